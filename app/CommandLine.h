@@ -1,0 +1,44 @@
+// The command line of gatewatch.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace gw {
+
+struct Options {
+    bool headless = false;
+    std::string dataDir;  // empty: the default folder
+    std::optional<long long> frames;
+    std::string script;
+    bool autoplay = false;
+    double accuracy = 1.0;
+    unsigned long long seed = 1;
+    std::optional<int> levels;
+    std::string now;  // "yyyy-MM-dd HH:mm:ss", empty for the real clock
+    std::string ads;  // house, instant or off; empty for the default of the mode
+    int width = 540, height = 960;
+    bool fullscreen = false;
+    std::string screenshotFile;
+    long long screenshotFrame = -1;
+    bool prefs = false;
+    bool dev = false;
+    bool checkContent = false;
+    bool help = false;
+    bool version = false;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty when the line was good
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+const char* UsageLine();
+std::string HelpText();
+
+// The data folder: --data-dir, else $XDG_DATA_HOME/gatewatch, else ~/.local/share/gatewatch.
+std::string ResolveDataDir(const Options& options);
+
+}  // namespace gw

@@ -1,0 +1,11 @@
+// The ways gatewatch can run; main() picks one from the command line.
+#pragma once
+
+#include "app/CommandLine.h"
+
+namespace gw {
+
+int RunHeadless(const Options& options);
+int RunWindowed(const Options& options);
+
+}  // namespace gw

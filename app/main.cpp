@@ -1,0 +1,33 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "BuildSettings.h"
+#include "app/CommandLine.h"
+#include "app/Runs.h"
+#include "engine/platform/Log.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    gw::ParseResult parsed = gw::ParseCommandLine(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "%s\ngatewatch: %s\n", gw::UsageLine(), parsed.error.c_str());
+        return 2;
+    }
+    const gw::Options& options = parsed.options;
+    if (options.help) {
+        std::fputs(gw::HelpText().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("gatewatch %s\n", gw::settings::kVersion);
+        return 0;
+    }
+    for (auto [asked, what] : {std::pair{!options.script.empty(), "--script"},
+                               std::pair{options.autoplay, "--autoplay"},
+                               std::pair{options.prefs, "--prefs"},
+                               std::pair{options.checkContent, "--check-content"},
+                               std::pair{!options.screenshotFile.empty(), "--screenshot"}})
+        if (asked) gw::Log(std::string("gatewatch: ") + what + " is not built yet");
+    return options.headless ? gw::RunHeadless(options) : gw::RunWindowed(options);
+}

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs the Debian packages of deps/debian-packages.txt that are missing.
+# Sourced by ./play and ./test; uses apt-get, through sudo when not root.
+ensure_packages() {
+    local list="$1" missing=() pkg
+    while read -r pkg; do
+        pkg="${pkg%%#*}"; pkg="${pkg//[[:space:]]/}"
+        [ -n "$pkg" ] || continue
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
+    done < "$list"
+    [ ${#missing[@]} -eq 0 ] && return 0
+
+    local run=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if command -v sudo >/dev/null 2>&1; then run=(sudo); else
+            echo "gatewatch: missing packages: ${missing[*]}; run as root or install sudo, or install them by hand (apt-get install ${missing[*]})" >&2
+            return 1
+        fi
+    fi
+    echo "gatewatch: installing ${missing[*]}" >&2
+    "${run[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq >&2 &&
+    "${run[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2 || {
+        echo "gatewatch: apt-get could not install: ${missing[*]}" >&2
+        return 1
+    }
+}
+
+# Configures (once) and builds one build folder; extra arguments go to cmake.
+build_tree() {
+    local dir="$1"; shift
+    if [ ! -f "$dir/build.ninja" ]; then
+        cmake -S . -B "$dir" -G Ninja "$@" >/dev/null || return 1
+    fi
+    cmake --build "$dir" -- -j"$(nproc)"
+}

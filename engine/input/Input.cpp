@@ -1,0 +1,69 @@
+#include "engine/input/Input.h"
+
+#include <cctype>
+#include <string>
+#include <string_view>
+
+namespace gw {
+
+Key KeyFromName(std::string_view name) {
+    std::string n;
+    for (char c : name) n += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (n.size() == 1 && n[0] >= 'a' && n[0] <= 'z')
+        return static_cast<Key>(static_cast<int>(Key::A) + (n[0] - 'a'));
+    if (n.size() == 1 && n[0] >= '0' && n[0] <= '9')
+        return static_cast<Key>(static_cast<int>(Key::Num0) + (n[0] - '0'));
+    if (n.size() >= 2 && n[0] == 'f' && std::isdigit(static_cast<unsigned char>(n[1]))) {
+        int f = std::stoi(n.substr(1));
+        if (f >= 1 && f <= 12) return static_cast<Key>(static_cast<int>(Key::F1) + f - 1);
+    }
+    if (n == "space") return Key::Space;
+    if (n == "enter" || n == "return") return Key::Enter;
+    if (n == "escape" || n == "esc") return Key::Escape;
+    if (n == "left") return Key::Left;
+    if (n == "right") return Key::Right;
+    if (n == "up") return Key::Up;
+    if (n == "down") return Key::Down;
+    return Key::None;
+}
+
+void Input::PointerDown(glm::vec2 p) {
+    if (down_) return;  // one pointer only: a second touch is ignored
+    down_ = true;
+    pendingDown_ = true;
+    pendingPosition_ = p;
+    pendingPressPosition_ = p;
+}
+
+void Input::PointerMove(glm::vec2 p) {
+    if (down_) pendingPosition_ = p;
+}
+
+void Input::PointerUp(glm::vec2 p) {
+    if (!down_) return;
+    down_ = false;
+    pendingUp_ = true;
+    pendingPosition_ = p;
+}
+
+void Input::KeyPressed(Key key) {
+    if (key != Key::None && key != Key::Count) pendingKeys_[static_cast<size_t>(key)] = true;
+}
+
+void Input::BeginFrame() {
+    wentDown_ = pendingDown_;
+    wentUp_ = pendingUp_;
+    held_ = down_ || wentDown_;
+    if (wentDown_) {
+        framesHeld_ = 0;
+        pressPosition_ = pendingPressPosition_;
+    } else if (held_) {
+        ++framesHeld_;
+    }
+    position_ = pendingPosition_;
+    pendingDown_ = pendingUp_ = false;
+    keysDown_ = pendingKeys_;
+    pendingKeys_.fill(false);
+}
+
+}  // namespace gw

@@ -1,0 +1,77 @@
+// The running scene: owns the object tree and runs the frame.
+// Frame order: input is latched; UI input (button clicks, scroll drags) is handled;
+// pending starts run; frame steps run in creation order; timers and tweens advance on
+// game time; deferred destructions run. Drawing is the window's business afterwards.
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
+#include "engine/time/Time.h"
+#include "engine/time/Timers.h"
+#include "engine/time/Tweens.h"
+
+namespace gw {
+
+class UiSystem;
+
+class Scene {
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // The invisible, always active root; objects made with a null parent go under it.
+    SceneObject& Root() { return *root_; }
+    SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr);
+    // Builds a copy of the template under parent (the root when null); returns its root.
+    SceneObject* Instantiate(const Template& tmpl, SceneObject* parent = nullptr);
+
+    // First active object in scene order (depth first) with that name or tag.
+    SceneObject* Find(std::string_view name) const;
+    SceneObject* FindWithTag(std::string_view tag) const;
+    void FindAllWithTag(std::string_view tag, std::vector<SceneObject*>& out) const;
+
+    // One fixed step of the frame.
+    void Step();
+
+    Time time;
+    Timers timers;
+    Tweens tweens;
+    Input input;
+    UiSystem& Ui() { return *ui_; }
+
+    // Number of objects and components waiting for destruction at the end of the frame.
+    size_t PendingDestroyCount() const { return destroyQueue_.size(); }
+    // Runs the end-of-frame destructions now (also called by Step).
+    void RunDeferredDestroys();
+
+private:
+    friend class SceneObject;
+    friend class Component;
+    void QueueStart(Component& c);
+    void RegisterUpdate(Component& c);
+    void UnregisterUpdate(Component& c);
+    void QueueDestroy(SceneObject& o);
+    void RunPendingStarts();
+    void RunFrameSteps();
+    void DestroyNow(SceneObject& o);
+    void DisableTree(SceneObject& o);
+    void DestroyHooks(SceneObject& o);
+
+    std::unique_ptr<SceneObject> root_;
+    std::unique_ptr<UiSystem> ui_;
+    std::vector<Component*> updates_;  // in creation order; nulls are swept after the frame steps
+    bool updatesHaveHoles_ = false;
+    std::vector<Ref<Component>> pendingStarts_;
+    std::vector<Ref<Component>> startsNow_;
+    std::vector<Ref<SceneObject>> destroyQueue_;
+    std::vector<Ref<SceneObject>> destroyingNow_;
+};
+
+}  // namespace gw

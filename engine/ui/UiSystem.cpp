@@ -1,0 +1,97 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollView.h"
+
+namespace gw {
+
+bool UiSystem::ClipsChildren(const SceneObject& o) { return o.Get<RectMask>() != nullptr; }
+
+void UiSystem::CollectCanvases(SceneObject& o) {
+    if (!o.ActiveInHierarchy()) return;
+    if (auto* c = o.Get<Canvas>(); c && c->IsActiveAndEnabled() && c->mode == Canvas::Mode::Overlay) {
+        canvases_.push_back(c);
+        return;  // a canvas inside a canvas is drawn as part of the outer one
+    }
+    for (size_t i = 0; i < o.ChildCount(); ++i) CollectCanvases(*o.Child(i));
+}
+
+void UiSystem::CollectCanvases(Scene& scene) {
+    canvases_.clear();
+    CollectCanvases(scene.Root());
+    std::stable_sort(canvases_.begin(), canvases_.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+}
+
+Graphic* UiSystem::HitTest(Scene& scene, glm::vec2 p) {
+    Graphic* hit = nullptr;
+    ForEachWidget(scene, [&](SceneObject& o, RectTransform& rect, const Rect* clip) {
+        if (clip && !clip->Contains(p)) return;
+        auto* g = o.Get<Graphic>();
+        if (g && g->raycastTarget && g->IsActiveAndEnabled() && rect.ContainsScreenPoint(p)) hit = g;
+    });
+    return hit;
+}
+
+Button* UiSystem::ButtonAt(Scene& scene, glm::vec2 p) {
+    Graphic* hit = HitTest(scene, p);
+    for (SceneObject* o = hit ? &hit->Object() : nullptr; o; o = o->Parent())
+        if (auto* b = o->Get<Button>()) return b;
+    return nullptr;
+}
+
+void UiSystem::HandleInput(Scene& scene) {
+    Input& in = scene.input;
+    glm::vec2 p = in.PointerPosition();
+    if (in.PointerWentDown()) {
+        Graphic* hit = HitTest(scene, p);
+        pressed_ = nullptr;
+        scroll_ = nullptr;
+        dragging_ = false;
+        for (SceneObject* o = hit ? &hit->Object() : nullptr; o; o = o->Parent()) {
+            if (!pressed_)
+                if (auto* b = o->Get<Button>()) pressed_ = b;
+            if (auto* s = o->Get<ScrollView>(); s && s->IsActiveAndEnabled()) {
+                scroll_ = s;
+                break;
+            }
+        }
+        lastPointer_ = p;
+    }
+    if (in.PointerHeld()) {
+        if (!dragging_ && glm::length(p - in.PressPosition()) > kClickSlop) {
+            // A swipe is never a click; over a scroll view it drags the content.
+            if (Button* b = pressed_.Get()) b->pressed_ = false;
+            pressed_ = nullptr;
+            if (ScrollView* s = scroll_.Get()) {
+                dragging_ = true;
+                s->BeginDrag();
+                s->Drag(p - in.PressPosition());
+                lastPointer_ = p;
+            }
+        } else if (dragging_) {
+            if (ScrollView* s = scroll_.Get()) s->Drag(p - lastPointer_);
+            lastPointer_ = p;
+        }
+        if (Button* b = pressed_.Get())
+            b->pressed_ = b->Object().Get<RectTransform>() &&
+                          b->Object().Get<RectTransform>()->ContainsScreenPoint(p);
+    }
+    if (!in.PointerWentUp()) return;
+    if (ScrollView* s = scroll_.Get(); s && dragging_) s->EndDrag();
+    dragging_ = false;
+    scroll_ = nullptr;
+    Button* b = pressed_.Get();
+    pressed_ = nullptr;
+    if (!b) return;
+    b->pressed_ = false;
+    // The release must land on the same button, which must still be shown and usable.
+    if (b->interactable && b->IsActiveAndEnabled() && ButtonAt(scene, p) == b) b->Click();
+}
+
+}  // namespace gw
