@@ -1,0 +1,46 @@
+// The preference store: 32-bit integers and strings under string keys, a default for a
+// missing key. Reading an int from a key that holds a string (or the reverse) answers
+// the default. Every set is durable when it returns (on the SQLite backend).
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace gw {
+
+class PrefStore {
+public:
+    virtual ~PrefStore() = default;
+    virtual int GetInt(const std::string& key, int fallback = 0) const = 0;
+    virtual std::string GetString(const std::string& key, const std::string& fallback = "") const = 0;
+    virtual bool HasKey(const std::string& key) const = 0;
+    virtual void SetInt(const std::string& key, int value) = 0;
+    virtual void SetString(const std::string& key, const std::string& value) = 0;
+    // Every key with its value as text, sorted by key (for --prefs).
+    virtual std::vector<std::pair<std::string, std::string>> All() const = 0;
+};
+
+// The in-memory twin, for tests and for runs without a data folder.
+class MemoryPrefStore : public PrefStore {
+public:
+    int GetInt(const std::string& key, int fallback = 0) const override;
+    std::string GetString(const std::string& key, const std::string& fallback = "") const override;
+    bool HasKey(const std::string& key) const override { return values_.count(key) != 0; }
+    void SetInt(const std::string& key, int value) override { values_[key] = value; }
+    void SetString(const std::string& key, const std::string& value) override { values_[key] = value; }
+    std::vector<std::pair<std::string, std::string>> All() const override;
+
+protected:
+    std::map<std::string, std::variant<int, std::string>> values_;
+};
+
+// The store the game uses. Until SetPrefs is called it is a process-wide memory store.
+PrefStore& Prefs();
+// Installs a store (not owned); nullptr goes back to the built-in memory store.
+void SetPrefs(PrefStore* store);
+
+}  // namespace gw

@@ -1,0 +1,33 @@
+// The device's vibrator, as the phone's vibrator service offers it: plain, one-shot with
+// amplitude, waveforms with and without amplitudes (API level 26 and up), cancel, and the
+// texts that describe the device.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace gw {
+
+class Vibrator {
+public:
+    static constexpr int kDefaultAmplitude = -1;
+    virtual ~Vibrator() = default;
+    virtual bool HasVibrator() const = 0;
+    virtual bool HasAmplitudeControl() const = 0;
+    virtual int ApiLevel() const = 0;  // the operating system's API level (0 when not a phone)
+    virtual void Vibrate(int64_t milliseconds) = 0;
+    virtual void OneShot(int64_t milliseconds, int amplitude) = 0;
+    // repeat: index to repeat from, -1 for once.
+    virtual void Waveform(const std::vector<int64_t>& timings, int repeat) = 0;
+    virtual void Waveform(const std::vector<int64_t>& timings, const std::vector<int>& amplitudes,
+                          int repeat) = 0;
+    virtual void Cancel() = 0;
+    virtual std::string OperatingSystem() const = 0;
+    virtual std::string DeviceModel() const = 0;
+};
+
+Vibrator& Vibration();
+void SetVibration(Vibrator* vibrator);
+
+}  // namespace gw
