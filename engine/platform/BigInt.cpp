@@ -9,7 +9,8 @@ std::optional<BigInt> BigInt::Parse(std::string_view text) {
     if (text.size() <= digitsFrom) return std::nullopt;
     for (size_t i = digitsFrom; i < text.size(); ++i)
         if (!std::isdigit(static_cast<unsigned char>(text[i]))) return std::nullopt;
-    boost::multiprecision::cpp_int v(std::string(text.substr(digitsFrom)));
+    const std::string owned(text);
+    boost::multiprecision::cpp_int v(owned.c_str() + digitsFrom);
     return BigInt(text[0] == '-' ? boost::multiprecision::cpp_int(-v) : v);
 }
 
