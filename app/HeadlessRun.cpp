@@ -1,5 +1,7 @@
+#include "app/Bot.h"
 #include "app/Runs.h"
-
+#include "app/ScriptRunner.h"
+#include "engine/scene/Random.h"
 #include "engine/scene/Scene.h"
 #include "game/content/GameScene.h"
 
@@ -11,8 +13,11 @@ constexpr long long kDefaultHeadlessFrames = 600;
 }  // namespace
 
 int RunHeadless(const Options& options) {
+    Random::Seed(options.seed);
     Scene scene;
     BuildGameScene(scene);
+    if (!options.script.empty()) return RunScript(scene, options.script);
+    if (options.autoplay) return RunBot(scene, options);
     const long long frames = options.frames.value_or(kDefaultHeadlessFrames);
     for (long long i = 0; i < frames; ++i) scene.Step();
     return 0;

@@ -23,11 +23,9 @@ int main(int argc, char** argv) {
         std::printf("gatewatch %s\n", gw::settings::kVersion);
         return 0;
     }
-    for (auto [asked, what] : {std::pair{!options.script.empty(), "--script"},
-                               std::pair{options.autoplay, "--autoplay"},
-                               std::pair{options.prefs, "--prefs"},
-                               std::pair{options.checkContent, "--check-content"},
-                               std::pair{!options.screenshotFile.empty(), "--screenshot"}})
-        if (asked) gw::Log(std::string("gatewatch: ") + what + " is not built yet");
+    if (options.checkContent) {
+        gw::Log("gatewatch: --check-content is not built yet");
+        return 1;
+    }
     return options.headless ? gw::RunHeadless(options) : gw::RunWindowed(options);
 }
