@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+
+namespace gw::test {
+namespace {
+
+struct BadLine {
+    std::vector<std::string> args;
+    const char* reasonContains;
+};
+
+class CommandLineRejects : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(CommandLineRejects, WithAReason) {
+    ParseResult r = ParseCommandLine(GetParam().args);
+    EXPECT_NE(r.error.find(GetParam().reasonContains), std::string::npos) << r.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineRejects,
+    ::testing::Values(BadLine{{"--bogus"}, "unknown option --bogus"},
+                      BadLine{{"--frames"}, "--frames needs a value"},
+                      BadLine{{"--frames", "12x"}, "bad value for --frames"},
+                      BadLine{{"--frames", "-3"}, "bad value for --frames"},
+                      BadLine{{"--accuracy", "1.5"}, "bad value for --accuracy"},
+                      BadLine{{"--size", "540"}, "bad value for --size"},
+                      BadLine{{"--ads", "network"}, "bad value for --ads"},
+                      BadLine{{"--now", "2026-12-23"}, "bad value for --now"},
+                      BadLine{{"--screenshot", "out.png"}, "bad value for --screenshot"},
+                      BadLine{{"--levels", "0"}, "bad value for --levels"}));
+
+TEST(CommandLine, ParsesEveryOption) {
+    ParseResult r = ParseCommandLine({"--headless", "--frames", "600", "--autoplay", "--accuracy",
+                                      "0.75", "--seed", "7", "--levels", "3", "--now",
+                                      "2026-12-23 08:00:00", "--ads", "off", "--size", "1080x1920",
+                                      "--screenshot", "shots/a@b.png@120", "--data-dir", "d", "--dev"});
+    ASSERT_EQ(r.error, "");
+    const Options& o = r.options;
+    EXPECT_TRUE(o.headless && o.autoplay && o.dev);
+    EXPECT_EQ(o.frames, 600);
+    EXPECT_DOUBLE_EQ(o.accuracy, 0.75);
+    EXPECT_EQ(o.seed, 7u);
+    EXPECT_EQ(o.levels, 3);
+    EXPECT_EQ(o.now, "2026-12-23 08:00:00");
+    EXPECT_EQ(o.ads, "off");
+    EXPECT_EQ(o.width, 1080);
+    EXPECT_EQ(o.height, 1920);
+    EXPECT_EQ(o.screenshotFile, "shots/a@b.png");
+    EXPECT_EQ(o.screenshotFrame, 120);
+    EXPECT_EQ(ResolveDataDir(o), "d");
+}
+
+}  // namespace
+}  // namespace gw::test

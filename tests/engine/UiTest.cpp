@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include "engine/platform/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/UiSystem.h"
+#include "tests/engine/Recorder.h"
+
+namespace gw::test {
+namespace {
+
+struct UiFixture : ::testing::Test {
+    std::vector<std::string> j;  // outlives the scene, whose teardown still writes to it
+    Scene scene;
+    SceneObject* canvas = nullptr;
+
+    void SetUp() override {
+        canvas = scene.CreateObject("Canvas");
+        canvas->Add<Canvas>();
+        auto* rect = canvas->Add<RectTransform>();
+        rect->pivot = glm::vec2(0.0f);
+        rect->sizeDelta = kReferenceCanvas;
+    }
+
+    SceneObject* Widget(SceneObject* parent, const char* name, glm::vec2 center, glm::vec2 size) {
+        SceneObject* o = parent->AddChild(name);
+        o->Add<RectTransform>()->Set({0, 0}, {0.5f, 0.5f}, size, center);
+        o->Add<Image>();
+        return o;
+    }
+    Button* MakeButton(const char* name, glm::vec2 center, int& clicks) {
+        SceneObject* o = Widget(canvas, name, center, {200, 100});
+        auto* b = o->Add<Button>();
+        b->AddListener([&clicks] { ++clicks; });
+        return b;
+    }
+    void Press(glm::vec2 down, glm::vec2 up, int moveFrames = 1) {
+        scene.input.PointerDown(down);
+        scene.Step();
+        for (int i = 1; i <= moveFrames; ++i) {
+            scene.input.PointerMove(down + (up - down) * (float(i) / moveFrames));
+            scene.Step();
+        }
+        scene.input.PointerUp(up);
+        scene.Step();
+    }
+};
+
+TEST_F(UiFixture, AnchorsPivotAndScreenRect) {
+    SceneObject* panel = canvas->AddChild("panel");
+    auto* rect = panel->Add<RectTransform>();
+    rect->anchorMin = rect->anchorMax = {1, 1};  // top right corner
+    rect->pivot = {1, 1};
+    rect->sizeDelta = {300, 200};
+    rect->SetAnchoredPosition({-20, -30});
+    Rect r = rect->ScreenRect();
+    EXPECT_FLOAT_EQ(r.max.x, 1060);
+    EXPECT_FLOAT_EQ(r.max.y, 1890);
+    EXPECT_FLOAT_EQ(r.min.x, 760);
+    EXPECT_FLOAT_EQ(r.min.y, 1690);
+    EXPECT_EQ(rect->AnchoredPosition(), glm::vec2(-20, -30));
+
+    SceneObject* fill = panel->AddChild("fill");
+    auto* stretched = fill->Add<RectTransform>();
+    stretched->Stretch({10, 10}, {10, 10});
+    Rect f = stretched->ScreenRect();
+    EXPECT_FLOAT_EQ(f.min.x, 770);
+    EXPECT_FLOAT_EQ(f.max.y, 1880);
+    panel->SetLocalScale(glm::vec3(0.5f));
+    EXPECT_FLOAT_EQ(rect->ScreenRect().Size().x, 150);
+}
+
+TEST_F(UiFixture, PressAndReleaseInsideClicks) {
+    int clicks = 0;
+    MakeButton("playBtn", {540, 960}, clicks);
+    Press({540, 960}, {560, 970});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiFixture, SwipeOrReleaseOutsideIsNoClick) {
+    int clicks = 0;
+    MakeButton("playBtn", {540, 960}, clicks);
+    Press({500, 960}, {700, 960}, 3);  // a swipe starting on the button
+    Press({540, 960}, {900, 300}, 1);  // released far away
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(UiFixture, HiddenOrNotInteractableButtonIsNotClicked) {
+    int clicks = 0;
+    Button* b = MakeButton("btn", {540, 960}, clicks);
+    b->interactable = false;
+    Press({540, 960}, {540, 960});
+    b->interactable = true;
+    b->Object().SetActive(false);
+    Press({540, 960}, {540, 960});
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(UiFixture, FrontMostWidgetTakesThePress) {
+    int back = 0, front = 0;
+    MakeButton("back", {540, 960}, back);
+    MakeButton("front", {600, 960}, front);  // drawn later, overlaps the right half of back
+    Press({620, 960}, {620, 960});
+    Press({450, 960}, {450, 960});
+    EXPECT_EQ(front, 1);
+    EXPECT_EQ(back, 1);
+    EXPECT_EQ(scene.Ui().HitTest(scene, {100, 100}), nullptr);
+    // A panel on top that takes presses hides the buttons behind it.
+    Widget(canvas, "panel", {540, 960}, {1080, 1920});
+    Press({620, 960}, {620, 960});
+    EXPECT_EQ(front, 1);
+}
+
+TEST_F(UiFixture, HandlersRunInOrderAndAThrowingOneDoesNotStopTheRest) {
+    std::vector<std::string> journal;
+    SceneObject* o = Widget(canvas, "btn", {540, 960}, {200, 100});
+    auto* b = o->Add<Button>();
+    b->AddListener([&] { journal.push_back("first"); });
+    b->AddListener([&] { throw std::runtime_error("handler failed"); });
+    b->AddListener([&] { journal.push_back("third"); });
+    SetLogQuiet(true);
+    Press({540, 960}, {540, 960});
+    SetLogQuiet(false);
+    EXPECT_EQ(journal, (std::vector<std::string>{"first", "third"}));
+}
+
+TEST_F(UiFixture, OwnedHandlersAreRemovedByOwnerAndNeverRunAfterItsDestruction) {
+    int calls = 0;
+    SceneObject* o = Widget(canvas, "btn", {540, 960}, {200, 100});
+    auto* b = o->Add<Button>();
+    SceneObject* levelObject = scene.CreateObject("level");
+    auto* level = levelObject->Add<Recorder>(j, "level");
+    b->AddListener(level, "OnClick", [&] { ++calls; });
+    b->AddListener(level, "OnClick", [&] { ++calls; });
+    b->Click();
+    EXPECT_EQ(calls, 2);
+    levelObject->Destroy();
+    scene.Step();
+    b->Click();
+    EXPECT_EQ(calls, 2);
+    auto* other = scene.CreateObject("other")->Add<Recorder>(j, "other");
+    b->AddListener([&] { calls += 10; });
+    b->AddListener(other, "OnClick", [&] { ++calls; });
+    b->AddListener(other, "OnOther", [&] { calls += 100; });
+    b->RemoveListener(other, "OnClick");
+    b->RemoveListener(nullptr, "OnOther");  // not the owner's: nothing is taken off
+    b->Click();
+    EXPECT_EQ(calls, 112);
+    b->RemoveListeners(other);
+    EXPECT_EQ(b->ListenerCount(), 1u);
+}
+
+TEST_F(UiFixture, ScrollViewDragsClampsAndClips) {
+    SceneObject* view = Widget(canvas, "view", {540, 960}, {600, 600});
+    view->Add<RectMask>();
+    auto* scroll = view->Add<ScrollView>();
+    SceneObject* content = view->AddChild("content");
+    auto* contentRect = content->Add<RectTransform>();
+    contentRect->Set({0.5f, 1.0f}, {0.5f, 1.0f}, {600, 1800}, {0, 0});
+    scroll->viewport = view->Get<RectTransform>();
+    scroll->content = contentRect;
+    scroll->inertia = false;
+    EXPECT_NEAR(scroll->NormalizedPosition().y, 1.0f, 1e-4);  // showing the top
+
+    Press({540, 700}, {540, 1300}, 6);  // drag the content up by 600 px
+    EXPECT_NEAR(scroll->NormalizedPosition().y, 0.5f, 0.01f);
+    Press({540, 700}, {540, 1900}, 6);  // past the end: clamped at the bottom
+    EXPECT_NEAR(scroll->NormalizedPosition().y, 0.0f, 1e-4);
+    scroll->SetNormalizedPosition({0, 1});
+    EXPECT_NEAR(contentRect->ScreenRect().max.y, 1260, 1e-3);
+
+    // A cell of the content outside the viewport takes no press.
+    int clicks = 0;
+    SceneObject* cell = content->AddChild("cell");
+    cell->Add<RectTransform>()->Set({0.5f, 0}, {0.5f, 0.5f}, {200, 100}, {0, 100});
+    cell->Add<Image>();
+    cell->Add<Button>()->AddListener([&] { ++clicks; });
+    glm::vec2 at = cell->Get<RectTransform>()->ScreenRect().Center();
+    EXPECT_LT(at.y, 660);
+    Press(at, at);
+    EXPECT_EQ(clicks, 0);
+}
+
+}  // namespace
+}  // namespace gw::test
