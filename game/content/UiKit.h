@@ -1,0 +1,105 @@
+// A small kit for the builders of the game's screens: canvases, panels, texts, images,
+// buttons with a label, stars and a progress bar, in one look. Every maker creates a
+// scene object with the given name under the parent, gives it a RectTransform placed by
+// a Place, and returns the widget it made (its scene object is widget->Object()).
+//
+// Positions are reference-canvas pixels (1080x1920, y up) relative to the anchor point
+// in the parent's rectangle; the default anchor and pivot are the centres.
+#pragma once
+
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+
+namespace gw {
+class Scene;
+}
+
+namespace uikit {
+
+struct Place {
+    glm::vec2 pos{0.0f};
+    glm::vec2 size{100.0f};
+    glm::vec2 anchor{0.5f};
+    glm::vec2 pivot{0.5f};
+};
+
+// Shorthands for the usual places.
+inline Place At(glm::vec2 pos, glm::vec2 size) { return Place{pos, size}; }
+inline Place AtTop(glm::vec2 pos, glm::vec2 size) { return Place{pos, size, {0.5f, 1.0f}, {0.5f, 1.0f}}; }
+inline Place AtBottom(glm::vec2 pos, glm::vec2 size) {
+    return Place{pos, size, {0.5f, 0.0f}, {0.5f, 0.0f}};
+}
+inline Place AtTopLeft(glm::vec2 pos, glm::vec2 size) { return Place{pos, size, {0.0f, 1.0f}, {0.0f, 1.0f}}; }
+inline Place AtTopRight(glm::vec2 pos, glm::vec2 size) { return Place{pos, size, {1.0f, 1.0f}, {1.0f, 1.0f}}; }
+
+// The game's palette.
+namespace color {
+inline constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr glm::vec4 kInk{0.16f, 0.18f, 0.24f, 1.0f};         // dark text and outlines
+inline constexpr glm::vec4 kCream{1.0f, 0.97f, 0.9f, 1.0f};         // panel faces
+inline constexpr glm::vec4 kShade{0.0f, 0.0f, 0.0f, 0.55f};         // dims what is behind a panel
+inline constexpr glm::vec4 kGreen{0.36f, 0.78f, 0.31f, 1.0f};       // go buttons
+inline constexpr glm::vec4 kBlue{0.25f, 0.6f, 0.95f, 1.0f};         // plain buttons
+inline constexpr glm::vec4 kOrange{1.0f, 0.62f, 0.16f, 1.0f};       // reward buttons
+inline constexpr glm::vec4 kRed{0.92f, 0.3f, 0.28f, 1.0f};          // stop and warning
+inline constexpr glm::vec4 kGold{1.0f, 0.82f, 0.2f, 1.0f};          // stars and coins
+inline constexpr glm::vec4 kGrey{0.62f, 0.64f, 0.7f, 1.0f};         // unlit stars, disabled
+inline constexpr glm::vec4 kClear{1.0f, 1.0f, 1.0f, 0.0f};          // invisible press catcher
+}  // namespace color
+
+// An overlay canvas covering the reference canvas, under the scene root.
+gw::SceneObject* MakeCanvas(gw::Scene& scene, const std::string& name, int sortOrder = 0);
+// A bare rectangle (a group of widgets).
+gw::SceneObject* MakeNode(gw::SceneObject* parent, const std::string& name, const Place& place);
+// A rectangle that fills its parent.
+gw::SceneObject* MakeFill(gw::SceneObject* parent, const std::string& name);
+
+// A rounded panel with an outline and a soft shadow.
+gw::Image* MakePanel(gw::SceneObject* parent, const std::string& name, const Place& place,
+                     glm::vec4 color = color::kCream, float cornerRadius = 36.0f);
+// A plain image: a sprite tinted by color, or a solid rectangle without one.
+gw::Image* MakeImage(gw::SceneObject* parent, const std::string& name, const Place& place,
+                     glm::vec4 color = color::kWhite, gw::SpriteRef sprite = nullptr);
+gw::Text* MakeText(gw::SceneObject* parent, const std::string& name, const std::string& text,
+                   const Place& place, float fontSize = 48.0f, glm::vec4 color = color::kInk,
+                   gw::Text::Align align = gw::Text::Align::MiddleCenter);
+// A rounded button with a centred label in a child object named "Text" (empty label:
+// no label object). The button's image is on the same object.
+gw::Button* MakeButton(gw::SceneObject* parent, const std::string& name, const std::string& label,
+                       const Place& place, glm::vec4 color = color::kBlue, float fontSize = 56.0f);
+// A round icon button: a circle with a sprite on it.
+gw::Button* MakeIconButton(gw::SceneObject* parent, const std::string& name, const Place& place,
+                           gw::SpriteRef icon, glm::vec4 color = color::kBlue);
+// A five-pointed star.
+gw::Image* MakeStar(gw::SceneObject* parent, const std::string& name, const Place& place,
+                    glm::vec4 color = color::kGold);
+// A progress bar: a rounded track with a horizontally filled image named "Fill" on it;
+// returns the fill image (fillAmount 0).
+gw::Image* MakeFillBar(gw::SceneObject* parent, const std::string& name, const Place& place,
+                       glm::vec4 track = color::kShade, glm::vec4 fill = color::kGreen);
+// A coin picture.
+gw::Image* MakeCoin(gw::SceneObject* parent, const std::string& name, const Place& place);
+
+// Hides an object (the usual start state of panels); returns it for chaining.
+gw::SceneObject* Hidden(gw::SceneObject* object);
+gw::SceneObject* Hidden(gw::Component* widget);
+
+// Drawn pictures, made once and shared. Anti-aliased, white where the tint applies.
+gw::SpriteRef StarSprite();
+gw::SpriteRef CircleSprite();
+gw::SpriteRef CoinSprite();
+gw::SpriteRef HandSprite();
+gw::SpriteRef CheckSprite();   // a tick in a circle: allowed
+gw::SpriteRef ForbidSprite();  // a struck-through circle: forbidden
+gw::SpriteRef HeartSprite();
+
+}  // namespace uikit

@@ -1,0 +1,38 @@
+// Owns the level scenes: creates a copy of the current level's template under the level
+// parent and destroys the previous copy, so that one level scene is alive between frames.
+// Keeps the current level number, restores it at launch, and unlocks the next level.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
+
+class LevelManager : public gw::Component {
+public:
+    static inline gw::Ref<LevelManager> instance;
+    static inline int32_t curLevelNum = 1;
+    static inline int32_t levelTotalNum = 0;
+
+    // Scene settings: entry i is the template of level i + 1.
+    std::vector<gw::Template> levels;
+    gw::Ref<gw::SceneObject> levelParent;
+
+    gw::Ref<gw::SceneObject> lastClonedLevel;
+    const gw::Template* currentLevelPrefab = nullptr;
+
+    void InstantiateNewLevel(int levelNum);
+    void DestroyOldLevel();
+    void UnlockNextLevel();
+
+    // The choice levels sit at these numbers; every other number is an inspection level.
+    static bool IsChoiceLevelNum(int levelNum);
+
+    static void ResetForTests();
+
+protected:
+    void OnCreate() override;
+};

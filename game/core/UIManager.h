@@ -1,0 +1,169 @@
+// The game's screens and the flow between them: the menu, the game screen with its
+// progress bar, stars and praise texts, the pass and fail panels, the dance and bribe
+// offers, the settings board and the camera views. Level scripts report verdicts here,
+// and the rewards leave from here for the wallet.
+//
+// The widget fields are scene settings filled by the game scene's builder; each widget's
+// scene object carries the name of its field.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/time/Timers.h"
+#include "engine/time/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+
+class UIManager : public gw::Component {
+public:
+    template <class T>
+    using Ref = gw::Ref<T>;
+    using Object = gw::Ref<gw::SceneObject>;
+
+    static inline gw::Ref<UIManager> instance;
+
+    // Menu screen.
+    Object gameMenuPanel;
+    Object settingBoard;
+    Object levelPanel;
+    Object upgradePanel;
+    Ref<gw::Button> settingBtn;
+    Ref<gw::Button> rateBtn;
+    Ref<gw::Button> levelBtn;
+    Ref<gw::Button> playBtn;
+    Ref<gw::Button> levelBackBtn;
+    Ref<gw::Button> upgradeEntryBtn;
+    Ref<gw::Button> upgradeBackBtn;
+    bool isShowSetting = false;
+    bool clickedSetting = false;
+
+    // Game screen.
+    Object gamePlayPanel;
+    std::array<Object, 3> stars;
+    Ref<gw::Button> restartBtn;
+    Ref<gw::Button> idBtn;
+    Ref<gw::Button> boardBtn;
+    Ref<gw::Button> playHomeBtn;
+    Ref<gw::Text> levelText;
+    Ref<gw::Image> conditionImg;
+    Object checkImgOK;
+    Object checkImgNo;
+    Ref<gw::Button> okBtn;
+    Ref<gw::Image> coinImage;
+    Ref<gw::Image> fillImage;
+    Object desktopPhoto;
+    Ref<gw::Text> levelCondiText;
+    std::array<Object, 3> starParticles;
+    Ref<gw::Animator> greenLightAnim;
+    Ref<gw::Animator> redLightAnim;
+    Ref<gw::Text> rewardText;
+    Object tips;
+    Ref<gw::Animator> cameraAnim;
+    Object secondCam;
+
+    // Dance and bribe offers.
+    Object dancePanel;
+    Object danceCoin;
+    Ref<gw::Button> danceBtn;
+    Object bribePanel;
+    Ref<gw::Button> bribeBtn;
+    Object bribeCoin;
+    Object timerText;
+
+    // Pass and fail panels.
+    Object gamePassPanel;
+    Ref<gw::Button> nextBtn;
+    Ref<gw::Button> claimx2Btn;
+    std::array<Object, 3> passStars;
+    Ref<gw::Text> passCoinx2Text;
+    Ref<gw::Text> passCoinText;
+    Object gameFailPanel;
+    Ref<gw::Button> retryBtn;
+    Object passParticle;
+
+    // Widgets of the levels with tools, readings and choices.
+    Object levelC_Panel;
+    Ref<gw::Button> lvC1_OkBtn;
+    Ref<gw::Button> levelC_Btn1;
+    Ref<gw::Button> levelC_Btn2;
+    Ref<gw::Button> levelC_Btn3;
+    Object tempBuildings;
+    Ref<gw::Text> temperatureText;
+    Ref<gw::Button> respiratorBtn;
+    Ref<gw::Button> invisibleBtn;
+    Ref<gw::Button> heartBtn;
+    Object kanban;
+    Ref<gw::Image> fakeAvatar;
+
+    // State.
+    int32_t passCoinNum = 0;
+    int32_t correctIndex = 0;
+    bool isFirst = true;
+    bool gamePass = false;
+
+    // Scoring and level end.
+    int GetPoint(int point, int totalPoint);
+    int LosePoint(int point, int totalPoint);
+    void ShowRewardText(int index);
+    void LightGreen();
+    void LightRed();
+    void ShowCheckImg(bool check);
+    void SetSprite(gw::Image* image, const gw::SpriteRef& sprite);
+    void SetLevelCondition(const std::string& condition);
+    void PlayChangeAnim();
+    void OnOkBtnClick();
+    void GamePass();
+    void GameFail();
+    void EnterNextLevel();
+    void ResetLevelData();
+    void OnCliamx2BtnClick();
+    void ShowDanceReward();
+    void ShowBribeReward();
+
+    // Screens and navigation.
+    void ButtonRegister();
+    void LoadGameData();
+    void StartGame();
+    void SetOkTrue();
+    void RestartGame();
+    void Retry();
+    void HomeBack();
+    void ShowLevelPanel();
+    void HideLevelPanel();
+    void ShowUpgradePanel();
+    void HideUpgradePanel();
+    void ShowSettings();
+    void ShowID();
+    void ShowBoard();
+    void ShowRateApp();
+    void DoVibrate(int id);
+
+    // The stars the bar's fill earns (0 to 3) and their coins, by the pass thresholds.
+    static int StarsForFill(float fill);
+    static int CoinsForStars(int stars);
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+
+private:
+    static void SetShown(const Object& object, bool shown);
+    static bool IsShown(const Object& object);
+    void SetCameraTrigger(const char* trigger);
+    void HideOffers();
+    void HideAllStars();
+    void SetFill(float fill);
+    float Fill() const;
+    void FlyCoins(const Object& from, int coins);
+
+    gw::TimerHandle okTimer_;
+    gw::TweenHandle rewardTween_;
+};
