@@ -1,0 +1,83 @@
+// A visitor in the queue. Reads the player's horizontal swipe; the visitor at the desk
+// (its queue position equals the shared `index`) turns it into a verdict, tells the level
+// through the event center, lights a lamp, changes its face, plays its reaction and
+// leaves along one of two routes. The visitors behind it step one place forward.
+// Each visitor also blinks on its own rhythm and dances when the dance offer is taken.
+#pragma once
+
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/Material.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/time/Timers.h"
+
+namespace gw {
+class Animator;
+class CharacterMover;
+class MeshRenderer;
+}  // namespace gw
+
+class PlayerController : public gw::Component {
+public:
+    // Queue position of the visitor whose turn it is, shared by every visitor.
+    static inline int index = 0;
+
+    // Scene settings.
+    gw::Material rejectMaterial;  // face after being turned away
+    gw::Material acceptMaterial;  // face after being let in
+    float step = 3.0f;            // movement per frame
+
+    // Own state (public so the level tools and tests can look at it).
+    int playerIndex = 0;
+    bool check = false;
+    bool waitting = false;
+    bool accept = false;
+    bool reject = false;
+    bool walk = false;
+    glm::vec2 mouseStartPos{0.0f};
+    glm::vec2 mouseEndPos{0.0f};
+    gw::Ref<gw::MeshRenderer> smr;  // the body; material slot 2 is the face
+    gw::Ref<gw::CharacterMover> cc;
+    gw::Ref<gw::Animator> anim;
+    gw::TimerHandle skinTimer;
+    gw::TimerHandle waittingTimer;
+    gw::TimerHandle animTimer;
+    gw::TimerHandle acceptTimer;
+    gw::TimerHandle rejectTimer;
+    gw::TimerHandle walkTimer;
+    bool uncheck = false;
+
+    // The face slot of `smr`.
+    static constexpr size_t kFaceSlot = 2;
+    // How long one step forward in the queue lasts, and how far it carries (in units of `step`).
+    static constexpr float kStepSeconds = 2.5f;
+
+    void ChangeFace(int rd, float duration);
+    void Accept();
+    void Reject();
+    void WaittingForNext();
+    void Dance();
+    void DanceBribeHandle();
+
+    // The queue position written in a visitor's name, "Visitor (3)" -> 3; -1 when there is none.
+    static int QueuePositionFromName(const std::string& name);
+    static void ResetForTests() { index = 0; }
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void ReadTouch();
+    void StepForward();
+    void Move();
+    void Leave(bool letIn);
+    void SetFace(const gw::Material& face);
+};

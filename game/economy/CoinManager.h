@@ -1,0 +1,54 @@
+// The player's coin wallet, one for the whole process. The balance is an integer of any
+// size, saved as decimal text under "coinKey" after every change, and loaded on the
+// first use. Listeners bound with BindEvent are called after every change.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/platform/BigInt.h"
+#include "engine/scene/Ref.h"
+
+namespace gw {
+class Component;
+}
+
+class CoinManager {
+public:
+    static inline const std::string coinKey = "coinKey";
+    // Where a stored balance that does not read as a number is kept, so it is not lost.
+    static inline const std::string brokenCoinKey = "coinKeyUnreadable";
+
+    // The balance; the first use loads it from the store.
+    static gw::BigInt coin();
+    // Adds `add` (negative spends), saves and notifies.
+    static void AddCoin(const gw::BigInt& add);
+    // The balance in its short form.
+    static std::string CoinStr();
+    // Calls `action` once now, then after every change. With an owner, the listener is
+    // dropped once the owner is destroyed and never called again.
+    static void BindEvent(std::function<void()> action);
+    static void BindEvent(gw::Component* owner, std::function<void()> action);
+
+    // The display form of a coin amount: at most four significant digits, truncated, and a
+    // suffix per power of a thousand (1.23K, 45.6M, 7Qt; "E" from 10^72 on).
+    static std::string BigToString(const gw::BigInt& _big);
+
+    // Back to the state of a fresh process: not loaded, no listeners.
+    static void ResetForTests();
+
+private:
+    struct Listener {
+        bool hasOwner = false;
+        gw::Ref<gw::Component> owner;
+        std::function<void()> call;
+    };
+    static void SetCoin(const gw::BigInt& value);
+    static void LoadIfNeeded();
+    static void Notify();
+
+    static inline gw::BigInt _coin;
+    static inline bool firstget = true;
+    static inline std::vector<Listener> UpdateCoin;
+};

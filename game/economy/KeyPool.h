@@ -1,0 +1,51 @@
+// The pool of coin images that pays a reward: a flight bursts the coins from where the
+// reward was earned, spreads them around "Mid" and curves them into the balance icon;
+// each landing adds its share to the wallet, the last one the remainder.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+class CoinTween;
+namespace gw {
+class SceneObject;
+}
+
+class KeyPool : public gw::Component {
+public:
+    static inline gw::Ref<KeyPool> Instance;
+
+    std::vector<gw::Ref<CoinTween>> coins;  // every coin under the pool, in hierarchy order
+    gw::Ref<gw::SceneObject> midTrans;      // the child "Mid", centre of the spread
+    std::function<void()> returnAction;     // called when the flight's last coin has landed
+    int completeCount = 0;                  // coins landed in the current flight
+    int getcoin = 0;                        // the reward of the current flight
+    int timecoin = 0;                       // what each landing adds, except the last
+    int finalcoin = 0;                      // what the last landing adds
+
+    // Flies `flyNum` coins (at most the pool's size) from `pos` to `targetPos`, worth
+    // `coin` in all. A flight still in the air is replaced: its unpaid shares are paid at once.
+    void Show(glm::vec3 pos, glm::vec3 targetPos, int coin, int flyNum,
+              std::function<void()> returnAction = nullptr);
+    // One coin of the current flight has landed.
+    void TweenComplete(int flyNum);
+    void AddCoin(int coin);
+
+    // The reward of the current flight not yet in the wallet.
+    int64_t UnpaidCoins() const;
+    bool Flying() const { return flyNum_ > 0 && completeCount < flyNum_; }
+
+protected:
+    void OnCreate() override;
+
+private:
+    void PayUnpaidShares();
+    uint64_t flight_ = 0;  // which flight the landing callbacks belong to
+    int flyNum_ = 0;
+};

@@ -1,0 +1,41 @@
+// The vibration switch (stored under "VibratorEnable", on when missing) and the one door
+// through which the game vibrates: Trigger(level) plays a haptic type when the switch is on.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+class VibratorManager : public gw::Component {
+public:
+    static inline const std::string kPrefKey = "VibratorEnable";
+
+    static bool VibratorEnable() { return vibratorEnable; }
+    // Sets the switch, stores it and tells every listener.
+    static void SetVibratorEnable(bool v);
+    static void Switch() { SetVibratorEnable(!VibratorEnable()); }
+    static void Trigger(int level);
+    // Appends the listener, then tells every listener the current state. With an owner,
+    // the listener is dropped once the owner is destroyed.
+    static void BindEvent(std::function<void(bool)> actionEvent);
+    static void BindEvent(gw::Component* owner, std::function<void(bool)> actionEvent);
+    static bool IsiPad();
+
+    static void ResetForTests();
+
+protected:
+    void OnCreate() override;
+
+private:
+    struct Listener {
+        bool hasOwner = false;
+        gw::Ref<gw::Component> owner;
+        std::function<void(bool)> call;
+    };
+    static void Notify(bool v);
+    static inline std::vector<Listener> OnSwitch;
+    static inline bool vibratorEnable = true;
+};
