@@ -3,8 +3,8 @@
 //
 //   MeshBuilder body;
 //   body.Add(0, shapes::Capsule(0.35f, 1.2f, {.color = skin}));
-//   body.Add(1, shapes::Box({0.8f, 0.5f, 0.5f}, {.color = shirt, .transform = Pose({0, 0.9f, 0})}));
-//   renderer->mesh = body.BuildShared();   // sub-mesh 0: skin slot, 1: clothes slot
+//   body.Add(1, shapes::Box({0.8f, 0.5f, 0.5f}, {.color = shirt, .transform = Pose({0, 0.9f,
+//   0})})); renderer->mesh = body.BuildShared();   // sub-mesh 0: skin slot, 1: clothes slot
 //
 // Every part is centred on its origin with Y up unless its comment says otherwise; its
 // style moves it into place. Parts are flat-shaded by default (one normal per facet),
@@ -56,8 +56,8 @@ Mesh Capsule(float radius, float height, const PartStyle& style = {}, int segmen
 // Along Y with both caps.
 Mesh Cylinder(float radius, float height, const PartStyle& style = {}, int segments = 12);
 // A cylinder whose top is narrower or wider than its bottom (a lamp shade, a bucket).
-Mesh TaperedCylinder(float bottomRadius, float topRadius, float height,
-                     const PartStyle& style = {}, int segments = 12);
+Mesh TaperedCylinder(float bottomRadius, float topRadius, float height, const PartStyle& style = {},
+                     int segments = 12);
 // Base circle at y = -height/2, tip at y = +height/2.
 Mesh Cone(float radius, float height, const PartStyle& style = {}, int segments = 12);
 // A ring lying in the XZ plane around the Y axis.
