@@ -3,8 +3,9 @@
 //
 //   MeshBuilder body;
 //   body.Add(0, shapes::Capsule(0.35f, 1.2f, {.color = skin}));
-//   body.Add(1, shapes::Box({0.8f, 0.5f, 0.5f}, {.color = shirt, .transform = Pose({0, 0.9f,
-//   0})})); renderer->mesh = body.BuildShared();   // sub-mesh 0: skin slot, 1: clothes slot
+//   body.Add(1, shapes::Box({0.8f, 0.5f, 0.5f},
+//                           {.color = shirt, .transform = Pose({0, 0.9f, 0})}));
+//   renderer->mesh = body.BuildShared();  // sub-mesh 0: the skin slot, 1: the clothes slot
 //
 // Every part is centred on its origin with Y up unless its comment says otherwise; its
 // style moves it into place. Parts are flat-shaded by default (one normal per facet),
