@@ -121,7 +121,9 @@ void Scene::RunPendingStarts() {
 void Scene::RunFrameSteps() {
     // Components made during the steps wait for their start, so the count is fixed here.
     const size_t count = updates_.size();
+    constexpr size_t kPrefetchAhead = 32;  // components are scattered over the heap
     for (size_t i = 0; i < count; ++i) {
+        if (i + kPrefetchAhead < count) __builtin_prefetch(updates_[i + kPrefetchAhead]);
         Component* c = updates_[i];
         if (!c || !c->started_ || !c->live_) continue;
         Guarded("frame step", [c] { c->OnUpdate(); });
