@@ -1,12 +1,263 @@
 #include "app/ScriptRunner.h"
 
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "engine/input/Input.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/PrefStore.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 
 namespace gw {
+namespace {
 
-int RunScript(Scene&, const std::string& path) {
-    Log("gatewatch: scripts are not built yet: " + path);
-    return 1;
+// A script line split into words; a word in double quotes may hold spaces.
+std::vector<std::string> SplitWords(const std::string& line, std::string& error) {
+    std::vector<std::string> words;
+    size_t i = 0;
+    while (i < line.size()) {
+        if (std::isspace(static_cast<unsigned char>(line[i]))) {
+            ++i;
+        } else if (line[i] == '#') {
+            break;
+        } else if (line[i] == '"') {
+            size_t end = line.find('"', i + 1);
+            if (end == std::string::npos) {
+                error = "unterminated quote";
+                return {};
+            }
+            words.push_back(line.substr(i + 1, end - i - 1));
+            i = end + 1;
+        } else {
+            size_t end = i;
+            while (end < line.size() && !std::isspace(static_cast<unsigned char>(line[end]))) ++end;
+            words.push_back(line.substr(i, end - i));
+            i = end;
+        }
+    }
+    return words;
+}
+
+bool ToNumber(const std::string& text, double& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+// Any object of that name, shown or not, in scene order.
+SceneObject* FindAny(SceneObject& at, const std::string& name) {
+    for (size_t i = 0; i < at.ChildCount(); ++i) {
+        SceneObject* child = at.Child(i);
+        if (child->Name() == name) return child;
+        if (SceneObject* found = FindAny(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+class Runner {
+public:
+    Runner(Scene& scene, std::string path, const ScriptQueries& q)
+        : scene_(scene), path_(std::move(path)), q_(q) {}
+
+    int Run() {
+        std::ifstream in(path_);
+        if (!in) {
+            Log("gatewatch: cannot read script " + path_);
+            return 1;
+        }
+        SetLogCapture(true);
+        std::string line;
+        while (std::getline(in, line)) {
+            ++lineNo_;
+            std::string error;
+            std::vector<std::string> words = SplitWords(line, error);
+            if (error.empty() && !words.empty()) error = Execute(words);
+            if (!error.empty()) {
+                Log(path_ + ":" + std::to_string(lineNo_) + ": " + error);
+                SetLogCapture(false);
+                return 1;
+            }
+        }
+        SetLogCapture(false);
+        return 0;
+    }
+
+private:
+    static std::string Expected(const std::string& what, const std::string& got) {
+        return "expected " + what + ", got " + got;
+    }
+
+    void Frames(long long n) {
+        for (long long i = 0; i < n; ++i) {
+            scene_.Step();
+            for (auto& l : TakeCapturedLog()) log_.push_back(std::move(l));
+        }
+    }
+
+    // Script positions count y from the top; the canvas counts it from the bottom.
+    static glm::vec2 ToCanvas(double x, double y) {
+        return {static_cast<float>(x), kReferenceCanvas.y - static_cast<float>(y)};
+    }
+
+    std::string Pointer(const std::vector<std::string>& w) {
+        double x, y;
+        if (w.size() != 3 || !ToNumber(w[1], x) || !ToNumber(w[2], y))
+            return w[0] + " needs two numbers: " + w[0] + " X Y";
+        glm::vec2 p = ToCanvas(x, y);
+        if (w[0] == "down") scene_.input.PointerDown(p);
+        else if (w[0] == "move") scene_.input.PointerMove(p);
+        else scene_.input.PointerUp(p);
+        Frames(1);
+        return {};
+    }
+
+    std::string Click(const std::string& name) {
+        SceneObject* o = FindAny(scene_.Root(), name);
+        if (!o) return "click " + name + ": no such object";
+        auto* button = o->Get<Button>();
+        auto* rect = o->Get<RectTransform>();
+        if (!button || !rect) return "click " + name + ": not a button";
+        if (!o->ActiveInHierarchy()) return "click " + name + ": the button is hidden";
+        if (!button->interactable) return "click " + name + ": the button is not interactable";
+        glm::vec2 at = rect->ScreenRect().Center();
+        Button* front = scene_.Ui().ButtonAt(scene_, at);
+        if (front != button) {
+            Graphic* hit = scene_.Ui().HitTest(scene_, at);
+            return "click " + name + ": covered by " + (hit ? hit->Object().Name() : "nothing");
+        }
+        scene_.input.PointerDown(at);
+        Frames(1);
+        scene_.input.PointerUp(at);
+        Frames(1);
+        return {};
+    }
+
+    // A point where no widget takes the press, as near the middle as can be found.
+    bool FreePoint(glm::vec2& out) {
+        for (float dy = 0; dy <= 800; dy += 40)
+            for (float sign : {1.0f, -1.0f})
+                for (float x : {540.0f, 340.0f, 740.0f}) {
+                    glm::vec2 p(x, 960.0f + sign * dy);
+                    if (!scene_.Ui().HitTest(scene_, p)) {
+                        out = p;
+                        return true;
+                    }
+                }
+        return false;
+    }
+
+    std::string Swipe(const std::string& direction) {
+        if (direction != "right" && direction != "left") return "swipe right or swipe left";
+        glm::vec2 p;
+        if (!FreePoint(p)) return "swipe: every point of the screen is covered by a widget";
+        scene_.input.PointerDown(p);
+        Frames(1);
+        scene_.input.PointerMove(p + glm::vec2(direction == "right" ? 200.0f : -200.0f, 0.0f));
+        Frames(10);
+        scene_.input.PointerUp(scene_.input.PointerPosition());
+        Frames(1);
+        return {};
+    }
+
+    std::string ExpectText(const std::string& name, const std::string& want) {
+        SceneObject* o = FindAny(scene_.Root(), name);
+        if (!o) return Expected("text \"" + want + "\" on " + name, "no such object");
+        auto* text = o->Get<Text>();
+        if (!text) text = o->GetInChildren<Text>(true);
+        if (!text) return Expected("text \"" + want + "\" on " + name, "no text");
+        if (text->text != want) return Expected("text \"" + want + "\" on " + name, "\"" + text->text + "\"");
+        return {};
+    }
+
+    std::string ExpectPref(const std::string& key, const std::string& want) {
+        std::string got = "missing";
+        for (auto& [k, v] : Prefs().All())
+            if (k == key) got = v;
+        if (got != want) return Expected("pref " + key + " " + want, got);
+        return {};
+    }
+
+    std::string ExpectLog(const std::string& want) {
+        for (size_t i = 0; i < log_.size(); ++i)
+            if (log_[i].find(want) != std::string::npos) {
+                log_.erase(log_.begin(), log_.begin() + static_cast<long>(i) + 1);
+                return {};
+            }
+        std::string got = log_.empty() ? "no log lines" : "\"" + log_.back() + "\" last";
+        return Expected("a log line with \"" + want + "\"", got);
+    }
+
+    std::string Expect(const std::vector<std::string>& w) {
+        if (w.size() < 3) return "expect needs what and a value";
+        const std::string& what = w[1];
+        if (what == "shown" || what == "hidden") {
+            SceneObject* o = FindAny(scene_.Root(), w[2]);
+            std::string got = !o ? "no such object" : o->ActiveInHierarchy() ? "shown" : "hidden";
+            return got == what ? std::string() : Expected(what + " " + w[2], got);
+        }
+        if (what == "text" && w.size() == 4) return ExpectText(w[2], w[3]);
+        if (what == "pref" && w.size() == 4) return ExpectPref(w[2], w[3]);
+        if (what == "log") return ExpectLog(w[2]);
+        if (what == "state" && q_.state) {
+            std::string got = q_.state();
+            return got == w[2] ? std::string() : Expected("state " + w[2], got);
+        }
+        if (what == "level" && q_.level) {
+            std::string got = std::to_string(q_.level());
+            return got == w[2] ? std::string() : Expected("level " + w[2], got);
+        }
+        if (what == "coins" && q_.coins) {
+            std::string got = q_.coins();
+            return got == w[2] ? std::string() : Expected("coins " + w[2], got);
+        }
+        return "unknown expect: " + what;
+    }
+
+    std::string Execute(const std::vector<std::string>& w) {
+        const std::string& cmd = w[0];
+        if (cmd == "wait" || cmd == "frames") {
+            double n;
+            if (w.size() != 2 || !ToNumber(w[1], n) || n < 0) return cmd + " needs one number";
+            Frames(cmd == "wait" ? std::llround(n / Time::kStep) : std::llround(n));
+            return {};
+        }
+        if (cmd == "click" && w.size() == 2) return Click(w[1]);
+        if (cmd == "down" || cmd == "move" || cmd == "up") return Pointer(w);
+        if (cmd == "swipe" && w.size() == 2) return Swipe(w[1]);
+        if (cmd == "key" && w.size() == 2) {
+            Key key = KeyFromName(w[1]);
+            if (key == Key::None) return "unknown key " + w[1];
+            scene_.input.KeyPressed(key);
+            Frames(1);
+            return {};
+        }
+        if (cmd == "screenshot" && w.size() == 2) {
+            if (!q_.screenshot || !q_.screenshot(w[1])) Log("screenshot " + w[1] + " skipped: no renderer");
+            return {};
+        }
+        if (cmd == "expect") return Expect(w);
+        return "unknown command: " + cmd;
+    }
+
+    Scene& scene_;
+    std::string path_;
+    const ScriptQueries& q_;
+    int lineNo_ = 0;
+    std::vector<std::string> log_;  // lines logged since the last matched expect log
+};
+
+}  // namespace
+
+int RunScript(Scene& scene, const std::string& path, const ScriptQueries& queries) {
+    return Runner(scene, path, queries).Run();
 }
 
 }  // namespace gw

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/ScriptRunner.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/PrefStore.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace gw::test {
+namespace {
+
+// A canvas with a button that counts its clicks into a text, and a swipe watcher.
+class Watcher : public Component {
+public:
+    float swipe = 0.0f;
+
+protected:
+    void OnUpdate() override {
+        Input& in = GetScene().input;
+        if (in.PointerHeld()) swipe = in.PointerPosition().x - in.PressPosition().x;
+        if (in.KeyWentDown(Key::F)) Log("key F pressed");
+    }
+};
+
+struct ScriptFixture : ::testing::Test {
+    Scene scene;
+    Text* label = nullptr;
+    Watcher* watcher = nullptr;
+    ScriptQueries queries;
+    std::filesystem::path file = std::filesystem::temp_directory_path() / "gatewatch-script-test.gws";
+    int clicks = 0;
+
+    void SetUp() override {
+        SceneObject* canvas = scene.CreateObject("Canvas");
+        canvas->Add<Canvas>();
+        auto* rect = canvas->Add<RectTransform>();
+        rect->pivot = glm::vec2(0);
+        rect->sizeDelta = kReferenceCanvas;
+        SceneObject* play = canvas->AddChild("playBtn");
+        play->Add<RectTransform>()->Set({0.5f, 0}, {0.5f, 0.5f}, {300, 150}, {0, 300});  // near the bottom
+        play->Add<Image>();
+        play->Add<Button>()->AddListener([this] { label->text = "clicked " + std::to_string(++clicks); });
+        SceneObject* text = canvas->AddChild("rewardText");
+        text->Add<RectTransform>();
+        label = text->Add<Text>();
+        SceneObject* cover = canvas->AddChild("cover");
+        cover->Add<RectTransform>()->Set({0.5f, 1}, {0.5f, 0.5f}, {300, 150}, {0, -300});
+        cover->Add<Image>();
+        cover->SetActive(false);
+        watcher = scene.CreateObject("watcher")->Add<Watcher>();
+        queries.state = [] { return std::string("Menu"); };
+        queries.level = [] { return 3; };
+        queries.coins = [] { return std::string("90"); };
+        SetLogQuiet(true);
+    }
+    void TearDown() override {
+        SetLogQuiet(false);
+        std::filesystem::remove(file);
+    }
+    int Run(const std::string& text) {
+        std::ofstream(file) << text;
+        return RunScript(scene, file.string(), queries);
+    }
+};
+
+TEST_F(ScriptFixture, PlaysCommandsAndChecksExpectations) {
+    Prefs().SetInt("bestStar1", 3);
+    EXPECT_EQ(Run("# a comment\n"
+                  "wait 0.5\n"
+                  "expect text rewardText \"\"\n"
+                  "click playBtn\n"
+                  "expect text rewardText \"clicked 1\"\n"
+                  "down 540 1620   # the button, y counted from the top\n"
+                  "up 540 1620\n"
+                  "expect text rewardText \"clicked 2\"\n"
+                  "swipe left\n"
+                  "key F\n"
+                  "expect log \"key F\"\n"
+                  "expect shown playBtn\n"
+                  "expect hidden cover\n"
+                  "expect pref bestStar1 3\n"
+                  "expect state Menu\n"
+                  "expect level 3\n"
+                  "expect coins 90\n"),
+              0);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_FLOAT_EQ(watcher->swipe, -200.0f);
+    EXPECT_EQ(scene.time.frameCount, 30 + 2 + 2 + 12 + 1);
+}
+
+struct FailingLine {
+    std::string script;
+    std::string message;
+};
+
+class ScriptFailures : public ScriptFixture, public ::testing::WithParamInterface<FailingLine> {};
+
+TEST_P(ScriptFailures, ExitOneWithFileLineAndReason) {
+    SetLogCapture(true);
+    EXPECT_EQ(Run(GetParam().script), 1);
+    std::vector<std::string> log = TakeCapturedLog();
+    SetLogCapture(false);
+    ASSERT_FALSE(log.empty());
+    std::string want = file.string() + ":" + GetParam().message;
+    EXPECT_EQ(log.back(), want);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScriptFailures,
+    ::testing::Values(
+        FailingLine{"frames 1\nexpect level 4\n", "2: expected level 4, got 3"},
+        FailingLine{"expect text rewardText \"Good!\"\n", "1: expected text \"Good!\" on rewardText, got \"\""},
+        FailingLine{"expect shown cover\n", "1: expected shown cover, got hidden"},
+        FailingLine{"expect log \"never said\"\n", "1: expected a log line with \"never said\", got no log lines"},
+        FailingLine{"click nothing\n", "1: click nothing: no such object"},
+        FailingLine{"click cover\n", "1: click cover: not a button"},
+        FailingLine{"jump 3\n", "1: unknown command: jump"},
+        FailingLine{"wait\n", "1: wait needs one number"}));
+
+TEST_F(ScriptFixture, ClickOnACoveredButtonFails) {
+    SceneObject* cover = scene.Find("Canvas")->AddChild("panel");
+    cover->Add<RectTransform>()->Set({0.5f, 0}, {0.5f, 0.5f}, {400, 400}, {0, 300});
+    cover->Add<Image>();
+    SetLogCapture(true);
+    EXPECT_EQ(Run("click playBtn\n"), 1);
+    std::vector<std::string> log = TakeCapturedLog();
+    SetLogCapture(false);
+    EXPECT_NE(log.back().find("covered by panel"), std::string::npos);
+    EXPECT_EQ(clicks, 0);
+}
+
+}  // namespace
+}  // namespace gw::test
