@@ -1,0 +1,99 @@
+#include "game/economy/CoinManager.h"
+
+#include <array>
+#include <string_view>
+
+#include "engine/platform/Log.h"
+#include "engine/platform/PrefStore.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Guard.h"
+
+namespace {
+
+// The suffix of each power of a thousand; from 10^72 on every amount takes "E".
+constexpr std::array<std::string_view, 24> kSuffixes = {
+    "",  "K", "M", "B", "t",  "q",  "Q",  "S",  "O",  "n",  "d",  "U",
+    "D", "T", "Qt", "Qd", "Sd", "St", "N", "v", "c", "AM", "PM", "Af"};
+
+}  // namespace
+
+gw::BigInt CoinManager::coin() {
+    LoadIfNeeded();
+    return _coin;
+}
+
+void CoinManager::AddCoin(const gw::BigInt& add) {
+    LoadIfNeeded();
+    SetCoin(_coin + add);
+}
+
+std::string CoinManager::CoinStr() { return BigToString(coin()); }
+
+void CoinManager::BindEvent(std::function<void()> action) { BindEvent(nullptr, std::move(action)); }
+
+void CoinManager::BindEvent(gw::Component* owner, std::function<void()> action) {
+    if (!action) return;
+    action();
+    // A listener that is gone by now (it destroyed its own owner) is not kept.
+    if (owner && !gw::Ref<gw::Component>(owner)) return;
+    UpdateCoin.push_back(Listener{owner != nullptr, owner, std::move(action)});
+}
+
+void CoinManager::LoadIfNeeded() {
+    if (!firstget) return;
+    const std::string stored = gw::Prefs().GetString(coinKey, "0");
+    std::optional<gw::BigInt> parsed = gw::BigInt::Parse(stored);
+    if (!parsed) {
+        // Keep what was there rather than losing it silently, and start from nothing.
+        gw::Prefs().SetString(brokenCoinKey, stored);
+        gw::Log("coin balance \"" + stored + "\" under " + coinKey +
+                " is not a number; kept under " + brokenCoinKey + ", starting from 0");
+        parsed = gw::BigInt(0);
+    }
+    firstget = false;
+    SetCoin(*parsed);
+}
+
+void CoinManager::SetCoin(const gw::BigInt& value) {
+    _coin = value;
+    gw::Prefs().SetString(coinKey, _coin.ToString());
+    Notify();
+}
+
+void CoinManager::Notify() {
+    // Listeners bound while these run are called from the next change on.
+    const size_t count = UpdateCoin.size();
+    bool anyGone = false;
+    for (size_t i = 0; i < count; ++i) {
+        Listener& listener = UpdateCoin[i];
+        if (listener.hasOwner && !listener.owner) {
+            anyGone = true;
+            continue;
+        }
+        // Copied: a listener may bind another one, which moves the list.
+        std::function<void()> call = listener.call;
+        gw::Guarded("coin listener", call);
+    }
+    if (anyGone)
+        std::erase_if(UpdateCoin, [](const Listener& l) { return l.hasOwner && !l.owner; });
+}
+
+std::string CoinManager::BigToString(const gw::BigInt& _big) {
+    const std::string t = _big.ToString();
+    const size_t n = t.size() - 1;
+    if (n < 3) return t;
+    const size_t r = n % 3;
+    std::string number = t.substr(0, r + 1);
+    std::string fraction = t.substr(r + 1, 3 - r);
+    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+    if (!fraction.empty()) number += "." + fraction;
+    const size_t power = n / 3;
+    number += power < kSuffixes.size() ? kSuffixes[power] : std::string_view("E");
+    return number;
+}
+
+void CoinManager::ResetForTests() {
+    _coin = gw::BigInt(0);
+    firstget = true;
+    UpdateCoin.clear();
+}
