@@ -1,5 +1,7 @@
 #include "engine/platform/PrefStore.h"
 
+#include <algorithm>
+
 namespace gw {
 
 int MemoryPrefStore::GetInt(const std::string& key, int fallback) const {
@@ -22,6 +24,7 @@ std::vector<std::pair<std::string, std::string>> MemoryPrefStore::All() const {
         if (const int* i = std::get_if<int>(&value)) out.emplace_back(key, std::to_string(*i));
         else out.emplace_back(key, std::get<std::string>(value));
     }
+    std::sort(out.begin(), out.end());
     return out;
 }
 

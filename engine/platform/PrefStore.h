@@ -3,9 +3,9 @@
 // the default. Every set is durable when it returns (on the SQLite backend).
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -24,7 +24,8 @@ public:
     virtual std::vector<std::pair<std::string, std::string>> All() const = 0;
 };
 
-// The in-memory twin, for tests and for runs without a data folder.
+// The in-memory twin, for tests and for runs without a data folder. Lookups are hashed:
+// the game reads keys every frame in places, so a read must stay well under a microsecond.
 class MemoryPrefStore : public PrefStore {
 public:
     int GetInt(const std::string& key, int fallback = 0) const override;
@@ -35,7 +36,7 @@ public:
     std::vector<std::pair<std::string, std::string>> All() const override;
 
 protected:
-    std::map<std::string, std::variant<int, std::string>> values_;
+    std::unordered_map<std::string, std::variant<int, std::string>> values_;
 };
 
 // The store the game uses. Until SetPrefs is called it is a process-wide memory store.

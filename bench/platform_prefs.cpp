@@ -1,0 +1,98 @@
+// The preference store: a set of an int and of a 100-character string (each one a
+// committed transaction), and a read from the in-memory copy. Sets also report their
+// median and 99th percentile, since the game cares about the slow ones.
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/platform/SqlitePrefStore.h"
+
+namespace {
+
+class BenchDir {
+public:
+    BenchDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "gw-bench-XXXXXX").string();
+        path_ = mkdtemp(pattern.data());
+    }
+    ~BenchDir() { std::filesystem::remove_all(path_); }
+    std::string Store() const { return (path_ / "prefs.sqlite3").string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+void ReportPercentiles(benchmark::State& state, std::vector<double>& micros) {
+    if (micros.empty()) return;
+    std::sort(micros.begin(), micros.end());
+    state.counters["median_us"] = micros[micros.size() / 2];
+    state.counters["p99_us"] = micros[micros.size() * 99 / 100];
+    state.counters["max_us"] = micros.back();
+}
+
+template <class SetOne>
+void TimeSets(benchmark::State& state, SetOne set) {
+    BenchDir dir;
+    auto store = gw::SqlitePrefStore::Open(dir.Store()).store;
+    std::vector<double> micros;
+    micros.reserve(1 << 20);
+    int i = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        set(*store, i++);
+        auto end = std::chrono::steady_clock::now();
+        micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+    }
+    ReportPercentiles(state, micros);
+}
+
+// The game writes a handful of keys over and over (the coin balance, the last time).
+const std::vector<std::string>& Keys() {
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> k;
+        for (int i = 0; i < 64; ++i) k.push_back("key" + std::to_string(i));
+        return k;
+    }();
+    return keys;
+}
+
+void BM_SetInt(benchmark::State& state) {
+    TimeSets(state, [](gw::PrefStore& s, int i) { s.SetInt(Keys()[i % 64], i); });
+}
+BENCHMARK(BM_SetInt)->Iterations(20000);
+
+void BM_SetString100(benchmark::State& state) {
+    TimeSets(state, [](gw::PrefStore& s, int i) {
+        static std::string text(100, 'c');
+        text[i % 100] = static_cast<char>('a' + i % 26);
+        s.SetString(Keys()[i % 64], text);
+    });
+}
+BENCHMARK(BM_SetString100)->Iterations(20000);
+
+void BM_GetInt(benchmark::State& state) {
+    BenchDir dir;
+    auto store = gw::SqlitePrefStore::Open(dir.Store()).store;
+    for (int i = 0; i < 64; ++i) store->SetInt(Keys()[i], i);
+    const std::string key = "bestStar12";
+    store->SetInt(key, 3);
+    for (auto _ : state) benchmark::DoNotOptimize(store->GetInt(key, 0));
+}
+BENCHMARK(BM_GetInt);
+
+void BM_GetString(benchmark::State& state) {
+    BenchDir dir;
+    auto store = gw::SqlitePrefStore::Open(dir.Store()).store;
+    for (int i = 0; i < 64; ++i) store->SetInt(Keys()[i], i);
+    const std::string key = "coinKey";
+    store->SetString(key, "123456789012345678901234567890");
+    for (auto _ : state) benchmark::DoNotOptimize(store->GetString(key, "0"));
+}
+BENCHMARK(BM_GetString);
+
+}  // namespace

@@ -1,0 +1,93 @@
+// Kills a game process while it writes keys as fast as it can, at random moments, and
+// checks that every set that had returned before the kill is in the store afterwards.
+// GW_KILL_ROUNDS sets the number of rounds (the suite runs a few; 100 for a long check).
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <random>
+#include <variant>
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/Log.h"
+#include "engine/platform/SqlitePrefStore.h"
+#include "tests/platform/TempDir.h"
+
+namespace gw {
+namespace {
+
+std::string KeyOf(int round, int i) { return "r" + std::to_string(round) + "-" + std::to_string(i); }
+std::string TextOf(int i) { return std::string(90, 'a' + i % 26) + std::to_string(i); }
+
+// The child: opens the store and sets keys until killed, reporting each returned set.
+[[noreturn]] void WriteUntilKilled(const std::string& path, int round, int reportFd) {
+    SetLogQuiet(true);
+    auto opening = SqlitePrefStore::Open(path);
+    if (opening.status != SqlitePrefStore::Status::Opened) _exit(3);
+    for (int i = 0;; ++i) {
+        if (i % 2 == 0) opening.store->SetInt(KeyOf(round, i), i);
+        else opening.store->SetString(KeyOf(round, i), TextOf(i));
+        if (write(reportFd, &i, sizeof i) != sizeof i) _exit(4);
+    }
+}
+
+int Rounds() {
+    const char* text = std::getenv("GW_KILL_ROUNDS");
+    return text && std::atoi(text) > 0 ? std::atoi(text) : 8;
+}
+
+TEST(PrefStoreKill, EverySetThatReturnedBeforeAKillIsKept) {
+    test::TempDir dir;
+    const std::string path = dir.File("prefs.sqlite3");
+    std::mt19937 random(20261223);
+    std::uniform_int_distribution<int> early(0, 2000), late(0, 15000);  // microseconds
+    std::map<std::string, std::variant<int, std::string>> confirmed;
+    int killsBeforeFirstSet = 0;
+
+    const int rounds = Rounds();
+    for (int round = 0; round < rounds; ++round) {
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(fds[0]);
+            WriteUntilKilled(path, round, fds[1]);
+        }
+        close(fds[1]);
+        usleep(round % 4 == 0 ? early(random) : late(random));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself, status " << status;
+
+        int i = 0, sets = 0;
+        while (read(fds[0], &i, sizeof i) == sizeof i) {
+            ++sets;
+            if (i % 2 == 0) confirmed[KeyOf(round, i)] = i;
+            else confirmed[KeyOf(round, i)] = TextOf(i);
+        }
+        close(fds[0]);
+        if (sets == 0) ++killsBeforeFirstSet;
+
+        auto opening = SqlitePrefStore::Open(path);
+        ASSERT_EQ(opening.status, SqlitePrefStore::Status::Opened)
+            << "round " << round << ": " << opening.message;
+        for (auto& [key, value] : confirmed) {
+            if (const int* n = std::get_if<int>(&value))
+                ASSERT_EQ(opening.store->GetInt(key, -1), *n) << "round " << round << " " << key;
+            else
+                ASSERT_EQ(opening.store->GetString(key), std::get<std::string>(value))
+                    << "round " << round << " " << key;
+        }
+    }
+    std::printf("kill test: %d rounds, %zu confirmed sets all kept, %d kills before the first set\n",
+                rounds, confirmed.size(), killsBeforeFirstSet);
+}
+
+}  // namespace
+}  // namespace gw
