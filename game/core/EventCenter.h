@@ -115,10 +115,12 @@ public:
     static void RemoveListener(EventCenterType type, const CallBack<Args...>& callBack) {
         Entry& entry = OnListenerRemoving(type, typeid(CallBack<Args...>),
                                           CallBackSignatureName<Args...>());
-        auto& list = *entry.list;
-        for (size_t i = list.size(); i-- > 0;) {
-            if (list[i]->Identity() == callBack.Identity()) {
-                Mutable(entry).erase(entry.list->begin() + static_cast<std::ptrdiff_t>(i));
+        // The last equal one goes; removing one that is not there changes nothing.
+        const List& current = *entry.list;
+        for (size_t i = current.size(); i-- > 0;) {
+            if (current[i]->Identity() == callBack.Identity()) {
+                List& list = Mutable(entry);
+                list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
                 break;
             }
         }

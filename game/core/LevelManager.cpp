@@ -1,0 +1,56 @@
+#include "game/core/LevelManager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/platform/PrefStore.h"
+#include "engine/scene/Scene.h"
+#include "game/core/Constants.h"
+#include "game/core/UIManager.h"
+
+void LevelManager::OnCreate() {
+    if (!instance) instance = this;
+    // Not clamped here: the next creation clamps a stored number that is out of range.
+    curLevelNum = gw::Prefs().GetInt(Constants::savedLevelNum, 1);
+    levelTotalNum = static_cast<int32_t>(levels.size());
+}
+
+void LevelManager::InstantiateNewLevel(int levelNum) {
+    DestroyOldLevel();
+    if (levels.empty()) return;  // a scene without levels has nothing to show
+    const int last = static_cast<int>(levels.size());
+    curLevelNum = std::clamp(levelNum, 1, last);
+    gw::Prefs().SetInt(Constants::savedLevelNum, curLevelNum);
+    gw::Template& tmpl = levels[static_cast<size_t>(curLevelNum - 1)];
+    tmpl.active = true;
+    currentLevelPrefab = &tmpl;
+    lastClonedLevel = GetScene().Instantiate(tmpl, levelParent.Get());
+    if (UIManager::instance && UIManager::instance->levelText)
+        UIManager::instance->levelText->text = "level " + std::to_string(curLevelNum);
+}
+
+void LevelManager::DestroyOldLevel() {
+    if (gw::SceneObject* old = lastClonedLevel.Get()) old->Destroy();
+}
+
+void LevelManager::UnlockNextLevel() {
+    int best = gw::Prefs().GetInt(Constants::bestLevelNum, 1);
+    if (best == curLevelNum && best != levelTotalNum) {
+        ++best;
+        gw::Prefs().SetInt(Constants::bestLevelNum, best);
+    }
+    // After the last level the game goes on at level 1.
+    if (best == levelTotalNum && curLevelNum == best) gw::Prefs().SetInt(Constants::savedLevelNum, 0);
+    curLevelNum = gw::Prefs().GetInt(Constants::savedLevelNum, 1) + 1;
+    gw::Prefs().SetInt(Constants::savedLevelNum, curLevelNum);
+}
+
+bool LevelManager::IsChoiceLevelNum(int levelNum) {
+    return levelNum > 0 && levelNum <= 24 && levelNum % 4 == 0;
+}
+
+void LevelManager::ResetForTests() {
+    instance = nullptr;
+    curLevelNum = 1;
+    levelTotalNum = 0;
+}

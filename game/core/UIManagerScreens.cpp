@@ -1,0 +1,179 @@
+// The navigation half of the UI manager: launch, menus, play, restart, home, the settings
+// board and the camera views.
+#include <functional>
+
+#include "engine/anim/Animator.h"
+#include "engine/platform/AdsBridge.h"
+#include "engine/platform/PrefStore.h"
+#include "engine/scene/Scene.h"
+#include "game/core/Constants.h"
+#include "game/core/EventCenter.h"
+#include "game/core/GameManager.h"
+#include "game/core/LevelManager.h"
+#include "game/core/UIManager.h"
+#include "game/services/RateManager.h"
+
+void UIManager::OnCreate() {
+    if (!instance) instance = this;
+    if (gw::SceneObject* camera = GetScene().FindWithTag("MainCamera"))
+        if (auto* anim = camera->Get<gw::Animator>()) cameraAnim = anim;
+    ButtonRegister();
+    LoadGameData();
+}
+
+void UIManager::OnStart() {
+    gw::Ads().StartServices();
+    gw::Ads().ShowBanner();
+    if (LevelManager* levels = LevelManager::instance.Get())
+        levels->InstantiateNewLevel(LevelManager::curLevelNum);
+}
+
+void UIManager::ButtonRegister() {
+    auto wire = [this](const gw::Ref<gw::Button>& button, const char* name, void (UIManager::*op)()) {
+        if (gw::Button* b = button.Get()) b->AddListener(this, name, [this, op] { (this->*op)(); });
+    };
+    wire(playBtn, "StartGame", &UIManager::StartGame);
+    wire(levelBtn, "ShowLevelPanel", &UIManager::ShowLevelPanel);
+    wire(settingBtn, "ShowSettings", &UIManager::ShowSettings);
+    wire(rateBtn, "ShowRateApp", &UIManager::ShowRateApp);
+    wire(levelBackBtn, "HideLevelPanel", &UIManager::HideLevelPanel);
+    wire(upgradeEntryBtn, "ShowUpgradePanel", &UIManager::ShowUpgradePanel);
+    wire(upgradeBackBtn, "HideUpgradePanel", &UIManager::HideUpgradePanel);
+    wire(restartBtn, "RestartGame", &UIManager::RestartGame);
+    wire(playHomeBtn, "HomeBack", &UIManager::HomeBack);
+    wire(nextBtn, "EnterNextLevel", &UIManager::EnterNextLevel);
+    wire(boardBtn, "ShowBoard", &UIManager::ShowBoard);
+    wire(idBtn, "ShowID", &UIManager::ShowID);
+    wire(okBtn, "OnOkBtnClick", &UIManager::OnOkBtnClick);
+    wire(claimx2Btn, "OnCliamx2BtnClick", &UIManager::OnCliamx2BtnClick);
+    wire(danceBtn, "ShowDanceReward", &UIManager::ShowDanceReward);
+    wire(bribeBtn, "ShowBribeReward", &UIManager::ShowBribeReward);
+    wire(retryBtn, "Retry", &UIManager::Retry);
+}
+
+void UIManager::LoadGameData() {
+    // Any stored value but 0 counts as a first play.
+    isFirst = gw::Prefs().GetInt(Constants::isFirst, 1) != 0;
+    SetShown(tips, isFirst);
+    SetShown(gameMenuPanel, true);
+    SetShown(gamePlayPanel, false);
+    SetShown(gamePassPanel, false);
+}
+
+void UIManager::StartGame() {
+    DoVibrate(1);
+    if (upgradeEntryBtn) SetShown(&upgradeEntryBtn->Object(), false);
+    gamePass = false;
+    if (GameManager::gameMode == GameMode::Special) {
+        if (LevelManager* levels = LevelManager::instance.Get())
+            levels->InstantiateNewLevel(LevelManager::curLevelNum);
+        After(0.1f, [] { EventCenter::Broadcast(EventCenterType::LevelCStart); });
+    } else {
+        SetShown(desktopPhoto, true);
+        if (gw::Animator* anim = cameraAnim.Get()) anim->SetEnabled(true);
+        SetCameraTrigger(Constants::go);
+        Cancel(okTimer_);
+        okTimer_ = After(0.8f, [this] { SetOkTrue(); });
+    }
+    SetShown(gameMenuPanel, false);
+}
+
+void UIManager::SetOkTrue() {
+    if (okBtn) SetShown(&okBtn->Object(), true);
+}
+
+void UIManager::RestartGame() {
+    if (gamePass) return;
+    SetCameraTrigger(Constants::back);
+    GameManager::gameMode = GameMode::Normal;
+    GameManager::gameState = GameState::Menu;
+    SetShown(gamePlayPanel, false);
+    if (LevelManager* levels = LevelManager::instance.Get()) {
+        levels->DestroyOldLevel();
+        levels->InstantiateNewLevel(LevelManager::curLevelNum);
+    }
+    StartGame();
+    DoVibrate(1);
+}
+
+void UIManager::Retry() {
+    SetShown(gameFailPanel, false);
+    StartGame();
+}
+
+void UIManager::HomeBack() {
+    if (gamePass) return;
+    GameManager::gameState = GameState::Menu;
+    ResetLevelData();
+    // The OK button of a start that the player walked away from stays hidden.
+    Cancel(okTimer_);
+    if (okBtn) SetShown(&okBtn->Object(), false);
+    SetShown(gameMenuPanel, true);
+    SetShown(gamePlayPanel, false);
+    SetShown(gamePassPanel, false);
+    if (upgradeEntryBtn) SetShown(&upgradeEntryBtn->Object(), true);
+    if (LevelManager* levels = LevelManager::instance.Get())
+        levels->InstantiateNewLevel(LevelManager::curLevelNum);
+}
+
+void UIManager::ShowLevelPanel() {
+    DoVibrate(1);
+    if (upgradeEntryBtn) SetShown(&upgradeEntryBtn->Object(), false);
+    SetShown(levelPanel, true);
+}
+
+void UIManager::HideLevelPanel() {
+    DoVibrate(1);
+    if (GameManager::gameState == GameState::Menu && upgradeEntryBtn)
+        SetShown(&upgradeEntryBtn->Object(), true);
+    SetShown(levelPanel, false);
+}
+
+void UIManager::ShowUpgradePanel() {
+    if (upgradeEntryBtn) SetShown(&upgradeEntryBtn->Object(), false);
+    DoVibrate(1);
+    SetShown(gameMenuPanel, false);
+    SetShown(secondCam, true);
+    SetShown(upgradePanel, true);
+}
+
+void UIManager::HideUpgradePanel() {
+    DoVibrate(1);
+    GameManager::gameState = GameState::Menu;
+    SetShown(gameMenuPanel, true);
+    if (upgradeEntryBtn) SetShown(&upgradeEntryBtn->Object(), true);
+    SetShown(secondCam, false);
+    SetShown(upgradePanel, false);
+}
+
+void UIManager::ShowSettings() {
+    DoVibrate(1);
+    if (clickedSetting) return;  // still animating
+    gw::SceneObject* board = settingBoard.Get();
+    if (!board) return;
+    clickedSetting = true;
+    const bool wasOpen = isShowSetting;
+    isShowSetting = !isShowSetting;
+    gw::Tweens& tweens = GetScene().tweens;
+    if (wasOpen) {
+        tweens.Scale(*board, glm::vec3(0.0f), 0.2f)
+            .SetEase(gw::Ease::OutQuad)
+            .OnComplete(this, [this] { clickedSetting = false; });
+        tweens.MoveLocal(*board, glm::vec3(2.0f, 0.0f, 0.0f), 0.2f);
+    } else {
+        tweens.MoveLocal(*board, glm::vec3(2.0f, -236.0f, 0.0f), 0.2f);
+        tweens.Scale(*board, glm::vec3(1.0f), 0.2f)
+            .SetEase(gw::Ease::OutBack)
+            .SetDelay(0.2f)
+            .OnComplete(this, [this] { clickedSetting = false; });
+    }
+}
+
+void UIManager::ShowID() { SetCameraTrigger(Constants::leftDisappear); }
+
+void UIManager::ShowBoard() { SetCameraTrigger(Constants::leftAppear); }
+
+void UIManager::ShowRateApp() {
+    DoVibrate(1);
+    RateManager::Rate(3);
+}
