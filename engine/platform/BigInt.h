@@ -1,34 +1,44 @@
-// A signed integer of any size, for coin amounts.
+// A signed integer of any size, for coin amounts. The arithmetic lives in the .cpp, so
+// the heavy multiprecision headers stay out of every file that only holds an amount.
 #pragma once
 
+#include <compare>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <boost/multiprecision/cpp_int.hpp>
 
 namespace gw {
 
 class BigInt {
 public:
-    BigInt() = default;
-    BigInt(int value) : value_(value) {}  // NOLINT: amounts mix freely with ints
+    BigInt();            // zero
+    BigInt(int value);   // NOLINT: amounts mix freely with ints
+    BigInt(const BigInt& other);
+    BigInt(BigInt&& other) noexcept;
+    BigInt& operator=(const BigInt& other);
+    BigInt& operator=(BigInt&& other) noexcept;
+    ~BigInt();
+
     // Decimal text with an optional sign; nothing else (no spaces, no exponent).
     static std::optional<BigInt> Parse(std::string_view text);
+    // Digits only, a leading "-" for negatives, no group separators.
     std::string ToString() const;
 
-    BigInt operator+(const BigInt& o) const { return BigInt(value_ + o.value_); }
-    BigInt operator-(const BigInt& o) const { return BigInt(value_ - o.value_); }
-    BigInt& operator+=(const BigInt& o) { value_ += o.value_; return *this; }
-    BigInt& operator-=(const BigInt& o) { value_ -= o.value_; return *this; }
-    auto operator<=>(const BigInt& o) const { return value_.compare(o.value_) <=> 0; }
-    bool operator==(const BigInt& o) const { return value_ == o.value_; }
-
-    const boost::multiprecision::cpp_int& Raw() const { return value_; }
+    BigInt operator+(const BigInt& o) const;
+    BigInt operator-(const BigInt& o) const;
+    BigInt operator-() const;
+    BigInt& operator+=(const BigInt& o) { return *this = *this + o; }
+    BigInt& operator-=(const BigInt& o) { return *this = *this - o; }
+    std::strong_ordering operator<=>(const BigInt& o) const;
+    bool operator==(const BigInt& o) const { return (*this <=> o) == 0; }
+    bool IsNegative() const;
 
 private:
-    explicit BigInt(boost::multiprecision::cpp_int v) : value_(std::move(v)) {}
-    boost::multiprecision::cpp_int value_;
+    struct Value;
+    explicit BigInt(std::unique_ptr<Value> value);
+    static const Value& Of(const BigInt& amount);
+    std::unique_ptr<Value> value_;  // null for zero, so zero amounts cost no allocation
 };
 
 }  // namespace gw
