@@ -33,27 +33,35 @@ struct Place {
 };
 
 // Shorthands for the usual places.
-inline Place At(glm::vec2 pos, glm::vec2 size) { return Place{pos, size}; }
-inline Place AtTop(glm::vec2 pos, glm::vec2 size) { return Place{pos, size, {0.5f, 1.0f}, {0.5f, 1.0f}}; }
+inline Place At(glm::vec2 pos, glm::vec2 size) {
+    return Place{pos, size};
+}
+inline Place AtTop(glm::vec2 pos, glm::vec2 size) {
+    return Place{pos, size, {0.5f, 1.0f}, {0.5f, 1.0f}};
+}
 inline Place AtBottom(glm::vec2 pos, glm::vec2 size) {
     return Place{pos, size, {0.5f, 0.0f}, {0.5f, 0.0f}};
 }
-inline Place AtTopLeft(glm::vec2 pos, glm::vec2 size) { return Place{pos, size, {0.0f, 1.0f}, {0.0f, 1.0f}}; }
-inline Place AtTopRight(glm::vec2 pos, glm::vec2 size) { return Place{pos, size, {1.0f, 1.0f}, {1.0f, 1.0f}}; }
+inline Place AtTopLeft(glm::vec2 pos, glm::vec2 size) {
+    return Place{pos, size, {0.0f, 1.0f}, {0.0f, 1.0f}};
+}
+inline Place AtTopRight(glm::vec2 pos, glm::vec2 size) {
+    return Place{pos, size, {1.0f, 1.0f}, {1.0f, 1.0f}};
+}
 
 // The game's palette.
 namespace color {
 inline constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-inline constexpr glm::vec4 kInk{0.16f, 0.18f, 0.24f, 1.0f};         // dark text and outlines
-inline constexpr glm::vec4 kCream{1.0f, 0.97f, 0.9f, 1.0f};         // panel faces
-inline constexpr glm::vec4 kShade{0.0f, 0.0f, 0.0f, 0.55f};         // dims what is behind a panel
-inline constexpr glm::vec4 kGreen{0.36f, 0.78f, 0.31f, 1.0f};       // go buttons
-inline constexpr glm::vec4 kBlue{0.25f, 0.6f, 0.95f, 1.0f};         // plain buttons
-inline constexpr glm::vec4 kOrange{1.0f, 0.62f, 0.16f, 1.0f};       // reward buttons
-inline constexpr glm::vec4 kRed{0.92f, 0.3f, 0.28f, 1.0f};          // stop and warning
-inline constexpr glm::vec4 kGold{1.0f, 0.82f, 0.2f, 1.0f};          // stars and coins
-inline constexpr glm::vec4 kGrey{0.62f, 0.64f, 0.7f, 1.0f};         // unlit stars, disabled
-inline constexpr glm::vec4 kClear{1.0f, 1.0f, 1.0f, 0.0f};          // invisible press catcher
+inline constexpr glm::vec4 kInk{0.16f, 0.18f, 0.24f, 1.0f};    // dark text and outlines
+inline constexpr glm::vec4 kCream{1.0f, 0.97f, 0.9f, 1.0f};    // panel faces
+inline constexpr glm::vec4 kShade{0.0f, 0.0f, 0.0f, 0.55f};    // dims what is behind a panel
+inline constexpr glm::vec4 kGreen{0.36f, 0.78f, 0.31f, 1.0f};  // go buttons
+inline constexpr glm::vec4 kBlue{0.25f, 0.6f, 0.95f, 1.0f};    // plain buttons
+inline constexpr glm::vec4 kOrange{1.0f, 0.62f, 0.16f, 1.0f};  // reward buttons
+inline constexpr glm::vec4 kRed{0.92f, 0.3f, 0.28f, 1.0f};     // stop and warning
+inline constexpr glm::vec4 kGold{1.0f, 0.82f, 0.2f, 1.0f};     // stars and coins
+inline constexpr glm::vec4 kGrey{0.62f, 0.64f, 0.7f, 1.0f};    // unlit stars, disabled
+inline constexpr glm::vec4 kClear{1.0f, 1.0f, 1.0f, 0.0f};     // invisible press catcher
 }  // namespace color
 
 // An overlay canvas covering the reference canvas, under the scene root.

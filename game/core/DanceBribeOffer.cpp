@@ -7,7 +7,8 @@
 
 void DanceBribeOffer::OnCreate() {
     for (auto* button : {&danceNoThanksBtn, &bribeNoThanksBtn})
-        if (gw::Button* b = button->Get()) b->AddListener(this, "HideOffer", [this] { HideOffer(); });
+        if (gw::Button* b = button->Get())
+            b->AddListener(this, "HideOffer", [this] { HideOffer(); });
 }
 
 void DanceBribeOffer::OnUpdate() {

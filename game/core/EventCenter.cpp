@@ -20,14 +20,22 @@ std::string Format(std::string text, const std::string& a, const std::string& b 
 
 const char* EventCenterTypeName(EventCenterType type) {
     switch (type) {
-        case EventCenterType::Accept: return "Accept";
-        case EventCenterType::Reject: return "Reject";
-        case EventCenterType::Change: return "Change";
-        case EventCenterType::Check: return "Check";
-        case EventCenterType::ActiveRespiratorBtn: return "ActiveRespiratorBtn";
-        case EventCenterType::LevelCStart: return "LevelCStart";
-        case EventCenterType::Dance: return "Dance";
-        case EventCenterType::DanceBribeOver: return "DanceBribeOver";
+        case EventCenterType::Accept:
+            return "Accept";
+        case EventCenterType::Reject:
+            return "Reject";
+        case EventCenterType::Change:
+            return "Change";
+        case EventCenterType::Check:
+            return "Check";
+        case EventCenterType::ActiveRespiratorBtn:
+            return "ActiveRespiratorBtn";
+        case EventCenterType::LevelCStart:
+            return "LevelCStart";
+        case EventCenterType::Dance:
+            return "Dance";
+        case EventCenterType::DanceBribeOver:
+            return "DanceBribeOver";
     }
     return "Unknown";
 }
@@ -50,9 +58,9 @@ EventCenter::Entry& EventCenter::OnListenerAdding(EventCenterType type, std::typ
         entry.signature = signature;
         entry.signatureName = signatureName;
     } else if (entry.signature != signature) {
-        throw EventCenterException(
-            Format("尝试为事件{0}添加不同类型的委托，当前事件所对应的委托是{1}，要添加的委托类型为{2}",
-                   EventCenterTypeName(type), entry.signatureName, signatureName));
+        throw EventCenterException(Format(
+            "尝试为事件{0}添加不同类型的委托，当前事件所对应的委托是{1}，要添加的委托类型为{2}",
+            EventCenterTypeName(type), entry.signatureName, signatureName));
     }
     return entry;
 }
@@ -61,15 +69,17 @@ EventCenter::Entry& EventCenter::OnListenerRemoving(EventCenterType type, std::t
                                                     const std::string& signatureName) {
     auto it = Table().find(type);
     if (it == Table().end())
-        throw EventCenterException(Format("移除监听错误：没有事件码{0}", EventCenterTypeName(type)));
+        throw EventCenterException(
+            Format("移除监听错误：没有事件码{0}", EventCenterTypeName(type)));
     Entry& entry = it->second;
     if (entry.list->empty())
         throw EventCenterException(
             Format("移除监听错误：事件{0}没有对应的委托", EventCenterTypeName(type)));
     if (entry.signature != signature)
-        throw EventCenterException(Format(
-            "移除监听错误：尝试为事件{0}移除不同类型的委托，当前委托类型为{1}，要移除的委托类型为{2}",
-            EventCenterTypeName(type), entry.signatureName, signatureName));
+        throw EventCenterException(
+            Format("移除监听错误：尝试为事件{0}移除不同类型的委托，当前委托类型为{1}"
+                   "，要移除的委托类型为{2}",
+                   EventCenterTypeName(type), entry.signatureName, signatureName));
     return entry;
 }
 
@@ -88,6 +98,10 @@ size_t EventCenter::ListenerCount(EventCenterType type) {
     return it == Table().end() ? 0 : it->second.list->size();
 }
 
-bool EventCenter::HasEntry(EventCenterType type) { return Table().count(type) != 0; }
+bool EventCenter::HasEntry(EventCenterType type) {
+    return Table().count(type) != 0;
+}
 
-void EventCenter::ResetForTests() { Table().clear(); }
+void EventCenter::ResetForTests() {
+    Table().clear();
+}

@@ -41,12 +41,18 @@ public:
 // How a signature reads in the error texts: "CallBack", "CallBack<bool, bool>".
 template <class T>
 std::string CallBackArgName() {
-    if constexpr (std::is_same_v<T, bool>) return "bool";
-    else if constexpr (std::is_same_v<T, int>) return "int";
-    else if constexpr (std::is_same_v<T, float>) return "float";
-    else if constexpr (std::is_same_v<T, double>) return "double";
-    else if constexpr (std::is_same_v<T, std::string>) return "string";
-    else return typeid(T).name();
+    if constexpr (std::is_same_v<T, bool>)
+        return "bool";
+    else if constexpr (std::is_same_v<T, int>)
+        return "int";
+    else if constexpr (std::is_same_v<T, float>)
+        return "float";
+    else if constexpr (std::is_same_v<T, double>)
+        return "double";
+    else if constexpr (std::is_same_v<T, std::string>)
+        return "string";
+    else
+        return typeid(T).name();
 }
 
 template <class... Args>
@@ -91,9 +97,7 @@ public:
 
     bool operator==(const CallBack& o) const { return identity_ == o.identity_; }
     const CallBackIdentity& Identity() const { return identity_; }
-    bool OwnerAlive() const {
-        return liveKey_.generation == 0 || gw::Live::IsAlive(liveKey_);
-    }
+    bool OwnerAlive() const { return liveKey_.generation == 0 || gw::Live::IsAlive(liveKey_); }
     void operator()(Args... args) const { call_(args...); }
 
 private:
@@ -106,15 +110,15 @@ class EventCenter {
 public:
     template <class... Args>
     static void AddListener(EventCenterType type, CallBack<Args...> callBack) {
-        Entry& entry = OnListenerAdding(type, typeid(CallBack<Args...>),
-                                        CallBackSignatureName<Args...>());
+        Entry& entry =
+            OnListenerAdding(type, typeid(CallBack<Args...>), CallBackSignatureName<Args...>());
         Mutable(entry).push_back(std::make_shared<Holder<Args...>>(std::move(callBack)));
     }
 
     template <class... Args>
     static void RemoveListener(EventCenterType type, const CallBack<Args...>& callBack) {
-        Entry& entry = OnListenerRemoving(type, typeid(CallBack<Args...>),
-                                          CallBackSignatureName<Args...>());
+        Entry& entry =
+            OnListenerRemoving(type, typeid(CallBack<Args...>), CallBackSignatureName<Args...>());
         // The last equal one goes; removing one that is not there changes nothing.
         const List& current = *entry.list;
         for (size_t i = current.size(); i-- > 0;) {

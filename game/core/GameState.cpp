@@ -2,9 +2,12 @@
 
 const char* GameStateName(GameState state) {
     switch (state) {
-        case GameState::Menu: return "Menu";
-        case GameState::Play: return "Play";
-        case GameState::Pass: return "Pass";
+        case GameState::Menu:
+            return "Menu";
+        case GameState::Play:
+            return "Play";
+        case GameState::Pass:
+            return "Pass";
     }
     return "Unknown";
 }

@@ -40,7 +40,8 @@ void LevelManager::UnlockNextLevel() {
         gw::Prefs().SetInt(Constants::bestLevelNum, best);
     }
     // After the last level the game goes on at level 1.
-    if (best == levelTotalNum && curLevelNum == best) gw::Prefs().SetInt(Constants::savedLevelNum, 0);
+    if (best == levelTotalNum && curLevelNum == best)
+        gw::Prefs().SetInt(Constants::savedLevelNum, 0);
     curLevelNum = gw::Prefs().GetInt(Constants::savedLevelNum, 1) + 1;
     gw::Prefs().SetInt(Constants::savedLevelNum, curLevelNum);
 }

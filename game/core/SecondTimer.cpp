@@ -5,7 +5,9 @@
 #include "engine/scene/Scene.h"
 #include "game/core/EventCenter.h"
 
-void SecondTimer::OnCreate() { timer = kStartSeconds; }
+void SecondTimer::OnCreate() {
+    timer = kStartSeconds;
+}
 
 void SecondTimer::OnEnable() {
     done = false;
@@ -13,7 +15,8 @@ void SecondTimer::OnEnable() {
     shownNumber_ = -1;
     gw::Tweens& tweens = GetScene().tweens;
     gw::SceneObject& label = Object();
-    // Each one-second pulse: shrink to half (the number drops at the smallest point), then grow back.
+    // Each one-second pulse: shrink to half (the number drops at the smallest point), then grow
+    // back.
     timeSequence = tweens.Sequence(&label);
     timeSequence
         .Append(tweens.Scale(label, glm::vec3(0.5f), 0.5f)
@@ -42,6 +45,10 @@ void SecondTimer::StopAndReset() {
     timer = kStartSeconds;
 }
 
-void SecondTimer::OnDisable() { StopAndReset(); }
+void SecondTimer::OnDisable() {
+    StopAndReset();
+}
 
-void SecondTimer::OnDestroy() { StopAndReset(); }
+void SecondTimer::OnDestroy() {
+    StopAndReset();
+}

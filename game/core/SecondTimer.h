@@ -26,5 +26,6 @@ protected:
 
 private:
     void StopAndReset();
-    int shownNumber_ = -1;  // the number on the label, so the text is only rewritten when it changes
+    int shownNumber_ =
+        -1;  // the number on the label, so the text is only rewritten when it changes
 };

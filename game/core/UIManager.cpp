@@ -102,9 +102,12 @@ int UIManager::GetPoint(int point, int totalPoint) {
     // Only the band the bar is in now lights up; a bar that jumps a band skips its star.
     const float f = Fill();
     int band = -1;
-    if (f >= 1.0f) band = 2;
-    else if (f >= kTwoStars) band = 1;
-    else if (f >= kOneStar) band = 0;
+    if (f >= 1.0f)
+        band = 2;
+    else if (f >= kTwoStars)
+        band = 1;
+    else if (f >= kOneStar)
+        band = 0;
     if (band >= 0) {
         SetShown(starParticles[static_cast<size_t>(band)], true);
         SetShown(stars[static_cast<size_t>(band)], true);
@@ -119,9 +122,12 @@ int UIManager::LosePoint(int point, int totalPoint) {
     // The star above the bar's band, which is not lit: a wrong verdict takes no star away.
     const float f = Fill();
     int above = -1;
-    if (f >= 0.0f && f < kOneStar) above = 0;
-    else if (f >= kOneStar && f < kTwoStars) above = 1;
-    else if (f >= kTwoStars && f < 1.0f) above = 2;
+    if (f >= 0.0f && f < kOneStar)
+        above = 0;
+    else if (f >= kOneStar && f < kTwoStars)
+        above = 1;
+    else if (f >= kTwoStars && f < 1.0f)
+        above = 2;
     if (above >= 0) SetShown(stars[static_cast<size_t>(above)], false);
     return point;
 }
@@ -213,7 +219,9 @@ void UIManager::GamePass() {
     });
 }
 
-void UIManager::GameFail() { SetShown(gameFailPanel, true); }
+void UIManager::GameFail() {
+    SetShown(gameFailPanel, true);
+}
 
 void UIManager::EnterNextLevel() {
     DoVibrate(1);
@@ -288,4 +296,6 @@ void UIManager::ShowBribeReward() {
     });
 }
 
-void UIManager::DoVibrate(int id) { VibratorManager::Trigger(id); }
+void UIManager::DoVibrate(int id) {
+    VibratorManager::Trigger(id);
+}

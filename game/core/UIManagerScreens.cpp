@@ -29,7 +29,8 @@ void UIManager::OnStart() {
 }
 
 void UIManager::ButtonRegister() {
-    auto wire = [this](const gw::Ref<gw::Button>& button, const char* name, void (UIManager::*op)()) {
+    auto wire = [this](const gw::Ref<gw::Button>& button, const char* name,
+                       void (UIManager::*op)()) {
         if (gw::Button* b = button.Get()) b->AddListener(this, name, [this, op] { (this->*op)(); });
     };
     wire(playBtn, "StartGame", &UIManager::StartGame);
@@ -169,9 +170,13 @@ void UIManager::ShowSettings() {
     }
 }
 
-void UIManager::ShowID() { SetCameraTrigger(Constants::leftDisappear); }
+void UIManager::ShowID() {
+    SetCameraTrigger(Constants::leftDisappear);
+}
 
-void UIManager::ShowBoard() { SetCameraTrigger(Constants::leftAppear); }
+void UIManager::ShowBoard() {
+    SetCameraTrigger(Constants::leftAppear);
+}
 
 void UIManager::ShowRateApp() {
     DoVibrate(1);

@@ -13,7 +13,9 @@
 InspectionLevel::InspectionLevel(LevelData data)
     : levelCondition(data.levelCondition), data_(std::move(data)) {}
 
-void InspectionLevel::OnCreate() { Subscribe(); }
+void InspectionLevel::OnCreate() {
+    Subscribe();
+}
 
 void InspectionLevel::OnEnable() {
     if (data_.start == StartHook::WhenEnabled) {
@@ -44,7 +46,8 @@ void InspectionLevel::Subscribe() {
 void InspectionLevel::Unsubscribe() {
     if (!subscribed_) return;
     subscribed_ = false;
-    EventCenter::RemoveListener(EventCenterType::Change, CallBack<>(this, &InspectionLevel::Change));
+    EventCenter::RemoveListener(EventCenterType::Change,
+                                CallBack<>(this, &InspectionLevel::Change));
     EventCenter::RemoveListener(EventCenterType::Check,
                                 CallBack<bool, bool>(this, &InspectionLevel::Check));
 }
@@ -54,7 +57,8 @@ void InspectionLevel::StartLevel() {
     totalPoint = static_cast<int>(avatarList.size());
     gw::Scene& scene = GetScene();
     // The ID card belongs to the game screen; a card piece that is missing is skipped.
-    if (gw::SceneObject* o = scene.FindWithTag(Constants::Avatar)) avatarImage = o->Get<gw::Image>();
+    if (gw::SceneObject* o = scene.FindWithTag(Constants::Avatar))
+        avatarImage = o->Get<gw::Image>();
     if (gw::SceneObject* o = scene.FindWithTag(Constants::Photo)) photoImage = o->Get<gw::Image>();
     if (gw::SceneObject* o = scene.FindWithTag(Constants::Name)) nameText = o->Get<gw::Text>();
     ShowVisitor(0);
@@ -79,9 +83,12 @@ bool InspectionLevel::Admits(int visitorIndex) const {
     const bool inSet =
         std::find(data_.set.begin(), data_.set.end(), visitorIndex) != data_.set.end();
     switch (data_.form) {
-        case AdmitForm::Only: return inSet;
-        case AdmitForm::AllBut: return !inSet;
-        case AdmitForm::Flagged: return Flag(visitorIndex);
+        case AdmitForm::Only:
+            return inSet;
+        case AdmitForm::AllBut:
+            return !inSet;
+        case AdmitForm::Flagged:
+            return Flag(visitorIndex);
     }
     return false;
 }
@@ -89,8 +96,10 @@ bool InspectionLevel::Admits(int visitorIndex) const {
 void InspectionLevel::Check(bool accept, bool uncheck) {
     // A visitor let in by the dance or the bribe counts as a right verdict.
     const bool correct = uncheck || accept == Admits(changeIndex);
-    if (correct) GetPoint();
-    else LosePoint();
+    if (correct)
+        GetPoint();
+    else
+        LosePoint();
 }
 
 void InspectionLevel::Change() {

@@ -1,0 +1,347 @@
+#include "game/content/UiKit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "engine/scene/Scene.h"
+
+namespace uikit {
+
+namespace {
+
+gw::SceneObject* MakeRectObject(gw::SceneObject* parent, const std::string& name,
+                                const Place& place) {
+    gw::SceneObject* object = parent->AddChild(name);
+    auto* rect = object->Add<gw::RectTransform>();
+    rect->Set(place.anchor, place.pivot, place.size, place.pos);
+    return object;
+}
+
+// --- Drawn pictures -------------------------------------------------------------------
+// Each picture is a stack of shapes given as signed distances (negative inside) in a
+// square from -1 to 1, y up; edges are smoothed over one pixel.
+
+uint32_t Pack(glm::vec4 c) {
+    auto byte = [](float v) {
+        return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    };
+    return byte(c.r) | (byte(c.g) << 8) | (byte(c.b) << 16) | (byte(c.a) << 24);
+}
+
+struct Layer {
+    std::function<float(glm::vec2)> distance;
+    glm::vec4 color;
+};
+
+gw::SpriteRef Paint(const std::string& name, int size, const std::vector<Layer>& layers) {
+    std::vector<uint32_t> pixels(static_cast<size_t>(size * size));
+    const float pixel = 2.0f / static_cast<float>(size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            glm::vec2 p((static_cast<float>(x) + 0.5f) * pixel - 1.0f,
+                        1.0f - (static_cast<float>(y) + 0.5f) * pixel);
+            glm::vec4 out(0.0f);  // premultiplied
+            for (const Layer& layer : layers) {
+                float coverage = std::clamp(0.5f - layer.distance(p) / pixel, 0.0f, 1.0f);
+                float a = layer.color.a * coverage;
+                out = glm::vec4(glm::vec3(layer.color) * a, a) + out * (1.0f - a);
+            }
+            glm::vec4 straight =
+                out.a > 0.0f ? glm::vec4(glm::vec3(out) / out.a, out.a) : glm::vec4(0.0f);
+            pixels[static_cast<size_t>(y * size + x)] = Pack(straight);
+        }
+    }
+    return gw::MakeSprite(name, size, size, std::move(pixels));
+}
+
+float Circle(glm::vec2 p, glm::vec2 c, float r) {
+    return glm::length(p - c) - r;
+}
+
+float Segment(glm::vec2 p, glm::vec2 a, glm::vec2 b, float r) {
+    glm::vec2 pa = p - a, ba = b - a;
+    float h = std::clamp(glm::dot(pa, ba) / glm::dot(ba, ba), 0.0f, 1.0f);
+    return glm::length(pa - ba * h) - r;
+}
+
+float Box(glm::vec2 p, glm::vec2 c, glm::vec2 half, float radius) {
+    glm::vec2 d = glm::abs(p - c) - half + glm::vec2(radius);
+    return glm::length(glm::max(d, glm::vec2(0.0f))) + std::min(std::max(d.x, d.y), 0.0f) - radius;
+}
+
+// Signed distance to a closed polygon (negative inside).
+float Polygon(glm::vec2 p, const std::vector<glm::vec2>& v) {
+    float d = glm::dot(p - v[0], p - v[0]);
+    float s = 1.0f;
+    for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i, ++i) {
+        glm::vec2 e = v[j] - v[i], w = p - v[i];
+        glm::vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
+        d = std::min(d, glm::dot(b, b));
+        bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
+        if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
+    }
+    return s * std::sqrt(d);
+}
+
+std::vector<glm::vec2> StarOutline(float outer, float inner, glm::vec2 centre) {
+    std::vector<glm::vec2> points;
+    for (int i = 0; i < 10; ++i) {
+        float angle = 1.5707963f + static_cast<float>(i) * 0.62831853f;
+        float r = i % 2 == 0 ? outer : inner;
+        points.push_back(centre + glm::vec2(std::cos(angle), std::sin(angle)) * r);
+    }
+    return points;
+}
+
+// The same shape pulled in by `by`, for a fill inside an outline.
+float Shrink(float d, float by) {
+    return d + by;
+}
+
+constexpr glm::vec4 kWhite{1.0f};
+constexpr glm::vec4 kOutline{0.16f, 0.18f, 0.24f, 1.0f};
+
+}  // namespace
+
+gw::SceneObject* MakeCanvas(gw::Scene& scene, const std::string& name, int sortOrder) {
+    gw::SceneObject* object = scene.CreateObject(name);
+    auto* rect = object->Add<gw::RectTransform>();
+    rect->sizeDelta = gw::kReferenceCanvas;
+    object->SetLocalPosition(glm::vec3(gw::kReferenceCanvas * 0.5f, 0.0f));
+    object->Add<gw::Canvas>()->sortOrder = sortOrder;
+    return object;
+}
+
+gw::SceneObject* MakeNode(gw::SceneObject* parent, const std::string& name, const Place& place) {
+    return MakeRectObject(parent, name, place);
+}
+
+gw::SceneObject* MakeFill(gw::SceneObject* parent, const std::string& name) {
+    gw::SceneObject* object = parent->AddChild(name);
+    object->Add<gw::RectTransform>()->Stretch();
+    return object;
+}
+
+gw::Image* MakePanel(gw::SceneObject* parent, const std::string& name, const Place& place,
+                     glm::vec4 color, float cornerRadius) {
+    auto* image = MakeRectObject(parent, name, place)->Add<gw::Image>();
+    image->type = gw::Image::Type::Sliced;
+    image->color = color;
+    image->cornerRadius = cornerRadius;
+    image->outlineWidth = 6.0f;
+    image->outlineColor = color::kInk;
+    image->shadowOffset = {0.0f, -12.0f};
+    return image;
+}
+
+gw::Image* MakeImage(gw::SceneObject* parent, const std::string& name, const Place& place,
+                     glm::vec4 color, gw::SpriteRef sprite) {
+    auto* image = MakeRectObject(parent, name, place)->Add<gw::Image>();
+    image->color = color;
+    image->sprite = std::move(sprite);
+    image->preserveAspect = image->sprite != nullptr;
+    image->raycastTarget = false;  // pictures do not swallow swipes
+    return image;
+}
+
+gw::Text* MakeText(gw::SceneObject* parent, const std::string& name, const std::string& text,
+                   const Place& place, float fontSize, glm::vec4 color, gw::Text::Align align) {
+    auto* label = MakeRectObject(parent, name, place)->Add<gw::Text>();
+    label->text = text;
+    label->fontSize = fontSize;
+    label->color = color;
+    label->alignment = align;
+    return label;
+}
+
+gw::Button* MakeButton(gw::SceneObject* parent, const std::string& name, const std::string& label,
+                       const Place& place, glm::vec4 color, float fontSize) {
+    gw::SceneObject* object = MakeRectObject(parent, name, place);
+    auto* image = object->Add<gw::Image>();
+    image->type = gw::Image::Type::Sliced;
+    image->color = color;
+    image->cornerRadius = std::min(place.size.x, place.size.y) * 0.3f;
+    image->outlineWidth = 5.0f;
+    image->outlineColor = color::kInk;
+    image->shadowOffset = {0.0f, -10.0f};
+    auto* button = object->Add<gw::Button>();
+    if (!label.empty()) {
+        gw::Text* text = MakeText(object, "Text", label, Place{{0.0f, 4.0f}, place.size}, fontSize,
+                                  color::kWhite);
+        text->outlineWidth = 4.0f;
+        text->outlineColor = color::kInk;
+    }
+    return button;
+}
+
+gw::Button* MakeIconButton(gw::SceneObject* parent, const std::string& name, const Place& place,
+                           gw::SpriteRef icon, glm::vec4 color) {
+    gw::SceneObject* object = MakeRectObject(parent, name, place);
+    auto* image = object->Add<gw::Image>();
+    image->type = gw::Image::Type::Sliced;
+    image->color = color;
+    image->cornerRadius = std::min(place.size.x, place.size.y) * 0.5f;
+    image->outlineWidth = 5.0f;
+    image->outlineColor = color::kInk;
+    image->shadowOffset = {0.0f, -8.0f};
+    auto* button = object->Add<gw::Button>();
+    if (icon)
+        MakeImage(object, "Icon", Place{{0.0f, 0.0f}, place.size * 0.62f}, color::kWhite, icon);
+    return button;
+}
+
+gw::Image* MakeStar(gw::SceneObject* parent, const std::string& name, const Place& place,
+                    glm::vec4 color) {
+    return MakeImage(parent, name, place, color, StarSprite());
+}
+
+gw::Image* MakeFillBar(gw::SceneObject* parent, const std::string& name, const Place& place,
+                       glm::vec4 track, glm::vec4 fill) {
+    gw::Image* back = MakePanel(parent, name, place, track, place.size.y * 0.5f);
+    back->raycastTarget = false;
+    back->shadowOffset = {0.0f, 0.0f};
+    gw::SceneObject* fillObject = MakeFill(&back->Object(), "Fill");
+    fillObject->Get<gw::RectTransform>()->Stretch({8.0f, 8.0f}, {8.0f, 8.0f});
+    auto* image = fillObject->Add<gw::Image>();
+    image->type = gw::Image::Type::Filled;
+    image->fillMethod = gw::Image::FillMethod::Horizontal;
+    image->fillAmount = 0.0f;
+    image->color = fill;
+    image->raycastTarget = false;
+    return image;
+}
+
+gw::Image* MakeCoin(gw::SceneObject* parent, const std::string& name, const Place& place) {
+    return MakeImage(parent, name, place, color::kWhite, CoinSprite());
+}
+
+gw::SceneObject* Hidden(gw::SceneObject* object) {
+    object->SetActive(false);
+    return object;
+}
+
+gw::SceneObject* Hidden(gw::Component* widget) {
+    return Hidden(&widget->Object());
+}
+
+gw::SpriteRef StarSprite() {
+    static const gw::SpriteRef sprite = [] {
+        auto outline = StarOutline(0.95f, 0.42f, {0.0f, -0.05f});
+        auto star = [outline](glm::vec2 p) { return Polygon(p, outline); };
+        return Paint(
+            "star", 128,
+            {{star, kOutline}, {[star](glm::vec2 p) { return Shrink(star(p), 0.09f); }, kWhite}});
+    }();
+    return sprite;
+}
+
+gw::SpriteRef CircleSprite() {
+    static const gw::SpriteRef sprite = Paint("circle", 128,
+                                              {{[](glm::vec2 p) {
+                                                    return Circle(p, {0, 0}, 0.98f);
+                                                },
+                                                kWhite}});
+    return sprite;
+}
+
+gw::SpriteRef CoinSprite() {
+    static const gw::SpriteRef sprite = [] {
+        const glm::vec4 rim{0.85f, 0.55f, 0.08f, 1.0f}, face{1.0f, 0.8f, 0.18f, 1.0f},
+            shine{1.0f, 0.93f, 0.55f, 1.0f};
+        return Paint("coin", 96,
+                     {{[](glm::vec2 p) {
+                           return Circle(p, {0, 0}, 0.97f);
+                       },
+                       kOutline},
+                      {[](glm::vec2 p) {
+                           return Circle(p, {0, 0}, 0.86f);
+                       },
+                       rim},
+                      {[](glm::vec2 p) {
+                           return Circle(p, {0, 0.04f}, 0.7f);
+                       },
+                       face},
+                      {[](glm::vec2 p) {
+                           return Box(p, {0, 0.04f}, {0.12f, 0.42f}, 0.1f);
+                       },
+                       rim},
+                      {[](glm::vec2 p) {
+                           return Segment(p, {-0.38f, 0.36f}, {-0.2f, 0.52f}, 0.07f);
+                       },
+                       shine}});
+    }();
+    return sprite;
+}
+
+gw::SpriteRef HandSprite() {
+    static const gw::SpriteRef sprite = [] {
+        auto hand = [](glm::vec2 p) {
+            float palm = Box(p, {0.05f, -0.38f}, {0.38f, 0.36f}, 0.2f);
+            float finger = Segment(p, {-0.12f, -0.1f}, {-0.12f, 0.78f}, 0.14f);
+            float thumb = Segment(p, {-0.3f, -0.42f}, {-0.58f, -0.08f}, 0.13f);
+            float knuckles = Segment(p, {0.12f, -0.08f}, {0.32f, -0.08f}, 0.13f);
+            return std::min({palm, finger, thumb, knuckles});
+        };
+        return Paint(
+            "hand", 128,
+            {{hand, kOutline}, {[hand](glm::vec2 p) { return Shrink(hand(p), 0.07f); }, kWhite}});
+    }();
+    return sprite;
+}
+
+gw::SpriteRef CheckSprite() {
+    static const gw::SpriteRef sprite = [] {
+        const glm::vec4 green{0.3f, 0.75f, 0.3f, 1.0f};
+        auto tick = [](glm::vec2 p) {
+            return std::min(Segment(p, {-0.45f, 0.0f}, {-0.12f, -0.35f}, 0.12f),
+                            Segment(p, {-0.12f, -0.35f}, {0.5f, 0.38f}, 0.12f));
+        };
+        return Paint("allowed", 128,
+                     {{[](glm::vec2 p) {
+                           return Circle(p, {0, 0}, 0.97f);
+                       },
+                       kOutline},
+                      {[](glm::vec2 p) {
+                           return Circle(p, {0, 0}, 0.88f);
+                       },
+                       green},
+                      {tick, kWhite}});
+    }();
+    return sprite;
+}
+
+gw::SpriteRef ForbidSprite() {
+    static const gw::SpriteRef sprite = [] {
+        const glm::vec4 red{0.9f, 0.22f, 0.2f, 1.0f};
+        auto ring = [](glm::vec2 p) { return std::abs(glm::length(p) - 0.78f) - 0.16f; };
+        auto bar = [](glm::vec2 p) { return Segment(p, {-0.55f, -0.55f}, {0.55f, 0.55f}, 0.14f); };
+        return Paint("forbidden", 128,
+                     {{[](glm::vec2 p) {
+                           return Circle(p, {0, 0}, 0.97f);
+                       },
+                       kWhite},
+                      {ring, red},
+                      {bar, red}});
+    }();
+    return sprite;
+}
+
+gw::SpriteRef HeartSprite() {
+    static const gw::SpriteRef sprite = [] {
+        auto heart = [](glm::vec2 p) {
+            float lobes =
+                std::min(Circle(p, {-0.36f, 0.25f}, 0.42f), Circle(p, {0.36f, 0.25f}, 0.42f));
+            float tip = Polygon(p, {{-0.76f, 0.12f}, {0.0f, -0.85f}, {0.76f, 0.12f}, {0.0f, 0.3f}});
+            return std::min(lobes, tip);
+        };
+        return Paint("heart", 128,
+                     {{heart, kOutline},
+                      {[heart](glm::vec2 p) { return Shrink(heart(p), 0.08f); },
+                       {0.95f, 0.25f, 0.4f, 1.0f}}});
+    }();
+    return sprite;
+}
+
+}  // namespace uikit
