@@ -73,6 +73,7 @@ public:
             Log("gatewatch: cannot read script " + path_);
             return 1;
         }
+        const bool captureWasOn = IsLogCaptureOn();
         SetLogCapture(true);
         std::string line;
         while (std::getline(in, line)) {
@@ -82,11 +83,11 @@ public:
             if (error.empty() && !words.empty()) error = Execute(words);
             if (!error.empty()) {
                 Log(path_ + ":" + std::to_string(lineNo_) + ": " + error);
-                SetLogCapture(false);
+                SetLogCapture(captureWasOn);
                 return 1;
             }
         }
-        SetLogCapture(false);
+        SetLogCapture(captureWasOn);
         return 0;
     }
 

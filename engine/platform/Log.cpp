@@ -22,6 +22,8 @@ void SetLogCapture(bool on) {
     if (!on) captured.clear();
 }
 
+bool IsLogCaptureOn() { return captureOn; }
+
 std::vector<std::string> TakeCapturedLog() {
     std::vector<std::string> lines;
     lines.swap(captured);

@@ -13,6 +13,7 @@ void Log(std::string_view line);
 // Keeps every logged line in memory as well, for scenario scripts and tests.
 // Lines are kept until TakeCapturedLog() hands them over.
 void SetLogCapture(bool on);
+bool IsLogCaptureOn();
 std::vector<std::string> TakeCapturedLog();
 
 // Silences stderr (tests and benchmarks that log on purpose); the capture still works.

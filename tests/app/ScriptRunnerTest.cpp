@@ -108,7 +108,7 @@ TEST_P(ScriptFailures, ExitOneWithFileLineAndReason) {
     std::vector<std::string> log = TakeCapturedLog();
     SetLogCapture(false);
     ASSERT_FALSE(log.empty());
-    std::string want = file.string() + ":" + GetParam().message;
+    const std::string want = file.string() + ":" + GetParam().message;
     EXPECT_EQ(log.back(), want);
 }
 
@@ -132,6 +132,7 @@ TEST_F(ScriptFixture, ClickOnACoveredButtonFails) {
     EXPECT_EQ(Run("click playBtn\n"), 1);
     std::vector<std::string> log = TakeCapturedLog();
     SetLogCapture(false);
+    ASSERT_FALSE(log.empty());
     EXPECT_NE(log.back().find("covered by panel"), std::string::npos);
     EXPECT_EQ(clicks, 0);
 }
