@@ -43,22 +43,30 @@ void SceneObject::DeactivateComponent(Component& c) {
 }
 
 // Brings activeInHierarchy_ up to date and calls the hooks of every object whose state
-// changes. A hook may switch objects on or off again; the nested call then finishes the
-// work and this one stops as soon as its view is stale.
+// changes. The whole subtree's state is settled first, so a created hook already sees
+// its active children as active; then the hooks run in scene order. A hook may switch
+// objects on or off again: the nested call does that work, and this one skips every
+// object whose state has moved on.
 void SceneObject::RefreshActive() {
     bool parentActive = isRoot_ || (parent_ && parent_->activeInHierarchy_);
     bool now = activeSelf_ && parentActive;
     if (now == activeInHierarchy_) return;
+    std::vector<SceneObject*> changed;
+    CollectChanged(now, changed);
+    for (SceneObject* o : changed) {
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            if (o->activeInHierarchy_ != now) break;
+            if (now) o->ActivateComponent(*o->components_[i]);
+            else o->DeactivateComponent(*o->components_[i]);
+        }
+    }
+}
+
+void SceneObject::CollectChanged(bool now, std::vector<SceneObject*>& out) {
     activeInHierarchy_ = now;
-    for (size_t i = 0; i < components_.size(); ++i) {
-        if (now) ActivateComponent(*components_[i]);
-        else DeactivateComponent(*components_[i]);
-        if (activeInHierarchy_ != now) return;
-    }
-    for (size_t i = 0; i < children_.size(); ++i) {
-        children_[i]->RefreshActive();
-        if (activeInHierarchy_ != now) return;
-    }
+    out.push_back(this);
+    for (auto& child : children_)
+        if (child->activeSelf_ && child->activeInHierarchy_ != now) child->CollectChanged(now, out);
 }
 
 SceneObject* SceneObject::AddChild(std::string name) {

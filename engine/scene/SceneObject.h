@@ -101,6 +101,7 @@ private:
     friend class Scene;
     void Attach(std::unique_ptr<Component> component);
     void RefreshActive();
+    void CollectChanged(bool now, std::vector<SceneObject*>& out);
     void ActivateComponent(Component& c);
     void DeactivateComponent(Component& c);
     std::unique_ptr<SceneObject> DetachChild(SceneObject* child);

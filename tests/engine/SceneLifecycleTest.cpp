@@ -202,3 +202,57 @@ TEST(SceneHierarchy, ReparentingChangesActivation) {
 
 }  // namespace
 }  // namespace gw::test
+
+namespace gw::test {
+namespace {
+
+// Looks for components below its object when created, as a level does for its visitors.
+class ChildCounter : public Component {
+public:
+    size_t found = 0;
+
+protected:
+    void OnCreate() override {
+        std::vector<Recorder*> r;
+        Object().GetAllInChildren(r);
+        found = r.size();
+    }
+};
+
+TEST(SceneActivation, CreatedHookSeesActiveChildrenOfACopy) {
+    Journal j;
+    Scene scene;
+    ChildCounter* counter = nullptr;
+    scene.Instantiate(Template{"Level", [&](SceneObject& root) {
+                                   counter = root.Add<ChildCounter>();
+                                   root.AddChild("visitor (0)")->Add<Recorder>(j, "v0");
+                                   SceneObject* off = root.AddChild("visitor (1)");
+                                   off->Add<Recorder>(j, "v1");
+                                   off->SetActive(false);
+                               }});
+    EXPECT_EQ(counter->found, 1u);
+}
+
+TEST(SceneActivation, HookThatHidesALaterSiblingKeepsItsHooksFromRunning) {
+    struct Hider : Component {
+        SceneObject* target = nullptr;
+        void OnEnable() override { target->SetActive(false); }
+    };
+    Journal j;
+    Scene scene;
+    SceneObject* parent = scene.CreateObject("parent");
+    parent->SetActive(false);
+    parent->AddChild("first")->Add<Recorder>(j, "first");
+    auto* hider = parent->AddChild("hider")->Add<Hider>();
+    SceneObject* second = parent->AddChild("second");
+    second->Add<Recorder>(j, "second");
+    hider->target = second;
+    parent->SetActive(true);
+    EXPECT_EQ(j, (Journal{"first.create", "first.enable"}));
+    EXPECT_FALSE(second->ActiveInHierarchy());
+    second->SetActive(true);
+    EXPECT_EQ(j.back(), "second.enable");
+}
+
+}  // namespace
+}  // namespace gw::test
