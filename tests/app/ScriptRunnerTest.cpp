@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "app/ScriptRunner.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PrefStore.h"
@@ -34,7 +36,9 @@ struct ScriptFixture : ::testing::Test {
     Text* label = nullptr;
     Watcher* watcher = nullptr;
     ScriptQueries queries;
-    std::filesystem::path file = std::filesystem::temp_directory_path() / "gatewatch-script-test.gws";
+    // ctest runs each case in its own process at the same time: one file each.
+    std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                 ("gatewatch-script-" + std::to_string(::getpid()) + ".gws");
     int clicks = 0;
 
     void SetUp() override {
@@ -96,6 +100,7 @@ TEST_F(ScriptFixture, PlaysCommandsAndChecksExpectations) {
 }
 
 struct FailingLine {
+    const char* name;
     std::string script;
     std::string message;
 };
@@ -115,14 +120,15 @@ TEST_P(ScriptFailures, ExitOneWithFileLineAndReason) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScriptFailures,
     ::testing::Values(
-        FailingLine{"frames 1\nexpect level 4\n", "2: expected level 4, got 3"},
-        FailingLine{"expect text rewardText \"Good!\"\n", "1: expected text \"Good!\" on rewardText, got \"\""},
-        FailingLine{"expect shown cover\n", "1: expected shown cover, got hidden"},
-        FailingLine{"expect log \"never said\"\n", "1: expected a log line with \"never said\", got no log lines"},
-        FailingLine{"click nothing\n", "1: click nothing: no such object"},
-        FailingLine{"click cover\n", "1: click cover: not a button"},
-        FailingLine{"jump 3\n", "1: unknown command: jump"},
-        FailingLine{"wait\n", "1: wait needs one number"}));
+        FailingLine{"WrongLevel", "frames 1\nexpect level 4\n", "2: expected level 4, got 3"},
+        FailingLine{"WrongText", "expect text rewardText \"Good!\"\n", "1: expected text \"Good!\" on rewardText, got \"\""},
+        FailingLine{"HiddenNotShown", "expect shown cover\n", "1: expected shown cover, got hidden"},
+        FailingLine{"LogNeverSaid", "expect log \"never said\"\n", "1: expected a log line with \"never said\", got no log lines"},
+        FailingLine{"ClickUnknown", "click nothing\n", "1: click nothing: no such object"},
+        FailingLine{"ClickNotAButton", "click cover\n", "1: click cover: not a button"},
+        FailingLine{"UnknownCommand", "jump 3\n", "1: unknown command: jump"},
+        FailingLine{"WaitWithoutNumber", "wait\n", "1: wait needs one number"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScriptFixture, ClickOnACoveredButtonFails) {
     SceneObject* cover = scene.Find("Canvas")->AddChild("panel");
