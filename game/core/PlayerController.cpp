@@ -51,7 +51,8 @@ void PlayerController::OnCreate() {
                              CallBack<>(this, &PlayerController::DanceBribeHandle));
     cc = Object().Get<gw::CharacterMover>();
     anim = Object().Get<gw::Animator>();
-    smr = Object().GetInChildren<gw::MeshRenderer>();
+    // The parts below may not be marked active yet while the visitor itself comes alive.
+    smr = Object().GetInChildren<gw::MeshRenderer>(true);
 }
 
 void PlayerController::OnEnable() {

@@ -1,0 +1,67 @@
+// Shared ground for the tests of the visitors, the wallet, the coin flight, vibration and
+// the rating prompt: a fresh in-memory store, the class-level state of a fresh process,
+// and the log captured.
+#pragma once
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/Log.h"
+#include "engine/platform/PrefStore.h"
+#include "engine/scene/Scene.h"
+#include "game/core/EventCenter.h"
+#include "game/core/GameManager.h"
+#include "game/core/PlayerController.h"
+#include "game/economy/CoinManager.h"
+#include "game/services/AndroidTaptic.h"
+#include "game/services/VibratorManager.h"
+
+namespace pieces {
+
+struct PiecesTest : ::testing::Test {
+    gw::MemoryPrefStore prefs;
+    std::vector<std::string> log;
+
+    PiecesTest() {
+        gw::SetPrefs(&prefs);
+        ResetProcessState();
+        gw::SetLogCapture(true);
+        gw::SetLogQuiet(true);
+    }
+    ~PiecesTest() override {
+        gw::SetLogCapture(false);
+        gw::SetLogQuiet(false);
+        ResetProcessState();
+        gw::SetPrefs(nullptr);
+    }
+    static void ResetProcessState() {
+        EventCenter::ResetForTests();
+        GameManager::ResetForTests();
+        PlayerController::ResetForTests();
+        CoinManager::ResetForTests();
+        VibratorManager::ResetForTests();
+        AndroidTaptic::ResetForTests();
+    }
+
+    // Every line logged since the last call.
+    std::vector<std::string>& Log() {
+        for (auto& line : gw::TakeCapturedLog()) log.push_back(std::move(line));
+        return log;
+    }
+    int LogCount(const std::string& line) {
+        auto& lines = Log();
+        return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+    }
+    static void Steps(gw::Scene& scene, int frames) {
+        for (int i = 0; i < frames; ++i) scene.Step();
+    }
+    static void Seconds(gw::Scene& scene, double seconds) {
+        Steps(scene, static_cast<int>(seconds * 60.0 + 0.5));
+    }
+};
+
+}  // namespace pieces
