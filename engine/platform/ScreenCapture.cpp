@@ -1,5 +1,6 @@
 #include "engine/platform/ScreenCapture.h"
 
+#define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 

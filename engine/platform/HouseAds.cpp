@@ -1,0 +1,58 @@
+#include "engine/platform/HouseAds.h"
+
+#include "engine/platform/Log.h"
+#include "engine/scene/Scene.h"
+
+namespace gw {
+
+HouseAds::~HouseAds() {
+    if (HouseAdCard* card = card_.Get()) card->Forget();
+}
+
+Scene* HouseAds::LiveScene() const {
+    Component* anchor = anchor_.Get();
+    return anchor ? &anchor->GetScene() : nullptr;
+}
+
+bool HouseAds::PresentInterstitial() {
+    Scene* scene = LiveScene();
+    if (!scene || card_) return false;
+    card_ = HouseAdCard::Show(*scene, kInterstitialSeconds, "",
+                              [this](bool watched) { Closed(false, watched); });
+    cardIsRewarded_ = false;
+    Log("ads: house interstitial shown");
+    return true;
+}
+
+bool HouseAds::PresentRewardedVideo() {
+    Scene* scene = LiveScene();
+    if (!scene) {
+        Log("ads: no scene to show the house ad in; no reward");
+        DropReward();
+        return false;
+    }
+    // A video already on screen keeps playing; its reward goes to the latest caller.
+    if (card_ && cardIsRewarded_) return false;
+    if (HouseAdCard* interstitial = card_.Get()) {
+        interstitial->Forget();
+        interstitial->Finish(false);
+    }
+    card_ = HouseAdCard::Show(*scene, kRewardedSeconds, "Reward in ",
+                              [this](bool watched) { Closed(true, watched); });
+    cardIsRewarded_ = true;
+    Log("ads: house rewarded video shown");
+    return true;
+}
+
+void HouseAds::Closed(bool rewarded, bool watched) {
+    card_ = nullptr;
+    if (!rewarded) return;
+    if (watched) {
+        GrantReward(kRewardMessage);
+    } else {
+        Log("ads: house ad closed early; no reward");
+        DropReward();
+    }
+}
+
+}  // namespace gw

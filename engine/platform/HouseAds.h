@@ -1,0 +1,39 @@
+// The default ads of a windowed game: our own house ads, drawn as a card over the running
+// scene. A rewarded video is granted when its countdown runs out; closing it earlier
+// grants nothing. A network adapter would implement the same bridge.
+#pragma once
+
+#include "engine/platform/HouseAdCard.h"
+#include "engine/platform/PacedAdsBridge.h"
+
+namespace gw {
+
+class Scene;
+
+class HouseAds : public PacedAdsBridge {
+public:
+    static constexpr float kRewardedSeconds = 5.0f;
+    static constexpr float kInterstitialSeconds = 3.0f;
+    static constexpr const char* kRewardMessage = "rewarded";
+
+    using PacedAdsBridge::PacedAdsBridge;
+    ~HouseAds() override;
+
+    // Cards are shown in the scene of this component, for as long as it lives; without
+    // one no ad can be shown.
+    void AttachTo(Component& anchor) { anchor_ = &anchor; }
+    HouseAdCard* Showing() const { return card_.Get(); }
+
+protected:
+    bool PresentInterstitial() override;
+    bool PresentRewardedVideo() override;
+
+private:
+    Scene* LiveScene() const;
+    void Closed(bool rewarded, bool watched);
+    Ref<Component> anchor_;
+    Ref<HouseAdCard> card_;
+    bool cardIsRewarded_ = false;
+};
+
+}  // namespace gw
