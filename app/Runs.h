@@ -7,5 +7,7 @@ namespace gw {
 
 int RunHeadless(const Options& options);
 int RunWindowed(const Options& options);
+// --prefs: prints every stored key as key=value, sorted; 0 when the store could be read.
+int RunPrefsCommand(const Options& options);
 
 }  // namespace gw

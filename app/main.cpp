@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/Runs.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/sdl/DesktopPlatform.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -27,5 +28,10 @@ int main(int argc, char** argv) {
         gw::Log("gatewatch: --check-content is not built yet");
         return 1;
     }
+    if (options.prefs) return gw::RunPrefsCommand(options);
+    // The store, clock, ads, vibrator, links and sound of this run, installed for the game.
+    gw::DesktopPlatform platform(
+        {options.headless, gw::ResolveDataDir(options), options.now, options.ads});
+    if (int failed = platform.Start(); failed != 0) return failed;
     return options.headless ? gw::RunHeadless(options) : gw::RunWindowed(options);
 }

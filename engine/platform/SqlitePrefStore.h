@@ -20,6 +20,9 @@ namespace gw {
 
 class SqlitePrefStore : public MemoryPrefStore {
 public:
+    // The store's file in the data folder.
+    static constexpr const char* kFileName = "prefs.sqlite3";
+
     enum class Status {
         Opened,      // the file was a good store, or there was none
         MovedAside,  // the file was not a readable store: moved aside, started empty

@@ -1,0 +1,137 @@
+#include "engine/platform/sdl/DesktopPlatform.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "engine/audio/sdl/SdlSoundDevice.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/HouseAds.h"
+#include "engine/platform/InstantAds.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/LoggedAttribution.h"
+#include "engine/platform/LoggedLinkOpener.h"
+#include "engine/platform/NoVibrator.h"
+#include "engine/platform/SqlitePrefStore.h"
+#include "engine/platform/sdl/SdlLinkOpener.h"
+#include "engine/platform/sdl/SdlVibrator.h"
+#include "engine/scene/Scene.h"
+
+namespace gw {
+namespace {
+
+DesktopPlatform* running = nullptr;
+
+// Hands each frame's real time to the platform; lives as long as the scene.
+class PlatformFrame : public Component {
+public:
+    explicit PlatformFrame(DesktopPlatform& platform) : platform_(platform) {}
+
+protected:
+    void OnUpdate() override { platform_.Frame(GetScene().time.unscaledDeltaTime); }
+
+private:
+    DesktopPlatform& platform_;
+};
+
+}  // namespace
+
+DesktopPlatform::DesktopPlatform(PlatformConfig config) : config_(std::move(config)) {}
+
+DesktopPlatform::~DesktopPlatform() {
+    if (!started_) return;
+    SetPrefs(nullptr);
+    SetLocalClock(nullptr);
+    SetAds(nullptr);
+    SetVibration(nullptr);
+    SetLinks(nullptr);
+    SetAttributionService(nullptr);
+    if (running == this) running = nullptr;
+}
+
+DesktopPlatform* DesktopPlatform::Current() { return running; }
+
+int DesktopPlatform::Start() {
+    std::optional<DateTime> start;
+    if (!config_.now.empty()) {
+        start = DateTime::Parse(config_.now);
+        if (!start || config_.now.size() != 19) {
+            Log("gatewatch: --now \"" + config_.now + "\" is not a real date and time");
+            return 2;
+        }
+    }
+
+    std::error_code ec;
+    std::filesystem::create_directories(config_.dataDir, ec);
+    if (ec) {
+        Log("gatewatch: cannot create the data folder " + config_.dataDir + ": " + ec.message());
+        return 1;
+    }
+    auto opening =
+        SqlitePrefStore::Open((std::filesystem::path(config_.dataDir) / SqlitePrefStore::kFileName).string());
+    if (opening.status == SqlitePrefStore::Status::Locked) {
+        Log("gatewatch: another copy of the game is running (" + opening.message + ")");
+        return 1;
+    }
+    if (!opening.store) {
+        Log("gatewatch: " + opening.message);
+        return 1;
+    }
+    store_ = std::move(opening.store);
+
+    if (config_.headless) {
+        auto stepped = std::make_unique<ManualClock>(start ? *start : SystemClock().Now());
+        steppedClock_ = stepped.get();
+        clock_ = std::move(stepped);
+    } else if (start) {
+        clock_ = std::make_unique<StartedClock>(*start);
+    } else {
+        clock_ = std::make_unique<SystemClock>();
+    }
+
+    const std::string ads = config_.ads.empty() ? (config_.headless ? "instant" : "house") : config_.ads;
+    if (ads == "house") {
+        auto house = std::make_unique<HouseAds>();
+        houseAds_ = house.get();
+        ads_ = std::move(house);
+    } else if (ads == "off") {
+        ads_ = std::make_unique<NoAds>();
+    } else {
+        ads_ = std::make_unique<InstantAds>();
+    }
+
+    if (config_.headless) {
+        vibrator_ = std::make_unique<NoVibrator>();
+        links_ = std::make_unique<LoggedLinkOpener>();
+        sound_ = std::make_unique<SilentSoundDevice>();
+    } else {
+        auto rumble = std::make_unique<SdlVibrator>();
+        rumble_ = rumble.get();
+        vibrator_ = std::move(rumble);
+        links_ = std::make_unique<SdlLinkOpener>();
+        sound_ = std::make_unique<SdlSoundDevice>();
+    }
+    attribution_ = std::make_unique<LoggedAttribution>();
+
+    SetPrefs(store_.get());
+    SetLocalClock(clock_.get());
+    SetAds(ads_.get());
+    SetVibration(vibrator_.get());
+    SetLinks(links_.get());
+    SetAttributionService(attribution_.get());
+    started_ = true;
+    running = this;
+    return 0;
+}
+
+void DesktopPlatform::AttachScene(Scene& scene) {
+    auto* frame = scene.CreateObject("platformServices")->Add<PlatformFrame>(*this);
+    if (houseAds_) houseAds_->AttachTo(*frame);
+}
+
+void DesktopPlatform::Frame(float realSeconds) {
+    if (steppedClock_) steppedClock_->Advance(realSeconds);
+    if (sound_) sound_->Pump();
+    if (rumble_) rumble_->Update();
+}
+
+}  // namespace gw

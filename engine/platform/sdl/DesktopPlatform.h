@@ -1,0 +1,76 @@
+// Every platform service of a desktop run, chosen for a window or for headless, opened
+// at startup and installed in the service slots for the game to use.
+//
+//              window                      headless
+//   store      prefs.sqlite3 in the data folder (both)
+//   clock      system time, or --now       --now (or the start time) moved by each step
+//              running with real time
+//   ads        house ads (--ads)           instant (--ads)
+//   vibrator   controller rumble           none
+//   links      handed to the desktop       logged as "open URL"
+//   sound      SDL audio device            none
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace gw {
+
+class Scene;
+class SqlitePrefStore;
+class Clock;
+class ManualClock;
+class AdsBridge;
+class HouseAds;
+class Vibrator;
+class SdlVibrator;
+class LinkOpener;
+class Attribution;
+class SoundDevice;
+
+struct PlatformConfig {
+    bool headless = false;
+    std::string dataDir;  // the resolved data folder
+    std::string now;      // "yyyy-MM-dd HH:mm:ss", or empty for the real clock
+    std::string ads;      // house, instant or off; empty for the default of the mode
+};
+
+class DesktopPlatform {
+public:
+    explicit DesktopPlatform(PlatformConfig config);
+    ~DesktopPlatform();  // takes every service out of its slot again
+    DesktopPlatform(const DesktopPlatform&) = delete;
+    DesktopPlatform& operator=(const DesktopPlatform&) = delete;
+
+    // Creates the data folder, opens the store and installs every service. Returns 0
+    // when the game can go on, else the exit code after one line in the log: 1 when
+    // another copy of the game is running or there is nowhere to save, 2 for a --now
+    // that is no real date.
+    int Start();
+
+    // Lets the platform follow this scene's frames (the stepped clock, sound, vibration
+    // patterns) and puts house ads into it. Call once the scene exists.
+    void AttachScene(Scene& scene);
+
+    // The platform that is running, if any (for the frame loops that attach scenes).
+    static DesktopPlatform* Current();
+
+    // One frame has passed: realSeconds of real time.
+    void Frame(float realSeconds);
+
+private:
+    PlatformConfig config_;
+    std::unique_ptr<SqlitePrefStore> store_;
+    std::unique_ptr<Clock> clock_;
+    ManualClock* steppedClock_ = nullptr;  // the clock_, when headless
+    std::unique_ptr<AdsBridge> ads_;
+    HouseAds* houseAds_ = nullptr;  // the ads_, when they are house ads
+    std::unique_ptr<Vibrator> vibrator_;
+    SdlVibrator* rumble_ = nullptr;  // the vibrator_, when windowed
+    std::unique_ptr<LinkOpener> links_;
+    std::unique_ptr<Attribution> attribution_;
+    std::unique_ptr<SoundDevice> sound_;
+    bool started_ = false;
+};
+
+}  // namespace gw

@@ -1,0 +1,114 @@
+#include "engine/platform/sdl/DesktopPlatform.h"
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+#include "app/Runs.h"
+#include "engine/platform/AdsBridge.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Links.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/PrefStore.h"
+#include "engine/platform/SqlitePrefStore.h"
+#include "engine/scene/Scene.h"
+#include "tests/platform/TempDir.h"
+
+namespace gw {
+namespace {
+
+PlatformConfig Headless(const std::string& dataDir, std::string now = "") {
+    return PlatformConfig{true, dataDir, std::move(now), ""};
+}
+
+class QuietLog : public ::testing::Test {
+protected:
+    QuietLog() {
+        SetLogCapture(true);
+        SetLogQuiet(true);
+    }
+    ~QuietLog() override {
+        SetLogQuiet(false);
+        SetLogCapture(false);
+    }
+    test::TempDir dir_;
+};
+
+using DesktopPlatformTest = QuietLog;
+
+TEST_F(DesktopPlatformTest, HeadlessRunSavesInTheDataFolderAndStepsItsClock) {
+    const std::string data = dir_.File("deep/data");
+    {
+        DesktopPlatform platform(Headless(data, "2026-12-31 23:59:59"));
+        ASSERT_EQ(platform.Start(), 0);
+        Prefs().SetInt("savedLevelNum", 6);
+        EXPECT_EQ(LocalClock().Now().ToString(), "2026-12-31 23:59:59");
+
+        Scene scene;
+        platform.AttachScene(scene);
+        for (int i = 0; i < 60; ++i) scene.Step();
+        EXPECT_EQ(LocalClock().Now().ToString(), "2027-01-01 00:00:00");
+
+        TakeCapturedLog();
+        EXPECT_TRUE(Links().Open("https://play.google.com/store/apps/details?id=x"));
+        EXPECT_EQ(TakeCapturedLog(),
+                  std::vector<std::string>{"open https://play.google.com/store/apps/details?id=x"});
+        bool granted = false;
+        Ads().ShowRewardedVideo([&](const std::string&) { granted = true; });
+        EXPECT_TRUE(granted);  // instant by default headless
+    }
+    EXPECT_EQ(Prefs().GetInt("savedLevelNum", 1), 1);  // the slots are emptied again
+    auto reopened = SqlitePrefStore::Open(data + "/" + SqlitePrefStore::kFileName);
+    EXPECT_EQ(reopened.store->GetInt("savedLevelNum"), 6);
+}
+
+TEST_F(DesktopPlatformTest, ASecondCopyOnTheSameFolderStopsWithOne) {
+    DesktopPlatform first(Headless(dir_.File("data")));
+    ASSERT_EQ(first.Start(), 0);
+    TakeCapturedLog();
+    DesktopPlatform second(Headless(dir_.File("data")));
+    EXPECT_EQ(second.Start(), 1);
+    auto lines = TakeCapturedLog();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("another copy of the game is running"), std::string::npos);
+}
+
+TEST_F(DesktopPlatformTest, ANowThatIsNoRealDateIsRefused) {
+    DesktopPlatform platform(Headless(dir_.File("data"), "2026-02-30 10:00:00"));
+    EXPECT_EQ(platform.Start(), 2);
+    EXPECT_FALSE(std::filesystem::exists(dir_.File("data")));
+}
+
+TEST_F(DesktopPlatformTest, AdsOffNeverGrant) {
+    DesktopPlatform platform(PlatformConfig{true, dir_.File("data"), "", "off"});
+    ASSERT_EQ(platform.Start(), 0);
+    bool granted = false;
+    Ads().ShowRewardedVideo([&](const std::string&) { granted = true; });
+    EXPECT_FALSE(granted);
+}
+
+using PrefsCommandTest = QuietLog;
+
+TEST_F(PrefsCommandTest, PrintsEveryKeySortedAsKeyEqualsValue) {
+    {
+        auto store = SqlitePrefStore::Open(dir_.File(SqlitePrefStore::kFileName)).store;
+        store->SetString("coinKey", "1500");
+        store->SetInt("bestStar1", 3);
+        store->SetInt("Day0", 1);
+    }
+    Options options;
+    options.dataDir = dir_.Path().string();
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(RunPrefsCommand(options), 0);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Day0=1\nbestStar1=3\ncoinKey=1500\n");
+
+    options.dataDir = dir_.File("never-played");
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(RunPrefsCommand(options), 0);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_FALSE(std::filesystem::exists(options.dataDir));
+}
+
+}  // namespace
+}  // namespace gw
