@@ -8,7 +8,8 @@
 
 namespace {
 
-const std::string kEightyDigits = "12345678901234567890123456789012345678901234567890123456789012345678901234567890";
+const std::string kEightyDigits =
+    "12345678901234567890123456789012345678901234567890123456789012345678901234567890";
 
 void BM_ToString80Digits(benchmark::State& state) {
     const gw::BigInt amount = *gw::BigInt::Parse(kEightyDigits);

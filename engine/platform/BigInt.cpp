@@ -52,7 +52,9 @@ std::optional<BigInt> BigInt::Parse(std::string_view text) {
     return BigInt(number.is_zero() ? nullptr : std::make_unique<Value>(Value{std::move(number)}));
 }
 
-std::string BigInt::ToString() const { return value_ ? value_->number.str() : "0"; }
+std::string BigInt::ToString() const {
+    return value_ ? value_->number.str() : "0";
+}
 
 BigInt BigInt::operator+(const BigInt& o) const {
     if (!o.value_) return *this;
@@ -65,14 +67,19 @@ BigInt BigInt::operator-() const {
     return value_ ? BigInt(std::make_unique<Value>(Value{-value_->number})) : BigInt();
 }
 
-BigInt BigInt::operator-(const BigInt& o) const { return *this + -o; }
+BigInt BigInt::operator-(const BigInt& o) const {
+    return *this + -o;
+}
 
 std::strong_ordering BigInt::operator<=>(const BigInt& o) const {
     const int c = Of(*this).number.compare(Of(o).number);
-    return c < 0 ? std::strong_ordering::less
-                 : c > 0 ? std::strong_ordering::greater : std::strong_ordering::equal;
+    return c < 0   ? std::strong_ordering::less
+           : c > 0 ? std::strong_ordering::greater
+                   : std::strong_ordering::equal;
 }
 
-bool BigInt::IsNegative() const { return value_ && value_->number.sign() < 0; }
+bool BigInt::IsNegative() const {
+    return value_ && value_->number.sign() < 0;
+}
 
 }  // namespace gw

@@ -12,8 +12,8 @@ namespace gw {
 
 class BigInt {
 public:
-    BigInt();            // zero
-    BigInt(int value);   // NOLINT: amounts mix freely with ints
+    BigInt();           // zero
+    BigInt(int value);  // NOLINT: amounts mix freely with ints
     BigInt(const BigInt& other);
     BigInt(BigInt&& other) noexcept;
     BigInt& operator=(const BigInt& other);

@@ -35,6 +35,8 @@ Clock& LocalClock() {
     return current ? *current : system;
 }
 
-void SetLocalClock(Clock* clock) { current = clock; }
+void SetLocalClock(Clock* clock) {
+    current = clock;
+}
 
 }  // namespace gw

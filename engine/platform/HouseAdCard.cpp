@@ -55,7 +55,8 @@ HouseAdCard* HouseAdCard::Show(Scene& scene, float seconds, std::string countdow
     Label(card, "houseAdText", {720, 420}, {0, 80},
           "Guard the gate.\nRead the day's rule.\nLet the right ones in!", 64.0f);
 
-    SceneObject* closeObject = Widget(card, kCloseButtonName, glm::vec2(0.5f), {360, 140}, {0, -470});
+    SceneObject* closeObject =
+        Widget(card, kCloseButtonName, glm::vec2(0.5f), {360, 140}, {0, -470});
     auto* closeImage = closeObject->Add<Image>();
     closeImage->type = Image::Type::Sliced;
     closeImage->cornerRadius = 36.0f;

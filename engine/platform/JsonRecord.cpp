@@ -99,7 +99,8 @@ std::optional<std::vector<JsonRecord>> ParseJsonRecords(std::string_view text, s
         const Json& item = parsed[i];
         if (!item.is_object()) return fail("entry " + std::to_string(i) + " is not an object");
         JsonRecord& record = records.emplace_back();
-        for (auto it = item.begin(); it != item.end(); ++it) record.Set(it.key(), ValueOf(it.value()));
+        for (auto it = item.begin(); it != item.end(); ++it)
+            record.Set(it.key(), ValueOf(it.value()));
     }
     return records;
 }

@@ -5,7 +5,9 @@
 namespace gw {
 
 namespace {
-bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+bool StartsWith(const std::string& s, const char* prefix) {
+    return s.rfind(prefix, 0) == 0;
+}
 }  // namespace
 
 bool IsOpenableLink(const std::string& url) {
@@ -21,8 +23,10 @@ bool CheckLinkBeforeOpening(const std::string& url) {
     if (IsOpenableLink(url)) return true;
     std::string shown;
     for (unsigned char c : url) {
-        if (c < 0x20 || c == 0x7f) shown += '?';
-        else shown += static_cast<char>(c);
+        if (c < 0x20 || c == 0x7f)
+            shown += '?';
+        else
+            shown += static_cast<char>(c);
     }
     Log("refused to open link: " + shown);
     return false;

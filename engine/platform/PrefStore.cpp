@@ -21,8 +21,10 @@ std::string MemoryPrefStore::GetString(const std::string& key, const std::string
 std::vector<std::pair<std::string, std::string>> MemoryPrefStore::All() const {
     std::vector<std::pair<std::string, std::string>> out;
     for (auto& [key, value] : values_) {
-        if (const int* i = std::get_if<int>(&value)) out.emplace_back(key, std::to_string(*i));
-        else out.emplace_back(key, std::get<std::string>(value));
+        if (const int* i = std::get_if<int>(&value))
+            out.emplace_back(key, std::to_string(*i));
+        else
+            out.emplace_back(key, std::get<std::string>(value));
     }
     std::sort(out.begin(), out.end());
     return out;
@@ -36,7 +38,11 @@ MemoryPrefStore& BuiltIn() {
 PrefStore* current = nullptr;
 }  // namespace
 
-PrefStore& Prefs() { return current ? *current : BuiltIn(); }
-void SetPrefs(PrefStore* store) { current = store; }
+PrefStore& Prefs() {
+    return current ? *current : BuiltIn();
+}
+void SetPrefs(PrefStore* store) {
+    current = store;
+}
 
 }  // namespace gw

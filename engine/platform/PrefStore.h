@@ -16,7 +16,8 @@ class PrefStore {
 public:
     virtual ~PrefStore() = default;
     virtual int GetInt(const std::string& key, int fallback = 0) const = 0;
-    virtual std::string GetString(const std::string& key, const std::string& fallback = "") const = 0;
+    virtual std::string GetString(const std::string& key,
+                                  const std::string& fallback = "") const = 0;
     virtual bool HasKey(const std::string& key) const = 0;
     virtual void SetInt(const std::string& key, int value) = 0;
     virtual void SetString(const std::string& key, const std::string& value) = 0;
@@ -32,7 +33,9 @@ public:
     std::string GetString(const std::string& key, const std::string& fallback = "") const override;
     bool HasKey(const std::string& key) const override { return values_.count(key) != 0; }
     void SetInt(const std::string& key, int value) override { values_[key] = value; }
-    void SetString(const std::string& key, const std::string& value) override { values_[key] = value; }
+    void SetString(const std::string& key, const std::string& value) override {
+        values_[key] = value;
+    }
     std::vector<std::pair<std::string, std::string>> All() const override;
 
 protected:

@@ -14,11 +14,11 @@ public:
     struct Call {
         enum class Kind { Vibrate, OneShot, Waveform, WaveformWithAmplitudes, Cancel };
         Kind kind = Kind::Vibrate;
-        int64_t milliseconds = 0;     // Vibrate, OneShot
-        int amplitude = 0;            // OneShot
-        std::vector<int64_t> timings; // Waveform*
-        std::vector<int> amplitudes;  // WaveformWithAmplitudes
-        int repeat = -1;              // Waveform*
+        int64_t milliseconds = 0;      // Vibrate, OneShot
+        int amplitude = 0;             // OneShot
+        std::vector<int64_t> timings;  // Waveform*
+        std::vector<int> amplitudes;   // WaveformWithAmplitudes
+        int repeat = -1;               // Waveform*
         bool operator==(const Call&) const = default;
     };
 

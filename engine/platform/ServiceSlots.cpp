@@ -29,13 +29,29 @@ Slot<Attribution, LoggedAttribution> attribution;
 
 }  // namespace
 
-AdsBridge& Ads() { return ads.Get(); }
-void SetAds(AdsBridge* b) { ads.current = b; }
-Vibrator& Vibration() { return vibrator.Get(); }
-void SetVibration(Vibrator* v) { vibrator.current = v; }
-LinkOpener& Links() { return links.Get(); }
-void SetLinks(LinkOpener* l) { links.current = l; }
-Attribution& AttributionService() { return attribution.Get(); }
-void SetAttributionService(Attribution* a) { attribution.current = a; }
+AdsBridge& Ads() {
+    return ads.Get();
+}
+void SetAds(AdsBridge* b) {
+    ads.current = b;
+}
+Vibrator& Vibration() {
+    return vibrator.Get();
+}
+void SetVibration(Vibrator* v) {
+    vibrator.current = v;
+}
+LinkOpener& Links() {
+    return links.Get();
+}
+void SetLinks(LinkOpener* l) {
+    links.current = l;
+}
+Attribution& AttributionService() {
+    return attribution.Get();
+}
+void SetAttributionService(Attribution* a) {
+    attribution.current = a;
+}
 
 }  // namespace gw

@@ -52,7 +52,9 @@ void Check(sqlite3* db, int code) {
     throw ProbeError{VerdictOf(code), sqlite3_errmsg(db)};
 }
 
-void Exec(sqlite3* db, const char* sql) { Check(db, sqlite3_exec(db, sql, nullptr, nullptr, nullptr)); }
+void Exec(sqlite3* db, const char* sql) {
+    Check(db, sqlite3_exec(db, sql, nullptr, nullptr, nullptr));
+}
 
 // The first column of the first row of a query, as text ("" when there is no row).
 std::string QueryText(sqlite3* db, const char* sql) {
@@ -69,7 +71,9 @@ std::string QueryText(sqlite3* db, const char* sql) {
     return out;
 }
 
-int QueryInt(sqlite3* db, const char* sql) { return std::atoi(QueryText(db, sql).c_str()); }
+int QueryInt(sqlite3* db, const char* sql) {
+    return std::atoi(QueryText(db, sql).c_str());
+}
 
 void CreateSchema(sqlite3* db) {
     if (QueryText(db, "PRAGMA journal_mode=WAL") != "wal")
@@ -77,8 +81,12 @@ void CreateSchema(sqlite3* db) {
     const std::string sql =
         "BEGIN;"
         "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;"
-        "PRAGMA application_id=" + std::to_string(kApplicationId) + ";"
-        "PRAGMA user_version=" + std::to_string(kSchemaVersion) + ";"
+        "PRAGMA application_id=" +
+        std::to_string(kApplicationId) +
+        ";"
+        "PRAGMA user_version=" +
+        std::to_string(kSchemaVersion) +
+        ";"
         "COMMIT;";
     Exec(db, sql.c_str());
 }

@@ -34,8 +34,10 @@ TEST_P(InterstitialPacing, ComesNoSoonerThanFiftySecondsAfterTheLastAd) {
     const PacingCase& c = GetParam();
     FakeTime time;
     InstantAds ads(time.Source());
-    if (c.rewardedFirst) ads.ShowRewardedVideo([](const std::string&) {});
-    else ASSERT_TRUE(ads.ShowInterstitial());
+    if (c.rewardedFirst)
+        ads.ShowRewardedVideo([](const std::string&) {});
+    else
+        ASSERT_TRUE(ads.ShowInterstitial());
     time.now += c.after;
     EXPECT_EQ(ads.ShowInterstitial(), c.shown);
 }

@@ -19,12 +19,14 @@ JsonRecord UpgradeRecord(int id, int level, bool unlocked) {
 }
 
 TEST(JsonRecord, WritesMembersInTheirOrderAndReadsThemBackByName) {
-    const std::string text = WriteJsonRecords({UpgradeRecord(0, 3, true), UpgradeRecord(1, 1, false)});
-    EXPECT_EQ(text,
-              "[{\"id\":0,\"categoryId\":0,\"type\":0,\"level\":3,\"maxLevel\":30,\"unlockLevel\":0,"
-              "\"isunlock\":true,\"unlockPrice\":0},"
-              "{\"id\":1,\"categoryId\":0,\"type\":1,\"level\":1,\"maxLevel\":30,\"unlockLevel\":0,"
-              "\"isunlock\":false,\"unlockPrice\":0}]");
+    const std::string text =
+        WriteJsonRecords({UpgradeRecord(0, 3, true), UpgradeRecord(1, 1, false)});
+    EXPECT_EQ(
+        text,
+        "[{\"id\":0,\"categoryId\":0,\"type\":0,\"level\":3,\"maxLevel\":30,\"unlockLevel\":0,"
+        "\"isunlock\":true,\"unlockPrice\":0},"
+        "{\"id\":1,\"categoryId\":0,\"type\":1,\"level\":1,\"maxLevel\":30,\"unlockLevel\":0,"
+        "\"isunlock\":false,\"unlockPrice\":0}]");
     auto records = ParseJsonRecords(text);
     ASSERT_TRUE(records);
     ASSERT_EQ(records->size(), 2u);
@@ -54,8 +56,8 @@ TEST(JsonRecord, MatchesMembersByNameWhateverTheirOrderAndSkipsStrangers) {
 }
 
 TEST(JsonRecord, TextThatIsNotAListOfRecordsIsReported) {
-    const char* bad[] = {"", "[", "{\"level\":1}", "[1,2]", "[{\"level\":1},]", "null", "[{}] x",
-                         "\xff\xfe"};
+    const char* bad[] = {"",     "[",      "{\"level\":1}", "[1,2]", "[{\"level\":1},]",
+                         "null", "[{}] x", "\xff\xfe"};
     for (const char* text : bad) {
         std::string error;
         EXPECT_FALSE(ParseJsonRecords(text, &error)) << text;

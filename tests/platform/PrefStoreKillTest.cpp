@@ -20,8 +20,12 @@
 namespace gw {
 namespace {
 
-std::string KeyOf(int round, int i) { return "r" + std::to_string(round) + "-" + std::to_string(i); }
-std::string TextOf(int i) { return std::string(90, 'a' + i % 26) + std::to_string(i); }
+std::string KeyOf(int round, int i) {
+    return "r" + std::to_string(round) + "-" + std::to_string(i);
+}
+std::string TextOf(int i) {
+    return std::string(90, 'a' + i % 26) + std::to_string(i);
+}
 
 // The child: opens the store and sets keys until killed, reporting each returned set.
 [[noreturn]] void WriteUntilKilled(const std::string& path, int round, int reportFd) {
@@ -29,8 +33,10 @@ std::string TextOf(int i) { return std::string(90, 'a' + i % 26) + std::to_strin
     auto opening = SqlitePrefStore::Open(path);
     if (opening.status != SqlitePrefStore::Status::Opened) _exit(3);
     for (int i = 0;; ++i) {
-        if (i % 2 == 0) opening.store->SetInt(KeyOf(round, i), i);
-        else opening.store->SetString(KeyOf(round, i), TextOf(i));
+        if (i % 2 == 0)
+            opening.store->SetInt(KeyOf(round, i), i);
+        else
+            opening.store->SetString(KeyOf(round, i), TextOf(i));
         if (write(reportFd, &i, sizeof i) != sizeof i) _exit(4);
     }
 }
@@ -68,8 +74,10 @@ TEST(PrefStoreKill, EverySetThatReturnedBeforeAKillIsKept) {
         int i = 0, sets = 0;
         while (read(fds[0], &i, sizeof i) == sizeof i) {
             ++sets;
-            if (i % 2 == 0) confirmed[KeyOf(round, i)] = i;
-            else confirmed[KeyOf(round, i)] = TextOf(i);
+            if (i % 2 == 0)
+                confirmed[KeyOf(round, i)] = i;
+            else
+                confirmed[KeyOf(round, i)] = TextOf(i);
         }
         close(fds[0]);
         if (sets == 0) ++killsBeforeFirstSet;
@@ -85,8 +93,9 @@ TEST(PrefStoreKill, EverySetThatReturnedBeforeAKillIsKept) {
                     << "round " << round << " " << key;
         }
     }
-    std::printf("kill test: %d rounds, %zu confirmed sets all kept, %d kills before the first set\n",
-                rounds, confirmed.size(), killsBeforeFirstSet);
+    std::printf(
+        "kill test: %d rounds, %zu confirmed sets all kept, %d kills before the first set\n",
+        rounds, confirmed.size(), killsBeforeFirstSet);
 }
 
 }  // namespace

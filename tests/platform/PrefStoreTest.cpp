@@ -100,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(Backends, StoreKinds, ::testing::Values(false, true),
 // A real store with enough keys to span many pages.
 void MakeStore(const std::string& path, int keys) {
     auto store = OpenGood(path);
-    for (int i = 0; i < keys; ++i) store->SetString("key" + std::to_string(i), std::string(200, 'v'));
+    for (int i = 0; i < keys; ++i)
+        store->SetString("key" + std::to_string(i), std::string(200, 'v'));
 }
 
 void MakeForeignDatabase(const std::string& path) {

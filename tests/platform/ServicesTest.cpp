@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "BuildSettings.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/LoggedAttribution.h"
 #include "engine/platform/LoggedLinkOpener.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/RecordingVibrator.h"
 
 namespace gw {
@@ -50,8 +50,10 @@ TEST(Links, OnlyHttpsAndMailtoLinksAreOpened) {
         auto lines = Logged([&] { opened = opener.Open(c.url); });
         EXPECT_EQ(opened, c.opened) << c.url;
         ASSERT_EQ(lines.size(), 1u) << c.url;
-        if (c.opened) EXPECT_EQ(lines[0], std::string("open ") + c.url);
-        else EXPECT_EQ(lines[0].rfind("refused to open link: ", 0), 0u) << lines[0];
+        if (c.opened)
+            EXPECT_EQ(lines[0], std::string("open ") + c.url);
+        else
+            EXPECT_EQ(lines[0].rfind("refused to open link: ", 0), 0u) << lines[0];
         EXPECT_EQ(lines[0].find('\n'), std::string::npos);
     }
 }

@@ -48,7 +48,9 @@ DesktopPlatform::~DesktopPlatform() {
     if (running == this) running = nullptr;
 }
 
-DesktopPlatform* DesktopPlatform::Current() { return running; }
+DesktopPlatform* DesktopPlatform::Current() {
+    return running;
+}
 
 int DesktopPlatform::Start() {
     std::optional<DateTime> start;
@@ -66,8 +68,8 @@ int DesktopPlatform::Start() {
         Log("gatewatch: cannot create the data folder " + config_.dataDir + ": " + ec.message());
         return 1;
     }
-    auto opening =
-        SqlitePrefStore::Open((std::filesystem::path(config_.dataDir) / SqlitePrefStore::kFileName).string());
+    auto opening = SqlitePrefStore::Open(
+        (std::filesystem::path(config_.dataDir) / SqlitePrefStore::kFileName).string());
     if (opening.status == SqlitePrefStore::Status::Locked) {
         Log("gatewatch: another copy of the game is running (" + opening.message + ")");
         return 1;
@@ -88,7 +90,8 @@ int DesktopPlatform::Start() {
         clock_ = std::make_unique<SystemClock>();
     }
 
-    const std::string ads = config_.ads.empty() ? (config_.headless ? "instant" : "house") : config_.ads;
+    const std::string ads =
+        config_.ads.empty() ? (config_.headless ? "instant" : "house") : config_.ads;
     if (ads == "house") {
         auto house = std::make_unique<HouseAds>();
         houseAds_ = house.get();

@@ -10,7 +10,9 @@ constexpr int kFullAmplitude = 255;
 constexpr int kDefaultStrength = 160;  // what a phone's default amplitude feels like
 }  // namespace
 
-SdlVibrator::SdlVibrator() { subsystemUp_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0; }
+SdlVibrator::SdlVibrator() {
+    subsystemUp_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+}
 
 SdlVibrator::~SdlVibrator() {
     if (controller_) SDL_GameControllerClose(controller_);
@@ -35,7 +37,9 @@ _SDL_GameController* SdlVibrator::Controller() const {
     return controller_;
 }
 
-bool SdlVibrator::HasVibrator() const { return Controller() != nullptr; }
+bool SdlVibrator::HasVibrator() const {
+    return Controller() != nullptr;
+}
 
 void SdlVibrator::Rumble(int amplitude, int64_t milliseconds) {
     SDL_GameController* c = Controller();
@@ -96,6 +100,8 @@ void SdlVibrator::Cancel() {
     if (SDL_GameController* c = controller_) SDL_GameControllerRumble(c, 0, 0, 0);
 }
 
-std::string SdlVibrator::OperatingSystem() const { return SDL_GetPlatform(); }
+std::string SdlVibrator::OperatingSystem() const {
+    return SDL_GetPlatform();
+}
 
 }  // namespace gw
