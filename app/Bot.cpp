@@ -1,14 +1,199 @@
+// The bot plays through the screen like a player: it presses the buttons it sees and
+// swipes the visitor at the desk once that visitor has stopped walking. It knows the
+// day's rule (it reads the level's admit rule) and is right with the given accuracy.
 #include "app/Bot.h"
+
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "engine/platform/Log.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+#include "game/core/GameManager.h"
+#include "game/core/LevelManager.h"
+#include "game/core/PlayerController.h"
+#include "game/core/UIManager.h"
+#include "game/economy/KeyPool.h"
+#include "game/levels/InspectionLevel.h"
 
 namespace gw {
 
+namespace {
+
+// A player who stands still this long has got stuck somewhere.
+constexpr int kStuckFrames = 60 * 90;
+// Coins take at most a second to fly into the wallet.
+constexpr int kLandingFrames = 60 * 3;
+
+bool Flying() {
+    KeyPool* pool = KeyPool::Instance.Get();
+    return pool && pool->Flying();
+}
+
+class Bot {
+public:
+    Bot(Scene& scene, const Options& options)
+        : scene_(scene), rng_(options.seed), accuracy_(options.accuracy) {}
+
+    int Run(int passesWanted) {
+        scene_.Step();  // the scene starts and creates the stored level
+        int idle = 0;
+        while (passes_ < passesWanted) {
+            if (Act())
+                idle = 0;
+            else if (++idle > kStuckFrames)
+                return Stuck();
+            scene_.Step();
+        }
+        // The last reward is still in the air: let it land in the wallet.
+        for (int i = 0; i < kLandingFrames && Flying(); ++i) scene_.Step();
+        return 0;
+    }
+
+private:
+    static bool Shown(const Ref<SceneObject>& o) { return o && o->ActiveInHierarchy(); }
+    static bool Usable(const Ref<Button>& b) {
+        return b && b->interactable && b->IsActiveAndEnabled() && b->Object().ActiveInHierarchy();
+    }
+
+    // One decision per frame; true when the bot did something.
+    bool Act() {
+        UIManager* ui = UIManager::instance.Get();
+        if (!ui) return false;
+        if (Shown(ui->gamePassPanel)) return TakeReward(*ui);
+        if (Shown(ui->dancePanel) || Shown(ui->bribePanel)) return DeclineOffer();
+        if (GameManager::gameMode == GameMode::Special) return PlayChoice(*ui);
+        if (Usable(ui->playBtn) && Shown(ui->gameMenuPanel)) {
+            levelPlayed_ = LevelManager::curLevelNum;
+            return Click(*ui->playBtn);
+        }
+        if (Usable(ui->okBtn)) return Click(*ui->okBtn);
+        if (GameManager::gameState == GameState::Play && !ui->gamePass) return Judge();
+        return false;
+    }
+
+    bool TakeReward(UIManager& ui) {
+        if (!Usable(ui.nextBtn)) return false;
+        int stars = 0;
+        for (const auto& star : ui.passStars) stars += Shown(star) ? 1 : 0;
+        const int coins = ui.passCoinNum;
+        if (!Click(*ui.nextBtn)) return false;
+        std::printf("level %d: %d stars, +%d coins\n", levelPlayed_, stars, coins);
+        std::fflush(stdout);
+        ++passes_;
+        return true;
+    }
+
+    bool DeclineOffer() {
+        for (const char* name : {"danceNoThanksBtn", "bribeNoThanksBtn"})
+            if (SceneObject* o = scene_.Find(name))
+                if (auto* b = o->Get<Button>(); b && b->IsActiveAndEnabled()) return Click(*b);
+        return false;
+    }
+
+    // A choice level: confirm, then try the answers in turn, retrying after a wrong one.
+    bool PlayChoice(UIManager& ui) {
+        if (Usable(ui.playBtn) && Shown(ui.gameMenuPanel)) {
+            levelPlayed_ = LevelManager::curLevelNum;
+            return Click(*ui.playBtn);
+        }
+        if (Usable(ui.retryBtn)) {
+            ++choiceAttempt_;
+            return Click(*ui.retryBtn);
+        }
+        if (Usable(ui.lvC1_OkBtn)) return Click(*ui.lvC1_OkBtn);
+        const Ref<Button>* answers[] = {&ui.levelC_Btn1, &ui.levelC_Btn2, &ui.levelC_Btn3};
+        const Ref<Button>& answer = *answers[choiceAttempt_ % 3];
+        if (Usable(answer)) return Click(*answer);
+        return false;
+    }
+
+    // The visitor at the desk, when it stands there waiting for a verdict.
+    PlayerController* VisitorAtDesk() {
+        LevelManager* levels = LevelManager::instance.Get();
+        SceneObject* level = levels ? levels->lastClonedLevel.Get() : nullptr;
+        if (!level) return nullptr;
+        visitors_.clear();
+        level->GetAllInChildren(visitors_);
+        for (PlayerController* v : visitors_)
+            if (v->playerIndex == PlayerController::index && !v->walk && !v->waitting &&
+                !v->accept && !v->reject)
+                return v;
+        return nullptr;
+    }
+
+    bool Judge() {
+        LevelManager* levels = LevelManager::instance.Get();
+        SceneObject* level = levels ? levels->lastClonedLevel.Get() : nullptr;
+        auto* rule = level ? level->Get<InspectionLevel>() : nullptr;
+        if (!rule || !VisitorAtDesk()) return false;
+        const bool right = std::bernoulli_distribution(accuracy_)(rng_);
+        const bool letIn = rule->Admits(rule->changeIndex) == right;
+        return Swipe(letIn ? 200.0f : -200.0f);
+    }
+
+    // A touch where no widget takes it, moved sideways on the next frame, then lifted.
+    bool Swipe(float dx) {
+        glm::vec2 from;
+        if (!FreePoint(from)) return false;
+        scene_.input.PointerDown(from);
+        scene_.Step();
+        scene_.input.PointerMove(from + glm::vec2(dx, 0.0f));
+        scene_.Step();
+        scene_.input.PointerUp(from + glm::vec2(dx, 0.0f));
+        return true;
+    }
+
+    bool FreePoint(glm::vec2& out) {
+        for (float y : {960.0f, 1160.0f, 760.0f, 1360.0f, 560.0f})
+            for (float x : {540.0f, 340.0f, 740.0f}) {
+                if (!scene_.Ui().HitTest(scene_, {x, y})) {
+                    out = {x, y};
+                    return true;
+                }
+            }
+        return false;
+    }
+
+    bool Click(Button& button) {
+        auto* rect = button.Object().Get<RectTransform>();
+        if (!rect) return false;
+        const glm::vec2 at = rect->ScreenRect().Center();
+        if (scene_.Ui().ButtonAt(scene_, at) != &button) return false;  // covered by something
+        scene_.input.PointerDown(at);
+        scene_.Step();
+        scene_.input.PointerUp(at);
+        return true;
+    }
+
+    int Stuck() {
+        Log("bot: nothing to do for " + std::to_string(kStuckFrames / 60) + " s in level " +
+            std::to_string(LevelManager::curLevelNum) + " (state " +
+            GameStateName(GameManager::gameState) + "); giving up");
+        return 1;
+    }
+
+    Scene& scene_;
+    std::mt19937_64 rng_;
+    double accuracy_;
+    int passes_ = 0;
+    int levelPlayed_ = 0;
+    int choiceAttempt_ = 0;
+    std::vector<PlayerController*> visitors_;
+};
+
+}  // namespace
+
 int RunBot(Scene& scene, const Options& options) {
-    Log("gatewatch: the bot has no levels to play yet");
-    for (long long i = 0; i < options.frames.value_or(600); ++i) scene.Step();
-    return 0;
+    const int passes = options.levels.value_or(LevelManager::levelTotalNum);
+    if (passes <= 0) {
+        Log("bot: the game has no levels to play");
+        return 1;
+    }
+    return Bot(scene, options).Run(passes);
 }
 
 }  // namespace gw

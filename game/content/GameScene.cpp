@@ -1,9 +1,72 @@
 #include "game/content/GameScene.h"
 
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "game/content/Booth.h"
+#include "game/content/CameraRig.h"
+#include "game/content/CoinPool.h"
+#include "game/content/GameScreens.h"
+#include "game/content/InspectionLevels.h"
+#include "game/content/RateBoxes.h"
+#include "game/content/UiKit.h"
+#include "game/content/VisitorFaces.h"
+#include "game/core/DanceBribeOffer.h"
+#include "game/core/FaceManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/LevelManager.h"
+#include "game/core/UIManager.h"
+#include "game/services/VibratorManager.h"
+
+namespace {
+
+void BuildManagers(gw::SceneObject& game, gw::SceneObject& levelParent) {
+    gw::SceneObject* managers = game.AddChild("Managers");
+    managers->AddChild("GameManager")->Add<GameManager>();
+    FillFaceManager(*managers->AddChild("FaceManager")->Add<FaceManager>());
+    managers->AddChild("VibratorManager")->Add<VibratorManager>();
+    BuildRateManager(*managers);
+    auto* levels = managers->AddChild("LevelManager")->Add<LevelManager>();
+    levels->levels = LevelTemplates();
+    levels->levelParent = &levelParent;
+}
+
+gw::SceneObject* BuildWorld(gw::SceneObject& game, UIManager& ui) {
+    gw::SceneObject* world = game.AddChild("World");
+    // The upgrade screen's camera comes first: while it is shown, it is the one that draws.
+    ui.secondCam = BuildSecondCamera(*world);
+    ui.cameraAnim = BuildMainCamera(*world);
+    auto* sun = world->AddChild("Sun")->Add<gw::Light>();
+    sun->direction = {-0.45f, -1.0f, -0.35f};
+    BoothParts booth = BuildBooth(*world);
+    ui.greenLightAnim = booth.greenLightAnim;
+    ui.redLightAnim = booth.redLightAnim;
+    ui.kanban = booth.kanban;
+    ui.conditionImg = booth.conditionImg;
+    ui.checkImgOK = booth.checkImgOK;
+    ui.checkImgNo = booth.checkImgNo;
+    ui.levelCondiText = booth.levelCondiText;
+    ui.desktopPhoto = booth.desktopPhoto;
+    ui.tempBuildings = booth.tempBuildings;
+    return world->AddChild("Levels");
+}
+
+}  // namespace
 
 namespace gw {
 
-void BuildGameScene(Scene& scene) { scene.CreateObject("Game"); }
+void BuildGameScene(Scene& scene) {
+    // Everything is laid out first and comes to life at once, the way a loaded scene
+    // does: every component is created with its settings in place.
+    SceneObject* game = scene.CreateObject("Game");
+    game->SetActive(false);
+    SceneObject* canvas = uikit::MakeCanvas(*game, "Canvas", 0);
+    auto* ui = canvas->Add<UIManager>();
+    auto* offers = canvas->Add<DanceBribeOffer>();
+    SceneObject* levelParent = BuildWorld(*game, *ui);
+    BuildGameScreens(*canvas, *ui, *offers);
+    BuildCoinPool(*uikit::MakeCanvas(*game, "CoinCanvas", 50));
+    BuildManagers(*game, *levelParent);
+    game->SetActive(true);
+}
 
 }  // namespace gw

@@ -30,10 +30,7 @@ uint32_t Pack(glm::vec4 c) {
     return byte(c.r) | (byte(c.g) << 8) | (byte(c.b) << 16) | (byte(c.a) << 24);
 }
 
-struct Layer {
-    std::function<float(glm::vec2)> distance;
-    glm::vec4 color;
-};
+}  // namespace
 
 gw::SpriteRef Paint(const std::string& name, int size, const std::vector<Layer>& layers) {
     std::vector<uint32_t> pixels(static_cast<size_t>(size * size));
@@ -55,6 +52,8 @@ gw::SpriteRef Paint(const std::string& name, int size, const std::vector<Layer>&
     }
     return gw::MakeSprite(name, size, size, std::move(pixels));
 }
+
+namespace sdf {
 
 float Circle(glm::vec2 p, glm::vec2 c, float r) {
     return glm::length(p - c) - r;
@@ -85,6 +84,12 @@ float Polygon(glm::vec2 p, const std::vector<glm::vec2>& v) {
     return s * std::sqrt(d);
 }
 
+}  // namespace sdf
+
+namespace {
+
+using namespace sdf;
+
 std::vector<glm::vec2> StarOutline(float outer, float inner, glm::vec2 centre) {
     std::vector<glm::vec2> points;
     for (int i = 0; i < 10; ++i) {
@@ -106,7 +111,11 @@ constexpr glm::vec4 kOutline{0.16f, 0.18f, 0.24f, 1.0f};
 }  // namespace
 
 gw::SceneObject* MakeCanvas(gw::Scene& scene, const std::string& name, int sortOrder) {
-    gw::SceneObject* object = scene.CreateObject(name);
+    return MakeCanvas(scene.Root(), name, sortOrder);
+}
+
+gw::SceneObject* MakeCanvas(gw::SceneObject& parent, const std::string& name, int sortOrder) {
+    gw::SceneObject* object = parent.AddChild(name);
     auto* rect = object->Add<gw::RectTransform>();
     rect->sizeDelta = gw::kReferenceCanvas;
     object->SetLocalPosition(glm::vec3(gw::kReferenceCanvas * 0.5f, 0.0f));
@@ -341,6 +350,128 @@ gw::SpriteRef HeartSprite() {
                       {[heart](glm::vec2 p) { return Shrink(heart(p), 0.08f); },
                        {0.95f, 0.25f, 0.4f, 1.0f}}});
     }();
+    return sprite;
+}
+
+namespace {
+
+// A white icon with a dark outline from one distance function.
+gw::SpriteRef OutlinedIcon(const std::string& name, std::function<float(glm::vec2)> shape,
+                           glm::vec4 fill = kWhite) {
+    return Paint(
+        name, 128,
+        {{shape, kOutline}, {[shape](glm::vec2 p) { return Shrink(shape(p), 0.08f); }, fill}});
+}
+
+}  // namespace
+
+gw::SpriteRef GearSprite() {
+    static const gw::SpriteRef sprite = OutlinedIcon("gear", [](glm::vec2 p) {
+        float angle = std::atan2(p.y, p.x);
+        float teeth = std::clamp(std::cos(angle * 8.0f) * 3.0f, -1.0f, 1.0f) * 0.1f;
+        float body = glm::length(p) - (0.72f + teeth);
+        return std::max(body, -(glm::length(p) - 0.28f));
+    });
+    return sprite;
+}
+
+gw::SpriteRef HomeSprite() {
+    static const gw::SpriteRef sprite = OutlinedIcon("home", [](glm::vec2 p) {
+        float roof = Polygon(p, {{-0.85f, 0.05f}, {0.0f, 0.82f}, {0.85f, 0.05f}});
+        float walls = Box(p, {0.0f, -0.35f}, {0.58f, 0.45f}, 0.04f);
+        float door = Box(p, {0.0f, -0.52f}, {0.16f, 0.3f}, 0.04f);
+        return std::max(std::min(roof, walls), -door);
+    });
+    return sprite;
+}
+
+gw::SpriteRef RestartSprite() {
+    static const gw::SpriteRef sprite = OutlinedIcon("restart", [](glm::vec2 p) {
+        float ring = std::abs(glm::length(p) - 0.56f) - 0.14f;
+        // An open ring: the gap at the top right carries the arrow head.
+        float gap = Polygon(p, {{0.0f, 0.0f}, {0.2f, 1.2f}, {1.2f, 1.2f}, {1.2f, 0.35f}});
+        float head = Polygon(p, {{0.15f, 0.95f}, {0.15f, 0.28f}, {0.72f, 0.6f}});
+        return std::min(std::max(ring, -gap), head);
+    });
+    return sprite;
+}
+
+gw::SpriteRef VideoSprite() {
+    static const gw::SpriteRef sprite = [] {
+        auto screen = [](glm::vec2 p) { return Box(p, {0.0f, 0.0f}, {0.85f, 0.6f}, 0.18f); };
+        auto play = [](glm::vec2 p) {
+            return Polygon(p, {{-0.22f, -0.32f}, {0.38f, 0.0f}, {-0.22f, 0.32f}});
+        };
+        return Paint("video", 128,
+                     {{screen, kOutline},
+                      {[screen](glm::vec2 p) { return Shrink(screen(p), 0.08f); }, kWhite},
+                      {play, {0.92f, 0.3f, 0.28f, 1.0f}}});
+    }();
+    return sprite;
+}
+
+gw::SpriteRef IdSprite() {
+    static const gw::SpriteRef sprite = [] {
+        auto card = [](glm::vec2 p) { return Box(p, {0.0f, 0.0f}, {0.88f, 0.6f}, 0.14f); };
+        return Paint("id", 128,
+                     {{card, kOutline},
+                      {[card](glm::vec2 p) { return Shrink(card(p), 0.08f); }, kWhite},
+                      {[](glm::vec2 p) {
+                           return Circle(p, {-0.38f, 0.12f}, 0.2f);
+                       },
+                       kOutline},
+                      {[](glm::vec2 p) {
+                           return Box(p, {-0.38f, -0.3f}, {0.28f, 0.13f}, 0.1f);
+                       },
+                       kOutline},
+                      {[](glm::vec2 p) {
+                           return Box(p, {0.32f, 0.18f}, {0.34f, 0.06f}, 0.03f);
+                       },
+                       kOutline},
+                      {[](glm::vec2 p) {
+                           return Box(p, {0.32f, -0.08f}, {0.34f, 0.06f}, 0.03f);
+                       },
+                       kOutline}});
+    }();
+    return sprite;
+}
+
+gw::SpriteRef RuleSprite() {
+    static const gw::SpriteRef sprite = [] {
+        auto board = [](glm::vec2 p) {
+            return std::min({Box(p, {0.0f, 0.2f}, {0.8f, 0.55f}, 0.1f),
+                             Box(p, {-0.5f, -0.55f}, {0.07f, 0.4f}, 0.0f),
+                             Box(p, {0.5f, -0.55f}, {0.07f, 0.4f}, 0.0f)});
+        };
+        return Paint("rule", 128,
+                     {{board, kOutline},
+                      {[](glm::vec2 p) {
+                           return Box(p, {0.0f, 0.2f}, {0.7f, 0.45f}, 0.06f);
+                       },
+                       {1.0f, 0.93f, 0.75f, 1.0f}},
+                      {[](glm::vec2 p) {
+                           return Box(p, {0.0f, 0.38f}, {0.5f, 0.06f}, 0.03f);
+                       },
+                       kOutline},
+                      {[](glm::vec2 p) {
+                           return Box(p, {0.0f, 0.15f}, {0.5f, 0.06f}, 0.03f);
+                       },
+                       kOutline},
+                      {[](glm::vec2 p) {
+                           return Box(p, {-0.1f, -0.08f}, {0.4f, 0.06f}, 0.03f);
+                       },
+                       kOutline}});
+    }();
+    return sprite;
+}
+
+gw::SpriteRef PhoneSprite() {
+    static const gw::SpriteRef sprite = OutlinedIcon("phone", [](glm::vec2 p) {
+        float body = Box(p, {0.0f, 0.0f}, {0.34f, 0.62f}, 0.12f);
+        float waves = std::min(std::abs(glm::length(p - glm::vec2(0.0f)) - 0.78f) - 0.06f, 1.0f);
+        float sides = std::abs(p.x) < 0.5f || std::abs(p.y) > 0.45f ? 1.0f : waves;
+        return std::min(body, sides);
+    });
     return sprite;
 }
 

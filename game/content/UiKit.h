@@ -7,7 +7,9 @@
 // in the parent's rectangle; the default anchor and pivot are the centres.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -64,8 +66,10 @@ inline constexpr glm::vec4 kGrey{0.62f, 0.64f, 0.7f, 1.0f};    // unlit stars, d
 inline constexpr glm::vec4 kClear{1.0f, 1.0f, 1.0f, 0.0f};     // invisible press catcher
 }  // namespace color
 
-// An overlay canvas covering the reference canvas, under the scene root.
+// An overlay canvas covering the reference canvas, under the scene root or a parent
+// that sits at the origin.
 gw::SceneObject* MakeCanvas(gw::Scene& scene, const std::string& name, int sortOrder = 0);
+gw::SceneObject* MakeCanvas(gw::SceneObject& parent, const std::string& name, int sortOrder = 0);
 // A bare rectangle (a group of widgets).
 gw::SceneObject* MakeNode(gw::SceneObject* parent, const std::string& name, const Place& place);
 // A rectangle that fills its parent.
@@ -109,5 +113,26 @@ gw::SpriteRef HandSprite();
 gw::SpriteRef CheckSprite();   // a tick in a circle: allowed
 gw::SpriteRef ForbidSprite();  // a struck-through circle: forbidden
 gw::SpriteRef HeartSprite();
+gw::SpriteRef GearSprite();
+gw::SpriteRef HomeSprite();
+gw::SpriteRef RestartSprite();
+gw::SpriteRef VideoSprite();  // a play sign on a screen: watch a video for it
+gw::SpriteRef IdSprite();     // a little ID card
+gw::SpriteRef RuleSprite();   // a notice board
+gw::SpriteRef PhoneSprite();  // a vibrating phone
+
+// Drawing pictures of one's own: shapes as signed distances (negative inside) in a square
+// from -1 to 1, y up, stacked back to front, edges smoothed over one pixel.
+struct Layer {
+    std::function<float(glm::vec2)> distance;
+    glm::vec4 color;
+};
+gw::SpriteRef Paint(const std::string& name, int size, const std::vector<Layer>& layers);
+namespace sdf {
+float Circle(glm::vec2 p, glm::vec2 centre, float radius);
+float Segment(glm::vec2 p, glm::vec2 a, glm::vec2 b, float radius);
+float Box(glm::vec2 p, glm::vec2 centre, glm::vec2 half, float cornerRadius);
+float Polygon(glm::vec2 p, const std::vector<glm::vec2>& points);
+}  // namespace sdf
 
 }  // namespace uikit

@@ -1,0 +1,295 @@
+#include "game/content/Booth.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/render/MeshBuilder.h"
+#include "game/content/Effects.h"
+#include "game/content/SceneKit.h"
+#include "game/content/UiKit.h"
+#include "game/core/Constants.h"
+
+namespace {
+
+using gw::MeshBuilder;
+using gw::Pose;
+namespace shapes = gw::shapes;
+
+namespace tone {
+constexpr glm::vec4 kGrass{0.55f, 0.78f, 0.38f, 1.0f};
+constexpr glm::vec4 kGrassDark{0.47f, 0.7f, 0.33f, 1.0f};
+constexpr glm::vec4 kRoad{0.72f, 0.7f, 0.66f, 1.0f};
+constexpr glm::vec4 kRoadLine{0.95f, 0.93f, 0.86f, 1.0f};
+constexpr glm::vec4 kWall{0.96f, 0.91f, 0.8f, 1.0f};
+constexpr glm::vec4 kTrim{0.22f, 0.45f, 0.72f, 1.0f};
+constexpr glm::vec4 kRoof{0.86f, 0.3f, 0.26f, 1.0f};
+constexpr glm::vec4 kWood{0.72f, 0.5f, 0.3f, 1.0f};
+constexpr glm::vec4 kWoodDark{0.5f, 0.33f, 0.2f, 1.0f};
+constexpr glm::vec4 kMetal{0.55f, 0.58f, 0.63f, 1.0f};
+constexpr glm::vec4 kStripeRed{0.9f, 0.22f, 0.2f, 1.0f};
+constexpr glm::vec4 kWhite{0.97f, 0.97f, 0.95f, 1.0f};
+constexpr glm::vec4 kLeaf{0.3f, 0.62f, 0.3f, 1.0f};
+constexpr glm::vec4 kLeafLight{0.42f, 0.72f, 0.34f, 1.0f};
+constexpr glm::vec4 kTrunk{0.5f, 0.34f, 0.22f, 1.0f};
+constexpr glm::vec4 kGateGreen{0.3f, 0.7f, 0.35f, 1.0f};
+constexpr glm::vec4 kPaper{0.99f, 0.97f, 0.9f, 1.0f};
+constexpr glm::vec4 kGlass{0.7f, 0.86f, 0.95f, 1.0f};
+}  // namespace tone
+
+gw::PartStyle At(glm::vec4 color, glm::vec3 position, glm::vec3 euler = glm::vec3(0.0f),
+                 glm::vec3 scale = glm::vec3(1.0f)) {
+    return {.color = color, .transform = Pose(position, euler, scale)};
+}
+
+gw::MeshRef GroundMesh() {
+    MeshBuilder b;
+    b.Add(0, shapes::Plane(60.0f, 60.0f, At(tone::kGrass, {0.0f, -0.01f, 0.0f})));
+    // The road the queue stands on, and the two ways out of the checkpoint.
+    b.Add(0, shapes::Plane(3.2f, 30.0f, At(tone::kRoad, {0.0f, 0.0f, -12.0f})));
+    b.Add(0, shapes::Plane(14.0f, 3.0f, At(tone::kRoad, {-7.5f, 0.0f, 3.2f}, {0.0f, 45.0f, 0.0f})));
+    b.Add(0, shapes::Plane(14.0f, 3.0f, At(tone::kRoad, {7.5f, 0.0f, 3.2f}, {0.0f, -45.0f, 0.0f})));
+    for (int i = 0; i < 10; ++i)
+        b.Add(0, shapes::Plane(
+                     0.14f, 1.0f,
+                     At(tone::kRoadLine, {0.0f, 0.005f, -3.0f - 2.4f * static_cast<float>(i)})));
+    for (int i = 0; i < 14; ++i) {
+        float x = -9.0f + static_cast<float>(i % 7) * 3.0f;
+        float z = -6.0f - static_cast<float>(i / 7) * 9.0f + static_cast<float>(i % 3);
+        if (x > -2.5f && x < 2.5f) continue;
+        b.Add(0, shapes::Plane(2.2f, 1.6f, At(tone::kGrassDark, {x, 0.0f, z}, {0, 20.0f * i, 0})));
+    }
+    return b.BuildShared();
+}
+
+// The guard's booth: an open window with a counter, pillars, a striped awning and a
+// desk inside, seen from behind by the guard.
+gw::MeshRef BoothMesh() {
+    MeshBuilder b;
+    const float front = 1.5f;
+    // Counter below the window, outside and inside.
+    b.Add(0, shapes::Box({3.2f, 1.0f, 0.25f}, At(tone::kWall, {0.0f, 0.5f, front})));
+    b.Add(0, shapes::Box({3.3f, 0.08f, 0.5f}, At(tone::kWood, {0.0f, 1.03f, front})));
+    b.Add(0, shapes::Box({3.2f, 0.1f, 0.27f}, At(tone::kTrim, {0.0f, 0.85f, front})));
+    // Pillars and the wall above the window.
+    for (float x : {-1.5f, 1.5f}) {
+        b.Add(0, shapes::Box({0.3f, 2.8f, 0.3f}, At(tone::kWall, {x, 1.4f, front})));
+        b.Add(0, shapes::Box({0.25f, 2.8f, 2.6f}, At(tone::kWall, {x, 1.4f, front + 1.3f})));
+    }
+    b.Add(0, shapes::Box({3.3f, 0.45f, 0.3f}, At(tone::kWall, {0.0f, 2.6f, front})));
+    b.Add(0, shapes::Box({3.3f, 0.1f, 0.32f}, At(tone::kTrim, {0.0f, 2.36f, front})));
+    // Roof and awning stripes.
+    b.Add(0, shapes::Box({3.8f, 0.18f, 3.4f}, At(tone::kRoof, {0.0f, 2.9f, front + 1.2f})));
+    for (int i = 0; i < 8; ++i) {
+        glm::vec4 c = i % 2 == 0 ? tone::kStripeRed : tone::kWhite;
+        b.Add(0, shapes::Box({0.47f, 0.06f, 0.7f},
+                             At(c, {-1.65f + 0.47f * static_cast<float>(i), 2.62f, front - 0.45f},
+                                {-22.0f, 0.0f, 0.0f})));
+    }
+    // Floor and the guard's desk inside.
+    b.Add(0, shapes::Box({3.0f, 0.1f, 2.6f}, At(tone::kWoodDark, {0.0f, 0.05f, front + 1.3f})));
+    b.Add(0, shapes::Box({2.4f, 0.06f, 0.9f}, At(tone::kWood, {0.0f, 0.93f, 2.45f})));
+    b.Add(0, shapes::Box({2.3f, 0.85f, 0.08f}, At(tone::kWoodDark, {0.0f, 0.45f, 2.05f})));
+    // A little monitor and a mug on the desk.
+    b.Add(0, shapes::RoundedBox({0.5f, 0.34f, 0.05f}, 0.03f,
+                                At(tone::kMetal, {0.85f, 1.22f, 2.3f}, {-8, -20, 0})));
+    b.Add(0, shapes::Box({0.44f, 0.28f, 0.01f},
+                         At(tone::kGlass, {0.84f, 1.22f, 2.33f}, {-8, -20, 0})));
+    b.Add(0, shapes::Cylinder(0.04f, 0.25f, At(tone::kMetal, {0.85f, 1.05f, 2.4f})));
+    b.Add(0, shapes::Cylinder(0.05f, 0.12f, At(tone::kStripeRed, {-0.85f, 1.02f, 2.6f})));
+    return b.BuildShared();
+}
+
+// The let-in gate: two green posts with a raised barrier, on the -x side.
+gw::MeshRef GateMesh() {
+    MeshBuilder b;
+    for (float x : {-1.4f, 1.4f}) {
+        b.Add(0, shapes::Box({0.35f, 2.6f, 0.35f}, At(tone::kGateGreen, {x, 1.3f, 0.0f})));
+        b.Add(0, shapes::Sphere(0.24f, At(tone::kWhite, {x, 2.75f, 0.0f})));
+    }
+    b.Add(0, shapes::Box({3.2f, 0.45f, 0.3f}, At(tone::kGateGreen, {0.0f, 2.35f, 0.0f})));
+    // The barrier arm, raised, in red and white.
+    for (int i = 0; i < 6; ++i) {
+        glm::vec4 c = i % 2 == 0 ? tone::kStripeRed : tone::kWhite;
+        float along = 0.25f + 0.42f * static_cast<float>(i);
+        b.Add(0, shapes::Box(
+                     {0.42f, 0.12f, 0.12f},
+                     At(c, {-1.2f + along * 0.5f, 1.1f + along * 0.86f, 0.3f}, {0, 0, 60.0f})));
+    }
+    return b.BuildShared();
+}
+
+// The way back: a signpost with an arrow pointing away from the checkpoint, on +x.
+gw::MeshRef WayBackMesh() {
+    MeshBuilder b;
+    b.Add(0, shapes::Cylinder(0.07f, 2.0f, At(tone::kWoodDark, {0.0f, 1.0f, 0.0f})));
+    std::vector<glm::vec2> arrow = {{-0.6f, -0.14f}, {0.25f, -0.14f}, {0.25f, -0.32f},
+                                    {0.65f, 0.0f},   {0.25f, 0.32f},  {0.25f, 0.14f},
+                                    {-0.6f, 0.14f}};
+    b.Add(0, shapes::Extrude(arrow, 0.08f, At(tone::kStripeRed, {0.35f, 1.7f, 0.0f})));
+    b.Add(0, shapes::Box({0.8f, 0.3f, 0.08f}, At(tone::kWhite, {0.2f, 1.25f, 0.0f})));
+    return b.BuildShared();
+}
+
+// Posts and ropes along the queue.
+gw::MeshRef QueueRailMesh() {
+    MeshBuilder b;
+    for (int i = 0; i < 6; ++i) {
+        float z = -0.6f - 1.6f * static_cast<float>(i);
+        for (float x : {-1.0f, 1.0f}) {
+            b.Add(0, shapes::Cylinder(0.05f, 1.0f, At(tone::kMetal, {x, 0.5f, z})));
+            b.Add(0, shapes::Sphere(0.08f, At(tone::kMetal, {x, 1.02f, z})));
+            if (i < 5)
+                b.Add(0, shapes::Box({0.04f, 0.04f, 1.6f},
+                                     At(tone::kStripeRed, {x, 0.92f, z - 0.8f})));
+        }
+    }
+    return b.BuildShared();
+}
+
+gw::MeshRef TreeMesh() {
+    MeshBuilder b;
+    b.Add(0, shapes::Cylinder(0.16f, 1.4f, At(tone::kTrunk, {0.0f, 0.7f, 0.0f})));
+    b.Add(0, shapes::Sphere(0.9f, At(tone::kLeaf, {0.0f, 1.9f, 0.0f}), 8, 6));
+    b.Add(0, shapes::Sphere(0.6f, At(tone::kLeafLight, {0.35f, 2.5f, 0.2f}), 8, 6));
+    return b.BuildShared();
+}
+
+gw::MeshRef FenceMesh() {
+    MeshBuilder b;
+    for (int i = 0; i < 9; ++i)
+        b.Add(0, shapes::Box({0.12f, 0.9f, 0.08f},
+                             At(tone::kWhite, {0.5f * static_cast<float>(i), 0.45f, 0.0f})));
+    for (float y : {0.3f, 0.7f})
+        b.Add(0, shapes::Box({4.2f, 0.1f, 0.06f}, At(tone::kWhite, {2.0f, y, 0.05f})));
+    return b.BuildShared();
+}
+
+gw::MeshRef BoardMesh() {
+    MeshBuilder b;
+    for (float x : {-0.55f, 0.55f})
+        b.Add(0, shapes::Box({0.1f, 2.6f, 0.1f}, At(tone::kWoodDark, {x, 1.3f, -0.06f})));
+    b.Add(0, shapes::RoundedBox({1.5f, 1.15f, 0.08f}, 0.06f, At(tone::kWood, {0.0f, 1.95f, 0.0f})));
+    b.Add(0, shapes::Box({1.36f, 1.01f, 0.02f}, At(tone::kPaper, {0.0f, 1.95f, 0.045f})));
+    return b.BuildShared();
+}
+
+// A lamp over the window: a dark housing and a coloured glass that flashes on "light".
+gw::Animator* BuildLamp(gw::SceneObject& parent, const std::string& name, glm::vec3 position,
+                        glm::vec4 color) {
+    MeshBuilder housing;
+    housing.Add(0,
+                shapes::Cylinder(0.16f, 0.1f, At(tone::kMetal, {0.0f, 0.0f, -0.05f}, {90, 0, 0})));
+    gw::SceneObject* lamp = scenekit::MakeObject(parent, name, position);
+    scenekit::MakeProp(*lamp, "Housing", housing.BuildShared());
+    MeshBuilder glass;
+    glass.Add(
+        0, shapes::Sphere(0.12f, At(color * glm::vec4(0.55f, 0.55f, 0.55f, 1.0f), {0, 0, 0.02f})));
+    scenekit::MakeProp(*lamp, "Glass", glass.BuildShared());
+    MeshBuilder glow;
+    glow.Add(0, shapes::Sphere(0.15f, At(glm::min(color * 1.25f, glm::vec4(1.0f)), {0, 0, 0.04f})));
+    gw::Material bright =
+        scenekit::PlainMaterial(name + " glow", glm::vec4(1.4f, 1.4f, 1.4f, 1.0f));
+    gw::MeshRenderer* glowProp =
+        scenekit::MakeProp(*lamp, "Glow", glow.BuildShared(), {}, {}, {bright});
+    glowProp->Object().SetLocalScale(glm::vec3(0.0f));
+    auto* animator = lamp->Add<gw::Animator>();
+    animator->controller = effects::LampController();
+    return animator;
+}
+
+void BuildRuleBoard(gw::SceneObject& world, BoothParts& parts) {
+    gw::SceneObject* kanban = scenekit::MakeObject(
+        world, "kanban", booth::kBoardSpot - glm::vec3(0, 1.95f, 0), {0.0f, 28.0f, 0.0f});
+    scenekit::MakeProp(*kanban, "Board", BoardMesh());
+    gw::SceneObject* canvas = scenekit::MakeWorldCanvas(*kanban, "BoardCanvas", {1300.0f, 960.0f},
+                                                        0.001f, {0.0f, 1.95f, 0.06f});
+    using uikit::Place;
+    parts.levelCondiText =
+        uikit::MakeText(canvas, "levelCondiText", "", Place{{0, 180}, {1200, 520}}, 84.0f);
+    gw::Image* icon = uikit::MakeImage(canvas, "conditionImg", Place{{-230, -250}, {330, 330}});
+    icon->preserveAspect = true;
+    parts.conditionImg = icon;
+    parts.checkImgOK = &uikit::MakeImage(canvas, "checkImgOK", Place{{230, -250}, {300, 300}},
+                                         uikit::color::kWhite, uikit::CheckSprite())
+                            ->Object();
+    parts.checkImgNo = &uikit::MakeImage(canvas, "checkImgNo", Place{{230, -250}, {300, 300}},
+                                         uikit::color::kWhite, uikit::ForbidSprite())
+                            ->Object();
+    parts.kanban = kanban;
+}
+
+// What lies on the guard's desk: the visitor's ID card and a framed photo.
+void BuildDesk(gw::SceneObject& world, BoothParts& parts) {
+    using uikit::Place;
+    // The canvas lies flat on the desk, its top edge towards the window.
+    gw::SceneObject* desk = scenekit::MakeWorldCanvas(world, "DeskTop", {2000.0f, 700.0f}, 0.001f,
+                                                      {0.0f, 0.965f, 2.45f}, {-90.0f, 0.0f, 0.0f});
+
+    gw::Image* frame = uikit::MakePanel(desk, "desktopPhoto", Place{{-630.96f, 40.0f}, {300, 360}},
+                                        {0.45f, 0.3f, 0.2f, 1.0f}, 16.0f);
+    frame->raycastTarget = false;
+    uikit::MakeImage(&frame->Object(), "Picture", Place{{0, 0}, {240, 300}},
+                     {0.6f, 0.82f, 0.95f, 1.0f});
+    uikit::MakeImage(&frame->Object(), "Sun", Place{{50, 80}, {70, 70}}, {1.0f, 0.86f, 0.3f, 1.0f},
+                     uikit::CircleSprite());
+    uikit::MakeImage(&frame->Object(), "Hill", Place{{0, -90}, {240, 120}}, tone::kGrass);
+    parts.desktopPhoto = &frame->Object();
+
+    gw::Image* card = uikit::MakePanel(desk, "IdCard", Place{{180, 20}, {560, 360}},
+                                       {0.92f, 0.96f, 1.0f, 1.0f}, 24.0f);
+    card->raycastTarget = false;
+    gw::SceneObject* cardObject = &card->Object();
+    gw::Image* band = uikit::MakeImage(cardObject, "Band", Place{{0, 145}, {552, 62}}, tone::kTrim);
+    band->type = gw::Image::Type::Sliced;
+    uikit::MakeText(cardObject, "Title", "ID CARD", Place{{0, 146}, {520, 60}}, 40.0f,
+                    uikit::color::kWhite);
+    gw::Image* photo =
+        uikit::MakeImage(cardObject, "photo", Place{{-150, -30}, {200, 230}}, uikit::color::kWhite);
+    photo->Object().SetTag(Constants::Photo);
+    gw::Image* avatar =
+        uikit::MakeImage(cardObject, "avatar", Place{{215, -80}, {90, 100}}, uikit::color::kWhite);
+    avatar->Object().SetTag(Constants::Avatar);
+    uikit::MakeText(cardObject, "NameLabel", "NAME", Place{{90, 70}, {300, 40}}, 30.0f,
+                    uikit::color::kGrey, gw::Text::Align::MiddleLeft);
+    gw::Text* name = uikit::MakeText(cardObject, "name", "", Place{{100, 15}, {320, 70}}, 50.0f,
+                                     uikit::color::kInk, gw::Text::Align::MiddleLeft);
+    name->Object().SetTag(Constants::Name);
+    for (int i = 0; i < 3; ++i)
+        uikit::MakeImage(cardObject, "Line" + std::to_string(i),
+                         Place{{30, -55.0f - 40.0f * i}, {170, 14}}, uikit::color::kGrey);
+    parts.idCard = cardObject;
+}
+
+void BuildScenery(gw::SceneObject& world) {
+    gw::MeshRef tree = TreeMesh();
+    const glm::vec3 trees[] = {{-4.5f, 0, -3.0f}, {-6.0f, 0, -8.0f},  {4.8f, 0, -4.0f},
+                               {6.5f, 0, -10.0f}, {-3.8f, 0, -14.0f}, {4.0f, 0, -16.0f},
+                               {-9.0f, 0, 1.0f},  {9.0f, 0, 0.0f}};
+    for (size_t i = 0; i < std::size(trees); ++i)
+        scenekit::MakeProp(world, "Tree " + std::to_string(i), tree, trees[i],
+                           {0.0f, 37.0f * static_cast<float>(i), 0.0f});
+    gw::MeshRef fence = FenceMesh();
+    scenekit::MakeProp(world, "Fence L", fence, {-6.6f, 0.0f, -1.4f});
+    scenekit::MakeProp(world, "Fence R", fence, {2.4f, 0.0f, -1.4f});
+}
+
+}  // namespace
+
+BoothParts BuildBooth(gw::SceneObject& world) {
+    BoothParts parts;
+    scenekit::MakeProp(world, "Ground", GroundMesh());
+    scenekit::MakeProp(world, "Booth", BoothMesh());
+    scenekit::MakeProp(world, "Gate", GateMesh(), {-3.6f, 0.0f, 2.8f}, {0.0f, -45.0f, 0.0f});
+    scenekit::MakeProp(world, "WayBack", WayBackMesh(), {2.6f, 0.0f, 1.0f}, {0.0f, -20.0f, 0.0f});
+    scenekit::MakeProp(world, "QueueRail", QueueRailMesh());
+    BuildScenery(world);
+    // Green over the way in, red over the way back.
+    parts.greenLightAnim =
+        BuildLamp(world, "GreenLight", {-0.95f, 2.42f, 1.33f}, {0.25f, 0.95f, 0.3f, 1.0f});
+    parts.redLightAnim =
+        BuildLamp(world, "RedLight", {0.95f, 2.42f, 1.33f}, {0.98f, 0.25f, 0.2f, 1.0f});
+    BuildRuleBoard(world, parts);
+    BuildDesk(world, parts);
+    parts.tempBuildings = uikit::Hidden(scenekit::MakeObject(world, "tempBuildings"));
+    return parts;
+}

@@ -1,0 +1,135 @@
+#include "game/content/CameraRig.h"
+
+#include "engine/render/Camera.h"
+#include "game/content/Booth.h"
+#include "game/content/SceneKit.h"
+
+namespace {
+
+using Channel = gw::AnimTrack::Channel;
+
+// A camera pose in the rig's space: the rig turns the camera round to face the queue,
+// so the poses stay within small angles and interpolate cleanly.
+struct View {
+    glm::vec3 position;
+    glm::vec3 euler;
+};
+
+glm::vec3 ToRig(glm::vec3 world) {
+    return {-world.x, world.y, -world.z};
+}
+
+View Looking(glm::vec3 eyeWorld, glm::vec3 targetWorld) {
+    glm::vec3 eye = ToRig(eyeWorld);
+    return {eye, scenekit::LookEuler(eye, ToRig(targetWorld))};
+}
+
+const View& MenuView() {
+    static const View v = Looking({2.6f, 3.6f, 6.6f}, {-0.2f, 1.0f, -0.6f});
+    return v;
+}
+const View& DeskView() {
+    static const View v = Looking(booth::kDeskEye, booth::kDeskTarget);
+    return v;
+}
+const View& ApproachView() {
+    static const View v =
+        Looking(booth::kDeskEye + glm::vec3(0.1f, 0.1f, 0.45f), booth::kDeskTarget);
+    return v;
+}
+const View& IdCardView() {
+    static const View v =
+        Looking(booth::kDeskEye + glm::vec3(-0.15f, -0.2f, -0.25f), booth::kIdCardSpot);
+    return v;
+}
+const View& BoardView() {
+    static const View v =
+        Looking(booth::kDeskEye + glm::vec3(-0.2f, 0.0f, -0.3f), booth::kBoardSpot);
+    return v;
+}
+const View& ChangeView() {
+    static const View v =
+        Looking(booth::kDeskEye, booth::kDeskTarget + glm::vec3(-0.5f, 0.0f, 0.4f));
+    return v;
+}
+
+// A clip through the given views at the given times.
+gw::AnimClip Moves(std::initializer_list<std::pair<float, View>> keys, bool loop = false) {
+    gw::AnimTrack position{"", Channel::Position, {}};
+    gw::AnimTrack euler{"", Channel::Euler, {}};
+    float length = 0.0f;
+    for (const auto& [time, view] : keys) {
+        position.keys.push_back({time, view.position});
+        euler.keys.push_back({time, view.euler});
+        length = time;
+    }
+    gw::AnimClip clip;
+    clip.length = std::max(length, 0.01f);
+    clip.loop = loop;
+    clip.tracks = {position, euler};
+    return clip;
+}
+
+}  // namespace
+
+std::shared_ptr<const gw::AnimatorController> MainCameraController() {
+    static const auto controller = [] {
+        auto c = std::make_shared<gw::AnimatorController>();
+        const View &menu = MenuView(), &desk = DeskView();
+        int menuState = c->AddState("Menu", Moves({{0.0f, menu}}, true));
+        int go = c->AddState("Go", Moves({{0.0f, menu}, {0.8f, ApproachView()}}));
+        int ok = c->AddState("Ok", Moves({{0.0f, ApproachView()}, {0.4f, desk}}));
+        int deskState = c->AddState("Desk", Moves({{0.0f, desk}}, true));
+        int idCard = c->AddState(
+            "IdCard",
+            Moves({{0.0f, desk}, {0.35f, IdCardView()}, {1.9f, IdCardView()}, {2.3f, desk}}));
+        int board = c->AddState(
+            "Board",
+            Moves({{0.0f, desk}, {0.35f, BoardView()}, {1.9f, BoardView()}, {2.3f, desk}}));
+        int change =
+            c->AddState("Change", Moves({{0.0f, desk}, {0.5f, ChangeView()}, {1.2f, desk}}));
+        int back = c->AddState("Back", Moves({{0.0f, desk}, {0.6f, menu}}));
+
+        c->OnTrigger(gw::AnimTransition::kAnyState, back, "back");
+        c->OnTrigger(menuState, go, "go");
+        c->OnTrigger(back, go, "go");
+        c->AddTransition(back, menuState).hasExitTime = true;
+        c->OnTrigger(go, ok, "ok");
+        c->AddTransition(ok, deskState).hasExitTime = true;
+        for (int from : {deskState, ok, idCard, board, change}) {
+            c->OnTrigger(from, idCard, "leftD");
+            c->OnTrigger(from, board, "leftA");
+        }
+        c->OnTrigger(deskState, change, "change");
+        c->OnTrigger(idCard, change, "change");
+        c->OnTrigger(board, change, "change");
+        for (int look : {idCard, board, change})
+            c->AddTransition(look, deskState).hasExitTime = true;
+        c->defaultState = menuState;
+        return c;
+    }();
+    return controller;
+}
+
+gw::Animator* BuildMainCamera(gw::SceneObject& world) {
+    gw::SceneObject* rig =
+        scenekit::MakeObject(world, "CameraRig", glm::vec3(0.0f), {0.0f, 180.0f, 0.0f});
+    const View& menu = MenuView();
+    gw::SceneObject* camera = scenekit::MakeObject(*rig, "Main Camera", menu.position, menu.euler);
+    camera->SetTag("MainCamera");
+    auto* lens = camera->Add<gw::Camera>();
+    lens->fieldOfView = 62.0f;
+    auto* animator = camera->Add<gw::Animator>();
+    animator->controller = MainCameraController();
+    return animator;
+}
+
+gw::SceneObject* BuildSecondCamera(gw::SceneObject& world) {
+    const glm::vec3 eye{-3.0f, 2.4f, 4.5f}, target{-4.5f, 1.0f, 0.0f};
+    gw::SceneObject* camera =
+        scenekit::MakeObject(world, "secondCam", eye, scenekit::LookEuler(eye, target));
+    camera->SetTag("MainCamera");
+    camera->Add<gw::Camera>()->fieldOfView = 55.0f;
+    camera->SetActive(false);
+    return camera;
+}

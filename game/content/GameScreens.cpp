@@ -1,0 +1,349 @@
+#include "game/content/GameScreens.h"
+
+#include <string>
+
+#include "game/content/Effects.h"
+#include "game/content/UiKit.h"
+#include "game/core/DanceBribeOffer.h"
+#include "game/core/SecondTimer.h"
+#include "game/core/UIManager.h"
+#include "game/economy/CoinTextUI.h"
+#include "game/services/VibratorBtnUI.h"
+
+namespace {
+
+using uikit::Place;
+namespace color = uikit::color;
+using Object = gw::SceneObject;
+
+constexpr float kTop = 960.0f;  // the canvas edges, from its centre
+constexpr float kBottom = -960.0f;
+
+// A full-screen group without a picture: it takes no presses itself.
+Object* Screen(Object* parent, const std::string& name) {
+    return uikit::MakeFill(parent, name);
+}
+
+// A dark veil that keeps presses away from what lies behind a panel.
+void Veil(Object* parent) {
+    gw::Image* veil = uikit::MakeImage(parent, "Veil", Place{{0, 0}, {1080, 1920}}, color::kShade);
+    veil->raycastTarget = true;
+}
+
+gw::Button* IconButton(Object* parent, const std::string& name, glm::vec2 pos, gw::SpriteRef icon,
+                       glm::vec4 tint = color::kBlue, float size = 150.0f) {
+    return uikit::MakeIconButton(parent, name, Place{pos, {size, size}}, std::move(icon), tint);
+}
+
+gw::Image* StarPair(Object* parent, const std::string& name, glm::vec2 pos, float size) {
+    uikit::MakeStar(parent, name + " slot", Place{pos, {size, size}}, color::kGrey);
+    gw::Image* lit = uikit::MakeStar(parent, name, Place{pos, {size, size}}, color::kGold);
+    uikit::Hidden(lit);
+    return lit;
+}
+
+// A twinkling burst behind a lit star.
+Object* Sparkle(Object* parent, const std::string& name, glm::vec2 pos, float size) {
+    Object* node = uikit::MakeNode(parent, name, Place{pos, {size, size}});
+    for (int i = 0; i < 4; ++i) {
+        const glm::vec2 offsets[] = {
+            {-0.5f, 0.45f}, {0.55f, 0.4f}, {-0.45f, -0.5f}, {0.5f, -0.45f}};
+        uikit::MakeStar(node, "Spark " + std::to_string(i),
+                        Place{offsets[i] * size, glm::vec2(size * 0.3f)},
+                        {1.0f, 0.95f, 0.6f, 1.0f});
+    }
+    node->Add<gw::Animator>()->controller = effects::TwinkleController();
+    uikit::Hidden(node);
+    return node;
+}
+
+void BuildCoinBalance(Object* canvas, UIManager& ui) {
+    gw::Image* bar = uikit::MakePanel(canvas, "CoinBar", uikit::AtTopRight({-30, -40}, {330, 110}),
+                                      color::kShade, 55.0f);
+    bar->outlineWidth = 0.0f;
+    bar->shadowOffset = {0, 0};
+    bar->raycastTarget = false;
+    ui.coinImage = uikit::MakeCoin(&bar->Object(), "coinImage", Place{{-112, 0}, {96, 96}});
+    gw::Text* label = uikit::MakeText(&bar->Object(), "coinText", "0", Place{{40, 0}, {200, 90}},
+                                      60.0f, color::kWhite, gw::Text::Align::MiddleLeft);
+    label->Object().Add<CoinTextUI>()->text = label;
+}
+
+void BuildSettings(Object* menu, UIManager& ui) {
+    ui.settingBtn =
+        IconButton(menu, "settingBtn", {-430, kTop - 120}, uikit::GearSprite(), color::kGrey);
+    // The board unfolds below the button; it starts folded away.
+    Object* anchor = uikit::MakeNode(menu, "SettingAnchor", Place{{-390, kTop - 230}, {10, 10}});
+    gw::Image* board =
+        uikit::MakePanel(anchor, "settingBoard", Place{{2, 0}, {280, 300}}, color::kCream);
+    board->Object().SetLocalScale(glm::vec3(0.0f));
+    ui.settingBoard = &board->Object();
+    uikit::MakeText(&board->Object(), "Title", "Settings", Place{{0, 100}, {260, 70}}, 44.0f);
+    gw::Button* vibrate =
+        IconButton(&board->Object(), "VibratorBtn", {0, -40}, nullptr, color::kBlue, 150.0f);
+    auto* sw = vibrate->Object().Add<VibratorBtnUI>();
+    sw->btn = vibrate;
+    sw->btnImg = vibrate->Object().Get<gw::Image>();
+    sw->vibratorOn = uikit::MakeImage(&vibrate->Object(), "vibratorOn", Place{{0, 0}, {100, 100}},
+                                      color::kWhite, uikit::PhoneSprite());
+    gw::Image* off = uikit::MakeImage(&vibrate->Object(), "vibratorOff", Place{{0, 0}, {100, 100}},
+                                      {0.55f, 0.55f, 0.6f, 1.0f}, uikit::PhoneSprite());
+    uikit::MakeImage(&off->Object(), "Cross", Place{{0, 0}, {110, 110}}, color::kRed,
+                     uikit::ForbidSprite());
+    sw->vibratorOff = off;
+}
+
+void BuildMenu(Object* canvas, UIManager& ui) {
+    Object* menu = Screen(canvas, "gameMenuPanel");
+    ui.gameMenuPanel = menu;
+    gw::Image* banner =
+        uikit::MakePanel(menu, "TitleBanner", Place{{0, 560}, {860, 300}}, color::kBlue, 60.0f);
+    banner->raycastTarget = false;
+    gw::Text* title = uikit::MakeText(&banner->Object(), "Title", "GATEWATCH",
+                                      Place{{0, 30}, {820, 170}}, 130.0f, color::kWhite);
+    title->outlineWidth = 8.0f;
+    title->outlineColor = color::kInk;
+    uikit::MakeText(&banner->Object(), "Subtitle", "Guard the gate!", Place{{0, -85}, {700, 70}},
+                    54.0f, color::kGold);
+    ui.rateBtn =
+        IconButton(menu, "rateBtn", {-430, kTop - 300}, uikit::StarSprite(), color::kOrange);
+    BuildSettings(menu, ui);
+    ui.levelBtn = uikit::MakeButton(menu, "levelBtn", "Levels", Place{{-280, -530}, {380, 150}},
+                                    color::kBlue);
+    ui.upgradeEntryBtn = uikit::MakeButton(menu, "upgradeEntryBtn", "Upgrade",
+                                           Place{{280, -530}, {380, 150}}, color::kOrange);
+    ui.playBtn = uikit::MakeButton(menu, "playBtn", "PLAY", Place{{0, -730}, {600, 210}},
+                                   color::kGreen, 110.0f);
+}
+
+void BuildTips(Object* play, UIManager& ui) {
+    Object* tips = uikit::MakeNode(play, "tips", Place{{0, -260}, {900, 420}});
+    gw::Image* back =
+        uikit::MakePanel(tips, "Back", Place{{0, 110}, {860, 130}}, color::kShade, 50.0f);
+    back->outlineWidth = 0.0f;
+    back->raycastTarget = false;
+    uikit::MakeText(&back->Object(), "Line", "Swipe right to let in, left to turn away",
+                    Place{{0, 0}, {820, 110}}, 46.0f, color::kWhite);
+    uikit::MakeText(tips, "In", "IN", Place{{300, -60}, {160, 80}}, 60.0f, color::kGreen);
+    uikit::MakeText(tips, "Out", "OUT", Place{{-300, -60}, {160, 80}}, 60.0f, color::kRed);
+    uikit::MakeImage(tips, "Hand", Place{{-160, -80}, {170, 170}}, color::kWhite,
+                     uikit::HandSprite());
+    tips->Add<gw::Animator>()->controller = effects::SwipeHintController();
+    ui.tips = tips;
+}
+
+void BuildProgress(Object* play, UIManager& ui) {
+    const float width = 640.0f;
+    ui.levelText = uikit::MakeText(play, "levelText", "level 1", Place{{0, kTop - 90}, {500, 80}},
+                                   60.0f, color::kWhite);
+    ui.levelText->outlineWidth = 5.0f;
+    ui.fillImage = uikit::MakeFillBar(play, "ProgressBar", Place{{-30, kTop - 190}, {width, 56}});
+    Object* bar = play->FindChild("ProgressBar");
+    for (int i = 0; i < 3; ++i) {
+        const float along = i == 0 ? 0.333f : i == 1 ? 0.666f : 1.0f;
+        const glm::vec2 pos{-width * 0.5f + width * along, 0.0f};
+        ui.starParticles[static_cast<size_t>(i)] =
+            Sparkle(bar, "starParticle" + std::to_string(i), pos, 120.0f);
+        ui.stars[static_cast<size_t>(i)] =
+            &StarPair(bar, "star" + std::to_string(i), pos, 96.0f)->Object();
+    }
+}
+
+void BuildToolButtons(Object* play, UIManager& ui) {
+    ui.respiratorBtn = uikit::MakeButton(play, "respiratorBtn", "Mask",
+                                         Place{{0, kBottom + 150}, {300, 140}}, color::kOrange);
+    ui.invisibleBtn =
+        uikit::MakeButton(play, "invisibleBtn", "Invisible", Place{{0, kBottom + 150}, {300, 140}},
+                          color::kOrange, 48.0f);
+    ui.heartBtn = uikit::MakeButton(play, "heartBtn", "", Place{{0, kBottom + 150}, {200, 140}},
+                                    color::kOrange);
+    uikit::MakeImage(&ui.heartBtn->Object(), "Icon", Place{{0, 0}, {100, 100}}, color::kWhite,
+                     uikit::HeartSprite());
+    for (auto* b : {&ui.respiratorBtn, &ui.invisibleBtn, &ui.heartBtn}) uikit::Hidden(b->Get());
+    gw::Text* reading = uikit::MakeText(play, "temperatureText", "", Place{{0, 330}, {600, 140}},
+                                        70.0f, color::kRed);
+    reading->outlineWidth = 5.0f;
+    reading->outlineColor = color::kWhite;
+    ui.temperatureText = reading;
+    uikit::Hidden(reading);
+    ui.fakeAvatar = uikit::MakeImage(play, "fakeAvatar", Place{{330, 560}, {180, 200}});
+    uikit::Hidden(ui.fakeAvatar.Get());
+}
+
+void BuildPlayScreen(Object* canvas, UIManager& ui) {
+    Object* play = Screen(canvas, "gamePlayPanel");
+    ui.gamePlayPanel = play;
+    BuildProgress(play, ui);
+    ui.restartBtn = IconButton(play, "restartBtn", {-430, kTop - 110}, uikit::RestartSprite(),
+                               color::kBlue, 130.0f);
+    ui.playHomeBtn = IconButton(play, "playHomeBtn", {-430, kTop - 260}, uikit::HomeSprite(),
+                                color::kBlue, 130.0f);
+    gw::Text* praise = uikit::MakeText(play, "rewardText", "", Place{{0, 430}, {800, 180}}, 130.0f);
+    praise->outlineWidth = 8.0f;
+    praise->outlineColor = color::kWhite;
+    praise->Object().SetLocalScale(glm::vec3(0.0f));
+    ui.rewardText = praise;
+    ui.idBtn =
+        IconButton(play, "idBtn", {-400, kBottom + 150}, uikit::IdSprite(), color::kBlue, 170.0f);
+    ui.boardBtn = IconButton(play, "boardBtn", {400, kBottom + 150}, uikit::RuleSprite(),
+                             color::kBlue, 170.0f);
+    BuildToolButtons(play, ui);
+    BuildTips(play, ui);
+}
+
+Object* OfferPanel(Object* canvas, const std::string& name, const std::string& title,
+                   const std::string& takeName, const std::string& takeLabel,
+                   const std::string& coinName, gw::Ref<gw::Button>& take,
+                   gw::Ref<gw::Button>& decline, UIManager::Object& coin) {
+    gw::Image* panel = uikit::MakePanel(canvas, name, Place{{0, -470}, {900, 560}}, color::kCream);
+    Object* p = &panel->Object();
+    uikit::MakeText(p, "Title", title, Place{{0, 190}, {840, 110}}, 64.0f);
+    Object* coinSpot = uikit::MakeNode(p, coinName, Place{{-150, 50}, {120, 120}});
+    uikit::MakeCoin(coinSpot, "Coin", Place{{0, 0}, {120, 120}});
+    coin = coinSpot;
+    uikit::MakeText(p, "Reward", "+500", Place{{60, 50}, {260, 110}}, 80.0f, color::kOrange,
+                    gw::Text::Align::MiddleLeft);
+    gw::Button* button = uikit::MakeButton(p, takeName, takeLabel, Place{{40, -100}, {560, 150}},
+                                           color::kOrange, 60.0f);
+    button->Object().FindChild("Text")->SetLocalPosition({40, 4, 0});
+    uikit::MakeImage(&button->Object(), "Video", Place{{-200, 0}, {100, 100}}, color::kWhite,
+                     uikit::VideoSprite());
+    take = button;
+    gw::Button* no =
+        uikit::MakeButton(p, name == "dancePanel" ? "danceNoThanksBtn" : "bribeNoThanksBtn",
+                          "No thanks", Place{{0, -230}, {340, 90}}, color::kGrey, 44.0f);
+    decline = no;
+    uikit::Hidden(p);
+    return p;
+}
+
+void BuildOffers(Object* canvas, UIManager& ui, DanceBribeOffer& offers) {
+    ui.dancePanel = OfferPanel(canvas, "dancePanel", "Make them dance?", "danceBtn", "Dance!",
+                               "danceCoin", ui.danceBtn, offers.danceNoThanksBtn, ui.danceCoin);
+    ui.bribePanel = OfferPanel(canvas, "bribePanel", "A bribe is offered!", "bribeBtn", "Take it",
+                               "bribeCoin", ui.bribeBtn, offers.bribeNoThanksBtn, ui.bribeCoin);
+    gw::Text* countdown = uikit::MakeText(canvas, "timerText", "10", Place{{0, 250}, {400, 300}},
+                                          240.0f, color::kGold);
+    countdown->outlineWidth = 10.0f;
+    countdown->Object().Add<SecondTimer>();
+    ui.timerText = &countdown->Object();
+    uikit::Hidden(countdown);
+}
+
+void BuildPassPanel(Object* canvas, UIManager& ui) {
+    Object* pass = Screen(canvas, "gamePassPanel");
+    Veil(pass);
+    gw::Image* panel = uikit::MakePanel(pass, "Panel", Place{{0, 0}, {900, 1060}}, color::kCream);
+    Object* p = &panel->Object();
+    gw::Image* ribbon =
+        uikit::MakePanel(p, "Ribbon", Place{{0, 470}, {760, 170}}, color::kGreen, 50.0f);
+    uikit::MakeText(&ribbon->Object(), "Title", "Level passed!", Place{{0, 0}, {720, 140}}, 84.0f,
+                    color::kWhite)
+        ->outlineWidth = 6.0f;
+    const glm::vec2 starSpots[] = {{-230, 230}, {0, 270}, {230, 230}};
+    for (int i = 0; i < 3; ++i)
+        ui.passStars[static_cast<size_t>(i)] =
+            &StarPair(p, "passStar" + std::to_string(i), starSpots[i], i == 1 ? 230.0f : 190.0f)
+                 ->Object();
+    uikit::MakeCoin(p, "RewardCoin", Place{{-140, 40}, {120, 120}});
+    ui.passCoinText = uikit::MakeText(p, "passCoinText", " + 0", Place{{70, 40}, {320, 130}}, 96.0f,
+                                      color::kOrange, gw::Text::Align::MiddleLeft);
+    gw::Button* twice =
+        uikit::MakeButton(p, "claimx2Btn", "", Place{{0, -170}, {620, 170}}, color::kOrange);
+    Object* t = &twice->Object();
+    uikit::MakeImage(t, "Video", Place{{-215, 0}, {110, 110}}, color::kWhite, uikit::VideoSprite());
+    uikit::MakeText(t, "Times", "x2", Place{{-80, 4}, {140, 120}}, 80.0f, color::kWhite)
+        ->outlineWidth = 5.0f;
+    uikit::MakeCoin(t, "Coin", Place{{50, 0}, {90, 90}});
+    ui.passCoinx2Text = uikit::MakeText(t, "passCoinx2Text", "0", Place{{180, 4}, {160, 120}},
+                                        70.0f, color::kWhite, gw::Text::Align::MiddleLeft);
+    ui.passCoinx2Text->outlineWidth = 5.0f;
+    ui.claimx2Btn = twice;
+    ui.nextBtn =
+        uikit::MakeButton(p, "nextBtn", "Next", Place{{0, -380}, {460, 150}}, color::kGreen, 70.0f);
+    ui.gamePassPanel = pass;
+    uikit::Hidden(pass);
+}
+
+void BuildFailPanel(Object* canvas, UIManager& ui) {
+    Object* fail = Screen(canvas, "gameFailPanel");
+    Veil(fail);
+    gw::Image* panel = uikit::MakePanel(fail, "Panel", Place{{0, 0}, {860, 700}}, color::kCream);
+    uikit::MakeText(&panel->Object(), "Title", "Oh no!", Place{{0, 200}, {700, 140}}, 100.0f,
+                    color::kRed);
+    uikit::MakeText(&panel->Object(), "Line", "That did not go well.", Place{{0, 60}, {760, 90}},
+                    54.0f);
+    ui.retryBtn = uikit::MakeButton(&panel->Object(), "retryBtn", "Retry",
+                                    Place{{0, -180}, {420, 150}}, color::kGreen);
+    ui.gameFailPanel = fail;
+    uikit::Hidden(fail);
+}
+
+void BuildCelebration(Object* canvas, UIManager& ui) {
+    Object* burst = uikit::MakeNode(canvas, "passParticle", Place{{0, 420}, {10, 10}});
+    const glm::vec4 colors[] = {color::kGold, color::kRed, color::kGreen, color::kBlue};
+    for (int i = 0; i < 12; ++i) {
+        gw::Image* piece =
+            uikit::MakeImage(burst, "Piece " + std::to_string(i), Place{{0, 0}, {54, 54}},
+                             colors[i % 4], i % 3 == 0 ? uikit::StarSprite() : nullptr);
+        if (!piece->sprite) piece->Object().Get<gw::RectTransform>()->sizeDelta = {30, 60};
+    }
+    burst->Add<gw::Animator>()->controller = effects::ConfettiController();
+    ui.passParticle = burst;
+    uikit::Hidden(burst);
+}
+
+// The level grid and the upgrade screen: their contents come with their own screens.
+void BuildSidePanels(Object* canvas, UIManager& ui) {
+    Object* levels = Screen(canvas, "levelPanel");
+    Veil(levels);
+    gw::Image* grid = uikit::MakePanel(levels, "Panel", Place{{0, 0}, {940, 1500}}, color::kCream);
+    uikit::MakeText(&grid->Object(), "Title", "Levels", Place{{0, 650}, {700, 120}}, 90.0f);
+    uikit::MakeNode(&grid->Object(), "Grid", Place{{0, 0}, {860, 1100}});
+    ui.levelBackBtn =
+        uikit::MakeButton(&grid->Object(), "levelBackBtn", "Back", Place{{0, -650}, {360, 130}});
+    ui.levelPanel = levels;
+    uikit::Hidden(levels);
+
+    Object* upgrades = Screen(canvas, "upgradePanel");
+    gw::Image* sheet =
+        uikit::MakePanel(upgrades, "Panel", Place{{0, -380}, {980, 900}}, color::kCream);
+    uikit::MakeText(&sheet->Object(), "Title", "Upgrades", Place{{0, 360}, {700, 120}}, 90.0f);
+    uikit::MakeNode(&sheet->Object(), "Rows", Place{{0, 0}, {900, 560}});
+    ui.upgradeBackBtn =
+        uikit::MakeButton(&sheet->Object(), "upgradeBackBtn", "Back", Place{{0, -360}, {360, 130}});
+    ui.upgradePanel = upgrades;
+    uikit::Hidden(upgrades);
+}
+
+// The choice levels' panel: a confirm button and three answers.
+void BuildChoicePanel(Object* canvas, UIManager& ui) {
+    Object* choice = Screen(canvas, "levelC_Panel");
+    ui.lvC1_OkBtn =
+        uikit::MakeButton(choice, "lvC1_OkBtn", "OK", Place{{0, -700}, {420, 170}}, color::kGreen);
+    const char* names[] = {"levelC_Btn1", "levelC_Btn2", "levelC_Btn3"};
+    gw::Ref<gw::Button>* fields[] = {&ui.levelC_Btn1, &ui.levelC_Btn2, &ui.levelC_Btn3};
+    for (int i = 0; i < 3; ++i)
+        *fields[i] =
+            uikit::MakeButton(choice, names[i], std::to_string(i + 1),
+                              Place{{-320.0f + 320.0f * i, -520}, {260, 260}}, color::kBlue, 90.0f);
+    ui.levelC_Panel = choice;
+    uikit::Hidden(choice);
+}
+
+}  // namespace
+
+void BuildGameScreens(gw::SceneObject& canvas, UIManager& ui, DanceBribeOffer& offers) {
+    BuildMenu(&canvas, ui);
+    BuildPlayScreen(&canvas, ui);
+    ui.okBtn = uikit::MakeButton(&canvas, "okBtn", "OK", Place{{0, -720}, {460, 190}},
+                                 color::kGreen, 110.0f);
+    uikit::Hidden(ui.okBtn.Get());
+    BuildOffers(&canvas, ui, offers);
+    BuildChoicePanel(&canvas, ui);
+    BuildCelebration(&canvas, ui);
+    BuildPassPanel(&canvas, ui);
+    BuildFailPanel(&canvas, ui);
+    BuildSidePanels(&canvas, ui);
+    BuildCoinBalance(&canvas, ui);
+}

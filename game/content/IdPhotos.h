@@ -1,0 +1,28 @@
+// Takes the ID photo of every visitor of a level when the level scene goes live, and
+// hands the pictures to the level in the order the visitors come.
+#pragma once
+
+#include <vector>
+
+#include "engine/render/Portraits.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
+
+class InspectionLevel;
+
+class IdPhotos : public gw::Component {
+public:
+    gw::Ref<InspectionLevel> level;
+    std::vector<gw::Ref<gw::SceneObject>> subjects;
+    // Head and shoulders, from the front.
+    gw::PortraitShot shot{.eye = {0.0f, 1.45f, 2.2f},
+                          .target = {0.0f, 1.2f, 0.0f},
+                          .fieldOfView = 28.0f,
+                          .width = 256,
+                          .height = 288,
+                          .background = {0.78f, 0.88f, 0.96f, 1.0f}};
+
+protected:
+    void OnCreate() override;
+};

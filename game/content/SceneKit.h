@@ -1,0 +1,36 @@
+// Helpers for the builders of the 3D scene: props with a mesh and their materials,
+// world canvases, and the rotation that looks from one point at another.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/scene/SceneObject.h"
+
+namespace scenekit {
+
+// An object under parent at a local position and rotation (euler degrees).
+gw::SceneObject* MakeObject(gw::SceneObject& parent, const std::string& name,
+                            glm::vec3 position = glm::vec3(0.0f),
+                            glm::vec3 euler = glm::vec3(0.0f));
+// A prop drawn with a shared mesh: one plain material per sub-mesh (the vertex colours
+// carry the look), or the given materials.
+gw::MeshRenderer* MakeProp(gw::SceneObject& parent, const std::string& name, gw::MeshRef mesh,
+                           glm::vec3 position = glm::vec3(0.0f), glm::vec3 euler = glm::vec3(0.0f),
+                           std::vector<gw::Material> materials = {});
+// A canvas standing in the 3D scene: `pixels` wide and high, `metresPerPixel` in size,
+// its centre at the object's position, facing +z.
+gw::SceneObject* MakeWorldCanvas(gw::SceneObject& parent, const std::string& name, glm::vec2 pixels,
+                                 float metresPerPixel, glm::vec3 position = glm::vec3(0.0f),
+                                 glm::vec3 euler = glm::vec3(0.0f));
+// The euler angles (degrees) that turn an object at `eye` to face `target` with its +z,
+// in the space of its parent.
+glm::vec3 LookEuler(glm::vec3 eye, glm::vec3 target);
+
+gw::Material PlainMaterial(const std::string& name, glm::vec4 color = glm::vec4(1.0f));
+
+}  // namespace scenekit
