@@ -1,12 +1,162 @@
-#include "app/Runs.h"
+// The windowed frame loop: the game steps at a fixed 1/60 s whatever the display does
+// (real time is accumulated and paid out in whole steps, with a cap on catching up),
+// and each display frame draws the latest state once.
+#include <SDL.h>
 
+#include <functional>
+
+#include "app/DemoScene.h"
+#include "app/Runs.h"
+#include "engine/input/sdl/SdlInput.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/ScreenCapture.h"
+#include "engine/render/Portraits.h"
+#include "engine/render/gl/GlRenderer.h"
+#include "engine/render/sdl/SdlWindow.h"
+#include "engine/scene/Guard.h"
+#include "engine/scene/Random.h"
+#include "engine/scene/Scene.h"
+#include "game/content/GameScene.h"
 
 namespace gw {
+namespace {
+
+// After a stall (a debugger, a slow disk) the game does not race to catch up.
+constexpr int kMaxStepsPerFrame = 6;
+
+int Refuse(const std::string& what) {
+    Log("gatewatch: " + what + "; run without a window with --headless");
+    return 1;
+}
+
+class FrameLoop {
+public:
+    FrameLoop(const Options& options, SdlWindow& window, GlRenderer& renderer, Scene& scene)
+        : options_(options), window_(window), renderer_(renderer), scene_(scene) {}
+
+    int Run() {
+        Uint64 last = SDL_GetPerformanceCounter();
+        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+        double owed = 0.0;  // real time not yet stepped
+        bool redraw = true;
+        while (running_) {
+            redraw |= PumpEvents();
+            if (!running_) break;
+            const Uint64 now = SDL_GetPerformanceCounter();
+            owed += static_cast<double>(now - last) / frequency;
+            last = now;
+            int steps = 0;
+            while (owed >= Time::kStep && steps < kMaxStepsPerFrame && !MustDrawNow()) {
+                scene_.Step();
+                owed -= Time::kStep;
+                ++steps;
+            }
+            if (steps == kMaxStepsPerFrame) owed = std::min(owed, Time::kStep);
+            if (steps > 0 || redraw || MustDrawNow()) {
+                if (!minimized_) DrawFrame();
+                redraw = false;
+            }
+            if (Finished()) break;
+            // Nothing new to show until the next step is due: give the time back.
+            if (owed < Time::kStep && (minimized_ || !window_.Vsync() || steps == 0))
+                SDL_Delay(static_cast<Uint32>((Time::kStep - owed) * 1000.0 * 0.9));
+        }
+        return 0;
+    }
+
+private:
+    bool PumpEvents() {
+        bool redraw = false;
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_QUIT) running_ = false;
+            if (e.type == SDL_WINDOWEVENT) {
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        minimized_ = true;
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                        minimized_ = false;
+                        redraw = true;
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        redraw = true;
+                        break;
+                    default:
+                        break;  // losing focus changes nothing: time keeps running
+                }
+            }
+            input_.Handle(e, scene_.input, window_.WindowSize(), window_.DrawableSize());
+        }
+        return redraw;
+    }
+
+    bool ScreenshotDue() const {
+        return options_.screenshotFrame >= 0 && !screenshotTaken_ &&
+               scene_.time.frameCount == options_.screenshotFrame;
+    }
+    bool FramesDone() const {
+        return options_.frames && scene_.time.frameCount >= *options_.frames;
+    }
+    // The frame that the screenshot or the last frame asks for is drawn before stepping on.
+    bool MustDrawNow() const { return ScreenshotDue() || FramesDone(); }
+    bool Finished() const { return FramesDone() && drewLast_; }
+
+    void DrawFrame() {
+        const glm::ivec2 size = window_.DrawableSize();
+        Guarded("drawing a frame", [&] { renderer_.Draw(scene_, size.x, size.y); });
+        if (ScreenshotDue()) TakeScreenshot();
+        window_.Swap();
+        drewLast_ = FramesDone();
+    }
+
+    void TakeScreenshot() {
+        screenshotTaken_ = true;
+        int w = 0, h = 0;
+        std::vector<uint8_t> rgba;
+        if (!renderer_.ReadCanvas(w, h, rgba) || !WritePng(options_.screenshotFile, w, h, rgba))
+            Log("gatewatch: the screenshot could not be written to " + options_.screenshotFile);
+    }
+
+    const Options& options_;
+    SdlWindow& window_;
+    GlRenderer& renderer_;
+    Scene& scene_;
+    SdlInput input_;
+    bool running_ = true;
+    bool minimized_ = false;
+    bool screenshotTaken_ = false;
+    bool drewLast_ = false;
+};
+
+int RunWindow(const Options& options, const std::function<void(Scene&)>& build) {
+    SdlWindow window;
+    std::string error;
+    if (!window.Open({"Gatewatch", options.width, options.height, options.fullscreen, true}, error))
+        return Refuse(error);
+    GlRenderer renderer;
+    if (!renderer.Init(error)) return Refuse("OpenGL 3.3 cannot draw the game: " + error);
+    SetPortraits(&renderer.Portraits());
+    struct StudioReset {
+        ~StudioReset() { SetPortraits(nullptr); }
+    } studioReset;
+    Random::Seed(options.seed);
+    Scene scene;
+    build(scene);
+    return FrameLoop(options, window, renderer, scene).Run();
+}
+
+}  // namespace
 
 int RunWindowed(const Options& options) {
-    Log("gatewatch: the window is not built yet; running headless");
-    return RunHeadless(options);
+    return RunWindow(options, BuildGameScene);
+}
+
+int RunDemoWindow(const Options& options) {
+    return RunWindow(options, [](Scene& scene) { BuildDemoScene(scene); });
 }
 
 }  // namespace gw

@@ -1,1 +1,872 @@
-// The OpenGL renderer comes here.
+#include "engine/render/gl/GlRenderer.h"
+
+#define GL_GLEXT_PROTOTYPES 1
+#include <GL/glcorearb.h>
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <stb_rect_pack.h>
+
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/platform/Log.h"
+#include "engine/render/Font.h"
+#include "engine/render/Portraits.h"
+#include "engine/render/RenderList.h"
+#include "engine/render/UiMesh.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+
+namespace gw {
+namespace {
+
+// The only line in which desktop and ES shaders differ.
+constexpr const char* kGlslHeader = "#version 330 core\n";
+
+constexpr const char* kMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat3 uNormalMatrix;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out vec3 vWorld;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProj * world;
+}
+)";
+
+constexpr const char* kMeshFragment = R"(
+precision mediump float;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in vec3 vWorld;
+layout(location = 0) out vec4 fragColor;
+uniform vec4 uColor;
+uniform sampler2D uMainTex;
+uniform int uUseTexture;
+uniform vec4 uUvRect;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPos;
+uniform vec4 uFogColor;
+uniform vec2 uFogRange;
+uniform int uAlphaMode;
+uniform float uCutoff;
+void main() {
+    vec4 albedo = vColor * uColor;
+    if (uUseTexture == 1) {
+        vec2 uv = vec2(mix(uUvRect.x, uUvRect.z, vUv.x), mix(uUvRect.w, uUvRect.y, vUv.y));
+        albedo *= texture(uMainTex, uv);
+    }
+    if (uAlphaMode == 1 && albedo.a < uCutoff) discard;
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    // Wrapped a little round the shadow side: soft, friendly shading with visible facets.
+    float diffuse = max((dot(n, -uLightDir) + 0.35) / 1.35, 0.0);
+    float fromAbove = 0.5 + 0.5 * n.y;
+    vec3 light = uAmbient * (0.8 + 0.3 * fromAbove) + uLightColor * diffuse;
+    vec3 rgb = albedo.rgb * light;
+    float fog = clamp((distance(vWorld, uCameraPos) - uFogRange.x) /
+                      max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+    rgb = mix(rgb, uFogColor.rgb, fog * uFogColor.a);
+    float alpha = albedo.a;
+    if (uAlphaMode <= 1) alpha = 1.0;
+    if (uAlphaMode == 3) rgb *= alpha;
+    fragColor = vec4(rgb, alpha);
+}
+)";
+
+constexpr const char* kSkyVertex = R"(
+out float vHeight;
+void main() {
+    vec2 corner = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1)) * 2.0 - 1.0;
+    vHeight = corner.y * 0.5 + 0.5;
+    gl_Position = vec4(corner, 1.0, 1.0);
+}
+)";
+
+constexpr const char* kSkyFragment = R"(
+precision mediump float;
+in float vHeight;
+layout(location = 0) out vec4 fragColor;
+uniform vec4 uTop;
+uniform vec4 uBottom;
+void main() { fragColor = vec4(mix(uBottom.rgb, uTop.rgb, smoothstep(0.0, 1.0, vHeight)), 1.0); }
+)";
+
+constexpr const char* kUiVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aShape;
+layout(location = 4) in vec4 aStyle;
+uniform mat4 uProjection;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vShape;
+out vec4 vStyle;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vShape = aShape;
+    vStyle = aStyle;
+    gl_Position = uProjection * vec4(aPosition, 1.0);
+}
+)";
+
+constexpr const char* kUiFragment = R"(
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vShape;
+in vec4 vStyle;
+layout(location = 0) out vec4 fragColor;
+uniform sampler2D uSprite;
+uniform sampler2D uGlyphs;
+void main() {
+    int kind = int(vStyle.x + 0.5);
+    vec4 color = vColor;
+    float glyph = texture(uGlyphs, vUv).r;
+    float glyphWidth = max(fwidth(glyph), 0.0001) * 0.7;
+    vec2 q = abs(vShape.xy) - vShape.zw + vec2(vStyle.y);
+    float dist = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vStyle.y;
+    float distWidth = max(fwidth(dist), 0.0001);
+    if (kind == 0) {
+        color *= texture(uSprite, vUv);
+    } else if (kind == 1) {
+        float edge = 0.502 - vStyle.y;
+        color.a *= smoothstep(edge - glyphWidth, edge + glyphWidth, glyph);
+    } else {
+        float soft = vStyle.z;
+        color.a *= soft > 0.0 ? 1.0 - smoothstep(-soft, soft, dist)
+                              : clamp(0.5 - dist / distWidth, 0.0, 1.0);
+    }
+    fragColor = color;
+}
+)";
+
+GLuint CompileShader(GLenum type, const char* body, std::string& error) {
+    GLuint shader = glCreateShader(type);
+    const char* sources[] = {kGlslHeader, body};
+    glShaderSource(shader, 2, sources, nullptr);
+    glCompileShader(shader);
+    GLint ok = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        error = std::string("shader does not compile: ") + log;
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+GLuint LinkProgram(const char* vertex, const char* fragment, std::string& error) {
+    GLuint vs = CompileShader(GL_VERTEX_SHADER, vertex, error);
+    GLuint fs = vs ? CompileShader(GL_FRAGMENT_SHADER, fragment, error) : 0;
+    if (!vs || !fs) {
+        if (vs) glDeleteShader(vs);
+        return 0;
+    }
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetProgramInfoLog(program, sizeof log, nullptr, log);
+        error = std::string("shaders do not link: ") + log;
+        glDeleteProgram(program);
+        return 0;
+    }
+    return program;
+}
+
+GLenum ToGl(BlendFactor f) {
+    switch (f) {
+        case BlendFactor::Zero:
+            return GL_ZERO;
+        case BlendFactor::One:
+            return GL_ONE;
+        case BlendFactor::DstColor:
+            return GL_DST_COLOR;
+        case BlendFactor::SrcColor:
+            return GL_SRC_COLOR;
+        case BlendFactor::OneMinusDstColor:
+            return GL_ONE_MINUS_DST_COLOR;
+        case BlendFactor::SrcAlpha:
+            return GL_SRC_ALPHA;
+        case BlendFactor::OneMinusSrcColor:
+            return GL_ONE_MINUS_SRC_COLOR;
+        case BlendFactor::DstAlpha:
+            return GL_DST_ALPHA;
+        case BlendFactor::OneMinusDstAlpha:
+            return GL_ONE_MINUS_DST_ALPHA;
+        case BlendFactor::SrcAlphaSaturate:
+            return GL_SRC_ALPHA_SATURATE;
+        case BlendFactor::OneMinusSrcAlpha:
+            return GL_ONE_MINUS_SRC_ALPHA;
+    }
+    return GL_ONE;
+}
+
+// Uniform locations of a program, looked up once.
+struct MeshUniforms {
+    GLint model, viewProj, normalMatrix, color, mainTex, useTexture, uvRect, lightDir, lightColor,
+        ambient, cameraPos, fogColor, fogRange, alphaMode, cutoff;
+};
+
+Light* FirstLight(SceneObject& at) {
+    for (size_t i = 0; i < at.ChildCount(); ++i) {
+        SceneObject& child = *at.Child(i);
+        if (!child.ActiveInHierarchy()) continue;
+        if (Light* l = child.Get<Light>(); l && l->Enabled()) return l;
+        if (Light* l = FirstLight(child)) return l;
+    }
+    return nullptr;
+}
+
+// Sprites packed into shared pages; one texture per sprite too big for a page.
+class GlSpriteTextures : public SpriteTextures {
+public:
+    static constexpr int kPage = 1024;
+    static constexpr int kPad = 1;  // edge pixels repeated around each sprite against bleeding
+
+    ~GlSpriteTextures() override {
+        for (Page& p : pages_) glDeleteTextures(1, &p.texture);
+        for (auto& [sprite, e] : entries_)
+            if (e.ownTexture) glDeleteTextures(1, &e.texture);
+    }
+
+    bool Resolve(const SpriteRef& sprite, uint32_t& texture, glm::vec4& uvRect) override {
+        if (!sprite) return false;
+        // Pictures drawn by the renderer itself (portraits) carry their texture already.
+        if (sprite->pixels.empty() && sprite->textureId != 0 && IsForeign(*sprite)) {
+            texture = sprite->textureId;
+            uvRect = sprite->uvRect;
+            return true;
+        }
+        Entry& e = entries_[sprite.get()];
+        if (e.owner.expired() || e.owner.lock() != sprite) e = Entry{sprite};
+        if (!e.placed || e.version != sprite->version) Upload(*sprite, e);
+        if (!e.texture) return false;
+        sprite->textureId = e.texture;
+        sprite->uvRect = e.uvRect;
+        texture = e.texture;
+        uvRect = e.uvRect;
+        return true;
+    }
+
+    void AddForeign(GLuint texture) { foreign_.push_back(texture); }
+    void RemoveForeign(GLuint texture) { std::erase(foreign_, texture); }
+
+    // Forgets sprites nobody holds any more (their page space stays used).
+    void Sweep() {
+        for (auto it = entries_.begin(); it != entries_.end();) {
+            if (it->second.owner.expired()) {
+                if (it->second.ownTexture) glDeleteTextures(1, &it->second.texture);
+                it = entries_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+private:
+    struct Entry {
+        std::weak_ptr<Sprite> owner;
+        uint64_t version = 0;
+        bool placed = false;
+        bool ownTexture = false;
+        GLuint texture = 0;
+        int page = -1, x = 0, y = 0, w = 0, h = 0;
+        glm::vec4 uvRect{0, 0, 1, 1};
+    };
+    struct Page {
+        GLuint texture = 0;
+        stbrp_context packer;
+        std::vector<stbrp_node> nodes;
+    };
+
+    bool IsForeign(const Sprite& s) const {
+        return std::find(foreign_.begin(), foreign_.end(), s.textureId) != foreign_.end();
+    }
+
+    static GLuint MakeTexture(int w, int h) {
+        GLuint t = 0;
+        glGenTextures(1, &t);
+        glBindTexture(GL_TEXTURE_2D, t);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        return t;
+    }
+
+    bool Place(int w, int h, Entry& e) {
+        for (size_t i = 0; i <= pages_.size(); ++i) {
+            if (i == pages_.size()) {
+                Page& p = pages_.emplace_back();
+                p.texture = MakeTexture(kPage, kPage);
+                p.nodes.resize(kPage);
+                stbrp_init_target(&p.packer, kPage, kPage, p.nodes.data(), kPage);
+            }
+            stbrp_rect r{};
+            r.w = w;
+            r.h = h;
+            if (stbrp_pack_rects(&pages_[i].packer, &r, 1) && r.was_packed) {
+                e.page = static_cast<int>(i);
+                e.texture = pages_[i].texture;
+                e.x = r.x;
+                e.y = r.y;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void Upload(const Sprite& s, Entry& e) {
+        // A sprite without pixels is a plain white picture.
+        const bool blank = s.pixels.empty() || s.width <= 0 || s.height <= 0 ||
+                           s.pixels.size() < static_cast<size_t>(s.width) * s.height;
+        const int w = blank ? 2 : s.width, h = blank ? 2 : s.height;
+        const int pw = w + 2 * kPad, ph = h + 2 * kPad;
+        if (!e.placed || e.w != w || e.h != h) {
+            if (e.ownTexture) glDeleteTextures(1, &e.texture);
+            e.ownTexture = false;
+            if (pw <= kPage && ph <= kPage && Place(pw, ph, e)) {
+                e.ownTexture = false;
+            } else {
+                e.texture = MakeTexture(pw, ph);
+                e.ownTexture = true;
+                e.page = -1;
+                e.x = e.y = 0;
+            }
+            e.w = w;
+            e.h = h;
+            e.placed = true;
+        }
+        // The picture with its edge repeated one pixel all round.
+        std::vector<uint32_t> padded(static_cast<size_t>(pw) * ph);
+        for (int y = 0; y < ph; ++y)
+            for (int x = 0; x < pw; ++x) {
+                int sx = std::clamp(x - kPad, 0, w - 1), sy = std::clamp(y - kPad, 0, h - 1);
+                padded[static_cast<size_t>(y) * pw + x] =
+                    blank ? 0xFFFFFFFFu : s.pixels[static_cast<size_t>(sy) * s.width + sx];
+            }
+        glBindTexture(GL_TEXTURE_2D, e.texture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, e.x, e.y, pw, ph, GL_RGBA, GL_UNSIGNED_BYTE,
+                        padded.data());
+        const float size = e.ownTexture ? 1.0f : static_cast<float>(kPage);
+        const float tw = e.ownTexture ? static_cast<float>(pw) : size;
+        const float th = e.ownTexture ? static_cast<float>(ph) : size;
+        // Row 0 of the picture (its top) went to the lowest v.
+        e.uvRect = {(e.x + kPad) / tw, (e.y + kPad) / th, (e.x + kPad + w) / tw,
+                    (e.y + kPad + h) / th};
+        e.version = s.version;
+    }
+
+    std::unordered_map<const Sprite*, Entry> entries_;
+    std::vector<Page> pages_;
+    std::vector<GLuint> foreign_;
+};
+
+struct GpuMesh {
+    std::weak_ptr<Mesh> owner;
+    const Mesh* mesh = nullptr;
+    uint64_t version = 0;
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    std::vector<std::pair<uint32_t, uint32_t>> submeshes;  // first index, count
+};
+
+}  // namespace
+
+struct GlRenderer::Impl : public PortraitStudio {
+    GLuint meshProgram = 0, skyProgram = 0, uiProgram = 0;
+    MeshUniforms mu{};
+    GLint skyTop = -1, skyBottom = -1, uiProjection = -1;
+    GLuint emptyVao = 0, uiVao = 0, uiVbo = 0, uiIbo = 0;
+    size_t uiVboCapacity = 0, uiIboCapacity = 0;
+    GLuint glyphTexture = 0, whiteTexture = 0;
+    uint64_t glyphVersion = ~0ull;
+    GlSpriteTextures sprites;
+    std::unordered_map<const Mesh*, GpuMesh> meshes;
+    RenderList list;
+    UiMesh ui;
+    PixelRect viewport;
+    Stats stats;
+    int64_t frames = 0;
+
+    struct PendingPortrait {
+        Ref<SceneObject> subject;
+        PortraitShot shot;
+        SpriteRef sprite;
+    };
+    struct PortraitTarget {
+        std::weak_ptr<Sprite> sprite;
+        GLuint texture = 0;
+    };
+    std::vector<PendingPortrait> pendingPortraits;
+    std::vector<PortraitTarget> portraitTargets;
+    RenderList portraitList;
+
+    ~Impl() override {
+        for (auto& [key, m] : meshes) Release(m);
+        for (PortraitTarget& p : portraitTargets) glDeleteTextures(1, &p.texture);
+        GLuint textures[] = {glyphTexture, whiteTexture};
+        glDeleteTextures(2, textures);
+        GLuint buffers[] = {uiVbo, uiIbo};
+        glDeleteBuffers(2, buffers);
+        GLuint arrays[] = {emptyVao, uiVao};
+        glDeleteVertexArrays(2, arrays);
+        glDeleteProgram(meshProgram);
+        glDeleteProgram(skyProgram);
+        glDeleteProgram(uiProgram);
+    }
+
+    static void Release(GpuMesh& m) {
+        glDeleteVertexArrays(1, &m.vao);
+        GLuint buffers[] = {m.vbo, m.ibo};
+        glDeleteBuffers(2, buffers);
+        m.vao = m.vbo = m.ibo = 0;
+    }
+
+    bool Init(std::string& error) {
+        meshProgram = LinkProgram(kMeshVertex, kMeshFragment, error);
+        skyProgram = meshProgram ? LinkProgram(kSkyVertex, kSkyFragment, error) : 0;
+        uiProgram = skyProgram ? LinkProgram(kUiVertex, kUiFragment, error) : 0;
+        if (!uiProgram) return false;
+        const auto at = [&](const char* name) { return glGetUniformLocation(meshProgram, name); };
+        mu = {at("uModel"),      at("uViewProj"),   at("uNormalMatrix"), at("uColor"),
+              at("uMainTex"),    at("uUseTexture"), at("uUvRect"),       at("uLightDir"),
+              at("uLightColor"), at("uAmbient"),    at("uCameraPos"),    at("uFogColor"),
+              at("uFogRange"),   at("uAlphaMode"),  at("uCutoff")};
+        skyTop = glGetUniformLocation(skyProgram, "uTop");
+        skyBottom = glGetUniformLocation(skyProgram, "uBottom");
+        uiProjection = glGetUniformLocation(uiProgram, "uProjection");
+        glUseProgram(uiProgram);
+        glUniform1i(glGetUniformLocation(uiProgram, "uSprite"), 0);
+        glUniform1i(glGetUniformLocation(uiProgram, "uGlyphs"), 1);
+        glUseProgram(meshProgram);
+        glUniform1i(mu.mainTex, 0);
+
+        glGenVertexArrays(1, &emptyVao);
+        glGenVertexArrays(1, &uiVao);
+        glGenBuffers(1, &uiVbo);
+        glGenBuffers(1, &uiIbo);
+        glBindVertexArray(uiVao);
+        glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIbo);
+        const GLsizei stride = sizeof(UiVertex);
+        const auto attribute = [&](GLuint index, GLint count, size_t offset) {
+            glEnableVertexAttribArray(index);
+            glVertexAttribPointer(index, count, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<const void*>(offset));
+        };
+        attribute(0, 3, offsetof(UiVertex, position));
+        attribute(1, 2, offsetof(UiVertex, uv));
+        attribute(2, 4, offsetof(UiVertex, color));
+        attribute(3, 4, offsetof(UiVertex, shape));
+        attribute(4, 4, offsetof(UiVertex, style));
+        glBindVertexArray(0);
+
+        glGenTextures(1, &glyphTexture);
+        glBindTexture(GL_TEXTURE_2D, glyphTexture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::kSize, GlyphAtlas::kSize, 0, GL_RED,
+                     GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+
+        const uint32_t white = 0xFFFFFFFFu;
+        glGenTextures(1, &whiteTexture);
+        glBindTexture(GL_TEXTURE_2D, whiteTexture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &white);
+        return true;
+    }
+
+    // --- meshes ---------------------------------------------------------------
+
+    GpuMesh* Upload(const MeshRenderer& renderer) {
+        const Mesh& mesh = *renderer.mesh;
+        GpuMesh& g = meshes[&mesh];
+        if (g.mesh == &mesh && g.version == mesh.version && !g.owner.expired()) return &g;
+        if (!g.vao) {
+            glGenVertexArrays(1, &g.vao);
+            glGenBuffers(1, &g.vbo);
+            glGenBuffers(1, &g.ibo);
+        }
+        g.owner = renderer.mesh;
+        g.mesh = &mesh;
+        g.version = mesh.version;
+        g.submeshes.clear();
+        std::vector<uint32_t> indices;
+        for (const auto& sub : mesh.submeshes) {
+            g.submeshes.emplace_back(static_cast<uint32_t>(indices.size()),
+                                     static_cast<uint32_t>(sub.size()));
+            for (uint32_t i : sub) indices.push_back(i < mesh.vertices.size() ? i : 0);
+        }
+        glBindVertexArray(g.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+        glBufferData(GL_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(Vertex)),
+                     mesh.vertices.data(), GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+                     GL_STATIC_DRAW);
+        const GLsizei stride = sizeof(Vertex);
+        const auto attribute = [&](GLuint index, GLint count, size_t offset) {
+            glEnableVertexAttribArray(index);
+            glVertexAttribPointer(index, count, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<const void*>(offset));
+        };
+        attribute(0, 3, offsetof(Vertex, position));
+        attribute(1, 3, offsetof(Vertex, normal));
+        attribute(2, 2, offsetof(Vertex, uv));
+        attribute(3, 4, offsetof(Vertex, color));
+        glBindVertexArray(0);
+        return &g;
+    }
+
+    void SweepMeshes() {
+        for (auto it = meshes.begin(); it != meshes.end();) {
+            if (it->second.owner.expired()) {
+                Release(it->second);
+                it = meshes.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    void SetLighting(Scene& scene, const Camera* camera, glm::vec3 cameraPos) {
+        Light fallback;
+        const Light* light = FirstLight(scene.Root());
+        if (!light) light = &fallback;
+        glm::vec3 dir = glm::length(light->direction) > 0.0f ? glm::normalize(light->direction)
+                                                             : glm::vec3(0, -1, 0);
+        glUniform3fv(mu.lightDir, 1, glm::value_ptr(dir));
+        glm::vec3 color = light->color * light->intensity;
+        glUniform3fv(mu.lightColor, 1, glm::value_ptr(color));
+        glUniform3fv(mu.ambient, 1, glm::value_ptr(light->ambient));
+        glUniform3fv(mu.cameraPos, 1, glm::value_ptr(cameraPos));
+        glm::vec4 fog = camera ? camera->fogColor : glm::vec4(0.0f);
+        glm::vec2 range =
+            camera ? glm::vec2(camera->fogStart, camera->fogEnd) : glm::vec2(1e9f, 2e9f);
+        glUniform4fv(mu.fogColor, 1, glm::value_ptr(fog));
+        glUniform2fv(mu.fogRange, 1, glm::value_ptr(range));
+    }
+
+    void DrawMeshes(const RenderList& items, const glm::mat4& viewProj) {
+        glUseProgram(meshProgram);
+        glUniformMatrix4fv(mu.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        // Faces wind counter-clockwise seen from outside in the mesh's own axes; the
+        // left-handed view turns that clockwise on screen.
+        glFrontFace(GL_CW);
+        glActiveTexture(GL_TEXTURE0);
+        for (const DrawItem& item : items.Items()) {
+            GpuMesh* g = Upload(*item.renderer);
+            if (!g || item.submesh >= g->submeshes.size()) continue;
+            const PipelineState& s = item.state;
+            if (s.Blends()) {
+                glEnable(GL_BLEND);
+                glBlendFunc(ToGl(s.src), ToGl(s.dst));
+            } else {
+                glDisable(GL_BLEND);
+            }
+            glDepthMask(s.depthWrite ? GL_TRUE : GL_FALSE);
+            const Material& m = *item.material;
+            glm::vec4 color = m.MainColor();
+            glUniform4fv(mu.color, 1, glm::value_ptr(color));
+            glUniformMatrix4fv(mu.model, 1, GL_FALSE, glm::value_ptr(item.model));
+            glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.model));
+            glUniformMatrix3fv(mu.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+            glUniform1i(mu.alphaMode, static_cast<int>(s.alpha));
+            glUniform1f(mu.cutoff, s.cutoff);
+            uint32_t texture = 0;
+            glm::vec4 uvRect(0, 0, 1, 1);
+            SpriteRef main = m.MainTexture();
+            const bool textured = main && sprites.Resolve(main, texture, uvRect);
+            glUniform1i(mu.useTexture, textured ? 1 : 0);
+            glUniform4fv(mu.uvRect, 1, glm::value_ptr(uvRect));
+            glBindTexture(GL_TEXTURE_2D, textured ? texture : whiteTexture);
+            glBindVertexArray(g->vao);
+            const auto [first, count] = g->submeshes[item.submesh];
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(first * sizeof(uint32_t)));
+            ++stats.meshDraws;
+        }
+        glDepthMask(GL_TRUE);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_BLEND);
+    }
+
+    // --- UI -------------------------------------------------------------------
+
+    void UploadGlyphs() {
+        GlyphAtlas& atlas = Fonts::Instance().Atlas();
+        if (atlas.DirtyBottom() <= atlas.DirtyTop()) return;
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, glyphTexture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        const int top = atlas.DirtyTop(), rows = atlas.DirtyBottom() - atlas.DirtyTop();
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, GlyphAtlas::kSize, rows, GL_RED, GL_UNSIGNED_BYTE,
+                        atlas.Pixels().data() + static_cast<size_t>(top) * GlyphAtlas::kSize);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        atlas.MarkUploaded();
+        glActiveTexture(GL_TEXTURE0);
+    }
+
+    void DrawUi(const UiMesh& mesh, const glm::mat4& projection, bool inWorld) {
+        if (mesh.Indices().empty()) return;
+        UploadGlyphs();
+        glUseProgram(uiProgram);
+        glUniformMatrix4fv(uiProjection, 1, GL_FALSE, glm::value_ptr(projection));
+        glBindVertexArray(uiVao);
+        const size_t vbytes = mesh.Vertices().size() * sizeof(UiVertex);
+        const size_t ibytes = mesh.Indices().size() * sizeof(uint32_t);
+        glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
+        if (vbytes > uiVboCapacity) {
+            uiVboCapacity = std::max(vbytes, uiVboCapacity * 2);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiVboCapacity), nullptr,
+                         GL_DYNAMIC_DRAW);
+        }
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vbytes),
+                        mesh.Vertices().data());
+        if (ibytes > uiIboCapacity) {
+            uiIboCapacity = std::max(ibytes, uiIboCapacity * 2);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiIboCapacity), nullptr,
+                         GL_DYNAMIC_DRAW);
+        }
+        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ibytes),
+                        mesh.Indices().data());
+
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        if (inWorld) {
+            glEnable(GL_DEPTH_TEST);
+            glDepthMask(GL_FALSE);
+        } else {
+            glDisable(GL_DEPTH_TEST);
+        }
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, glyphTexture);
+        glActiveTexture(GL_TEXTURE0);
+        for (const UiBatch& b : mesh.Batches()) {
+            if (b.indexCount == 0) continue;
+            if (b.clipped && !inWorld) {
+                glEnable(GL_SCISSOR_TEST);
+                const float sx = viewport.width / kReferenceCanvas.x,
+                            sy = viewport.height / kReferenceCanvas.y;
+                const int x0 = viewport.x + static_cast<int>(std::floor(b.clip.min.x * sx));
+                const int y0 = viewport.y + static_cast<int>(std::floor(b.clip.min.y * sy));
+                const int x1 = viewport.x + static_cast<int>(std::ceil(b.clip.max.x * sx));
+                const int y1 = viewport.y + static_cast<int>(std::ceil(b.clip.max.y * sy));
+                glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+            } else {
+                glDisable(GL_SCISSOR_TEST);
+            }
+            glBindTexture(GL_TEXTURE_2D, b.texture ? b.texture : whiteTexture);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(b.firstIndex * sizeof(uint32_t)));
+            ++stats.uiBatches;
+        }
+        stats.uiVertices += static_cast<int>(mesh.Vertices().size());
+        glDisable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+        glBindVertexArray(0);
+    }
+
+    // --- portraits ------------------------------------------------------------
+
+    SpriteRef Take(SceneObject& subject, const PortraitShot& shot) override {
+        SpriteRef sprite = PlaceholderPortrait(subject, shot);
+        pendingPortraits.push_back({&subject, shot, sprite});
+        return sprite;
+    }
+
+    void DrawPortraits(Scene& scene) {
+        for (auto it = portraitTargets.begin(); it != portraitTargets.end();) {
+            if (it->sprite.expired()) {
+                sprites.RemoveForeign(it->texture);
+                glDeleteTextures(1, &it->texture);
+                it = portraitTargets.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        if (pendingPortraits.empty()) return;
+        for (PendingPortrait& p : pendingPortraits) {
+            SceneObject* subject = p.subject.Get();
+            if (!subject || p.sprite.use_count() <= 1) continue;  // gone, or nobody wants it
+            DrawPortrait(scene, *subject, p.shot, p.sprite);
+        }
+        pendingPortraits.clear();
+    }
+
+    void DrawPortrait(Scene& scene, SceneObject& subject, const PortraitShot& shot,
+                      const SpriteRef& out) {
+        const int w = std::max(1, shot.width), h = std::max(1, shot.height);
+        GLuint color = 0, depth = 0, fbo = 0;
+        glGenTextures(1, &color);
+        glBindTexture(GL_TEXTURE_2D, color);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glGenRenderbuffers(1, &depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+        glGenFramebuffers(1, &fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+            glViewport(0, 0, w, h);
+            glClearColor(shot.background.r, shot.background.g, shot.background.b,
+                         shot.background.a);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            const glm::mat4 world = subject.WorldMatrix();
+            const glm::vec3 eye(world * glm::vec4(shot.eye, 1.0f));
+            const glm::vec3 target(world * glm::vec4(shot.target, 1.0f));
+            const glm::vec3 up = glm::normalize(glm::vec3(world[1]));
+            CameraView view =
+                MakeLookAtView(eye, target, up, shot.fieldOfView,
+                               static_cast<float>(w) / static_cast<float>(h), 0.05f, 100.0f);
+            portraitList.Build(subject, view.position);
+            glUseProgram(meshProgram);
+            SetLighting(scene, nullptr, view.position);
+            DrawMeshes(portraitList, view.ViewProjection());
+            out->textureId = color;
+            out->uvRect = {0, 1, 1, 0};  // GL rows go upwards: the picture's top is at v = 1
+            portraitTargets.push_back({out, color});
+            sprites.AddForeign(color);
+            color = 0;
+        } else {
+            Log("gatewatch: a portrait could not be drawn (no offscreen framebuffer)");
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDeleteFramebuffers(1, &fbo);
+        glDeleteRenderbuffers(1, &depth);
+        if (color) glDeleteTextures(1, &color);
+    }
+
+    // --- the frame ------------------------------------------------------------
+
+    void Draw(Scene& scene, int width, int height) {
+        stats = {};
+        if (++frames % 300 == 0) {
+            SweepMeshes();
+            sprites.Sweep();
+        }
+        DrawPortraits(scene);
+
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDisable(GL_SCISSOR_TEST);
+        glViewport(0, 0, width, height);
+        glClearColor(0.08f, 0.09f, 0.12f, 1.0f);  // the bars
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        viewport = LetterboxViewport(width, height);
+        glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+
+        Camera* camera = FindMainCamera(scene);
+        const float aspect =
+            static_cast<float>(viewport.width) / static_cast<float>(viewport.height);
+        const Camera defaults;
+        const Camera& sky = camera ? *camera : defaults;
+        glDisable(GL_DEPTH_TEST);
+        glUseProgram(skyProgram);
+        glUniform4fv(skyTop, 1, glm::value_ptr(sky.skyTop));
+        glUniform4fv(skyBottom, 1, glm::value_ptr(sky.skyBottom));
+        glBindVertexArray(emptyVao);
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+
+        if (camera) {
+            CameraView view = MakeCameraView(*camera, aspect);
+            list.Build(scene.Root(), view.position);
+            glUseProgram(meshProgram);
+            SetLighting(scene, camera, view.position);
+            DrawMeshes(list, view.ViewProjection());
+            ui.Clear();
+            ui.BuildWorld(scene, sprites);
+            DrawUi(ui, view.ViewProjection(), true);
+        }
+        ui.Clear();
+        ui.BuildOverlay(scene, sprites);
+        const glm::mat4 canvas =
+            glm::ortho(0.0f, kReferenceCanvas.x, 0.0f, kReferenceCanvas.y, -1000.0f, 1000.0f);
+        DrawUi(ui, canvas, false);
+        glViewport(0, 0, width, height);
+    }
+};
+
+GlRenderer::GlRenderer() : impl_(std::make_unique<Impl>()) {}
+GlRenderer::~GlRenderer() = default;
+
+bool GlRenderer::Init(std::string& error) {
+    return impl_->Init(error);
+}
+
+void GlRenderer::Draw(Scene& scene, int drawableWidth, int drawableHeight) {
+    impl_->Draw(scene, drawableWidth, drawableHeight);
+}
+
+bool GlRenderer::ReadCanvas(int& width, int& height, std::vector<uint8_t>& rgba) const {
+    const PixelRect& v = impl_->viewport;
+    if (v.width <= 0 || v.height <= 0) return false;
+    width = v.width;
+    height = v.height;
+    std::vector<uint8_t> rows(static_cast<size_t>(width) * height * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(v.x, v.y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    rgba.resize(rows.size());
+    const size_t stride = static_cast<size_t>(width) * 4;
+    for (int y = 0; y < height; ++y)  // GL reads from the bottom row up
+        std::memcpy(&rgba[static_cast<size_t>(y) * stride],
+                    &rows[static_cast<size_t>(height - 1 - y) * stride], stride);
+    for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+    return true;
+}
+
+PortraitStudio& GlRenderer::Portraits() {
+    return *impl_;
+}
+
+const GlRenderer::Stats& GlRenderer::LastStats() const {
+    return impl_->stats;
+}
+
+}  // namespace gw

@@ -1,0 +1,34 @@
+#include "engine/render/Letterbox.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/Canvas.h"
+
+namespace gw {
+
+PixelRect LetterboxViewport(int drawableWidth, int drawableHeight) {
+    const float scale =
+        std::min(drawableWidth / kReferenceCanvas.x, drawableHeight / kReferenceCanvas.y);
+    PixelRect r;
+    r.width = std::max(1, static_cast<int>(std::lround(kReferenceCanvas.x * scale)));
+    r.height = std::max(1, static_cast<int>(std::lround(kReferenceCanvas.y * scale)));
+    r.x = (drawableWidth - r.width) / 2;
+    r.y = (drawableHeight - r.height) / 2;
+    return r;
+}
+
+glm::vec2 WindowToCanvas(glm::vec2 p, glm::ivec2 windowSize, glm::ivec2 drawableSize) {
+    const glm::vec2 density =
+        glm::vec2(drawableSize) / glm::max(glm::vec2(windowSize), glm::vec2(1.0f));
+    const PixelRect view = LetterboxViewport(drawableSize.x, drawableSize.y);
+    const glm::vec2 pixel = p * density;
+    // Window rows grow downwards; the viewport's y is from the bottom.
+    const float fromBottom = static_cast<float>(drawableSize.y) - pixel.y;
+    return {(pixel.x - static_cast<float>(view.x)) * kReferenceCanvas.x /
+                static_cast<float>(view.width),
+            (fromBottom - static_cast<float>(view.y)) * kReferenceCanvas.y /
+                static_cast<float>(view.height)};
+}
+
+}  // namespace gw

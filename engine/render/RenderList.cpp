@@ -1,0 +1,115 @@
+#include "engine/render/RenderList.h"
+
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/MeshBuilder.h"
+#include "engine/scene/Scene.h"
+
+namespace gw {
+namespace {
+
+BlendFactor ToFactor(int value, BlendFactor fallback) {
+    return value >= 0 && value <= 10 ? static_cast<BlendFactor>(value) : fallback;
+}
+
+Camera* FirstCamera(SceneObject& at, bool taggedOnly) {
+    for (size_t i = 0; i < at.ChildCount(); ++i) {
+        SceneObject& child = *at.Child(i);
+        if (!child.ActiveInHierarchy()) continue;
+        if (!taggedOnly || child.Tag() == "MainCamera")
+            if (Camera* c = child.Get<Camera>(); c && c->Enabled()) return c;
+        if (Camera* c = FirstCamera(child, taggedOnly)) return c;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+const Material& DefaultMaterial() {
+    static const Material white("Default", glm::vec4(1.0f));
+    return white;
+}
+
+PipelineState ResolvePipeline(const Material& m) {
+    PipelineState s;
+    s.src = ToFactor(m.GetInt("_SrcBlend", 1), BlendFactor::One);
+    s.dst = ToFactor(m.GetInt("_DstBlend", 0), BlendFactor::Zero);
+    s.depthWrite = m.GetInt("_ZWrite", 1) != 0;
+    s.cutoff = m.GetFloat("_Cutoff", 0.5f);
+    if (m.IsKeywordEnabled("_ALPHATEST_ON"))
+        s.alpha = AlphaMode::Cutout;
+    else if (m.IsKeywordEnabled("_ALPHAPREMULTIPLY_ON"))
+        s.alpha = AlphaMode::Premultiply;
+    else if (m.IsKeywordEnabled("_ALPHABLEND_ON"))
+        s.alpha = AlphaMode::Blend;
+    s.queue = m.RenderQueue();
+    return s;
+}
+
+Camera* FindMainCamera(Scene& scene) {
+    if (Camera* tagged = FirstCamera(scene.Root(), true)) return tagged;
+    return FirstCamera(scene.Root(), false);
+}
+
+CameraView MakeCameraView(const Camera& camera, float aspect) {
+    const SceneObject& o = camera.Object();
+    glm::mat4 world = o.WorldMatrix();
+    // The camera looks along its +z, as every object faces its Forward().
+    glm::vec3 eye(world[3]);
+    glm::vec3 forward = glm::normalize(glm::vec3(world[2]));
+    glm::vec3 up = glm::normalize(glm::vec3(world[1]));
+    return MakeLookAtView(eye, eye + forward, up, camera.fieldOfView, aspect, camera.nearPlane,
+                          camera.farPlane);
+}
+
+CameraView MakeLookAtView(glm::vec3 eye, glm::vec3 target, glm::vec3 up, float fieldOfView,
+                          float aspect, float nearPlane, float farPlane) {
+    CameraView v;
+    v.position = eye;
+    // Left-handed, like the scenes are laid out: x right, y up, z into the screen.
+    v.view = glm::lookAtLH(eye, target, up);
+    v.projection = glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearPlane, farPlane);
+    return v;
+}
+
+glm::vec3 RenderList::MeshCenter(const Mesh& mesh) {
+    CachedCenter& c = centers_[&mesh];
+    if (c.version != mesh.version || c.vertexCount != mesh.vertices.size() || c.version == 0)
+        c = {mesh.version, mesh.vertices.size(), MeshBounds(mesh).Center()};
+    return c.center;
+}
+
+void RenderList::Collect(SceneObject& object, glm::vec3 cameraPosition) {
+    if (!object.ActiveInHierarchy()) return;
+    for (size_t c = 0; c < object.ComponentCount(); ++c) {
+        auto* r = dynamic_cast<MeshRenderer*>(object.ComponentAt(c));
+        if (!r || !r->Enabled() || !r->visible || !r->mesh) continue;
+        const Mesh& mesh = *r->mesh;
+        const glm::mat4 model = object.WorldMatrix();
+        const glm::vec3 center(model * glm::vec4(MeshCenter(mesh), 1.0f));
+        const float depth = glm::length(center - cameraPosition);
+        for (uint32_t s = 0; s < mesh.submeshes.size(); ++s) {
+            if (mesh.submeshes[s].empty()) continue;
+            const Material& material =
+                s < r->materials.size() ? r->materials[s] : DefaultMaterial();
+            items_.push_back({r, &mesh, &material, s, model, ResolvePipeline(material), depth});
+        }
+    }
+    for (size_t i = 0; i < object.ChildCount(); ++i) Collect(*object.Child(i), cameraPosition);
+}
+
+void RenderList::Build(SceneObject& root, glm::vec3 cameraPosition) {
+    items_.clear();
+    Collect(root, cameraPosition);
+    std::stable_sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
+        const bool at = a.state.Transparent(), bt = b.state.Transparent();
+        if (at != bt) return bt;
+        if (a.state.queue != b.state.queue) return a.state.queue < b.state.queue;
+        // Opaque front to back (the depth test saves work); the rest back to front.
+        return at ? a.depth > b.depth : a.depth < b.depth;
+    });
+}
+
+}  // namespace gw

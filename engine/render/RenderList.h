@@ -1,0 +1,111 @@
+// What the renderer draws in 3D, decided on the CPU: the camera, and every visible
+// sub-mesh with its material's pipeline state, in drawing order. Headless-usable, so the
+// rules (opaque first front to back, the rest back to front with their blending) are
+// tested without a GPU.
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+
+namespace gw {
+
+class Scene;
+class SceneObject;
+
+// Blend factors as materials store them.
+enum class BlendFactor : int {
+    Zero = 0,
+    One = 1,
+    DstColor = 2,
+    SrcColor = 3,
+    OneMinusDstColor = 4,
+    SrcAlpha = 5,
+    OneMinusSrcColor = 6,
+    DstAlpha = 7,
+    OneMinusDstAlpha = 8,
+    SrcAlphaSaturate = 9,
+    OneMinusSrcAlpha = 10,
+};
+
+// How the fragment's alpha is used, from the material's keywords.
+enum class AlphaMode {
+    Opaque,       // no keyword: alpha is 1
+    Cutout,       // "_ALPHATEST_ON": fragments below "_Cutoff" are dropped, the rest opaque
+    Blend,        // "_ALPHABLEND_ON": the colour's alpha goes to blending
+    Premultiply,  // "_ALPHAPREMULTIPLY_ON": colour times alpha, then blending
+};
+
+struct PipelineState {
+    BlendFactor src = BlendFactor::One;
+    BlendFactor dst = BlendFactor::Zero;
+    bool depthWrite = true;
+    AlphaMode alpha = AlphaMode::Opaque;
+    float cutoff = 0.5f;
+    int queue = Material::kShaderQueue;
+
+    bool Blends() const { return !(src == BlendFactor::One && dst == BlendFactor::Zero); }
+    // Queues from 2500 on are drawn after the opaque ones, back to front.
+    bool Transparent() const { return queue >= kTransparentQueue; }
+    static constexpr int kTransparentQueue = 2500;
+};
+
+// Reads "_SrcBlend", "_DstBlend", "_ZWrite", "_Cutoff", the alpha keywords and the queue;
+// a material without them is opaque (src 1, dst 0, zwrite 1).
+PipelineState ResolvePipeline(const Material& material);
+
+struct DrawItem {
+    const MeshRenderer* renderer = nullptr;
+    const Mesh* mesh = nullptr;
+    const Material* material = nullptr;
+    uint32_t submesh = 0;
+    glm::mat4 model{1.0f};
+    PipelineState state;
+    float depth = 0.0f;  // distance from the camera to the part's centre
+};
+
+// The camera that shows the scene: the first active "MainCamera"-tagged object with an
+// enabled Camera, else the first enabled Camera in scene order, else null.
+Camera* FindMainCamera(Scene& scene);
+
+// The camera's matrices for a viewport aspect (width / height). The world is left-handed:
+// a camera looks along its +z with its +x to the right of the picture and +y up.
+struct CameraView {
+    glm::mat4 view{1.0f};
+    glm::mat4 projection{1.0f};
+    glm::vec3 position{0.0f};
+    glm::mat4 ViewProjection() const { return projection * view; }
+};
+CameraView MakeCameraView(const Camera& camera, float aspect);
+// Looking from `eye` to `target` (portraits).
+CameraView MakeLookAtView(glm::vec3 eye, glm::vec3 target, glm::vec3 up, float fieldOfView,
+                          float aspect, float nearPlane, float farPlane);
+
+class RenderList {
+public:
+    // Collects the visible sub-meshes under `root` (active objects, enabled and visible
+    // renderers) and sorts them; reuses its storage, so a steady scene allocates nothing.
+    void Build(SceneObject& root, glm::vec3 cameraPosition);
+    const std::vector<DrawItem>& Items() const { return items_; }
+
+private:
+    void Collect(SceneObject& object, glm::vec3 cameraPosition);
+    glm::vec3 MeshCenter(const Mesh& mesh);
+    struct CachedCenter {
+        uint64_t version;
+        size_t vertexCount;
+        glm::vec3 center;
+    };
+    std::vector<DrawItem> items_;
+    std::unordered_map<const Mesh*, CachedCenter> centers_;  // meshes rarely change
+};
+
+// The material a sub-mesh without a slot of its own is drawn with: plain white, opaque.
+const Material& DefaultMaterial();
+
+}  // namespace gw

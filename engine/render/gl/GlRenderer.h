@@ -1,0 +1,51 @@
+// The OpenGL 3.3 core renderer: the sky, the meshes in the order the render list gives
+// with each material's blend state, world canvases in the scene, then the overlay UI.
+// Shaders keep to what GLSL 330 and GLSL ES 3.00 share, so an ES 3 backend differs only
+// in the header line. Needs a current context; game code never includes this.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/Letterbox.h"
+
+namespace gw {
+
+class Scene;
+class PortraitStudio;
+
+class GlRenderer {
+public:
+    GlRenderer();
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    // Compiles the shaders and makes the buffers; false (with a reason) when it cannot.
+    bool Init(std::string& error);
+
+    // Draws a frame of the scene into the current framebuffer of this drawable size.
+    void Draw(Scene& scene, int drawableWidth, int drawableHeight);
+
+    // The canvas area of the last frame, read back as RGBA rows from the top.
+    bool ReadCanvas(int& width, int& height, std::vector<uint8_t>& rgba) const;
+
+    // Portraits of subtrees, drawn before the frame that follows the request.
+    PortraitStudio& Portraits();
+
+    // Draw counts of the last frame (benchmarks and tests).
+    struct Stats {
+        int meshDraws = 0;
+        int uiBatches = 0;
+        int uiVertices = 0;
+    };
+    const Stats& LastStats() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace gw

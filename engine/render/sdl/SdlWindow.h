@@ -1,0 +1,45 @@
+// The desktop window: SDL2 with an OpenGL 3.3 core context, high-DPI aware, resizable,
+// vsync when the display offers it.
+#pragma once
+
+#include <string>
+
+#include <glm/glm.hpp>
+
+struct SDL_Window;
+
+namespace gw {
+
+struct WindowSettings {
+    std::string title = "Gatewatch";
+    int width = 540;
+    int height = 960;
+    bool fullscreen = false;
+    bool vsync = true;
+};
+
+class SdlWindow {
+public:
+    SdlWindow() = default;
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // False with one line saying what is missing (a display, OpenGL 3.3, the window).
+    bool Open(const WindowSettings& settings, std::string& error);
+    void Swap();
+
+    glm::ivec2 WindowSize() const;    // in window points, what the mouse reports
+    glm::ivec2 DrawableSize() const;  // in pixels, what GL draws
+    // True when buffer swaps wait for the display.
+    bool Vsync() const { return vsync_; }
+    SDL_Window* Handle() const { return window_; }
+
+private:
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    bool videoStarted_ = false;
+    bool vsync_ = false;
+};
+
+}  // namespace gw
