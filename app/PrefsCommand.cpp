@@ -16,7 +16,7 @@ int RunPrefsCommand(const Options& options) {
     if (!std::filesystem::exists(file, ec)) return 0;  // nothing saved yet: nothing to list
     auto opening = SqlitePrefStore::Open(file.string());
     if (opening.status == SqlitePrefStore::Status::Locked) {
-        Log("gatewatch: another copy of the game is running (" + opening.message + ")");
+        Log("gatewatch: another copy of the game is running; " + opening.message);
         return 1;
     }
     if (!opening.store) {

@@ -201,7 +201,7 @@ SqlitePrefStore::Opening SqlitePrefStore::Open(const std::string& rawPath) {
     }
     if (probe.verdict == Verdict::Locked) {
         opening.status = Status::Locked;
-        opening.message = path + " is in use by another running copy of the game";
+        opening.message = "the store " + path + " is locked";
         return opening;
     }
     if (probe.verdict != Verdict::Good) {

@@ -26,6 +26,7 @@ struct PacingCase {
     bool rewardedFirst;  // the interval starts with a rewarded video instead of an interstitial
     double after;        // seconds later
     bool shown;
+    friend void PrintTo(const PacingCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class InterstitialPacing : public ::testing::TestWithParam<PacingCase> {};

@@ -115,6 +115,7 @@ void MakeForeignDatabase(const std::string& path) {
 struct BrokenCase {
     const char* name;
     std::function<void(const std::string& path)> make;
+    friend void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class BrokenStore : public ::testing::TestWithParam<BrokenCase> {};
@@ -203,7 +204,7 @@ TEST(SqlitePrefStore, LockedByAnotherGameIsLeftAlone) {
     auto second = SqlitePrefStore::Open(path);
     EXPECT_EQ(second.status, SqlitePrefStore::Status::Locked);
     EXPECT_EQ(second.store, nullptr);
-    EXPECT_NE(second.message.find("another running copy"), std::string::npos);
+    EXPECT_NE(second.message.find("is locked"), std::string::npos);
 
     running->SetInt("savedLevelNum", 5);  // the running game still saves
     running.reset();

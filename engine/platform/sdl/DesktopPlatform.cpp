@@ -71,7 +71,7 @@ int DesktopPlatform::Start() {
     auto opening = SqlitePrefStore::Open(
         (std::filesystem::path(config_.dataDir) / SqlitePrefStore::kFileName).string());
     if (opening.status == SqlitePrefStore::Status::Locked) {
-        Log("gatewatch: another copy of the game is running (" + opening.message + ")");
+        Log("gatewatch: another copy of the game is running; " + opening.message);
         return 1;
     }
     if (!opening.store) {
