@@ -27,11 +27,14 @@ std::string TextOf(int i) {
     return std::string(90, 'a' + i % 26) + std::to_string(i);
 }
 
+constexpr int kOpened = -1;  // reported once the store is open, before the first set
+
 // The child: opens the store and sets keys until killed, reporting each returned set.
 [[noreturn]] void WriteUntilKilled(const std::string& path, int round, int reportFd) {
     SetLogQuiet(true);
     auto opening = SqlitePrefStore::Open(path);
     if (opening.status != SqlitePrefStore::Status::Opened) _exit(3);
+    if (write(reportFd, &kOpened, sizeof kOpened) != sizeof kOpened) _exit(4);
     for (int i = 0;; ++i) {
         if (i % 2 == 0)
             opening.store->SetInt(KeyOf(round, i), i);
@@ -50,7 +53,9 @@ TEST(PrefStoreKill, EverySetThatReturnedBeforeAKillIsKept) {
     test::TempDir dir;
     const std::string path = dir.File("prefs.sqlite3");
     std::mt19937 random(20261223);
-    std::uniform_int_distribution<int> early(0, 2000), late(0, 15000);  // microseconds
+    // Every fourth kill lands anywhere from the start (also while the store is being
+    // opened or created); the others land while the child is busy setting keys.
+    std::uniform_int_distribution<int> fromStart(0, 3000), whileWriting(0, 8000);  // microseconds
     std::map<std::string, std::variant<int, std::string>> confirmed;
     int killsBeforeFirstSet = 0;
 
@@ -65,7 +70,12 @@ TEST(PrefStoreKill, EverySetThatReturnedBeforeAKillIsKept) {
             WriteUntilKilled(path, round, fds[1]);
         }
         close(fds[1]);
-        usleep(round % 4 == 0 ? early(random) : late(random));
+        int report = 0;
+        const bool waitForOpen = round % 4 != 0;
+        if (waitForOpen) {
+            ASSERT_EQ(read(fds[0], &report, sizeof report), static_cast<ssize_t>(sizeof report));
+        }
+        usleep(waitForOpen ? whileWriting(random) : fromStart(random));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
@@ -73,6 +83,7 @@ TEST(PrefStoreKill, EverySetThatReturnedBeforeAKillIsKept) {
 
         int i = 0, sets = 0;
         while (read(fds[0], &i, sizeof i) == sizeof i) {
+            if (i == kOpened) continue;
             ++sets;
             if (i % 2 == 0)
                 confirmed[KeyOf(round, i)] = i;
