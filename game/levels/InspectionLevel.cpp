@@ -29,11 +29,15 @@ void InspectionLevel::OnStart() {
 }
 
 void InspectionLevel::OnDisable() {
-    if (data_.removal == RemovalHook::WhenDisabled) Unsubscribe();
+    if (data_.removal != RemovalHook::WhenDisabled) return;
+    Unsubscribe();
+    OnRemoved();
 }
 
 void InspectionLevel::OnDestroy() {
-    if (data_.removal == RemovalHook::WhenDestroyed) Unsubscribe();
+    if (data_.removal != RemovalHook::WhenDestroyed) return;
+    Unsubscribe();
+    OnRemoved();
 }
 
 void InspectionLevel::Subscribe() {
@@ -62,6 +66,7 @@ void InspectionLevel::StartLevel() {
     if (gw::SceneObject* o = scene.FindWithTag(Constants::Photo)) photoImage = o->Get<gw::Image>();
     if (gw::SceneObject* o = scene.FindWithTag(Constants::Name)) nameText = o->Get<gw::Text>();
     ShowVisitor(0);
+    OnFirstVisitorShown();
     if (UIManager* ui = UIManager::instance.Get()) {
         ui->SetLevelCondition(levelCondition);
         ui->SetSprite(ui->conditionImg.Get(), conditionSprite);
@@ -107,11 +112,13 @@ void InspectionLevel::Change() {
     if (changeIndex < static_cast<int>(avatarList.size()) - 1) {
         ++changeIndex;
         ShowVisitor(changeIndex);
+        OnNextVisitorShown();
         return;
     }
     UIManager* ui = UIManager::instance.Get();
     if (!ui) return;
     ui->gamePass = true;
+    OnLevelEnd();
     if (gw::SceneObject* effect = ui->passParticle.Get()) effect->SetActive(true);
     // Owned by nobody: the pass comes even if the level is gone by then.
     gw::Ref<UIManager> target = ui;

@@ -62,6 +62,15 @@ protected:
     // Flags of the flagged rule; levels with a tool keep their own.
     virtual bool Flag(int /*visitorIndex*/) const { return false; }
 
+    // Where the levels with tools, readings and twists add to the template: right after
+    // the first visitor's card is shown at start (before the rule is announced), right
+    // after the next visitor's card is shown, at the level's end between setting
+    // gamePass and showing the effect, and when the level lets go of its listeners.
+    virtual void OnFirstVisitorShown() {}
+    virtual void OnNextVisitorShown() {}
+    virtual void OnLevelEnd() {}
+    virtual void OnRemoved() {}
+
     void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;

@@ -1,0 +1,19 @@
+// A fugitive who changed his face: visitor 5's ID card shows somebody else's photo, and a
+// second, fake avatar picture appears beside it while he is on the card.
+#pragma once
+
+#include "engine/ui/Sprite.h"
+#include "game/levels/InspectionLevel.h"
+
+class Lv19 : public InspectionLevel {
+public:
+    static constexpr int kFugitive = 5;
+
+    Lv19();
+
+    gw::SpriteRef changSprite;  // the face on the fugitive's card
+
+protected:
+    void OnNextVisitorShown() override;
+    void OnDisable() override;
+};
