@@ -44,6 +44,8 @@ bool GlyphAtlas::Insert(const uint8_t* bitmap, int w, int h, glm::ivec2& at) {
 FontFace::~FontFace() = default;
 
 bool FontFace::Load(const std::string& path) {
+    loaded_ = false;
+    glyphs_.clear();
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

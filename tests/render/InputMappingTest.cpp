@@ -1,0 +1,117 @@
+#include <SDL.h>
+
+#include <gtest/gtest.h>
+
+#include "engine/input/sdl/SdlInput.h"
+#include "engine/render/Letterbox.h"
+
+namespace gw {
+namespace {
+
+TEST(Letterbox, FitsTheCanvasWithBarsOnTheLongSide) {
+    struct Case {
+        int w, h;
+        PixelRect expected;
+    };
+    const Case cases[] = {
+        {540, 960, {0, 0, 540, 960}},       // exactly 9:16
+        {1080, 1000, {258, 0, 563, 1000}},  // wide: bars left and right
+        {540, 1200, {0, 120, 540, 960}},    // tall: bars above and below
+    };
+    for (const Case& c : cases) {
+        PixelRect r = LetterboxViewport(c.w, c.h);
+        EXPECT_EQ(r.x, c.expected.x) << c.w << "x" << c.h;
+        EXPECT_EQ(r.y, c.expected.y) << c.w << "x" << c.h;
+        EXPECT_EQ(r.width, c.expected.width) << c.w << "x" << c.h;
+        EXPECT_EQ(r.height, c.expected.height) << c.w << "x" << c.h;
+    }
+}
+
+TEST(Letterbox, WindowPointsMapToCanvasPixelsYUp) {
+    // A 540x1200 window (bars of 120 points above and below), at 1x and at 2x density.
+    for (int density : {1, 2}) {
+        const glm::ivec2 window(540, 1200), drawable = window * density;
+        EXPECT_EQ(WindowToCanvas({0, 1080}, window, drawable), glm::vec2(0, 0));
+        EXPECT_EQ(WindowToCanvas({540, 120}, window, drawable), glm::vec2(1080, 1920));
+        EXPECT_EQ(WindowToCanvas({270, 600}, window, drawable), glm::vec2(540, 960));
+        EXPECT_GT(WindowToCanvas({270, 50}, window, drawable).y, 1920.0f);  // in the top bar
+    }
+}
+
+SDL_Event Mouse(Uint32 type, int x, int y, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.x = x, e.motion.y = y, e.motion.which = which;
+    } else {
+        e.button.x = x, e.button.y = y, e.button.which = which, e.button.button = SDL_BUTTON_LEFT;
+    }
+    return e;
+}
+
+SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
+TEST(SdlInput, MouseAndFirstTouchDriveTheOnePointer) {
+    const glm::ivec2 window(540, 960);
+    Input input;
+    SdlInput sdl;
+    sdl.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 270, 480), input, window, window);
+    input.BeginFrame();
+    EXPECT_TRUE(input.PointerWentDown());
+    EXPECT_EQ(input.PointerPosition(), glm::vec2(540, 960));
+    // The mouse events SDL makes up from touches are not a second pointer.
+    EXPECT_FALSE(
+        sdl.Handle(Mouse(SDL_MOUSEMOTION, 0, 0, SDL_TOUCH_MOUSEID), input, window, window));
+    sdl.Handle(Mouse(SDL_MOUSEMOTION, 0, 960), input, window, window);
+    sdl.Handle(Mouse(SDL_MOUSEBUTTONUP, 0, 960), input, window, window);
+    input.BeginFrame();
+    EXPECT_TRUE(input.PointerWentUp());
+    EXPECT_EQ(input.PointerPosition(), glm::vec2(0, 0));
+
+    // Touch: the first finger is the pointer, a second one is ignored.
+    EXPECT_TRUE(sdl.Handle(Finger(SDL_FINGERDOWN, 1, 0.5f, 0.25f), input, window, window));
+    EXPECT_FALSE(sdl.Handle(Finger(SDL_FINGERDOWN, 2, 0.9f, 0.9f), input, window, window));
+    EXPECT_FALSE(sdl.Handle(Finger(SDL_FINGERMOTION, 2, 0.1f, 0.1f), input, window, window));
+    input.BeginFrame();
+    EXPECT_TRUE(input.PointerWentDown());
+    EXPECT_EQ(input.PointerPosition(), glm::vec2(540, 1440));
+    EXPECT_FALSE(sdl.Handle(Finger(SDL_FINGERUP, 2, 0.9f, 0.9f), input, window, window));
+    EXPECT_TRUE(sdl.Handle(Finger(SDL_FINGERUP, 1, 1.0f, 0.25f), input, window, window));
+    input.BeginFrame();
+    EXPECT_TRUE(input.PointerWentUp());
+    EXPECT_EQ(input.PointerPosition(), glm::vec2(1080, 1440));
+}
+
+TEST(SdlInput, KeysMapToTheGamesKeys) {
+    struct Case {
+        SDL_Keycode sdl;
+        Key key;
+    };
+    const Case cases[] = {
+        {SDLK_a, Key::A},         {SDLK_z, Key::Z},           {SDLK_0, Key::Num0},
+        {SDLK_9, Key::Num9},      {SDLK_F1, Key::F1},         {SDLK_F12, Key::F12},
+        {SDLK_SPACE, Key::Space}, {SDLK_ESCAPE, Key::Escape}, {SDLK_RETURN, Key::Enter},
+        {SDLK_LEFT, Key::Left},   {SDLK_TAB, Key::None}};
+    for (const Case& c : cases) EXPECT_EQ(KeyFromSdl(c.sdl), c.key) << c.sdl;
+
+    Input input;
+    SdlInput sdl;
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_f;
+    sdl.Handle(e, input, {540, 960}, {540, 960});
+    e.key.repeat = 1;  // held keys repeat: one press only
+    EXPECT_FALSE(sdl.Handle(e, input, {540, 960}, {540, 960}));
+    input.BeginFrame();
+    EXPECT_TRUE(input.KeyWentDown(Key::F));
+}
+
+}  // namespace
+}  // namespace gw

@@ -1,0 +1,196 @@
+#include "engine/render/RenderList.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/Portraits.h"
+#include "engine/scene/Scene.h"
+
+namespace gw {
+namespace {
+
+// The material rendering modes the game switches between, as a level would set them.
+struct ModeCase {
+    std::string name;
+    int src, dst, zwrite;
+    const char* keyword;  // or null
+    int queue;
+    PipelineState expected;
+};
+
+Material WithMode(const ModeCase& c) {
+    Material m("m", glm::vec4(1, 1, 1, 0.588f));
+    m.SetInt("_SrcBlend", c.src);
+    m.SetInt("_DstBlend", c.dst);
+    m.SetInt("_ZWrite", c.zwrite);
+    if (c.keyword) m.EnableKeyword(c.keyword);
+    m.renderQueue = c.queue;
+    return m;
+}
+
+TEST(Pipeline, MaterialPropertiesDriveBlendDepthAlphaAndQueue) {
+    using B = BlendFactor;
+    const std::vector<ModeCase> cases = {
+        {"opaque", 1, 0, 1, nullptr, -1, {B::One, B::Zero, true, AlphaMode::Opaque, 0.5f, 2000}},
+        {"cutout",
+         1,
+         0,
+         1,
+         "_ALPHATEST_ON",
+         2450,
+         {B::One, B::Zero, true, AlphaMode::Cutout, 0.5f, 2450}},
+        {"fade",
+         5,
+         10,
+         0,
+         "_ALPHABLEND_ON",
+         3000,
+         {B::SrcAlpha, B::OneMinusSrcAlpha, false, AlphaMode::Blend, 0.5f, 3000}},
+        {"transparent",
+         1,
+         10,
+         0,
+         "_ALPHAPREMULTIPLY_ON",
+         3000,
+         {B::One, B::OneMinusSrcAlpha, false, AlphaMode::Premultiply, 0.5f, 3000}},
+        // Blending without the keyword keeps the alpha at 1: the object stays solid.
+        {"blend factors only",
+         5,
+         10,
+         0,
+         nullptr,
+         3000,
+         {B::SrcAlpha, B::OneMinusSrcAlpha, false, AlphaMode::Opaque, 0.5f, 3000}},
+        {"unknown factors fall back",
+         42,
+         -3,
+         1,
+         nullptr,
+         -1,
+         {B::One, B::Zero, true, AlphaMode::Opaque, 0.5f, 2000}},
+    };
+    for (const ModeCase& c : cases) {
+        PipelineState s = ResolvePipeline(WithMode(c));
+        EXPECT_EQ(s.src, c.expected.src) << c.name;
+        EXPECT_EQ(s.dst, c.expected.dst) << c.name;
+        EXPECT_EQ(s.depthWrite, c.expected.depthWrite) << c.name;
+        EXPECT_EQ(s.alpha, c.expected.alpha) << c.name;
+        EXPECT_EQ(s.queue, c.expected.queue) << c.name;
+    }
+    PipelineState plain = ResolvePipeline(Material("plain"));
+    EXPECT_FALSE(plain.Blends());
+    EXPECT_TRUE(plain.depthWrite);
+    EXPECT_FALSE(plain.Transparent());
+}
+
+SceneObject* Cube(Scene& scene, const std::string& name, glm::vec3 at, Material material) {
+    SceneObject* o = scene.CreateObject(name);
+    o->SetLocalPosition(at);
+    auto* r = o->Add<MeshRenderer>();
+    r->mesh = std::make_shared<Mesh>(shapes::Box(glm::vec3(1.0f)));
+    r->materials = {std::move(material)};
+    return o;
+}
+
+Material Faded() {
+    Material m("fade", glm::vec4(1, 1, 1, 0.5f));
+    m.SetInt("_SrcBlend", 5);
+    m.SetInt("_DstBlend", 10);
+    m.SetInt("_ZWrite", 0);
+    m.EnableKeyword("_ALPHABLEND_ON");
+    m.renderQueue = 3000;
+    return m;
+}
+
+std::vector<std::string> Order(const RenderList& list) {
+    std::vector<std::string> names;
+    for (const DrawItem& item : list.Items()) names.push_back(item.renderer->Object().Name());
+    return names;
+}
+
+TEST(RenderList, OpaqueFrontToBackThenTransparentBackToFront) {
+    Scene scene;
+    Cube(scene, "far glass", {0, 0, 30}, Faded());
+    Cube(scene, "far wall", {0, 0, 20}, Material("wall"));
+    Cube(scene, "near glass", {0, 0, 5}, Faded());
+    Cube(scene, "near wall", {0, 0, 10}, Material("wall"));
+    Material cutout("cut");
+    cutout.EnableKeyword("_ALPHATEST_ON");
+    cutout.renderQueue = 2450;
+    Cube(scene, "cutout", {0, 0, 2}, cutout);
+    SceneObject* hidden = Cube(scene, "hidden", {0, 0, 1}, Material("x"));
+    hidden->SetActive(false);
+    Cube(scene, "invisible", {0, 0, 1}, Material("x"))->Get<MeshRenderer>()->visible = false;
+
+    RenderList list;
+    list.Build(scene.Root(), glm::vec3(0.0f));
+    EXPECT_EQ(Order(list), (std::vector<std::string>{"near wall", "far wall", "cutout", "far glass",
+                                                     "near glass"}));
+    // Moving the camera behind everything turns the orders round.
+    list.Build(scene.Root(), glm::vec3(0, 0, 100));
+    EXPECT_EQ(Order(list), (std::vector<std::string>{"far wall", "near wall", "cutout",
+                                                     "near glass", "far glass"}));
+}
+
+TEST(RenderList, EachSubMeshDrawsWithItsSlotAndMissingSlotsDrawPlain) {
+    Scene scene;
+    SceneObject* o = scene.CreateObject("visitor");
+    MeshBuilder b;
+    b.Add(0, shapes::Sphere(0.5f)).Add(1, shapes::Box(glm::vec3(1))).Add(2, shapes::Cone(0.5f, 1));
+    auto* r = o->Add<MeshRenderer>();
+    r->mesh = b.BuildShared();
+    r->materials = {Material("skin"), Faded()};
+    RenderList list;
+    list.Build(scene.Root(), glm::vec3(0, 0, -5));
+    ASSERT_EQ(list.Items().size(), 3u);
+    EXPECT_EQ(list.Items()[0].material->name, "skin");
+    EXPECT_EQ(list.Items()[1].material, &DefaultMaterial());
+    EXPECT_EQ(list.Items()[1].submesh, 2u);
+    EXPECT_EQ(list.Items()[2].material->name, "fade");
+    EXPECT_EQ(list.Items()[2].submesh, 1u);
+}
+
+TEST(Camera, TheTaggedCameraWinsAndLooksAlongItsForward) {
+    Scene scene;
+    EXPECT_EQ(FindMainCamera(scene), nullptr);
+    SceneObject* first = scene.CreateObject("first");
+    Camera* plain = first->Add<Camera>();
+    EXPECT_EQ(FindMainCamera(scene), plain);
+    SceneObject* main = scene.CreateObject("main");
+    main->SetTag("MainCamera");
+    Camera* tagged = main->Add<Camera>();
+    EXPECT_EQ(FindMainCamera(scene), tagged);
+    main->SetActive(false);
+    EXPECT_EQ(FindMainCamera(scene), plain);
+    main->SetActive(true);
+
+    // Turned to look along -z from z = 10: the origin is straight ahead, and the
+    // camera's own right (+x) is the world's -x.
+    main->SetLocalPosition({0, 0, 10});
+    main->SetLocalEuler({0, 180, 0});
+    CameraView view = MakeCameraView(*tagged, 9.0f / 16.0f);
+    glm::vec4 ahead = view.ViewProjection() * glm::vec4(0, 0, 0, 1);
+    EXPECT_NEAR(ahead.x / ahead.w, 0.0f, 1e-4f);
+    EXPECT_NEAR(ahead.y / ahead.w, 0.0f, 1e-4f);
+    EXPECT_GT(ahead.w, 0.0f);
+    glm::vec4 left = view.ViewProjection() * glm::vec4(1, 0, 0, 1);  // world +x
+    EXPECT_LT(left.x / left.w, 0.0f);
+    glm::vec4 up = view.ViewProjection() * glm::vec4(0, 1, 0, 1);
+    EXPECT_GT(up.y / up.w, 0.0f);
+}
+
+TEST(Portraits, HeadlessAnswersAPlaceholderOfTheShotsSize) {
+    Scene scene;
+    SceneObject* head = scene.CreateObject("Head");
+    SpriteRef sprite = Portraits().Take(*head, {.width = 200, .height = 120});
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->width, 200);
+    EXPECT_EQ(sprite->height, 120);
+    EXPECT_TRUE(sprite->pixels.empty());
+    EXPECT_EQ(sprite->textureId, 0u);
+}
+
+}  // namespace
+}  // namespace gw

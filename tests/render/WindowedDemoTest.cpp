@@ -1,0 +1,174 @@
+// The demo scene drawn for real: gatewatch --demo under a virtual X display with Mesa's
+// software renderer, checked by a few pixels of its screenshot. Skipped where no X
+// server can be started or no OpenGL 3.3 context can be made.
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb_image.h>
+
+#include <gtest/gtest.h>
+
+#include "app/DemoScene.h"
+#include "engine/render/RenderList.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+
+namespace gw {
+namespace {
+
+constexpr int kFrame = 30;
+
+bool HaveVirtualDisplay() {
+    return std::system("command -v xvfb-run >/dev/null 2>&1 && command -v Xvfb >/dev/null 2>&1") ==
+           0;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+    // A canvas point (y up) to the picture's pixel (row 0 at the top).
+    glm::ivec3 At(glm::vec2 canvas) const {
+        int x = std::clamp(static_cast<int>(canvas.x * width / kReferenceCanvas.x), 0, width - 1);
+        int y = std::clamp(
+            static_cast<int>((kReferenceCanvas.y - canvas.y) * height / kReferenceCanvas.y), 0,
+            height - 1);
+        const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+        return {p[0], p[1], p[2]};
+    }
+};
+
+bool Near(glm::ivec3 a, glm::vec4 b, int tolerance) {
+    glm::ivec3 expected(glm::round(glm::vec3(b) * 255.0f));
+    glm::ivec3 d = glm::abs(a - expected);
+    return d.x <= tolerance && d.y <= tolerance && d.z <= tolerance;
+}
+
+// Runs the demo and loads its screenshot; empty with a reason to skip or to fail.
+Picture RunDemo(std::string& skip, std::string& failure) {
+    Picture picture;
+    if (!HaveVirtualDisplay()) {
+        skip = "xvfb-run or Xvfb is not installed";
+        return picture;
+    }
+    const std::string dir = std::string(GW_TEST_BINARY_DIR) + "/render-demo";
+    mkdir(dir.c_str(), 0755);
+    const std::string png = dir + "/demo.png", log = dir + "/log.txt";
+    std::remove(png.c_str());
+    const std::string command = "xvfb-run -a -s '-screen 0 1080x1920x24' '" +
+                                std::string(GW_GATEWATCH) + "' --demo --size 540x960 --data-dir '" +
+                                dir + "/data' --screenshot '" + png + "@" + std::to_string(kFrame) +
+                                "' --frames " + std::to_string(kFrame + 1) + " >'" + log + "' 2>&1";
+    const int status = std::system(command.c_str());
+    const std::string output = ReadFile(log);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        // No context (or no server) on this machine is not a fault of the game.
+        if (output.find("OpenGL") != std::string::npos ||
+            output.find("display") != std::string::npos ||
+            output.find("xvfb-run") != std::string::npos ||
+            output.find("Xvfb") != std::string::npos)
+            skip = "no virtual display with OpenGL 3.3 here: " + output;
+        else
+            failure = "gatewatch --demo failed: " + output;
+        return picture;
+    }
+    int channels = 0;
+    uint8_t* data = stbi_load(png.c_str(), &picture.width, &picture.height, &channels, 4);
+    if (!data) {
+        failure = "no screenshot was written: " + output;
+        return picture;
+    }
+    picture.rgba.assign(data, data + static_cast<size_t>(picture.width) * picture.height * 4);
+    stbi_image_free(data);
+    return picture;
+}
+
+// One run of the demo serves every check: starting a display server is the slow part.
+TEST(WindowedDemo, ScreenshotShowsBlendingTextAndTheFilledBar) {
+    std::string skip, failure;
+    const Picture picture = RunDemo(skip, failure);
+    if (!skip.empty()) GTEST_SKIP() << skip;
+    ASSERT_TRUE(failure.empty()) << failure;
+    // The canvas area at the window's size.
+    EXPECT_EQ(picture.width, 540);
+    EXPECT_EQ(picture.height, 960);
+
+    {
+        SCOPED_TRACE("the fading material shows the ball through it");
+        Scene scene;
+        BuildDemoScene(scene);
+        Camera* camera = FindMainCamera(scene);
+        ASSERT_NE(camera, nullptr);
+        glm::vec4 clip = MakeCameraView(*camera, 9.0f / 16.0f).ViewProjection() *
+                         glm::vec4(demo::kFadeProbe, 1.0f);
+        glm::vec2 canvas = (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * kReferenceCanvas;
+        glm::ivec3 through = picture.At(canvas);
+        // Red from the ball and blue from the box: neither alone.
+        EXPECT_GT(through.r, 60) << through.r << "," << through.g << "," << through.b;
+        EXPECT_GT(through.b, 60) << through.r << "," << through.g << "," << through.b;
+        EXPECT_LT(through.g, through.b);
+        // Beside the ball the box shows the light ground or sky through it: bright, bluish.
+        glm::ivec3 beside = picture.At(canvas + glm::vec2(230.0f, 0.0f));
+        EXPECT_GT(beside.b, 150) << beside.r << "," << beside.g << "," << beside.b;
+        EXPECT_GT(beside.g, 120) << beside.r << "," << beside.g << "," << beside.b;
+    }
+    {
+        SCOPED_TRACE("text is drawn on its panel");
+        const Rect& r = demo::kTextRect;
+        int ink = 0, panel = 0;
+        for (float y = r.min.y; y < r.max.y; y += 2.0f)
+            for (float x = r.min.x; x < r.max.x; x += 2.0f) {
+                glm::ivec3 p = picture.At({x, y});
+                ink += Near(p, demo::kTextColor, 40);
+                panel += Near(p, demo::kPanelColor, 6);
+            }
+        // Letters cover a fair share of the block, and the panel shows between them.
+        EXPECT_GT(ink, 300);
+        EXPECT_GT(panel, ink);
+    }
+    {
+        SCOPED_TRACE("the bar fills to its amount");
+        const Rect& b = demo::kBarRect;
+        const float y = b.Center().y;
+        const auto at = [&](float share) { return picture.At({b.min.x + b.Size().x * share, y}); };
+        EXPECT_GT(at(demo::kBarFill - 0.05f).g, 150);
+        EXPECT_LT(at(demo::kBarFill + 0.05f).g, 120);
+        float edge = 0.0f;  // where the green ends
+        for (float share = 0.1f; share < 0.95f; share += 0.005f)
+            if (at(share).g > 150) edge = share;
+        EXPECT_NEAR(edge, demo::kBarFill, 0.02f);
+    }
+}
+
+TEST(WindowedRun, WithoutADisplayItSaysHowToRunHeadless) {
+    const std::string dir = std::string(GW_TEST_BINARY_DIR) + "/render-nodisplay";
+    mkdir(dir.c_str(), 0755);
+    const std::string log = dir + "/log.txt";
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 '" +
+                                std::string(GW_GATEWATCH) + "' --demo --data-dir '" + dir +
+                                "/data' --frames 1 >'" + log + "' 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    const std::string output = ReadFile(log);
+    EXPECT_NE(output.find("--headless"), std::string::npos) << output;
+    EXPECT_NE(output.find("display"), std::string::npos) << output;
+}
+
+}  // namespace
+}  // namespace gw
