@@ -1,8 +1,10 @@
 #include <cstdio>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "BuildSettings.h"
+#include "app/CheckContent.h"
 #include "app/CommandLine.h"
 #include "app/DemoScene.h"
 #include "app/Runs.h"
@@ -27,10 +29,7 @@ int main(int argc, char** argv) {
         std::printf("gatewatch %s\n", gw::settings::kVersion);
         return 0;
     }
-    if (options.checkContent) {
-        gw::Log("gatewatch: --check-content is not built yet");
-        return 1;
-    }
+    if (options.checkContent) return gw::RunContentCheck(std::cout);
     if (options.prefs) return gw::RunPrefsCommand(options);
     // The store, clock, ads, vibrator, links and sound of this run, installed for the game.
     gw::DesktopPlatform platform(

@@ -14,6 +14,7 @@
 #include "game/content/VisitorAnimations.h"
 #include "game/content/VisitorFaces.h"
 #include "game/content/VisitorMaterials.h"
+#include "game/content/levels/VisitorTraits.h"
 #include "game/core/PlayerController.h"
 
 namespace {
@@ -449,6 +450,7 @@ gw::SceneObject* BuildVisitor(gw::SceneObject& parent, int queueIndex, const Vis
     mover->radius = 0.3f;
     mover->height = 1.7f * look.height;
     visitor->Add<gw::Animator>()->controller = VisitorAnimations();
+    visitor->Add<VisitorTraits>()->look = look;
     auto* controller = visitor->Add<PlayerController>();
     controller->step = queue_layout::kStep;
     controller->acceptMaterial = AcceptFaceMaterial();

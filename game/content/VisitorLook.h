@@ -62,6 +62,7 @@ struct VisitorLook {
     bool blindfold = false;
     bool mask = false;   // a mouth mask
     bool heart = false;  // a heart sign
+    bool invisible = false;  // see-through, as the invisible button makes a visitor
     float height = 1.0f;  // 0.85 to 1.15 looks right
 };
 

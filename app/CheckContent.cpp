@@ -1,0 +1,123 @@
+#include "app/CheckContent.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/platform/Log.h"
+#include "engine/scene/Scene.h"
+#include "game/content/levels/LevelScenes.h"
+#include "game/content/levels/VisitorTraits.h"
+#include "game/core/PlayerController.h"
+#include "game/levels/InspectionLevel.h"
+#include "game/levels/ReadingLevel.h"
+#include "game/levels/ToolLevel.h"
+
+namespace gw {
+namespace {
+
+// The level live in a scene of its own, started as the game starts it, before any tool.
+class LevelUnderCheck {
+public:
+    explicit LevelUnderCheck(const Template& level) {
+        root_ = scene_.Instantiate(level);
+        scene_.Step();
+    }
+    ~LevelUnderCheck() {
+        // The level and its visitors let go of the event center before the scene goes.
+        root_->Destroy();
+        scene_.RunDeferredDestroys();
+    }
+    LevelUnderCheck(const LevelUnderCheck&) = delete;
+    LevelUnderCheck& operator=(const LevelUnderCheck&) = delete;
+
+    InspectionLevel* Level() const { return root_->Get<InspectionLevel>(); }
+    // The visitors by queue position.
+    std::map<int, PlayerController*> Visitors() const {
+        std::vector<PlayerController*> found;
+        root_->GetAllInChildren(found);
+        std::map<int, PlayerController*> byPosition;
+        for (PlayerController* visitor : found)
+            byPosition[PlayerController::QueuePositionFromName(visitor->Object().Name())] = visitor;
+        return byPosition;
+    }
+
+private:
+    Scene scene_;
+    SceneObject* root_ = nullptr;
+};
+
+std::string Verdict(bool admitted) {
+    return admitted ? "let in" : "turned away";
+}
+
+}  // namespace
+
+std::vector<std::string> CheckLevelContent(const std::string& label, const Template& level,
+                                           const RuleMeaning& meaning) {
+    std::vector<std::string> problems;
+    auto report = [&](const std::string& line) { problems.push_back(label + " " + line); };
+
+    LevelUnderCheck live(level);
+    InspectionLevel* script = live.Level();
+    if (!script) {
+        report("has no inspection level script");
+        return problems;
+    }
+    const auto visitors = live.Visitors();
+    const size_t count = script->avatarList.size();
+    if (count == 0) report("has no visitors");
+    if (visitors.size() != count)
+        report("has " + std::to_string(visitors.size()) + " visitors but " + std::to_string(count) +
+               " ID photos");
+    if (script->nameList.size() < count) report("has fewer names than visitors");
+    const auto* reading = dynamic_cast<const ReadingLevel*>(script);
+    if (reading && reading->ReadingList().size() < count)
+        report("has fewer readings than visitors");
+    if (dynamic_cast<const ToolLevel*>(script) && count > ToolLevel::kFlagCount)
+        report("has more visitors than its tool has flags");
+
+    for (size_t i = 0; i < count; ++i) {
+        const int position = static_cast<int>(i);
+        const std::string who =
+            "visitor " + std::to_string(i) +
+            (i < script->nameList.size() ? " \"" + script->nameList[i] + "\"" : "");
+        auto found = visitors.find(position);
+        const VisitorTraits* traits =
+            found == visitors.end() ? nullptr : found->second->Object().Get<VisitorTraits>();
+        if (!traits) {
+            report(who + ": no look recorded");
+            continue;
+        }
+        VisitorView view{traits->look, {}, traits->cardPhoto};
+        if (reading && i < reading->ReadingList().size()) view.reading = reading->ReadingList()[i];
+        const bool byRule = script->Admits(position);
+        const bool byLook = meaning.admitted(view);
+        if (byRule != byLook)
+            report(who + ": the rule has the visitor " + Verdict(byRule) + ", the look has them " +
+                   Verdict(byLook) + " (" + meaning.text + ")");
+    }
+    return problems;
+}
+
+int RunContentCheck(std::ostream& out) {
+    // The levels log as they start; the check's own lines are what it is run for.
+    SetLogQuiet(true);
+    size_t disagreements = 0;
+    const std::vector<Template> levels = InspectionLevelTemplates();
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const int levelClass = static_cast<int>(i) + 1;
+        const std::string label = "Lv" + std::to_string(levelClass);
+        auto meaning = MeaningOfRule(levelClass);
+        std::vector<std::string> problems =
+            meaning ? CheckLevelContent(label, levels[i], *meaning)
+                    : std::vector<std::string>{label + " has no rule meaning"};
+        for (const std::string& line : problems) out << line << '\n';
+        disagreements += problems.size();
+    }
+    SetLogQuiet(false);
+    if (disagreements > 0) return 1;
+    out << "content check: " << levels.size() << " inspection levels, every verdict agrees\n";
+    return 0;
+}
+
+}  // namespace gw

@@ -1,0 +1,30 @@
+// What each inspection level's rule sentence means for a visitor, in terms of what the
+// guard can see: the traits of the look, the reading on the notice board, the ID photo.
+// The content check holds every level's admit rule against these.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "game/content/VisitorLook.h"
+
+// What the guard sees of one visitor.
+struct VisitorView {
+    VisitorLook look;
+    std::string reading;                   // empty where the level shows none
+    std::optional<VisitorLook> cardPhoto;  // set when the ID photo is not the visitor's face
+};
+
+struct RuleMeaning {
+    std::string text;  // "admitted exactly when wearing a bow tie"
+    bool (*admitted)(const VisitorView& visitor) = nullptr;
+};
+
+// The meaning of LvN's rule, N from 1 to 24; none for any other N.
+std::optional<RuleMeaning> MeaningOfRule(int levelClass);
+
+// Trait questions the rules ask.
+bool IsAnimal(Species species);
+bool WearsAHat(const VisitorLook& look);
+// A reading's number: "37.1℃" -> 37.1, "16" -> 16; none when it does not start with one.
+std::optional<double> ReadingValue(const std::string& reading);
