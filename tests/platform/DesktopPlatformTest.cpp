@@ -80,6 +80,21 @@ TEST_F(DesktopPlatformTest, ANowThatIsNoRealDateIsRefused) {
     EXPECT_FALSE(std::filesystem::exists(dir_.File("data")));
 }
 
+TEST_F(DesktopPlatformTest, HouseAdsShowInTheAttachedScene) {
+    DesktopPlatform platform(
+        PlatformConfig{true, dir_.File("data"), "2026-01-01 00:00:00", "house"});
+    ASSERT_EQ(platform.Start(), 0);
+    Scene scene;
+    platform.AttachScene(scene);
+    platform.AttachScene(scene);  // once is enough
+    bool granted = false;
+    Ads().ShowRewardedVideo([&](const std::string&) { granted = true; });
+    EXPECT_NE(scene.Find("houseAd"), nullptr);
+    for (int i = 0; i < 6 * 60; ++i) scene.Step();
+    EXPECT_TRUE(granted);
+    EXPECT_EQ(LocalClock().Now().ToString(), "2026-01-01 00:00:06");  // stepped once per frame
+}
+
 TEST_F(DesktopPlatformTest, AdsOffNeverGrant) {
     DesktopPlatform platform(PlatformConfig{true, dir_.File("data"), "", "off"});
     ASSERT_EQ(platform.Start(), 0);

@@ -127,7 +127,9 @@ int DesktopPlatform::Start() {
 }
 
 void DesktopPlatform::AttachScene(Scene& scene) {
+    if (Component* attached = frame_.Get(); attached && &attached->GetScene() == &scene) return;
     auto* frame = scene.CreateObject("platformServices")->Add<PlatformFrame>(*this);
+    frame_ = frame;
     if (houseAds_) houseAds_->AttachTo(*frame);
 }
 

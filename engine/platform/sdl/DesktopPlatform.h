@@ -14,6 +14,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
 namespace gw {
 
 class Scene;
@@ -49,7 +52,8 @@ public:
     int Start();
 
     // Lets the platform follow this scene's frames (the stepped clock, sound, vibration
-    // patterns) and puts house ads into it. Call once the scene exists.
+    // patterns) and puts house ads into it. Call once the scene exists; a second call
+    // for the same scene changes nothing.
     void AttachScene(Scene& scene);
 
     // The platform that is running, if any (for the frame loops that attach scenes).
@@ -67,6 +71,7 @@ private:
     HouseAds* houseAds_ = nullptr;  // the ads_, when they are house ads
     std::unique_ptr<Vibrator> vibrator_;
     SdlVibrator* rumble_ = nullptr;  // the vibrator_, when windowed
+    Ref<Component> frame_;           // follows the attached scene's frames
     std::unique_ptr<LinkOpener> links_;
     std::unique_ptr<Attribution> attribution_;
     std::unique_ptr<SoundDevice> sound_;
