@@ -57,6 +57,10 @@ TEST_F(DesktopPlatformTest, HeadlessRunSavesInTheDataFolderAndStepsItsClock) {
         bool granted = false;
         Ads().ShowRewardedVideo([&](const std::string&) { granted = true; });
         EXPECT_TRUE(granted);  // instant by default headless
+        // Pacing follows the steps, not the machine's clock.
+        EXPECT_FALSE(Ads().ShowInterstitial());
+        for (int i = 0; i < 50 * 60; ++i) scene.Step();
+        EXPECT_TRUE(Ads().ShowInterstitial());
     }
     EXPECT_EQ(Prefs().GetInt("savedLevelNum", 1), 1);  // the slots are emptied again
     auto reopened = SqlitePrefStore::Open(data + "/" + SqlitePrefStore::kFileName);

@@ -92,14 +92,17 @@ int DesktopPlatform::Start() {
 
     const std::string ads =
         config_.ads.empty() ? (config_.headless ? "instant" : "house") : config_.ads;
+    // Headless, real time is the fixed steps too, so the ad pacing repeats run by run.
+    PacedAdsBridge::RealTime realTime = PacedAdsBridge::SteadySeconds;
+    if (steppedClock_) realTime = [clock = steppedClock_] { return clock->Elapsed(); };
     if (ads == "house") {
-        auto house = std::make_unique<HouseAds>();
+        auto house = std::make_unique<HouseAds>(realTime);
         houseAds_ = house.get();
         ads_ = std::move(house);
     } else if (ads == "off") {
-        ads_ = std::make_unique<NoAds>();
+        ads_ = std::make_unique<NoAds>(realTime);
     } else {
-        ads_ = std::make_unique<InstantAds>();
+        ads_ = std::make_unique<InstantAds>(realTime);
     }
 
     if (config_.headless) {
