@@ -46,7 +46,7 @@ constexpr int kOpened = -1;  // reported once the store is open, before the firs
 
 int Rounds() {
     const char* text = std::getenv("GW_KILL_ROUNDS");
-    return text && std::atoi(text) > 0 ? std::atoi(text) : 8;
+    return text && std::atoi(text) > 0 ? std::atoi(text) : 20;
 }
 
 TEST(PrefStoreKill, EverySetThatReturnedBeforeAKillIsKept) {
