@@ -1,5 +1,7 @@
 #include "game/core/DanceBribeOffer.h"
 
+#include <vector>
+
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
 #include "game/core/PlayerController.h"
@@ -19,17 +21,23 @@ void DanceBribeOffer::OnUpdate() {
     gw::SceneObject* level = levels->lastClonedLevel.Get();
     if (!level || offeredLevel_.Get() == level || PlayerController::index != offerAtVisitor) return;
     offeredLevel_ = level;
-    Cancel(arrivalTimer_);
-    arrivalTimer_ = After(arrivalSeconds, [this] { ShowOffer(); });
+    ShowOffer();
+}
+
+bool DanceBribeOffer::VisitorAwaitsVerdict(gw::SceneObject& level) const {
+    std::vector<PlayerController*> visitors;
+    level.GetAllInChildren(visitors);
+    for (PlayerController* v : visitors)
+        if (v->playerIndex == PlayerController::index)
+            return !v->waitting && !v->accept && !v->reject;
+    return false;
 }
 
 void DanceBribeOffer::ShowOffer() {
     UIManager* ui = UIManager::instance.Get();
     LevelManager* levels = LevelManager::instance.Get();
-    // The player may have left the level, or the level ended, while the visitor walked up.
-    if (!ui || !levels || ui->gamePass || GameManager::gameState != GameState::Play) return;
-    if (levels->lastClonedLevel.Get() != offeredLevel_.Get()) return;
-    if (PlayerController::index != offerAtVisitor) return;
+    gw::SceneObject* level = levels ? levels->lastClonedLevel.Get() : nullptr;
+    if (!ui || !level || ui->gamePass || !VisitorAwaitsVerdict(*level)) return;
     gw::SceneObject* panel =
         (OffersDance(LevelManager::curLevelNum) ? ui->dancePanel : ui->bribePanel).Get();
     if (!panel) return;
@@ -46,6 +54,5 @@ void DanceBribeOffer::HideOffer() {
 }
 
 void DanceBribeOffer::OnDisable() {
-    Cancel(arrivalTimer_);
     Cancel(hideTimer_);
 }

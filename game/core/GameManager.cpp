@@ -43,4 +43,5 @@ void GameManager::ResetForTests() {
     KeyNum = 1;
     targetFrameRate = 0;
     multiTouchEnabled = true;
+    developerKeys = false;
 }

@@ -277,7 +277,8 @@ void UIManager::ShowDanceReward() {
     gw::Ref<UIManager> self = this;
     gw::Ads().ShowRewardedVideo([self](const std::string&) {
         UIManager* ui = self.Get();
-        if (!ui) return;
+        // The offer is over (a verdict came, or it went away) before the video paid out.
+        if (!ui || !IsShown(ui->dancePanel)) return;
         SetShown(ui->dancePanel, false);
         EventCenter::Broadcast(EventCenterType::Dance);
         SetShown(ui->timerText, true);
@@ -289,7 +290,7 @@ void UIManager::ShowBribeReward() {
     gw::Ref<UIManager> self = this;
     gw::Ads().ShowRewardedVideo([self](const std::string&) {
         UIManager* ui = self.Get();
-        if (!ui) return;
+        if (!ui || !IsShown(ui->bribePanel)) return;
         SetShown(ui->bribePanel, false);
         EventCenter::Broadcast(EventCenterType::DanceBribeOver);
         ui->FlyCoins(ui->bribeCoin, kOfferReward);

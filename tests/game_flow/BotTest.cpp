@@ -1,0 +1,50 @@
+// The bot plays the levels that exist and tells how each went.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/Bot.h"
+#include "tests/game_flow/GameFixture.h"
+
+namespace flow {
+namespace {
+
+using BotPlay = GameTest;
+
+TEST_F(BotPlay, ARightBotPassesWithThreeStarsAndTheCoinsLand) {
+    Start();
+    gw::Options options;
+    options.levels = 2;
+    testing::internal::CaptureStdout();
+    const int result = gw::RunBot(S(), options);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(out, "level 1: 3 stars, +90 coins\nlevel 2: 3 stars, +90 coins\n");
+    EXPECT_EQ(CoinManager::coin().ToString(), "180");
+    EXPECT_EQ(Exceptions(), 0);
+}
+
+TEST_F(BotPlay, WithoutALevelCountItPlaysEveryLevelOnce) {
+    Start();
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(gw::RunBot(S(), gw::Options{}), 0);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), LevelManager::levelTotalNum);
+    EXPECT_EQ(LevelManager::curLevelNum, 1);  // round the list and back to the start
+    EXPECT_EQ(Exceptions(), 0);
+}
+
+TEST_F(BotPlay, AccuracyAndTheNumberOfLevels) {
+    Start();
+    gw::Options options;
+    options.accuracy = 0.0;
+    options.levels = 2;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(gw::RunBot(S(), options), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "level 1: 0 stars, +10 coins\nlevel 2: 0 stars, +10 coins\n");
+    EXPECT_EQ(CoinManager::coin().ToString(), "20");
+}
+
+}  // namespace
+}  // namespace flow

@@ -1,0 +1,123 @@
+// The whole game scene in a test: a fresh in-memory store, ads and links that write down
+// what they are asked, the class-level state of a fresh process, and a player's hands
+// (clicks and swipes through the screen, waiting in game time).
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/AdsBridge.h"
+#include "engine/platform/Links.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/PrefStore.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "game/content/GameScene.h"
+#include "game/content/InspectionLevels.h"
+#include "game/core/EventCenter.h"
+#include "game/core/GameManager.h"
+#include "game/core/LevelManager.h"
+#include "game/core/PlayerController.h"
+#include "game/core/UIManager.h"
+#include "game/economy/CoinManager.h"
+#include "game/levels/InspectionLevel.h"
+#include "game/services/VibratorManager.h"
+
+namespace flow {
+
+// Rewarded videos are granted at once, or held until the test grants them.
+class TestAds : public gw::AdsBridge {
+public:
+    bool grantAtOnce = true;
+    int interstitials = 0;
+    int rewardedAsks = 0;
+    Completion pending;
+
+    void StartServices() override {}
+    void ShowBanner() override {}
+    bool ShowInterstitial() override {
+        ++interstitials;
+        return true;
+    }
+    void ShowRewardedVideo(Completion onRewarded) override {
+        ++rewardedAsks;
+        if (grantAtOnce)
+            onRewarded("rewarded");
+        else
+            pending = std::move(onRewarded);
+    }
+    void Grant() {
+        Completion c = std::move(pending);
+        pending = nullptr;
+        if (c) c("rewarded");
+    }
+};
+
+class TestLinks : public gw::LinkOpener {
+public:
+    std::vector<std::string> opened;
+    bool Open(const std::string& url) override {
+        opened.push_back(url);
+        return true;
+    }
+};
+
+class GameTest : public ::testing::Test {
+protected:
+    gw::MemoryPrefStore prefs;
+    TestAds ads;
+    TestLinks links;
+    std::unique_ptr<gw::Scene> scene;
+    std::vector<std::string> log;
+
+    GameTest();
+    ~GameTest() override;
+    static void ResetProcessState();
+
+    // Builds the game scene and runs its first frame (the stored level is created).
+    void Start();
+    // Adds copies of Lv1 until the level list is this long (offers and interstitials need
+    // more levels than the game has yet). Call after Start.
+    void LengthenLevelList(int levels);
+
+    gw::Scene& S() { return *scene; }
+    UIManager& Ui() { return *UIManager::instance; }
+    LevelManager& Levels() { return *LevelManager::instance; }
+    gw::SceneObject* LevelScene() { return Levels().lastClonedLevel.Get(); }
+    InspectionLevel* Level();
+    // Level scenes under the level parent that are not on their way out.
+    int LiveLevelScenes();
+    int LevelScenes();
+    gw::SceneObject* Find(const std::string& name);
+    bool Shown(const std::string& name);
+
+    void Frames(int n);
+    void Seconds(double seconds);
+    // A click on a shown button, through the screen. False when nothing could be clicked.
+    bool Click(const std::string& name);
+    // A swipe that starts where no widget takes it.
+    void Swipe(bool right);
+    void Key(gw::Key key);
+
+    // Menu to the desk: Play, wait for OK, OK.
+    void StartLevel();
+    // Waits until the visitor at the desk stands still, then judges it rightly or wrongly.
+    void Verdict(bool right);
+    PlayerController* VisitorAtDesk();
+    bool WaitForDesk(double maxSeconds = 6.0);
+    // Plays the current level from the menu with the given verdicts and waits for its pass panel.
+    void PlayLevel(const std::vector<bool>& verdicts);
+
+    std::vector<std::string>& Log();
+    int LogCount(const std::string& fragment);  // lines that contain it
+    int LogLines(const std::string& line);      // lines that are it
+    // Lines since the last call that say an exception escaped a handler.
+    int Exceptions();
+};
+
+}  // namespace flow
