@@ -4,6 +4,7 @@
 #include "engine/scene/Random.h"
 #include "engine/scene/Scene.h"
 #include "game/content/GameScene.h"
+#include "game/core/GameManager.h"
 
 namespace gw {
 
@@ -14,6 +15,8 @@ constexpr long long kDefaultHeadlessFrames = 600;
 
 int RunHeadless(const Options& options) {
     Random::Seed(options.seed);
+    // Scenario scripts press the developer keys as a developer would.
+    GameManager::developerKeys = options.dev || !options.script.empty();
     Scene scene;
     BuildGameScene(scene);
     if (!options.script.empty()) return RunScript(scene, options.script);
