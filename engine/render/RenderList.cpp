@@ -33,16 +33,20 @@ const Material& DefaultMaterial() {
 }
 
 PipelineState ResolvePipeline(const Material& m) {
+    // Made once: the frame must not build key strings on the heap.
+    static const std::string kSrc = "_SrcBlend", kDst = "_DstBlend", kZWrite = "_ZWrite",
+                             kCutoff = "_Cutoff", kAlphaTest = "_ALPHATEST_ON",
+                             kPremultiply = "_ALPHAPREMULTIPLY_ON", kAlphaBlend = "_ALPHABLEND_ON";
     PipelineState s;
-    s.src = ToFactor(m.GetInt("_SrcBlend", 1), BlendFactor::One);
-    s.dst = ToFactor(m.GetInt("_DstBlend", 0), BlendFactor::Zero);
-    s.depthWrite = m.GetInt("_ZWrite", 1) != 0;
-    s.cutoff = m.GetFloat("_Cutoff", 0.5f);
-    if (m.IsKeywordEnabled("_ALPHATEST_ON"))
+    s.src = ToFactor(m.GetInt(kSrc, 1), BlendFactor::One);
+    s.dst = ToFactor(m.GetInt(kDst, 0), BlendFactor::Zero);
+    s.depthWrite = m.GetInt(kZWrite, 1) != 0;
+    s.cutoff = m.GetFloat(kCutoff, 0.5f);
+    if (m.IsKeywordEnabled(kAlphaTest))
         s.alpha = AlphaMode::Cutout;
-    else if (m.IsKeywordEnabled("_ALPHAPREMULTIPLY_ON"))
+    else if (m.IsKeywordEnabled(kPremultiply))
         s.alpha = AlphaMode::Premultiply;
-    else if (m.IsKeywordEnabled("_ALPHABLEND_ON"))
+    else if (m.IsKeywordEnabled(kAlphaBlend))
         s.alpha = AlphaMode::Blend;
     s.queue = m.RenderQueue();
     return s;
@@ -103,12 +107,16 @@ void RenderList::Collect(SceneObject& object, glm::vec3 cameraPosition) {
 void RenderList::Build(SceneObject& root, glm::vec3 cameraPosition) {
     items_.clear();
     Collect(root, cameraPosition);
-    std::stable_sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
+    for (size_t i = 0; i < items_.size(); ++i) items_[i].order = static_cast<uint32_t>(i);
+    // std::sort with scene order as the last key: as stable as stable_sort, without its
+    // temporary buffer on the heap each frame.
+    std::sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
         const bool at = a.state.Transparent(), bt = b.state.Transparent();
         if (at != bt) return bt;
         if (a.state.queue != b.state.queue) return a.state.queue < b.state.queue;
         // Opaque front to back (the depth test saves work); the rest back to front.
-        return at ? a.depth > b.depth : a.depth < b.depth;
+        if (a.depth != b.depth) return at ? a.depth > b.depth : a.depth < b.depth;
+        return a.order < b.order;
     });
 }
 

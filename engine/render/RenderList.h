@@ -67,6 +67,7 @@ struct DrawItem {
     glm::mat4 model{1.0f};
     PipelineState state;
     float depth = 0.0f;  // distance from the camera to the part's centre
+    uint32_t order = 0;  // scene order, which breaks ties
 };
 
 // The camera that shows the scene: the first active "MainCamera"-tagged object with an

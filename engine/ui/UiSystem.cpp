@@ -24,8 +24,10 @@ void UiSystem::CollectCanvases(SceneObject& o) {
 void UiSystem::CollectCanvases(Scene& scene) {
     canvases_.clear();
     CollectCanvases(scene.Root());
-    std::stable_sort(canvases_.begin(), canvases_.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    // An insertion sort: stable like std::stable_sort, but without its heap buffer each frame.
+    for (size_t i = 1; i < canvases_.size(); ++i)
+        for (size_t k = i; k > 0 && canvases_[k - 1]->sortOrder > canvases_[k]->sortOrder; --k)
+            std::swap(canvases_[k - 1], canvases_[k]);
 }
 
 Graphic* UiSystem::HitTest(Scene& scene, glm::vec2 p) {
