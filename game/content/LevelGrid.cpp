@@ -1,0 +1,105 @@
+#include "game/content/LevelGrid.h"
+
+#include <string>
+
+#include "engine/ui/ScrollView.h"
+#include "game/content/UiKit.h"
+#include "game/content/choice/PixelArt.h"
+#include "game/core/UIManager.h"
+#include "game/levels/LevelSelect.h"
+#include "game/levels/ScrollCenterOnItem.h"
+
+namespace {
+
+using glm::vec2;
+using glm::vec4;
+using uikit::Place;
+
+constexpr int kColumns = 4;
+constexpr float kCell = 190.0f;
+constexpr float kGap = 20.0f;
+constexpr float kRow = kCell + kGap + 10.0f;
+
+gw::SpriteRef CellSprite(bool locked) {
+    using namespace pixelart;
+    Picture p(128);
+    p.Fill(Box({0.0f, -0.06f}, {0.92f, 0.9f}, 0.24f), vec4(0.0f, 0.0f, 0.0f, 0.25f));
+    p.Inked(Box({0.0f, 0.02f}, {0.9f, 0.9f}, 0.22f),
+            locked ? vec4(0.7f, 0.72f, 0.76f, 1.0f) : vec4(1.0f, 0.72f, 0.25f, 1.0f), 0.06f);
+    p.Fill(Box({0.0f, 0.45f}, {0.78f, 0.3f}, 0.18f), vec4(1.0f, 1.0f, 1.0f, 0.25f));
+    if (locked) {
+        const vec4 steel{0.45f, 0.47f, 0.52f, 1.0f};
+        p.Inked(Arc({0.0f, 0.12f}, 0.26f, 0.0f, 180.0f, 0.08f), steel, 0.04f);
+        p.Inked(Box({0.0f, -0.2f}, {0.42f, 0.32f}, 0.08f), {1.0f, 0.8f, 0.25f, 1.0f}, 0.05f);
+        p.Fill(Circle({0.0f, -0.14f}, 0.08f), kInk);
+        p.Fill(Box({0.0f, -0.3f}, {0.035f, 0.1f}), kInk);
+    }
+    return p.Make(locked ? "level cell locked" : "level cell");
+}
+
+void BuildCell(gw::SceneObject& content, UIManager& ui, int level, ScrollCenterOnItem& centring,
+               const gw::SpriteRef& unlocked, const gw::SpriteRef& locked) {
+    const int column = (level - 1) % kColumns, row = (level - 1) / kColumns;
+    const vec2 at{kGap + column * (kCell + kGap) + kCell * 0.5f,
+                  -(kGap + row * kRow) - kCell * 0.5f};
+    gw::Image* image = uikit::MakeImage(&content, "Level (" + std::to_string(level) + ")",
+                                        Place{at, {kCell, kCell}, {0.0f, 1.0f}, {0.5f, 0.5f}},
+                                        uikit::color::kWhite, unlocked);
+    gw::SceneObject& cell = image->Object();
+    cell.Add<gw::Button>();
+    gw::Text* number = uikit::MakeText(&cell, "LevelNum_Text", std::to_string(level),
+                                       Place{{0, 18}, {kCell, 110}}, 80.0f, uikit::color::kWhite);
+    number->outlineWidth = 5.0f;
+    number->outlineColor = pixelart::kInk;
+
+    auto* select = cell.Add<LevelSelect>();
+    select->unlockSprite = unlocked;
+    select->lockSprite = locked;
+    select->levelPanel = ui.levelPanel;
+    gw::SceneObject* row3 = uikit::MakeNode(&cell, "Star", Place{{0, -55}, {150, 50}});
+    for (int i = 0; i < 3; ++i) {
+        const vec2 spot{-48.0f + 48.0f * i, 0.0f};
+        uikit::MakeStar(row3, "Slot " + std::to_string(i + 1), Place{spot, {44, 44}},
+                        vec4(0.0f, 0.0f, 0.0f, 0.3f))
+            ->raycastTarget = false;
+        gw::Image* lit =
+            uikit::MakeStar(row3, "Star " + std::to_string(i + 1), Place{spot, {44, 44}});
+        lit->raycastTarget = false;
+        select->stars.push_back(uikit::Hidden(lit));
+    }
+    centring.levelGrid.push_back(cell.Get<gw::RectTransform>());
+}
+
+}  // namespace
+
+void BuildLevelGrid(UIManager& ui, int levelCount) {
+    gw::SceneObject* panel = ui.levelPanel.Get();
+    if (!panel) return;
+    gw::SceneObject* area = panel->FindChild("Panel/Grid");
+    if (!area) area = panel;
+
+    gw::SceneObject* scroller = uikit::MakeFill(area, "Scroll");
+    auto* view = scroller->Add<gw::ScrollView>();
+    gw::SceneObject* viewport = uikit::MakeFill(scroller, "Viewport");
+    viewport->Add<gw::RectMask>();
+    // A clear image takes the drags between the cells.
+    uikit::MakeImage(viewport, "Backdrop", Place{{0, 0}, {0, 0}}, uikit::color::kClear)
+        ->Object()
+        .Get<gw::RectTransform>()
+        ->Stretch();
+    const int rows = (levelCount + kColumns - 1) / kColumns;
+    const float width = kColumns * (kCell + kGap) + kGap;
+    gw::SceneObject* content =
+        uikit::MakeNode(viewport, "Content",
+                        Place{{0, 0}, {width, rows * kRow + kGap}, {0.5f, 1.0f}, {0.5f, 1.0f}});
+    view->viewport = viewport->Get<gw::RectTransform>();
+    view->content = content->Get<gw::RectTransform>();
+    view->horizontal = false;
+    view->vertical = true;
+
+    auto* centring = panel->Add<ScrollCenterOnItem>();
+    const gw::SpriteRef unlocked = CellSprite(false);
+    const gw::SpriteRef locked = CellSprite(true);
+    for (int level = 1; level <= levelCount; ++level)
+        BuildCell(*content, ui, level, *centring, unlocked, locked);
+}

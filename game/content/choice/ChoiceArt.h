@@ -1,0 +1,41 @@
+// The drawn pictures of the choice levels: the answer pictures, the characters' faces
+// (as face materials), the emojis over their heads, and the plain materials of the cast.
+// Everything is drawn once, on first use, and shared.
+#pragma once
+
+#include "engine/render/Material.h"
+#include "engine/ui/Sprite.h"
+
+namespace choice_art {
+
+enum class Expression {
+    Neutral,
+    Happy,   // smiling
+    Laugh,   // laughing out loud
+    Shock,   // eyes wide open
+    Scared,  // shocked, with a drop of sweat
+    Angry,
+    Dead,       // crosses for eyes
+    Faint,      // spirals for eyes
+    Mocking,    // a laugh at someone
+    Smirk,      // up to no good
+    Disgust,    // looking down on someone
+    Aggrieved,  // about to cry
+    Dizzy,
+};
+
+enum class Emoji { Angry, Question, Hearts, Exclaim };
+
+// The picture of answer 1, 2 or 3 of choice level 1 to 6.
+gw::SpriteRef AnswerPicture(int choiceLevel, int answer);
+gw::SpriteRef EmojiSprite(Emoji emoji);
+gw::SpriteRef FaceSprite(Expression expression);
+
+// A face material: the face picture, cut out along its outline.
+gw::Material FaceMaterial(Expression expression);
+// What an explosion leaves of a character.
+gw::Material BlackMaterial();
+// The slots of a character's or a prop's mesh: white, so the vertex colours show.
+gw::Material PlainMaterial(const char* name);
+
+}  // namespace choice_art

@@ -1,0 +1,488 @@
+#include "game/content/choice/ChoiceCast.h"
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/scene/SceneObject.h"
+
+namespace choice_cast {
+
+namespace {
+
+using glm::vec3;
+using glm::vec4;
+namespace shapes = gw::shapes;
+
+enum Slot : size_t { kSkin = 0, kClothes = 1, kFace = 2, kAccessory = 3 };
+
+// --- Animations -----------------------------------------------------------------------
+
+struct Pose {
+    vec3 position{0.0f};
+    vec3 euler{0.0f};
+    vec3 scale{1.0f};
+    vec3 armL{0.0f, 0.0f, 8.0f};
+    vec3 armR{0.0f, 0.0f, -8.0f};
+};
+
+Pose Arms(Pose p, vec3 left, vec3 right) {
+    p.armL = left;
+    p.armR = right;
+    return p;
+}
+
+// Every clip keys every channel it can move, so no state inherits a pose from the last.
+gw::AnimClip MakeClip(float length, bool loop, const std::vector<std::pair<float, Pose>>& keys) {
+    gw::AnimClip clip;
+    clip.length = length;
+    clip.loop = loop;
+    using Channel = gw::AnimTrack::Channel;
+    auto track = [&](const char* path, Channel channel, vec3 Pose::*field) {
+        gw::AnimTrack t;
+        t.path = path;
+        t.channel = channel;
+        for (const auto& [time, pose] : keys) t.keys.push_back({time, pose.*field});
+        clip.tracks.push_back(std::move(t));
+    };
+    track("Body", Channel::Position, &Pose::position);
+    track("Body", Channel::Euler, &Pose::euler);
+    track("Body", Channel::Scale, &Pose::scale);
+    track("Body/ArmL", Channel::Euler, &Pose::armL);
+    track("Body/ArmR", Channel::Euler, &Pose::armR);
+    return clip;
+}
+
+Pose At(vec3 position, vec3 euler = vec3(0.0f)) {
+    Pose p;
+    p.position = position;
+    p.euler = euler;
+    return p;
+}
+
+gw::AnimClip RunClip() {
+    std::vector<std::pair<float, Pose>> keys;
+    constexpr int kSteps = 12;
+    constexpr float kLength = 2.4f, kDistance = 3.0f;
+    for (int i = 0; i <= kSteps; ++i) {
+        float t = kLength * static_cast<float>(i) / kSteps;
+        float swing = (i % 2 == 0) ? 40.0f : -40.0f;
+        Pose p = At({0.0f, (i % 2) * 0.15f, kDistance * t / kLength}, {10.0f, 0.0f, 0.0f});
+        keys.push_back({t, Arms(p, {swing, 0.0f, 10.0f}, {-swing, 0.0f, -10.0f})});
+    }
+    return MakeClip(kLength, false, keys);
+}
+
+std::shared_ptr<gw::AnimatorController> MakeController() {
+    auto c = std::make_shared<gw::AnimatorController>();
+    const Pose rest;
+    auto add = [&](const char* name, gw::AnimClip clip) {
+        int state = c->AddState(name, std::move(clip));
+        c->triggers.push_back(name);
+        c->OnTrigger(gw::AnimTransition::kAnyState, state, name);
+    };
+    add("idle", MakeClip(2.0f, true,
+                         {{0.0f, rest},
+                          {1.0f, Arms(At({0.0f, 0.03f, 0.0f}), {0, 0, 12}, {0, 0, -12})},
+                          {2.0f, rest}}));
+    add("run", RunClip());
+    add("die", MakeClip(0.8f, false,
+                        {{0.0f, rest},
+                         {0.3f, At({0.0f, 0.1f, 0.0f}, {-20.0f, 0.0f, 0.0f})},
+                         {0.8f, Arms(At({0.0f, 0.05f, -0.2f}, {-90.0f, 0.0f, 0.0f}), {0, 0, 90},
+                                     {0, 0, -90})}}));
+    {
+        Pose up = Arms(At({0.0f, 0.35f, 0.0f}), {0, 0, 150}, {0, 0, -150});
+        up.scale = {0.9f, 1.15f, 0.9f};
+        Pose land = Arms(At({0.0f, 0.0f, -0.1f}), {0, 0, 140}, {0, 0, -140});
+        land.scale = {1.1f, 0.9f, 1.1f};
+        Pose hold = Arms(At({0.0f, 0.0f, -0.15f}, {-8.0f, 0.0f, 0.0f}), {0, 0, 140}, {0, 0, -140});
+        add("shock",
+            MakeClip(0.6f, false, {{0.0f, rest}, {0.15f, up}, {0.35f, land}, {0.6f, hold}}));
+    }
+    {
+        Pose a = Arms(At({0.0f, 0.0f, 0.0f}, {0, 0, -4}), {-100, 0, 20}, {-100, 0, -20});
+        Pose b = Arms(At({0.0f, 0.06f, 0.0f}, {0, 0, 4}), {-60, 0, 20}, {-60, 0, -20});
+        add("angry", MakeClip(0.4f, true, {{0.0f, a}, {0.2f, b}, {0.4f, a}}));
+    }
+    {
+        Pose a = Arms(At({0.0f, 0.0f, 0.0f}, {-12, 0, 0}), {0, 0, 30}, {0, 0, -30});
+        Pose b = Arms(At({0.0f, 0.08f, 0.0f}, {-20, 0, 0}), {0, 0, 50}, {0, 0, -50});
+        add("laugh", MakeClip(0.5f, true, {{0.0f, a}, {0.25f, b}, {0.5f, a}}));
+    }
+    {
+        Pose a = Arms(rest, {0, 0, 150}, {0, 0, -150});
+        Pose b = Arms(At({0.0f, 0.35f, 0.0f}), {0, 0, 170}, {0, 0, -170});
+        b.scale = {0.95f, 1.05f, 0.95f};
+        add("happy", MakeClip(0.6f, true, {{0.0f, a}, {0.3f, b}, {0.6f, a}}));
+    }
+    {
+        Pose a = Arms(rest, {0, 0, 20}, {-160, 0, -10});
+        Pose b = Arms(At({0.0f, 0.0f, 0.4f}, {12, 0, 0}), {-20, 0, 20}, {30, 0, -10});
+        add("attack", MakeClip(0.7f, true, {{0.0f, a}, {0.25f, b}, {0.7f, a}}));
+    }
+    {
+        Pose slump = Arms(At({0.0f, -0.05f, 0.0f}, {18, 0, 0}), {-15, 0, 3}, {-15, 0, -3});
+        slump.scale = {1.0f, 0.95f, 1.0f};
+        add("upset", MakeClip(1.0f, false, {{0.0f, rest}, {1.0f, slump}}));
+    }
+    add("faint",
+        MakeClip(1.2f, false,
+                 {{0.0f, rest},
+                  {0.4f, At({0.0f, 0.0f, 0.0f}, {-5, 0, 10})},
+                  {1.2f, Arms(At({0.1f, 0.1f, 0.0f}, {0, 0, 90}), {0, 0, 60}, {0, 0, -60})}}));
+    add("aoman",
+        MakeClip(
+            0.5f, false,
+            {{0.0f, rest},
+             {0.5f, Arms(At({0.0f, 0.0f, 0.0f}, {-12, 25, 0}), {-70, 0, -45}, {-70, 0, 45})}}));
+    {
+        Pose a = Arms(At({0.0f, 0.0f, 0.0f}, {0, -20, 0}), {0, 0, 30}, {0, 0, -30});
+        Pose b = Arms(At({0.0f, 0.0f, 0.0f}, {0, 20, 0}), {0, 0, 30}, {0, 0, -30});
+        add("no", MakeClip(0.5f, true, {{0.0f, a}, {0.25f, b}, {0.5f, a}}));
+    }
+    {
+        Pose a = Arms(rest, {0, 0, 160}, {0, 0, -160});
+        Pose b = Arms(At({0.0f, 0.25f, 0.0f}), {0, 0, 175}, {0, 0, -175});
+        add("victory", MakeClip(0.6f, true, {{0.0f, a}, {0.3f, b}, {0.6f, a}}));
+    }
+    {
+        // A nod with both hands up: the bomb carrier gives himself up this way.
+        Pose a = Arms(rest, {0, 0, 170}, {0, 0, -170});
+        Pose b = Arms(At({0.0f, 0.0f, 0.0f}, {15, 0, 0}), {0, 0, 165}, {0, 0, -165});
+        add("yes", MakeClip(0.6f, true, {{0.0f, a}, {0.3f, b}, {0.6f, a}}));
+    }
+    {
+        auto wobble = [](vec3 euler, float y) {
+            return Arms(At({0.0f, y, 0.0f}, euler), {0, 0, 40}, {0, 0, -40});
+        };
+        add("yun", MakeClip(1.2f, true,
+                            {{0.0f, wobble({6, 0, -8}, 0.0f)},
+                             {0.3f, wobble({0, 0, 0}, -0.05f)},
+                             {0.6f, wobble({-6, 0, 8}, 0.0f)},
+                             {0.9f, wobble({0, 0, 0}, -0.05f)},
+                             {1.2f, wobble({6, 0, -8}, 0.0f)}}));
+    }
+    add("idCard",
+        MakeClip(0.5f, false,
+                 {{0.0f, rest},
+                  {0.5f, Arms(At({0.0f, 0.0f, 0.0f}, {5, 0, 0}), {0, 0, 8}, {-90, 0, -5})}}));
+    c->defaultState = 0;
+    return c;
+}
+
+// --- Looks ----------------------------------------------------------------------------
+
+struct Look {
+    vec4 skin{1.0f, 0.84f, 0.7f, 1.0f};
+    vec4 top{0.3f, 0.5f, 0.9f, 1.0f};
+    vec4 bottom{0.25f, 0.3f, 0.45f, 1.0f};
+    float headRadius = 0.3f;
+    float height = 1.0f;  // scale of the whole character
+    bool dress = false;
+    bool boxyHead = false;
+};
+
+// The face: a square facing +z whose picture's top row is at its top.
+gw::Mesh FaceQuad(float size) {
+    gw::Mesh m;
+    const float h = size * 0.5f;
+    const vec3 n(0.0f, 0.0f, 1.0f);
+    m.vertices = {{{-h, h, 0.0f}, n, {0.0f, 0.0f}, vec4(1.0f)},
+                  {{h, h, 0.0f}, n, {1.0f, 0.0f}, vec4(1.0f)},
+                  {{h, -h, 0.0f}, n, {1.0f, 1.0f}, vec4(1.0f)},
+                  {{-h, -h, 0.0f}, n, {0.0f, 1.0f}, vec4(1.0f)}};
+    m.submeshes = {{3, 2, 1, 3, 1, 0}};
+    return m;
+}
+
+gw::PartStyle Style(vec4 color, vec3 position, vec3 euler = vec3(0.0f), vec3 scale = vec3(1.0f)) {
+    return {.color = color, .transform = gw::Pose(position, euler, scale)};
+}
+
+constexpr float kShoulderY = 1.05f;
+constexpr float kHeadY = 1.45f;
+
+// Legs, torso, head and face of a standing character, into the body's builder.
+void StandingBody(gw::MeshBuilder& b, const Look& look) {
+    for (float x : {-0.13f, 0.13f}) {
+        b.Add(kClothes, shapes::Capsule(0.11f, 0.6f, Style(look.bottom, {x, 0.32f, 0.0f})));
+        b.Add(kClothes, shapes::Box({0.2f, 0.1f, 0.3f},
+                                    Style({0.2f, 0.15f, 0.12f, 1.0f}, {x, 0.05f, 0.05f})));
+    }
+    if (look.dress)
+        b.Add(kClothes,
+              shapes::TaperedCylinder(0.5f, 0.24f, 0.85f, Style(look.top, {0, 0.62f, 0})));
+    else
+        b.Add(kClothes,
+              shapes::RoundedBox({0.58f, 0.6f, 0.36f}, 0.1f, Style(look.top, {0, 0.82f, 0})));
+    if (look.dress)
+        b.Add(kClothes,
+              shapes::RoundedBox({0.46f, 0.3f, 0.3f}, 0.08f, Style(look.top, {0, 1.0f, 0})));
+    const float r = look.headRadius;
+    if (look.boxyHead)
+        b.Add(kSkin, shapes::RoundedBox({r * 2.1f, r * 1.8f, r * 1.8f}, 0.06f,
+                                        Style(look.skin, {0, kHeadY, 0})));
+    else
+        b.Add(kSkin, shapes::Sphere(r, Style(look.skin, {0, kHeadY, 0})));
+    b.Add(kFace, FaceQuad(r * 1.5f),
+          gw::Pose({0.0f, kHeadY, (look.boxyHead ? r * 0.92f : r * 0.93f)}));
+}
+
+gw::Mesh Arm(const Look& look, vec4 sleeve) {
+    gw::MeshBuilder b;
+    b.Add(kClothes, shapes::Capsule(0.09f, 0.5f, Style(sleeve, {0.0f, -0.22f, 0.0f})));
+    b.Add(kSkin, shapes::Sphere(0.1f, Style(look.skin, {0.0f, -0.5f, 0.0f})));
+    return b.Build();
+}
+
+void Crown(gw::MeshBuilder& b, float y, float radius) {
+    const vec4 gold{1.0f, 0.8f, 0.18f, 1.0f};
+    b.Add(kAccessory, shapes::Cylinder(radius, 0.14f, Style(gold, {0, y, 0})));
+    for (int i = 0; i < 5; ++i) {
+        float a = glm::radians(72.0f * static_cast<float>(i));
+        b.Add(kAccessory, shapes::Cone(0.06f, 0.16f,
+                                       Style(gold, {radius * 0.85f * std::sin(a), y + 0.14f,
+                                                    radius * 0.85f * std::cos(a)})));
+    }
+    b.Add(kAccessory, shapes::Sphere(0.05f, Style({0.9f, 0.1f, 0.2f, 1.0f}, {0, y, radius})));
+}
+
+void PoliceCap(gw::MeshBuilder& b, vec4 color) {
+    b.Add(kAccessory, shapes::Cylinder(0.31f, 0.16f, Style(color, {0, kHeadY + 0.27f, 0})));
+    b.Add(kAccessory, shapes::Cylinder(0.34f, 0.04f, Style(color, {0, kHeadY + 0.36f, 0})));
+    b.Add(kAccessory, shapes::Box({0.36f, 0.03f, 0.16f},
+                                  Style({0.1f, 0.1f, 0.12f, 1.0f}, {0, kHeadY + 0.2f, 0.3f})));
+    b.Add(kAccessory,
+          shapes::Sphere(0.05f, Style({1.0f, 0.82f, 0.2f, 1.0f}, {0, kHeadY + 0.3f, 0.31f})));
+}
+
+Look LookOf(Role role) {
+    Look look;
+    switch (role) {
+        case Role::DinoKing:
+            look.skin = {0.42f, 0.72f, 0.32f, 1.0f};
+            look.top = {0.72f, 0.12f, 0.2f, 1.0f};
+            look.bottom = {0.42f, 0.72f, 0.32f, 1.0f};
+            look.headRadius = 0.36f;
+            look.height = 1.25f;
+            break;
+        case Role::Police:
+            look.top = {0.16f, 0.28f, 0.6f, 1.0f};
+            look.bottom = {0.12f, 0.16f, 0.3f, 1.0f};
+            break;
+        case Role::Soldier:
+            look.skin = {0.9f, 0.7f, 0.52f, 1.0f};
+            look.top = {0.33f, 0.42f, 0.22f, 1.0f};
+            look.bottom = {0.28f, 0.33f, 0.2f, 1.0f};
+            break;
+        case Role::Pirate:
+            look.skin = {0.88f, 0.66f, 0.5f, 1.0f};
+            look.top = {0.85f, 0.2f, 0.2f, 1.0f};
+            look.bottom = {0.2f, 0.18f, 0.16f, 1.0f};
+            look.height = 1.1f;
+            break;
+        case Role::Alien:
+            look.skin = {0.55f, 0.85f, 0.45f, 1.0f};
+            look.top = {0.6f, 0.4f, 0.85f, 1.0f};
+            look.bottom = {0.4f, 0.3f, 0.6f, 1.0f};
+            look.headRadius = 0.4f;
+            look.height = 0.95f;
+            break;
+        case Role::NormalMan:
+            look.top = {0.95f, 0.95f, 0.95f, 1.0f};
+            look.bottom = {0.26f, 0.38f, 0.6f, 1.0f};
+            break;
+        case Role::BombMan:
+            look.skin = {0.85f, 0.64f, 0.48f, 1.0f};
+            look.top = {0.18f, 0.18f, 0.2f, 1.0f};
+            look.bottom = {0.15f, 0.15f, 0.17f, 1.0f};
+            break;
+        case Role::Robot:
+            look.skin = {0.72f, 0.76f, 0.82f, 1.0f};
+            look.top = {0.95f, 0.6f, 0.15f, 1.0f};
+            look.bottom = {0.5f, 0.54f, 0.6f, 1.0f};
+            look.boxyHead = true;
+            look.height = 1.1f;
+            break;
+        case Role::Queen:
+            look.top = {0.62f, 0.22f, 0.7f, 1.0f};
+            look.bottom = {0.62f, 0.22f, 0.7f, 1.0f};
+            look.dress = true;
+            break;
+        case Role::Cow:
+            look.skin = {0.97f, 0.97f, 0.95f, 1.0f};
+            look.top = {0.15f, 0.13f, 0.13f, 1.0f};
+            break;
+    }
+    return look;
+}
+
+// What makes each role itself, beyond colours.
+void Extras(gw::MeshBuilder& b, Role role, const Look& look) {
+    const vec4 black{0.12f, 0.12f, 0.14f, 1.0f};
+    switch (role) {
+        case Role::DinoKing:
+            b.Add(kSkin,
+                  shapes::Cone(0.25f, 1.0f, Style(look.skin, {0, 0.45f, -0.55f}, {-70, 0, 0})));
+            for (int i = 0; i < 4; ++i)
+                b.Add(kSkin, shapes::Cone(0.08f, 0.2f,
+                                          Style({0.3f, 0.55f, 0.25f, 1.0f},
+                                                {0, 1.75f - 0.3f * i, -0.3f - 0.02f * i},
+                                                {-20.0f - 15.0f * i, 0, 0})));
+            b.Add(kSkin, shapes::RoundedBox({0.4f, 0.22f, 0.3f}, 0.08f,
+                                            Style(look.skin, {0, kHeadY - 0.2f, 0.28f})));
+            Crown(b, kHeadY + 0.36f, 0.24f);
+            b.Add(kClothes,
+                  shapes::Box({0.7f, 0.9f, 0.05f}, Style(look.top, {0, 0.7f, -0.22f}, {8, 0, 0})));
+            break;
+        case Role::Police:
+            PoliceCap(b, {0.12f, 0.2f, 0.45f, 1.0f});
+            b.Add(kAccessory, shapes::Box({0.1f, 0.12f, 0.03f}, Style({1.0f, 0.82f, 0.2f, 1.0f},
+                                                                      {-0.15f, 0.95f, 0.19f})));
+            break;
+        case Role::Soldier:
+            b.Add(kAccessory,
+                  shapes::Sphere(0.34f, Style({0.3f, 0.38f, 0.2f, 1.0f}, {0, kHeadY + 0.1f, -0.02f},
+                                              {0, 0, 0}, {1.0f, 0.7f, 1.0f})));
+            b.Add(kAccessory,
+                  shapes::Box({0.5f, 0.08f, 0.04f},
+                              Style({0.5f, 0.35f, 0.2f, 1.0f}, {0, 0.8f, 0.19f}, {0, 0, 40})));
+            break;
+        case Role::Pirate:
+            b.Add(kAccessory, shapes::Cylinder(0.46f, 0.06f, Style(black, {0, kHeadY + 0.25f, 0})));
+            b.Add(kAccessory,
+                  shapes::TaperedCylinder(0.3f, 0.22f, 0.3f, Style(black, {0, kHeadY + 0.4f, 0})));
+            b.Add(kAccessory, shapes::Sphere(0.06f, Style(vec4(1.0f), {0, kHeadY + 0.42f, 0.24f})));
+            b.Add(kAccessory,
+                  shapes::Cylinder(0.09f, 0.03f,
+                                   Style(black, {0.11f, kHeadY + 0.06f, 0.29f}, {90, 0, 0})));
+            b.Add(kAccessory, shapes::Box({0.62f, 0.03f, 0.62f},
+                                          Style(black, {0, kHeadY + 0.1f, 0}, {0, 0, -18})));
+            b.Add(kAccessory,
+                  shapes::Sphere(0.2f, Style({0.35f, 0.2f, 0.1f, 1.0f}, {0, kHeadY - 0.27f, 0.12f},
+                                             {0, 0, 0}, {1.2f, 0.8f, 0.8f})));
+            break;
+        case Role::Alien:
+            for (float x : {-0.18f, 0.18f}) {
+                b.Add(kAccessory, shapes::Cylinder(0.025f, 0.35f,
+                                                   Style(look.skin, {x, kHeadY + 0.5f, 0},
+                                                         {0, 0, x > 0 ? -20.0f : 20.0f})));
+                b.Add(kAccessory, shapes::Sphere(0.07f, Style({1.0f, 0.4f, 0.6f, 1.0f},
+                                                              {x * 1.4f, kHeadY + 0.68f, 0})));
+            }
+            break;
+        case Role::NormalMan:
+            b.Add(kAccessory, shapes::Sphere(0.31f, Style({0.4f, 0.26f, 0.15f, 1.0f},
+                                                          {0, kHeadY + 0.08f, -0.04f}, {0, 0, 0},
+                                                          {1.02f, 0.8f, 1.0f})));
+            b.Add(kAccessory, shapes::Box({0.08f, 0.3f, 0.03f},
+                                          Style({0.85f, 0.2f, 0.2f, 1.0f}, {0, 0.9f, 0.19f})));
+            break;
+        case Role::BombMan:
+            b.Add(kAccessory, shapes::Sphere(0.32f, Style(black, {0, kHeadY + 0.08f, 0}, {0, 0, 0},
+                                                          {1.0f, 0.85f, 1.0f})));
+            for (int i = 0; i < 4; ++i)
+                b.Add(kAccessory, shapes::Cylinder(0.05f, 0.34f,
+                                                   Style({0.9f, 0.15f, 0.15f, 1.0f},
+                                                         {-0.18f + 0.12f * i, 0.8f, 0.2f})));
+            b.Add(kAccessory, shapes::Box({0.2f, 0.1f, 0.04f},
+                                          Style({0.2f, 0.9f, 0.3f, 1.0f}, {0, 0.98f, 0.23f})));
+            break;
+        case Role::Robot:
+            b.Add(kAccessory,
+                  shapes::Cylinder(0.03f, 0.3f, Style(look.skin, {0, kHeadY + 0.42f, 0})));
+            b.Add(kAccessory,
+                  shapes::Sphere(0.08f, Style({1.0f, 0.25f, 0.2f, 1.0f}, {0, kHeadY + 0.6f, 0})));
+            for (float x : {-0.34f, 0.34f})
+                b.Add(kAccessory,
+                      shapes::Cylinder(0.08f, 0.08f, Style(look.top, {x, kHeadY, 0}, {0, 0, 90})));
+            b.Add(kAccessory, shapes::Box({0.3f, 0.2f, 0.04f},
+                                          Style({0.3f, 0.8f, 1.0f, 1.0f}, {0, 0.88f, 0.19f})));
+            break;
+        case Role::Queen:
+            Crown(b, kHeadY + 0.3f, 0.2f);
+            b.Add(kAccessory, shapes::Sphere(0.33f, Style({0.95f, 0.85f, 0.45f, 1.0f},
+                                                          {0, kHeadY + 0.05f, -0.06f}, {0, 0, 0},
+                                                          {1.05f, 0.95f, 1.0f})));
+            b.Add(kAccessory,
+                  shapes::Torus(0.16f, 0.03f, Style(vec4(1.0f), {0, 1.1f, 0.04f}, {15, 0, 0})));
+            break;
+        case Role::Cow:
+            break;
+    }
+}
+
+gw::MeshRef CowBody(const Look& look) {
+    gw::MeshBuilder b;
+    const vec4 black{0.15f, 0.13f, 0.13f, 1.0f};
+    const vec4 pink{1.0f, 0.7f, 0.72f, 1.0f};
+    b.Add(kSkin, shapes::RoundedBox({0.8f, 0.7f, 1.5f}, 0.15f, Style(look.skin, {0, 0.9f, 0})));
+    for (vec3 p : {vec3{0.41f, 1.0f, 0.2f}, vec3{-0.41f, 0.85f, -0.3f}, vec3{0.2f, 1.26f, -0.4f}})
+        b.Add(kClothes, shapes::Sphere(0.18f, Style(black, p, {0, 0, 0}, {0.3f, 1.0f, 1.2f})));
+    for (float x : {-0.28f, 0.28f})
+        for (float z : {-0.55f, 0.55f})
+            b.Add(kSkin, shapes::Cylinder(0.1f, 0.6f, Style(look.skin, {x, 0.3f, z})));
+    b.Add(kSkin,
+          shapes::RoundedBox({0.55f, 0.55f, 0.5f}, 0.12f, Style(look.skin, {0, 1.25f, 0.95f})));
+    b.Add(kAccessory,
+          shapes::RoundedBox({0.5f, 0.24f, 0.2f}, 0.08f, Style(pink, {0, 1.08f, 1.2f})));
+    for (float x : {-0.22f, 0.22f})
+        b.Add(kAccessory, shapes::Cone(0.05f, 0.22f,
+                                       Style({0.95f, 0.9f, 0.75f, 1.0f}, {x, 1.6f, 0.9f},
+                                             {0, 0, x > 0 ? -30.0f : 30.0f})));
+    b.Add(kFace, FaceQuad(0.42f), gw::Pose({0.0f, 1.32f, 1.205f}));
+    return b.BuildShared();
+}
+
+gw::MeshRenderer* AddRenderer(gw::SceneObject& o, gw::MeshRef mesh, size_t slots,
+                              choice_art::Expression face) {
+    auto* r = o.Add<gw::MeshRenderer>();
+    r->mesh = std::move(mesh);
+    const char* names[] = {"skin", "clothes", "face", "accessory"};
+    for (size_t i = 0; i < slots; ++i)
+        r->materials.push_back(i == kFace ? choice_art::FaceMaterial(face)
+                                          : choice_art::PlainMaterial(names[i]));
+    return r;
+}
+
+}  // namespace
+
+std::shared_ptr<const gw::AnimatorController> CastController() {
+    static const std::shared_ptr<const gw::AnimatorController> controller = MakeController();
+    return controller;
+}
+
+gw::SceneObject* BuildCharacter(gw::SceneObject& parent, const std::string& name, Role role,
+                                glm::vec3 position, float yaw, choice_art::Expression face) {
+    gw::SceneObject* root = parent.AddChild(name);
+    root->SetLocalPosition(position);
+    root->SetLocalEuler({0.0f, yaw, 0.0f});
+    const Look look = LookOf(role);
+    root->SetLocalScale(vec3(look.height));
+    gw::SceneObject* body = root->AddChild("Body");
+
+    if (role == Role::Cow) {
+        AddRenderer(*body, CowBody(look), 4, face);
+    } else {
+        gw::MeshBuilder b;
+        b.ReserveSlots(4);
+        StandingBody(b, look);
+        Extras(b, role, look);
+        AddRenderer(*body, b.BuildShared(), 4, face);
+        const vec4 sleeve = role == Role::Robot ? look.skin : look.top;
+        auto arm = std::make_shared<gw::Mesh>(Arm(look, sleeve));
+        for (auto [armName, x] : {std::pair{"ArmL", 0.36f}, std::pair{"ArmR", -0.36f}}) {
+            gw::SceneObject* a = body->AddChild(armName);
+            a->SetLocalPosition({x, kShoulderY, 0.0f});
+            AddRenderer(*a, arm, 2, face);
+        }
+    }
+    auto* animator = root->Add<gw::Animator>();
+    animator->controller = CastController();
+    return root;
+}
+
+}  // namespace choice_cast

@@ -1,0 +1,431 @@
+#include "game/content/choice/ChoiceProps.h"
+
+#include <cmath>
+#include <utility>
+
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/scene/SceneObject.h"
+#include "game/content/choice/ChoiceArt.h"
+#include "game/levels/PropMotion.h"
+
+namespace choice_props {
+
+namespace {
+
+using glm::vec3;
+using glm::vec4;
+namespace shapes = gw::shapes;
+
+constexpr vec4 kGold{1.0f, 0.8f, 0.2f, 1.0f};
+constexpr vec4 kBrown{0.55f, 0.34f, 0.18f, 1.0f};
+constexpr vec4 kDarkBrown{0.35f, 0.2f, 0.1f, 1.0f};
+constexpr vec4 kRed{0.88f, 0.2f, 0.18f, 1.0f};
+constexpr vec4 kSteel{0.72f, 0.75f, 0.8f, 1.0f};
+constexpr vec4 kBlack{0.14f, 0.14f, 0.16f, 1.0f};
+constexpr vec4 kWhite{0.97f, 0.97f, 0.97f, 1.0f};
+constexpr vec4 kGreen{0.38f, 0.72f, 0.3f, 1.0f};
+constexpr vec4 kWater{0.4f, 0.72f, 1.0f, 1.0f};
+
+gw::PartStyle Style(vec4 color, vec3 position = vec3(0.0f), vec3 euler = vec3(0.0f),
+                    vec3 scale = vec3(1.0f)) {
+    return {.color = color, .transform = gw::Pose(position, euler, scale)};
+}
+
+void Beef(gw::MeshBuilder& b) {
+    b.Add(0, shapes::Cylinder(0.45f, 0.05f, Style(kWhite, {0, 0.8f, 0})));
+    b.Add(0, shapes::Sphere(
+                 0.32f, Style({0.7f, 0.2f, 0.18f, 1.0f}, {0, 0.9f, 0}, {}, {1.0f, 0.3f, 0.75f})));
+    b.Add(0, shapes::Capsule(0.05f, 0.4f, Style(kWhite, {0.35f, 0.92f, 0}, {0, 0, 80})));
+    b.Add(0, shapes::Cylinder(0.5f, 0.8f, Style(kBrown, {0, 0.38f, 0}, {}, {0.2f, 1.0f, 0.2f})));
+}
+
+void Dinosaur(gw::MeshBuilder& b) {
+    const vec4 body{0.58f, 0.42f, 0.85f, 1.0f};
+    b.Add(0, shapes::Capsule(0.6f, 2.0f, Style(body, {0, 1.6f, 0}, {25, 0, 0})));
+    b.Add(0, shapes::RoundedBox({0.9f, 0.7f, 1.2f}, 0.2f, Style(body, {0, 2.9f, 0.6f})));
+    b.Add(0, shapes::Box({0.85f, 0.15f, 1.0f},
+                         Style({0.9f, 0.4f, 0.5f, 1.0f}, {0, 2.6f, 0.7f}, {15, 0, 0})));
+    for (float x : {-0.3f, 0.3f}) {
+        b.Add(0, shapes::Sphere(0.12f, Style(kWhite, {x, 3.15f, 1.0f})));
+        b.Add(0, shapes::Sphere(0.06f, Style(kBlack, {x, 3.15f, 1.1f})));
+        b.Add(0, shapes::Capsule(0.22f, 1.0f, Style(body, {x * 1.5f, 0.5f, 0})));
+    }
+    for (int i = 0; i < 5; ++i)
+        b.Add(0, shapes::Cone(0.06f, 0.18f,
+                              Style(kWhite, {-0.32f + 0.16f * i, 2.62f, 1.15f}, {180, 0, 0})));
+    b.Add(0, shapes::Cone(0.45f, 1.8f, Style(body, {0, 0.9f, -1.2f}, {-70, 0, 0})));
+    for (int i = 0; i < 5; ++i)
+        b.Add(0, shapes::Cone(0.14f, 0.35f,
+                              Style(kGreen, {0, 3.3f - 0.45f * i, 0.2f - 0.3f * i}, {-25, 0, 0})));
+}
+
+void GoldBag(gw::MeshBuilder& b) {
+    const vec4 sack{0.85f, 0.65f, 0.3f, 1.0f};
+    b.Add(0, shapes::Sphere(0.4f, Style(sack, {0, 0.38f, 0}, {}, {1.0f, 0.9f, 1.0f})));
+    b.Add(0, shapes::Cone(0.2f, 0.3f, Style(sack, {0, 0.85f, 0}, {180, 0, 0})));
+    b.Add(0, shapes::Torus(0.13f, 0.04f, Style(kDarkBrown, {0, 0.72f, 0})));
+    b.Add(0, shapes::Cylinder(0.2f, 0.04f, Style(kGold, {0, 0.4f, 0.38f}, {90, 0, 0})));
+    for (int i = 0; i < 4; ++i)
+        b.Add(0, shapes::Cylinder(0.15f, 0.05f, Style(kGold, {0.55f, 0.03f + 0.055f * i, 0.1f})));
+    for (int i = 0; i < 3; ++i)
+        b.Add(0, shapes::Cylinder(0.15f, 0.05f, Style(kGold, {-0.5f, 0.03f + 0.055f * i, 0.2f})));
+}
+
+void Plane(gw::MeshBuilder& b) {
+    const vec4 body{0.5f, 0.56f, 0.52f, 1.0f};
+    b.Add(0, shapes::Capsule(0.25f, 2.6f, Style(body, {}, {0, 0, 90})));
+    b.Add(0, shapes::Cone(0.25f, 0.5f, Style(kRed, {1.5f, 0, 0}, {0, 0, -90})));
+    b.Add(0, shapes::Box({0.8f, 0.06f, 2.6f}, Style(body, {0.1f, 0, 0})));
+    b.Add(0, shapes::Box({0.5f, 0.7f, 0.06f}, Style(body, {-1.1f, 0.35f, 0})));
+    b.Add(0, shapes::Box({0.4f, 0.05f, 1.0f}, Style(body, {-1.1f, 0, 0})));
+    b.Add(0, shapes::Sphere(0.18f, Style({0.4f, 0.7f, 0.95f, 1.0f}, {0.7f, 0.18f, 0}, {},
+                                         {1.6f, 0.8f, 0.8f})));
+    for (float z : {-0.8f, 0.8f})
+        b.Add(0, shapes::Capsule(0.07f, 0.6f, Style(kBlack, {0.2f, -0.12f, z}, {0, 0, 90})));
+}
+
+void IdCard(gw::MeshBuilder& b) {
+    b.Add(0, shapes::Box({0.5f, 0.32f, 0.03f}, Style(kWhite)));
+    b.Add(0, shapes::Box({0.48f, 0.08f, 0.035f}, Style({0.3f, 0.55f, 0.95f, 1.0f}, {0, 0.11f, 0})));
+    b.Add(0, shapes::Box({0.14f, 0.16f, 0.04f},
+                         Style({1.0f, 0.8f, 0.66f, 1.0f}, {-0.14f, -0.04f, 0})));
+    for (float y : {0.0f, -0.07f})
+        b.Add(0, shapes::Box({0.2f, 0.025f, 0.04f}, Style(kSteel, {0.1f, y, 0})));
+}
+
+void Chest(gw::MeshBuilder& b) {
+    b.Add(0, shapes::Box({1.0f, 0.55f, 0.65f}, Style(kBrown, {0, 0.28f, 0})));
+    b.Add(0, shapes::Cylinder(0.33f, 1.0f,
+                              Style(kBrown, {0, 0.55f, -0.05f}, {0, 0, 90}, {1.0f, 1.0f, 0.9f})));
+    for (float x : {-0.42f, 0.42f})
+        b.Add(0, shapes::Box({0.08f, 0.9f, 0.7f}, Style(kGold, {x, 0.45f, 0})));
+    b.Add(0, shapes::Box({0.16f, 0.2f, 0.06f}, Style(kGold, {0, 0.55f, 0.33f})));
+    for (int i = 0; i < 5; ++i)
+        b.Add(0, shapes::Cylinder(
+                     0.1f, 0.03f,
+                     Style(kGold, {-0.25f + 0.12f * i, 0.9f, 0.05f * (i % 2)}, {20, 0, 0})));
+}
+
+void Giant(gw::MeshBuilder& b) {
+    const vec4 skin{0.45f, 0.62f, 0.4f, 1.0f};
+    const vec4 cloth{0.5f, 0.36f, 0.22f, 1.0f};
+    for (float x : {-0.35f, 0.35f})
+        b.Add(0, shapes::Capsule(0.25f, 1.2f, Style(cloth, {x, 0.6f, 0})));
+    b.Add(0, shapes::RoundedBox({1.3f, 1.3f, 0.8f}, 0.3f, Style(skin, {0, 1.8f, 0})));
+    b.Add(0, shapes::Box({1.32f, 0.5f, 0.82f}, Style(cloth, {0, 1.3f, 0})));
+    b.Add(0, shapes::Sphere(0.45f, Style(skin, {0, 2.8f, 0.05f})));
+    for (float x : {-0.16f, 0.16f}) {
+        b.Add(0, shapes::Sphere(0.08f, Style(kWhite, {x, 2.9f, 0.42f})));
+        b.Add(0, shapes::Sphere(0.04f, Style(kBlack, {x, 2.9f, 0.49f})));
+        b.Add(0, shapes::Cone(0.05f, 0.15f, Style(kWhite, {x * 0.8f, 2.62f, 0.42f})));
+    }
+    b.Add(0, shapes::Capsule(0.22f, 1.3f, Style(skin, {0.85f, 1.7f, 0}, {0, 0, 20})));
+    b.Add(0, shapes::Capsule(0.22f, 1.3f, Style(skin, {-0.85f, 1.7f, 0.2f}, {-40, 0, -20})));
+    b.Add(0, shapes::TaperedCylinder(0.1f, 0.25f, 1.6f,
+                                     Style(kBrown, {-1.05f, 1.6f, 0.8f}, {60, 0, 0})));
+}
+
+void Dragon(gw::MeshBuilder& b) {
+    const vec4 scales{0.85f, 0.18f, 0.16f, 1.0f};
+    constexpr int kSegments = 10;
+    for (int i = 0; i < kSegments; ++i) {
+        float t = static_cast<float>(i) / kSegments;
+        float r = 0.42f - 0.28f * t;
+        vec3 p{-3.0f * t, 1.8f + 0.5f * std::sin(t * 9.0f), -0.6f * t};
+        b.Add(0, shapes::Sphere(r, Style(scales, p)));
+        b.Add(0, shapes::Cone(0.1f, 0.3f, Style(kGold, p + vec3(0, r, 0))));
+    }
+    b.Add(0, shapes::RoundedBox({0.7f, 0.6f, 1.0f}, 0.18f,
+                                Style(scales, {0.5f, 2.0f, 0.3f}, {0, 60, 0})));
+    b.Add(0, shapes::RoundedBox({0.5f, 0.3f, 0.6f}, 0.1f,
+                                Style(scales, {0.85f, 1.85f, 0.65f}, {0, 60, 0})));
+    for (float side : {-1.0f, 1.0f}) {
+        vec3 across = side * vec3(-0.25f, 0, 0.15f);
+        b.Add(0,
+              shapes::Cone(0.08f, 0.6f,
+                           Style(kGold, vec3(0.35f, 2.45f, 0.2f) + across, {-30, 0, side * 20})));
+        b.Add(0, shapes::Sphere(0.1f, Style(kGold, vec3(0.7f, 2.15f, 0.55f) + across)));
+        b.Add(0, shapes::Sphere(0.05f, Style(kBlack, vec3(0.76f, 2.17f, 0.62f) + across)));
+    }
+    b.Add(0, shapes::Capsule(0.03f, 0.9f, Style(kGold, {1.1f, 1.8f, 0.9f}, {0, 0, 70})));
+}
+
+void Cannon(gw::MeshBuilder& b) {
+    b.Add(0,
+          shapes::TaperedCylinder(0.35f, 0.25f, 1.6f, Style(kBlack, {0, 0.75f, 0.3f}, {75, 0, 0})));
+    b.Add(0, shapes::Torus(0.26f, 0.05f, Style(kGold, {0, 0.95f, 1.05f}, {75, 0, 0})));
+    b.Add(0, shapes::Box({0.7f, 0.4f, 1.2f}, Style(kBrown, {0, 0.35f, 0})));
+    for (float x : {-0.42f, 0.42f})
+        for (float z : {-0.35f, 0.35f})
+            b.Add(0, shapes::Cylinder(0.25f, 0.1f, Style(kDarkBrown, {x, 0.25f, z}, {0, 0, 90})));
+    for (int i = 0; i < 3; ++i)
+        b.Add(0, shapes::Sphere(0.16f, Style(kBlack, {0.8f + 0.3f * (i % 2),
+                                                      0.16f + 0.27f * (i / 2), -0.2f})));
+}
+
+void Sword(gw::MeshBuilder& b) {
+    b.Add(0, shapes::Box({0.08f, 0.9f, 0.02f}, Style(kSteel, {0, 0.45f, 0})));
+    b.Add(0, shapes::Box({0.3f, 0.05f, 0.06f}, Style(kGold)));
+    b.Add(0, shapes::Cylinder(0.04f, 0.22f, Style(kDarkBrown, {0, -0.12f, 0})));
+}
+
+void Flowers(gw::MeshBuilder& b) {
+    b.Add(0, shapes::Cone(0.16f, 0.5f, Style(kGreen, {0, 0.0f, 0}, {180, 0, 0})));
+    const vec4 colors[] = {{1.0f, 0.5f, 0.6f, 1.0f},
+                           kRed,
+                           {1.0f, 0.62f, 0.2f, 1.0f},
+                           kWhite,
+                           {0.7f, 0.5f, 0.95f, 1.0f}};
+    for (int i = 0; i < 5; ++i) {
+        float a = glm::radians(72.0f * i);
+        vec3 p{0.16f * std::cos(a), 0.35f + 0.05f * (i % 2), 0.16f * std::sin(a)};
+        b.Add(0, shapes::Sphere(0.11f, Style(colors[i], p)));
+        b.Add(0, shapes::Sphere(0.05f, Style(kGold, p + vec3(0, 0.08f, 0))));
+    }
+}
+
+void WaterGlass(gw::MeshBuilder& b) {
+    b.Add(0, shapes::TaperedCylinder(0.14f, 0.18f, 0.42f,
+                                     Style({0.85f, 0.95f, 1.0f, 1.0f}, {0, 0.21f, 0})));
+    b.Add(0, shapes::TaperedCylinder(0.145f, 0.172f, 0.32f, Style(kWater, {0, 0.18f, 0})));
+}
+
+void Handcuffs(gw::MeshBuilder& b) {
+    b.Add(0, shapes::Torus(0.16f, 0.04f, Style(kSteel, {-0.22f, 0, 0}, {90, 0, 0})));
+    b.Add(0, shapes::Torus(0.16f, 0.04f, Style(kSteel, {0.22f, 0, 0}, {90, 0, 0})));
+    b.Add(0, shapes::Box({0.14f, 0.03f, 0.03f}, Style(kSteel, {0, 0.1f, 0})));
+}
+
+void Saucer(gw::MeshBuilder& b, bool beam) {
+    b.Add(0, shapes::Sphere(1.2f, Style(kSteel, {0, 0, 0}, {}, {1.0f, 0.22f, 1.0f})));
+    b.Add(0, shapes::Sphere(0.55f, Style({0.55f, 0.9f, 0.8f, 1.0f}, {0, 0.2f, 0})));
+    for (int i = 0; i < 8; ++i) {
+        float a = glm::radians(45.0f * i);
+        b.Add(0, shapes::Sphere(0.09f, Style(i % 2 ? kGold : kRed,
+                                             {1.05f * std::cos(a), 0.02f, 1.05f * std::sin(a)})));
+    }
+    if (beam)
+        b.Add(0, shapes::TaperedCylinder(1.1f, 0.4f, 2.6f,
+                                         Style({0.7f, 1.0f, 0.6f, 1.0f}, {0, -1.4f, 0})));
+}
+
+void Explosion(gw::MeshBuilder& b) {
+    const vec4 colors[] = {
+        {1.0f, 0.55f, 0.1f, 1.0f}, {1.0f, 0.85f, 0.2f, 1.0f}, {0.95f, 0.3f, 0.1f, 1.0f}};
+    const vec3 spots[] = {{0, 1.0f, 0},       {0.7f, 0.7f, 0.2f},  {-0.7f, 0.8f, 0.1f},
+                          {0.2f, 1.7f, 0.1f}, {-0.4f, 1.5f, 0.4f}, {0.5f, 1.4f, -0.3f},
+                          {0, 0.5f, 0.5f}};
+    for (size_t i = 0; i < std::size(spots); ++i)
+        b.Add(0, shapes::Sphere(0.75f - 0.06f * i, Style(colors[i % 3], spots[i])));
+    for (int i = 0; i < 8; ++i) {
+        float a = glm::radians(45.0f * i);
+        b.Add(0, shapes::Cone(0.2f, 1.0f,
+                              Style({1.0f, 0.9f, 0.3f, 1.0f},
+                                    {1.1f * std::cos(a), 1.0f + 1.1f * std::sin(a), 0.3f},
+                                    {0, 0, glm::degrees(a) - 90.0f})));
+    }
+}
+
+void Battery(gw::MeshBuilder& b) {
+    b.Add(0, shapes::Cylinder(0.3f, 0.9f, Style({0.22f, 0.24f, 0.28f, 1.0f}, {0, 0.45f, 0})));
+    b.Add(0, shapes::Cylinder(0.305f, 0.35f, Style({0.4f, 0.9f, 0.3f, 1.0f}, {0, 0.75f, 0})));
+    b.Add(0, shapes::Cylinder(0.1f, 0.1f, Style(kSteel, {0, 0.95f, 0})));
+}
+
+void Bucket(gw::MeshBuilder& b) {
+    b.Add(0, shapes::TaperedCylinder(0.26f, 0.34f, 0.5f,
+                                     Style({0.3f, 0.55f, 0.9f, 1.0f}, {0, 0.25f, 0})));
+    b.Add(0, shapes::Cylinder(0.31f, 0.02f, Style(kWater, {0, 0.46f, 0})));
+    b.Add(0, shapes::Torus(0.3f, 0.015f, Style(kSteel, {0, 0.5f, 0}, {90, 0, 0})));
+}
+
+void Hammer(gw::MeshBuilder& b) {
+    b.Add(0, shapes::Cylinder(0.05f, 0.9f, Style(kBrown, {0, 0.45f, 0})));
+    b.Add(0, shapes::Box({0.45f, 0.22f, 0.22f}, Style(kSteel, {0, 0.95f, 0})));
+}
+
+void Sparks(gw::MeshBuilder& b) {
+    for (int i = 0; i < 10; ++i) {
+        float a = glm::radians(36.0f * i);
+        vec3 p{0.7f * std::cos(a), 1.3f + 0.5f * std::sin(a * 2.0f), 0.7f * std::sin(a)};
+        b.Add(0,
+              shapes::Cone(0.07f, 0.4f,
+                           Style({1.0f, 0.95f, 0.3f, 1.0f}, p, {0, 0, 30.0f * (i % 3) - 30.0f})));
+        b.Add(0, shapes::Sphere(0.06f, Style({0.6f, 0.9f, 1.0f, 1.0f}, p + vec3(0, 0.25f, 0))));
+    }
+}
+
+void Firecrackers(gw::MeshBuilder& b) {
+    for (int i = 0; i < 5; ++i) {
+        b.Add(0, shapes::Cylinder(0.07f, 0.4f,
+                                  Style(kRed, {-0.3f + 0.15f * i, 0.2f, 0.05f * (i % 2)})));
+        b.Add(0, shapes::Cylinder(0.072f, 0.06f,
+                                  Style(kGold, {-0.3f + 0.15f * i, 0.3f, 0.05f * (i % 2)})));
+    }
+    b.Add(0, shapes::Capsule(0.015f, 0.5f, Style(kBlack, {0.0f, 0.45f, 0}, {0, 0, 70})));
+}
+
+void BananaPeel(gw::MeshBuilder& b) {
+    const vec4 yellow{1.0f, 0.88f, 0.25f, 1.0f};
+    for (int i = 0; i < 4; ++i)
+        b.Add(0,
+              shapes::Box({0.1f, 0.03f, 0.32f},
+                          Style(yellow, {0, 0.02f, 0}, {0, 90.0f * i + 20.0f, 0}, {1, 1, 1})),
+              gw::Pose({0.16f * std::sin(glm::radians(90.0f * i + 20.0f)), 0,
+                        0.16f * std::cos(glm::radians(90.0f * i + 20.0f))}));
+    b.Add(0, shapes::Sphere(0.1f, Style({1.0f, 0.95f, 0.75f, 1.0f}, {0, 0.06f, 0})));
+}
+
+void RedCarpet(gw::MeshBuilder& b) {
+    b.Add(0, shapes::Box({1.4f, 0.03f, 6.0f}, Style(kRed, {0, 0.015f, 1.5f})));
+    for (float x : {-0.64f, 0.64f})
+        b.Add(0, shapes::Box({0.08f, 0.035f, 6.0f}, Style(kGold, {x, 0.018f, 1.5f})));
+    for (float x : {-1.1f, 1.1f})
+        for (int i = 0; i < 3; ++i) {
+            b.Add(0, shapes::Cylinder(0.05f, 0.8f, Style(kGold, {x, 0.4f, 0.5f + 1.5f * i})));
+            b.Add(0, shapes::Sphere(0.16f,
+                                    Style({1.0f, 0.5f, 0.6f, 1.0f}, {x, 0.9f, 0.5f + 1.5f * i})));
+        }
+}
+
+void Shape(gw::MeshBuilder& b, Prop prop) {
+    switch (prop) {
+        case Prop::Beef:
+            Beef(b);
+            break;
+        case Prop::Dinosaur:
+            Dinosaur(b);
+            break;
+        case Prop::GoldBag:
+            GoldBag(b);
+            break;
+        case Prop::Plane:
+            Plane(b);
+            break;
+        case Prop::IdCard:
+            IdCard(b);
+            break;
+        case Prop::Chest:
+            Chest(b);
+            break;
+        case Prop::Giant:
+            Giant(b);
+            break;
+        case Prop::Dragon:
+            Dragon(b);
+            break;
+        case Prop::Cannon:
+            Cannon(b);
+            break;
+        case Prop::Sword:
+            Sword(b);
+            break;
+        case Prop::Flowers:
+            Flowers(b);
+            break;
+        case Prop::WaterGlass:
+            WaterGlass(b);
+            break;
+        case Prop::Handcuffs:
+            Handcuffs(b);
+            break;
+        case Prop::Saucer:
+            Saucer(b, false);
+            break;
+        case Prop::SaucerTakingOff:
+            Saucer(b, true);
+            break;
+        case Prop::Explosion:
+            Explosion(b);
+            break;
+        case Prop::Battery:
+            Battery(b);
+            break;
+        case Prop::Bucket:
+            Bucket(b);
+            break;
+        case Prop::Hammer:
+            Hammer(b);
+            break;
+        case Prop::Sparks:
+            Sparks(b);
+            break;
+        case Prop::Firecrackers:
+            Firecrackers(b);
+            break;
+        case Prop::BananaPeel:
+            BananaPeel(b);
+            break;
+        case Prop::RedCarpet:
+            RedCarpet(b);
+            break;
+    }
+}
+
+gw::MeshRenderer* AddMesh(gw::SceneObject& o, gw::MeshRef mesh) {
+    auto* r = o.Add<gw::MeshRenderer>();
+    r->mesh = std::move(mesh);
+    r->materials.push_back(choice_art::PlainMaterial("prop"));
+    return r;
+}
+
+}  // namespace
+
+gw::SceneObject* BuildProp(gw::SceneObject& parent, const std::string& name, Prop prop,
+                           glm::vec3 position, float yaw, float scale) {
+    gw::SceneObject* o = parent.AddChild(name);
+    o->SetLocalPosition(position);
+    o->SetLocalEuler({0.0f, yaw, 0.0f});
+    o->SetLocalScale(glm::vec3(scale));
+    gw::MeshBuilder b;
+    Shape(b, prop);
+    AddMesh(*o, b.BuildShared());
+    o->Add<PropMotion>();
+    o->SetActive(false);
+    return o;
+}
+
+gw::SceneObject* BuildStageSet(gw::SceneObject& parent, glm::vec4 groundColor) {
+    gw::SceneObject* o = parent.AddChild("stageSet");
+    gw::MeshBuilder b;
+    b.Add(0, shapes::Box({30.0f, 0.2f, 24.0f}, Style(groundColor, {0, -0.1f, -4.0f})));
+    b.Add(0,
+          shapes::Box({30.0f, 0.22f, 2.0f}, Style({0.75f, 0.74f, 0.72f, 1.0f}, {0, -0.09f, 2.6f})));
+    b.Add(0, shapes::Box({14.0f, 1.0f, 0.5f}, Style({0.85f, 0.8f, 0.72f, 1.0f}, {0, 0.5f, -4.5f})));
+    for (float x : {-5.5f, 5.5f}) {
+        b.Add(0, shapes::Cylinder(0.08f, 3.2f, Style(kBlack, {x, 1.6f, -3.8f})));
+        b.Add(0, shapes::Sphere(0.28f, Style({1.0f, 0.95f, 0.7f, 1.0f}, {x, 3.3f, -3.8f})));
+    }
+    for (float x : {-7.0f, -4.0f, 4.0f, 7.0f}) {
+        b.Add(0, shapes::Cylinder(0.15f, 1.0f, Style(kBrown, {x, 0.5f, -6.0f})));
+        b.Add(0, shapes::Sphere(0.9f, Style({0.3f, 0.62f, 0.3f, 1.0f}, {x, 1.6f, -6.0f})));
+    }
+    AddMesh(*o, b.BuildShared());
+    return o;
+}
+
+gw::SceneObject* BuildBackdropTown(gw::SceneObject& parent, const std::string& name) {
+    gw::SceneObject* o = parent.AddChild(name);
+    gw::MeshBuilder b;
+    const vec4 walls[] = {{0.95f, 0.78f, 0.62f, 1.0f},
+                          {0.7f, 0.82f, 0.95f, 1.0f},
+                          {0.98f, 0.9f, 0.7f, 1.0f},
+                          {0.85f, 0.7f, 0.85f, 1.0f}};
+    for (int i = 0; i < 9; ++i) {
+        float x = -12.0f + 3.0f * static_cast<float>(i);
+        float h = 3.0f + 1.7f * static_cast<float>((i * 7) % 4);
+        vec4 wall = walls[i % 4];
+        b.Add(0, shapes::Box({2.6f, h, 2.4f}, Style(wall, {x, h * 0.5f, -10.0f})));
+        b.Add(0, shapes::Cone(1.9f, 1.2f, Style({0.75f, 0.3f, 0.25f, 1.0f}, {x, h + 0.6f, -10.0f}),
+                              4));
+        for (float wy = 1.2f; wy < h - 0.5f; wy += 1.3f)
+            for (float wx : {-0.6f, 0.6f})
+                b.Add(0, shapes::Box({0.5f, 0.6f, 0.05f},
+                                     Style({0.35f, 0.5f, 0.7f, 1.0f}, {x + wx, wy, -8.78f})));
+    }
+    AddMesh(*o, b.BuildShared());
+    return o;
+}
+
+}  // namespace choice_props

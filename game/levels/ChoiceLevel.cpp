@@ -1,0 +1,182 @@
+#include "game/levels/ChoiceLevel.h"
+
+#include <utility>
+
+#include "engine/anim/Animator.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Mesh.h"
+#include "game/core/EventCenter.h"
+#include "game/core/GameManager.h"
+#include "game/core/UIManager.h"
+
+namespace {
+
+constexpr const char* kOkHandler = "OnOkBtnClick";
+constexpr const char* kAnswerHandlers[] = {"OnBtn1Click", "OnBtn2Click", "OnBtn3Click"};
+
+void SetShown(const gw::Ref<gw::SceneObject>& object, bool shown) {
+    if (gw::SceneObject* o = object.Get()) o->SetActive(shown);
+}
+
+template <class W>
+void SetWidgetShown(const gw::Ref<W>& widget, bool shown) {
+    if (W* w = widget.Get()) w->Object().SetActive(shown);
+}
+
+}  // namespace
+
+ChoiceLevel::ChoiceLevel(std::string announcement) : condition(std::move(announcement)) {}
+
+int ChoiceLevel::PassingAnswer() {
+    for (int answer = 1; answer <= 3; ++answer)
+        if (OutcomeOf(answer).ending == Ending::Pass) return answer;
+    return 0;
+}
+
+void ChoiceLevel::OnCreate() {
+    GameManager::gameMode = GameMode::Special;
+    UIManager* ui = UIManager::instance.Get();
+    if (!ui) return;
+    // The newest level takes the shared buttons; the one it replaces lets go of them now,
+    // not only when its destruction comes at the end of the frame.
+    if (ChoiceLevel* previous = live_.Get(); previous && previous != this) previous->Retire();
+    live_ = this;
+
+    SetShown(ui->levelC_Panel, true);
+    btn1 = ui->levelC_Btn1;
+    btn2 = ui->levelC_Btn2;
+    btn3 = ui->levelC_Btn3;
+    if (gw::Button* ok = ui->lvC1_OkBtn.Get()) {
+        ok->Object().SetActive(true);
+        ok->AddListener(this, kOkHandler, [this] { OnOkBtnClick(); });
+        ok->Object().SetActive(false);
+    }
+    const std::pair<gw::Button*, gw::SpriteRef> answers[] = {
+        {btn1.Get(), btnSprite1}, {btn2.Get(), btnSprite2}, {btn3.Get(), btnSprite3}};
+    void (ChoiceLevel::*const handlers[])() = {&ChoiceLevel::OnBtn1Click, &ChoiceLevel::OnBtn2Click,
+                                               &ChoiceLevel::OnBtn3Click};
+    for (int i = 0; i < 3; ++i) {
+        gw::Button* button = answers[i].first;
+        if (!button) continue;
+        auto handler = handlers[i];
+        button->AddListener(this, kAnswerHandlers[i], [this, handler] { (this->*handler)(); });
+        ui->SetSprite(button->Object().Get<gw::Image>(), answers[i].second);
+        button->Object().SetActive(false);
+    }
+    Subscribe();
+}
+
+void ChoiceLevel::OnDestroy() {
+    Retire();
+}
+
+void ChoiceLevel::Subscribe() {
+    if (subscribed_) return;
+    EventCenter::AddListener(EventCenterType::LevelCStart,
+                             CallBack<>(this, &ChoiceLevel::LevelCStart));
+    subscribed_ = true;
+}
+
+void ChoiceLevel::Retire() {
+    if (subscribed_) {
+        EventCenter::RemoveListener(EventCenterType::LevelCStart,
+                                    CallBack<>(this, &ChoiceLevel::LevelCStart));
+        subscribed_ = false;
+    }
+    if (UIManager* ui = UIManager::instance.Get()) {
+        if (gw::Button* ok = ui->lvC1_OkBtn.Get()) ok->RemoveListener(this, kOkHandler);
+        const gw::Ref<gw::Button>* buttons[] = {&btn1, &btn2, &btn3};
+        for (int i = 0; i < 3; ++i)
+            if (gw::Button* b = buttons[i]->Get()) b->RemoveListener(this, kAnswerHandlers[i]);
+    }
+    if (live_.Get() == this) live_ = nullptr;
+}
+
+void ChoiceLevel::LevelCStart() {
+    UIManager* ui = UIManager::instance.Get();
+    if (gw::Text* text = conditionText.Get()) text->text = condition;
+    if (ui) SetWidgetShown(ui->lvC1_OkBtn, true);
+    GameManager::gameState = GameState::Play;
+    SetShown(kanban, true);
+    if (ui) SetShown(ui->tempBuildings, true);
+    SetShown(stageView, true);
+}
+
+void ChoiceLevel::OnOkBtnClick() {
+    UIManager* ui = UIManager::instance.Get();
+    if (ui) SetWidgetShown(ui->lvC1_OkBtn, false);
+    SetShown(kanban, false);
+    SetWidgetShown(btn1, true);
+    SetWidgetShown(btn2, true);
+    SetWidgetShown(btn3, true);
+    OnOk();
+}
+
+void ChoiceLevel::Answer(int answer) {
+    // Hiding the panel hides its answer buttons: only one answer is ever taken.
+    if (UIManager* ui = UIManager::instance.Get()) SetShown(ui->levelC_Panel, false);
+    Outcome outcome = OutcomeOf(answer);
+    for (TimedStep& step : outcome.steps) {
+        if (step.time <= 0.0f)
+            step.run();
+        else
+            After(step.time, std::move(step.run));
+    }
+    // The outcome's timers belong to the level: a level that is gone ends nothing.
+    if (outcome.ending == Ending::Pass)
+        After(outcome.endTime, [this] { LevelPass(); });
+    else
+        After(outcome.endTime, [this] { LevelFail(); });
+}
+
+void ChoiceLevel::LevelPass() {
+    GameManager::gameMode = GameMode::Normal;
+    gw::Log("过关============================");
+    UIManager* ui = UIManager::instance.Get();
+    if (!ui) return;
+    SetShown(ui->tempBuildings, false);
+    if (gw::Image* bar = ui->fillImage.Get()) bar->fillAmount = 1.0f;
+    ui->GamePass();
+}
+
+void ChoiceLevel::LevelFail() {
+    gw::Log("失败============================");
+    UIManager* ui = UIManager::instance.Get();
+    if (!ui) return;
+    SetShown(ui->tempBuildings, false);
+    if (gw::Image* bar = ui->fillImage.Get()) bar->fillAmount = 0.0f;
+    ui->GameFail();
+}
+
+void ChoiceLevel::Show(const Node& object) {
+    SetShown(object, true);
+}
+
+void ChoiceLevel::Hide(const Node& object) {
+    SetShown(object, false);
+}
+
+void ChoiceLevel::Play(const Node& character, const std::string& trigger) {
+    gw::SceneObject* o = character.Get();
+    if (!o) return;
+    if (gw::Animator* animator = o->GetInChildren<gw::Animator>(true))
+        animator->SetTrigger(trigger);
+}
+
+void ChoiceLevel::SetFace(const Node& character, const gw::Material& expression) {
+    gw::SceneObject* o = character.Get();
+    if (!o) return;
+    gw::MeshRenderer* mesh = o->GetInChildren<gw::MeshRenderer>(true);
+    if (mesh && mesh->SlotCount() > 2) mesh->Slot(2).CopyPropertiesFrom(expression);
+}
+
+void ChoiceLevel::SetBlackMat(const Node& target, const gw::Material& blackMaterial) {
+    gw::SceneObject* o = target.Get();
+    if (!o) return;
+    std::vector<gw::MeshRenderer*> meshes;
+    o->GetAllInChildren(meshes, true);
+    for (gw::MeshRenderer* mesh : meshes) {
+        const size_t slots = mesh->SlotCount() > 1 ? 2 : mesh->SlotCount();
+        for (size_t i = 0; i < slots; ++i) mesh->Slot(i).CopyPropertiesFrom(blackMaterial);
+    }
+}
