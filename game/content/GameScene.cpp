@@ -7,9 +7,11 @@
 #include "game/content/CoinPool.h"
 #include "game/content/GameScreens.h"
 #include "game/content/InspectionLevels.h"
+#include "game/content/LevelGrid.h"
 #include "game/content/RateBoxes.h"
 #include "game/content/UiKit.h"
 #include "game/content/VisitorFaces.h"
+#include "game/content/choice/ChoiceLevels.h"
 #include "game/core/DanceBribeOffer.h"
 #include "game/core/FaceManager.h"
 #include "game/core/GameManager.h"
@@ -26,7 +28,7 @@ void BuildManagers(gw::SceneObject& game, gw::SceneObject& levelParent) {
     managers->AddChild("VibratorManager")->Add<VibratorManager>();
     BuildRateManager(*managers);
     auto* levels = managers->AddChild("LevelManager")->Add<LevelManager>();
-    levels->levels = LevelTemplates();
+    levels->levels = WithChoiceLevels(LevelTemplates());
     levels->levelParent = &levelParent;
 }
 
@@ -66,6 +68,8 @@ void BuildGameScene(Scene& scene) {
     BuildGameScreens(*canvas, *ui, *offers);
     BuildCoinPool(*uikit::MakeCanvas(*game, "CoinCanvas", 50));
     BuildManagers(*game, *levelParent);
+    DressChoiceButtons(*ui);
+    BuildLevelGrid(*ui, kLevelCount);
     game->SetActive(true);
 }
 
