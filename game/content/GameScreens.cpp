@@ -8,6 +8,7 @@
 #include "game/core/SecondTimer.h"
 #include "game/core/UIManager.h"
 #include "game/economy/CoinTextUI.h"
+#include "game/services/RateBtnUI.h"
 #include "game/services/VibratorBtnUI.h"
 
 namespace {
@@ -73,14 +74,14 @@ void BuildSettings(Object* menu, UIManager& ui) {
     ui.settingBtn =
         IconButton(menu, "settingBtn", {-430, kTop - 120}, uikit::GearSprite(), color::kGrey);
     // The board unfolds below the button; it starts folded away.
-    Object* anchor = uikit::MakeNode(menu, "SettingAnchor", Place{{-390, kTop - 230}, {10, 10}});
+    Object* anchor = uikit::MakeNode(menu, "SettingAnchor", Place{{-330, kTop - 120}, {10, 10}});
     gw::Image* board =
-        uikit::MakePanel(anchor, "settingBoard", Place{{2, 0}, {280, 300}}, color::kCream);
+        uikit::MakePanel(anchor, "settingBoard", Place{{2, 0}, {400, 300}}, color::kCream);
     board->Object().SetLocalScale(glm::vec3(0.0f));
     ui.settingBoard = &board->Object();
-    uikit::MakeText(&board->Object(), "Title", "Settings", Place{{0, 100}, {260, 70}}, 44.0f);
-    gw::Button* vibrate =
-        IconButton(&board->Object(), "VibratorBtn", {0, -40}, nullptr, color::kBlue, 150.0f);
+    Object* b = &board->Object();
+    uikit::MakeText(b, "Title", "Settings", Place{{0, 105}, {360, 70}}, 44.0f);
+    gw::Button* vibrate = IconButton(b, "VibratorBtn", {-95, -30}, nullptr, color::kBlue, 150.0f);
     auto* sw = vibrate->Object().Add<VibratorBtnUI>();
     sw->btn = vibrate;
     sw->btnImg = vibrate->Object().Get<gw::Image>();
@@ -91,6 +92,10 @@ void BuildSettings(Object* menu, UIManager& ui) {
     uikit::MakeImage(&off->Object(), "Cross", Place{{0, 0}, {110, 110}}, color::kRed,
                      uikit::ForbidSprite());
     sw->vibratorOff = off;
+    // The rating box, for players who want to tell us more than the menu's quick rating.
+    gw::Button* rateUs =
+        IconButton(b, "RateUsBtn", {95, -30}, uikit::StarSprite(), color::kOrange, 150.0f);
+    rateUs->Object().Add<RateBtnUI>();
 }
 
 void BuildMenu(Object* canvas, UIManager& ui) {
@@ -143,9 +148,9 @@ void BuildProgress(Object* play, UIManager& ui) {
         const float along = i == 0 ? 0.333f : i == 1 ? 0.666f : 1.0f;
         const glm::vec2 pos{-width * 0.5f + width * along, 0.0f};
         ui.starParticles[static_cast<size_t>(i)] =
-            Sparkle(bar, "starParticle" + std::to_string(i), pos, 120.0f);
+            Sparkle(bar, "starParticles" + std::to_string(i), pos, 120.0f);
         ui.stars[static_cast<size_t>(i)] =
-            &StarPair(bar, "star" + std::to_string(i), pos, 96.0f)->Object();
+            &StarPair(bar, "stars" + std::to_string(i), pos, 96.0f)->Object();
     }
 }
 
@@ -243,7 +248,7 @@ void BuildPassPanel(Object* canvas, UIManager& ui) {
     const glm::vec2 starSpots[] = {{-230, 230}, {0, 270}, {230, 230}};
     for (int i = 0; i < 3; ++i)
         ui.passStars[static_cast<size_t>(i)] =
-            &StarPair(p, "passStar" + std::to_string(i), starSpots[i], i == 1 ? 230.0f : 190.0f)
+            &StarPair(p, "passStars" + std::to_string(i), starSpots[i], i == 1 ? 230.0f : 190.0f)
                  ->Object();
     uikit::MakeCoin(p, "RewardCoin", Place{{-140, 40}, {120, 120}});
     ui.passCoinText = uikit::MakeText(p, "passCoinText", " + 0", Place{{70, 40}, {320, 130}}, 96.0f,

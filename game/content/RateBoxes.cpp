@@ -114,6 +114,7 @@ void BuildBox(gw::SceneObject& root, RateManager::BoxStyle style) {
         gw::Image* star = uikit::MakeStar(p, "star" + std::to_string(i + 1),
                                           Place{{x, l.starsAt.y}, glm::vec2(l.starSize)},
                                           box->emptyColor);
+        star->raycastTarget = true;  // a star is a button: it takes the press
         star->Object().Add<gw::Button>()->AddListener(box, "Stars", [box, i] { box->Stars(i + 1); });
         box->stars.push_back(star);
     }
