@@ -59,8 +59,9 @@ void ToolLevel::ActivateToolButton() {
 PlayerController* ToolLevel::FlagCurrentVisitor() {
     // The card may still show the visitor just judged (until the next Change): that
     // visitor is flagged, and its verdict stays as it was scored.
-    if (changeIndex >= 0 && static_cast<size_t>(changeIndex) < kFlagCount)
-        isOnBools[static_cast<size_t>(changeIndex)] = true;
+    // A visitor beyond the eight flags is left as it is: no flag, no changed look.
+    if (changeIndex < 0 || static_cast<size_t>(changeIndex) >= kFlagCount) return nullptr;
+    isOnBools[static_cast<size_t>(changeIndex)] = true;
     return VisitorAt(changeIndex);
 }
 

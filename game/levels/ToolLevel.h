@@ -36,7 +36,8 @@ protected:
     // What the activation handler does: shows the button and adds the click handler (once
     // more on every arrival of the event; the click handlers are idempotent).
     void ActivateToolButton();
-    // Sets the flag of the visitor on the card; returns that visitor, or null.
+    // Sets the flag of the visitor on the card; returns that visitor, or null (also for a
+    // visitor beyond the flags).
     PlayerController* FlagCurrentVisitor();
 
     gw::Button* ToolButton() const;

@@ -1,0 +1,135 @@
+// The content check: the shipped levels agree with their rule sentences, and a look that
+// contradicts a rule is caught.
+#include <sstream>
+
+#include "app/CheckContent.h"
+#include "engine/render/Mesh.h"
+#include "game/content/IdPhotos.h"
+#include "game/content/VisitorLook.h"
+#include "game/content/levels/LevelCasts.h"
+#include "game/content/levels/LevelScenes.h"
+#include "game/content/levels/VisitorTraits.h"
+#include "game/levels/Lv1.h"
+#include "game/levels/Lv11.h"
+#include "game/levels/Lv3.h"
+#include "tests/levels/LevelFixture.h"
+
+namespace levels {
+namespace {
+
+class ContentCheckTest : public LevelTest {};
+
+bool Mentions(const std::vector<std::string>& lines, const std::string& part) {
+    for (const auto& line : lines)
+        if (line.find(part) != std::string::npos) return true;
+    return false;
+}
+
+// A level scene the way the level scenes are made, from looks given here.
+template <class L>
+gw::Template Fixture(std::vector<VisitorLook> looks, std::function<void(L&)> settings = {}) {
+    return {"Fixture", [looks, settings](gw::SceneObject& root) {
+                auto* photos = root.Add<IdPhotos>();
+                auto* level = root.Add<L>();
+                photos->level = level;
+                gw::SceneObject* queue = root.AddChild("Queue");
+                for (size_t i = 0; i < looks.size(); ++i) {
+                    photos->subjects.push_back(BuildVisitor(*queue, static_cast<int>(i), looks[i]));
+                    if (level->nameList.size() < looks.size())
+                        level->nameList.push_back("Visitor " + std::to_string(i));
+                }
+                if (settings) settings(*level);
+            }};
+}
+
+std::vector<VisitorLook> BowTies(std::initializer_list<int> wearers) {
+    std::vector<VisitorLook> looks(8);
+    for (int i : wearers) looks[static_cast<size_t>(i)].bowTie = true;
+    return looks;
+}
+
+TEST_F(ContentCheckTest, TheShippedLevelsAgreeWithTheirRules) {
+    std::ostringstream out;
+    EXPECT_EQ(gw::RunContentCheck(out), 0) << out.str();
+    EXPECT_NE(out.str().find("every verdict agrees"), std::string::npos);
+}
+
+TEST_F(ContentCheckTest, AWrongLookIsReportedWithTheVisitorAndTheRule) {
+    // Lv1 lets in 1 and 5; here 1 has lost its bow tie and 2 wears one.
+    auto lines = gw::CheckLevelContent("Lv1", Fixture<Lv1>(BowTies({2, 5})), *MeaningOfRule(1));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(Mentions(lines, "Lv1 visitor 1"));
+    EXPECT_TRUE(Mentions(lines, "Lv1 visitor 2"));
+    EXPECT_TRUE(Mentions(lines, "admitted exactly when wearing a bow tie"));
+    EXPECT_TRUE(
+        gw::CheckLevelContent("Lv1", Fixture<Lv1>(BowTies({1, 5})), *MeaningOfRule(1)).empty());
+}
+
+TEST_F(ContentCheckTest, ToolLevelsAreCheckedAtTheStartBeforeAnyTool) {
+    std::vector<VisitorLook> looks(8);
+    for (int i : {0, 2, 5, 7}) looks[static_cast<size_t>(i)].mask = true;
+    EXPECT_TRUE(gw::CheckLevelContent("Lv3", Fixture<Lv3>(looks), *MeaningOfRule(3)).empty());
+    looks[3].mask = true;  // masked, but the level does not flag visitor 3
+    auto lines = gw::CheckLevelContent("Lv3", Fixture<Lv3>(looks), *MeaningOfRule(3));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(Mentions(lines, "visitor 3"));
+}
+
+TEST_F(ContentCheckTest, ReadingsAreHeldAgainstTheRuleAndMustCoverTheQueue) {
+    // Lv11's built-in readings with everyday looks agree; a ninth visitor has no reading.
+    EXPECT_TRUE(gw::CheckLevelContent("Lv11", Fixture<Lv11>(std::vector<VisitorLook>(8)),
+                                      *MeaningOfRule(11))
+                    .empty());
+    auto wrong =
+        Fixture<Lv11>(std::vector<VisitorLook>(8), [](Lv11& l) { l.temperatureList[0] = "36.2℃"; });
+    EXPECT_TRUE(Mentions(gw::CheckLevelContent("Lv11", wrong, *MeaningOfRule(11)), "visitor 0"));
+    auto short_ =
+        Fixture<Lv11>(std::vector<VisitorLook>(8), [](Lv11& l) { l.temperatureList.pop_back(); });
+    EXPECT_TRUE(Mentions(gw::CheckLevelContent("Lv11", short_, *MeaningOfRule(11)),
+                         "fewer readings than visitors"));
+}
+
+TEST_F(ContentCheckTest, AVisitorWithoutARecordedLookIsReported) {
+    gw::Template bare{"Bare", [](gw::SceneObject& root) {
+                          auto* level = root.Add<Lv1>();
+                          gw::SceneObject* visitor = root.AddChild("Visitor (0)");
+                          visitor->AddChild("Body")->Add<gw::MeshRenderer>();
+                          visitor->Add<PlayerController>();
+                          level->avatarList.push_back(gw::MakeSprite("photo", 4, 4, {}));
+                          level->nameList.push_back("Nobody");
+                      }};
+    auto lines = gw::CheckLevelContent("Lv1", bare, *MeaningOfRule(1));
+    EXPECT_TRUE(Mentions(lines, "no look recorded"));
+}
+
+TEST_F(ContentCheckTest, EveryLevelSceneHasEightVisitorsWithTheirNamesAndReadings) {
+    for (int n = 1; n <= 24; ++n) {
+        SCOPED_TRACE(n);
+        gw::SceneObject* root = scene->Instantiate(InspectionLevelTemplate(n));
+        Frames(1);
+        auto* level = root->Get<InspectionLevel>();
+        ASSERT_NE(level, nullptr);
+        EXPECT_EQ(level->avatarList.size(), 8u);
+        EXPECT_GE(level->nameList.size(), 8u);
+        EXPECT_NE(level->conditionSprite, nullptr);
+        std::vector<PlayerController*> visitors;
+        root->GetAllInChildren(visitors);
+        EXPECT_EQ(visitors.size(), 8u);
+        for (PlayerController* v : visitors) EXPECT_GE(v->smr->SlotCount(), 4u);
+        root->Destroy();
+        Frames(1);
+    }
+}
+
+TEST(RuleMeaningTest, ReadingsAreReadAsNumbers) {
+    EXPECT_DOUBLE_EQ(*ReadingValue("37.1℃"), 37.1);
+    EXPECT_DOUBLE_EQ(*ReadingValue("36℃"), 36.0);
+    EXPECT_DOUBLE_EQ(*ReadingValue("18"), 18.0);
+    EXPECT_FALSE(ReadingValue("").has_value());
+    EXPECT_FALSE(ReadingValue("℃").has_value());
+    EXPECT_FALSE(MeaningOfRule(0).has_value());
+    EXPECT_FALSE(MeaningOfRule(25).has_value());
+}
+
+}  // namespace
+}  // namespace levels
