@@ -116,8 +116,12 @@ private:
         LevelManager* levels = LevelManager::instance.Get();
         SceneObject* level = levels ? levels->lastClonedLevel.Get() : nullptr;
         if (!level) return nullptr;
-        visitors_.clear();
-        level->GetAllInChildren(visitors_);
+        // The visitors live as long as their level scene: collect them once per scene.
+        if (visitorsOf_.Get() != level) {
+            visitors_.clear();
+            level->GetAllInChildren(visitors_, true);
+            visitorsOf_ = level;
+        }
         for (PlayerController* v : visitors_)
             if (v->playerIndex == PlayerController::index && !v->walk && !v->waitting &&
                 !v->accept && !v->reject)
@@ -130,6 +134,11 @@ private:
         SceneObject* level = levels ? levels->lastClonedLevel.Get() : nullptr;
         auto* rule = level ? level->Get<InspectionLevel>() : nullptr;
         if (!rule || !VisitorAtDesk()) return false;
+        // With a tool in hand, the visitor who lacks the mask (the heart, the invisibility)
+        // gets it first, and is then let in.
+        if (UIManager* ui = UIManager::instance.Get())
+            for (const Ref<Button>* tool : {&ui->respiratorBtn, &ui->invisibleBtn, &ui->heartBtn})
+                if (Usable(*tool) && !rule->Admits(rule->changeIndex)) return Click(**tool);
         const bool right = std::bernoulli_distribution(accuracy_)(rng_);
         const bool letIn = rule->Admits(rule->changeIndex) == right;
         return Swipe(letIn ? 200.0f : -200.0f);
@@ -183,6 +192,7 @@ private:
     int levelPlayed_ = 0;
     int choiceAttempt_ = 0;
     std::vector<PlayerController*> visitors_;
+    Ref<SceneObject> visitorsOf_;
 };
 
 }  // namespace
