@@ -78,17 +78,12 @@ int QueryInt(sqlite3* db, const char* sql) {
 void CreateSchema(sqlite3* db) {
     if (QueryText(db, "PRAGMA journal_mode=WAL") != "wal")
         throw ProbeError{Verdict::Failed, "the store cannot use a write-ahead log"};
-    const std::string sql =
-        "BEGIN;"
-        "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;"
-        "PRAGMA application_id=" +
-        std::to_string(kApplicationId) +
-        ";"
-        "PRAGMA user_version=" +
-        std::to_string(kSchemaVersion) +
-        ";"
-        "COMMIT;";
-    Exec(db, sql.c_str());
+    // One transaction: a kill halfway leaves an empty file, which the next start fills.
+    Exec(db, "BEGIN");
+    Exec(db, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID");
+    Exec(db, ("PRAGMA application_id=" + std::to_string(kApplicationId)).c_str());
+    Exec(db, ("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str());
+    Exec(db, "COMMIT");
 }
 
 // Opens the file and checks that it is a store of ours, without writing a byte to it
