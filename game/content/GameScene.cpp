@@ -12,6 +12,7 @@
 #include "game/content/UiKit.h"
 #include "game/content/VisitorFaces.h"
 #include "game/content/choice/ChoiceLevels.h"
+#include "game/content/levels/LevelScenes.h"
 #include "game/core/DanceBribeOffer.h"
 #include "game/core/FaceManager.h"
 #include "game/core/GameManager.h"
@@ -28,7 +29,7 @@ void BuildManagers(gw::SceneObject& game, gw::SceneObject& levelParent) {
     managers->AddChild("VibratorManager")->Add<VibratorManager>();
     BuildRateManager(*managers);
     auto* levels = managers->AddChild("LevelManager")->Add<LevelManager>();
-    levels->levels = WithChoiceLevels(LevelTemplates());
+    levels->levels = WithChoiceLevels(InspectionLevelTemplates());
     levels->levelParent = &levelParent;
 }
 
