@@ -6,6 +6,7 @@
 #include "engine/platform/LoggedAttribution.h"
 #include "engine/platform/LoggedLinkOpener.h"
 #include "engine/platform/RecordingVibrator.h"
+#include "engine/platform/sdl/SdlVibrator.h"
 
 namespace gw {
 namespace {
@@ -97,6 +98,20 @@ TEST(RecordingVibrator, RecordsEveryCallInOrderAndPlaysTheGivenPhone) {
     EXPECT_EQ(calls[4].kind, Kind::Cancel);
     phone.Clear();
     EXPECT_TRUE(phone.Calls().empty());
+}
+
+TEST(SdlVibrator, WithoutAControllerEveryCallIsHarmless) {
+    SdlVibrator desktop;
+    EXPECT_FALSE(desktop.HasVibrator());  // no game controller on a test machine
+    EXPECT_EQ(desktop.ApiLevel(), 0);
+    desktop.Vibrate(20);
+    desktop.OneShot(80, 255);
+    desktop.Waveform({0, 20, 20, 80}, {0, 40, 0, 255}, 0);  // repeats until cancelled
+    desktop.Update();
+    desktop.Waveform({}, -1);
+    desktop.Cancel();
+    desktop.Update();
+    EXPECT_FALSE(desktop.OperatingSystem().empty());
 }
 
 }  // namespace
