@@ -45,6 +45,7 @@ void BuildCell(gw::SceneObject& content, UIManager& ui, int level, ScrollCenterO
     gw::Image* image = uikit::MakeImage(&content, "Level (" + std::to_string(level) + ")",
                                         Place{at, {kCell, kCell}, {0.0f, 1.0f}, {0.5f, 0.5f}},
                                         uikit::color::kWhite, unlocked);
+    image->raycastTarget = true;  // the cell takes its taps
     gw::SceneObject& cell = image->Object();
     cell.Add<gw::Button>();
     gw::Text* number = uikit::MakeText(&cell, "LevelNum_Text", std::to_string(level),
@@ -83,10 +84,10 @@ void BuildLevelGrid(UIManager& ui, int levelCount) {
     gw::SceneObject* viewport = uikit::MakeFill(scroller, "Viewport");
     viewport->Add<gw::RectMask>();
     // A clear image takes the drags between the cells.
-    uikit::MakeImage(viewport, "Backdrop", Place{{0, 0}, {0, 0}}, uikit::color::kClear)
-        ->Object()
-        .Get<gw::RectTransform>()
-        ->Stretch();
+    gw::Image* backdrop =
+        uikit::MakeImage(viewport, "Backdrop", Place{{0, 0}, {0, 0}}, uikit::color::kClear);
+    backdrop->raycastTarget = true;
+    backdrop->Object().Get<gw::RectTransform>()->Stretch();
     const int rows = (levelCount + kColumns - 1) / kColumns;
     const float width = kColumns * (kCell + kGap) + kGap;
     gw::SceneObject* content =

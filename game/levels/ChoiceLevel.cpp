@@ -67,6 +67,14 @@ void ChoiceLevel::OnCreate() {
 }
 
 void ChoiceLevel::OnDestroy() {
+    // Gone with nothing to follow it: its widgets would stay up with no one to answer them.
+    // A choice level that replaced it has taken them over and keeps them as they are.
+    if (live_.Get() == this)
+        if (UIManager* ui = UIManager::instance.Get()) {
+            SetShown(ui->levelC_Panel, false);
+            SetWidgetShown(ui->lvC1_OkBtn, false);
+            SetShown(ui->tempBuildings, false);
+        }
     Retire();
 }
 

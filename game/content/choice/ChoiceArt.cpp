@@ -119,8 +119,16 @@ gw::SpriteRef Chest() {
     return p.Make("answer treasure chest");
 }
 
-gw::SpriteRef DragonHead(const std::string& name) {
+gw::SpriteRef DragonHead(const std::string& name, bool withGiant) {
     Picture p = Card({1.0f, 0.85f, 0.6f, 1.0f});
+    if (withGiant) {
+        // The giant looks over the dragon's shoulder.
+        const vec4 giant{0.45f, 0.62f, 0.4f, 1.0f};
+        p.Inked(Circle({-0.45f, 0.45f}, 0.32f), giant);
+        p.Fill(Circle({-0.55f, 0.5f}, 0.06f), kInk);
+        p.Fill(Circle({-0.32f, 0.5f}, 0.06f), kInk);
+        p.Fill(Arc({-0.44f, 0.38f}, 0.14f, 200.0f, 340.0f, 0.03f), kInk);
+    }
     const vec4 scales{0.85f, 0.2f, 0.18f, 1.0f};
     p.Inked(Polygon({{-0.45f, 0.35f}, {-0.7f, 0.8f}, {-0.2f, 0.45f}}), kGold);
     p.Inked(Polygon({{0.1f, 0.45f}, {0.2f, 0.85f}, {0.35f, 0.42f}}), kGold);
@@ -480,7 +488,7 @@ gw::SpriteRef AnswerPicture(int choiceLevel, int answer) {
             case 22:
                 return Chest();
             case 23:
-                return DragonHead("answer giant and dragon");
+                return DragonHead("answer giant and dragon", true);
             case 31:
                 return Flowers();
             case 32:
@@ -490,7 +498,7 @@ gw::SpriteRef AnswerPicture(int choiceLevel, int answer) {
             case 41:
                 return SearchMan();
             case 42:
-                return DragonHead("answer dragon");
+                return DragonHead("answer dragon", false);
             case 43:
                 return Fist();
             case 51:

@@ -1,0 +1,113 @@
+// What the choice levels' scenes are made of: every trigger moves the cast, face changes
+// stay on their character, blackening spares the face, and the answer pictures differ.
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/anim/Animator.h"
+#include "engine/render/Mesh.h"
+#include "engine/scene/Scene.h"
+#include "game/content/choice/ChoiceArt.h"
+#include "game/content/choice/ChoiceCast.h"
+#include "game/levels/ChoiceLevel.h"
+
+namespace {
+
+using choice_art::Expression;
+using choice_cast::Role;
+
+// How far the posed parts of a character stand from where they stood at rest.
+float PoseDistance(gw::SceneObject& character, const std::vector<glm::vec3>& rest) {
+    float distance = 0.0f;
+    size_t i = 0;
+    for (const char* path : {"Body", "Body/ArmL", "Body/ArmR"}) {
+        gw::SceneObject* part = character.FindChild(path);
+        if (!part) continue;
+        distance += glm::length(part->LocalPosition() - rest[i++]) * 100.0f;  // cm count as degrees
+        distance += glm::length(part->LocalEuler() - rest[i++]);
+        distance += glm::length(part->LocalScale() - rest[i++]) * 100.0f;
+    }
+    return distance;
+}
+
+std::vector<glm::vec3> Posed(gw::SceneObject& character) {
+    std::vector<glm::vec3> pose;
+    for (const char* path : {"Body", "Body/ArmL", "Body/ArmR"})
+        if (gw::SceneObject* part = character.FindChild(path))
+            pose.insert(pose.end(),
+                        {part->LocalPosition(), part->LocalEuler(), part->LocalScale()});
+    return pose;
+}
+
+TEST(ChoiceCast, EveryTriggerPlaysAVisibleMoveForEveryCharacter) {
+    const Role roles[] = {Role::DinoKing, Role::Police,    Role::Soldier, Role::Cow,   Role::Pirate,
+                          Role::Alien,    Role::NormalMan, Role::BombMan, Role::Robot, Role::Queen};
+    for (Role role : roles) {
+        for (const char* trigger : choice_cast::kTriggers) {
+            if (std::string(trigger) == "idle") continue;
+            if (role == Role::Cow && std::string(trigger) != "run") continue;  // the cow only runs
+            SCOPED_TRACE(std::string("role ") + std::to_string(static_cast<int>(role)) +
+                         ", trigger " + trigger);
+            gw::Scene scene;
+            gw::SceneObject* c = choice_cast::BuildCharacter(scene.Root(), "c", role, {}, 0.0f);
+            scene.Step();
+            // The idle pose at 0.5 s, then the trigger's pose 0.5 s after it is set.
+            gw::Scene idleScene;
+            gw::SceneObject* idle =
+                choice_cast::BuildCharacter(idleScene.Root(), "c", role, {}, 0.0f);
+            for (int i = 0; i < 31; ++i) idleScene.Step();
+            c->Get<gw::Animator>()->SetTrigger(trigger);
+            for (int i = 0; i < 30; ++i) scene.Step();
+            EXPECT_EQ(c->Get<gw::Animator>()->CurrentStateName(), trigger);
+            EXPECT_GT(PoseDistance(*c, Posed(*idle)), 5.0f);
+        }
+    }
+}
+
+TEST(ChoiceCast, AFaceChangeStaysOnItsCharacterAndBlackeningSparesTheFace) {
+    gw::Scene scene;
+    gw::Ref<gw::SceneObject> a =
+        choice_cast::BuildCharacter(scene.Root(), "a", Role::Police, {}, 0.0f);
+    gw::Ref<gw::SceneObject> b =
+        choice_cast::BuildCharacter(scene.Root(), "b", Role::Police, {}, 0.0f);
+    scene.Step();
+    const gw::Material shock = choice_art::FaceMaterial(Expression::Shock);
+    ChoiceLevel::SetFace(a, shock);
+    gw::MeshRenderer* bodyA = a->GetInChildren<gw::MeshRenderer>();
+    gw::MeshRenderer* bodyB = b->GetInChildren<gw::MeshRenderer>();
+    EXPECT_EQ(bodyA->Slot(2), shock);
+    EXPECT_EQ(bodyB->Slot(2), choice_art::FaceMaterial(Expression::Neutral));
+
+    const gw::Material black = choice_art::BlackMaterial();
+    ChoiceLevel::SetBlackMat(a, black);
+    std::vector<gw::MeshRenderer*> meshes;
+    a->GetAllInChildren(meshes);
+    ASSERT_GT(meshes.size(), 1u);
+    for (gw::MeshRenderer* mesh : meshes) {
+        EXPECT_EQ(mesh->Slot(0), black);
+        EXPECT_EQ(mesh->Slot(1), black);
+    }
+    EXPECT_EQ(bodyA->Slot(2), shock);
+    EXPECT_NE(bodyA->Slot(3), black);
+    EXPECT_NE(bodyB->Slot(0), black);
+}
+
+TEST(ChoiceArt, TheThreeAnswersOfEveryLevelLookDifferent) {
+    std::set<std::vector<uint32_t>> all;
+    for (int level = 1; level <= 6; ++level) {
+        for (int answer = 1; answer <= 3; ++answer) {
+            SCOPED_TRACE("level " + std::to_string(level) + " answer " + std::to_string(answer));
+            gw::SpriteRef picture = choice_art::AnswerPicture(level, answer);
+            ASSERT_NE(picture, nullptr);
+            EXPECT_EQ(picture->pixels.size(),
+                      static_cast<size_t>(picture->width * picture->height));
+            all.insert(picture->pixels);
+        }
+    }
+    EXPECT_EQ(all.size(), 18u);
+    EXPECT_EQ(choice_art::AnswerPicture(1, 2), choice_art::AnswerPicture(1, 2));  // drawn once
+}
+
+}  // namespace

@@ -1,0 +1,234 @@
+// The choice levels: the common flow from announcement to ending, each answer's outcome,
+// retry, and the shared answer buttons answering only the live level.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/PrefStore.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "game/content/choice/ChoiceArt.h"
+#include "game/core/Constants.h"
+#include "game/core/EventCenter.h"
+#include "game/core/GameManager.h"
+#include "game/levels/LvC1.h"
+#include "game/levels/LvC2.h"
+#include "tests/choice/ChoiceFixture.h"
+
+namespace choice_test {
+namespace {
+
+struct AnswerCase {
+    int level;  // the level number: 4, 8, ... 24
+    int answer;
+    bool passes;
+    float endsAt;  // seconds after the click
+    const char* announcement;
+};
+
+const char* const kAnnouncements[] = {
+    "The dinosaur king is about to enter. It's said that he likes beef",
+    "We have a pirate here. Please deal with him",
+    "We have an alien guest. Please entertain him",
+    "Someone carries a bomb, please stop him!",
+    "A robot is at the gate and its battery is almost empty. Please help it",
+    "The queen is coming to visit. Please welcome her",
+};
+
+std::vector<AnswerCase> AllAnswers() {
+    struct Ending {
+        bool passes;
+        float endsAt;
+    };
+    const Ending endings[6][3] = {
+        {{false, 7.0f}, {true, 5.0f}, {false, 5.0f}},  // LvC1
+        {{false, 8.0f}, {false, 5.0f}, {true, 5.0f}},  // LvC2
+        {{false, 6.0f}, {true, 7.0f}, {false, 7.0f}},  // LvC3
+        {{false, 6.0f}, {true, 7.0f}, {false, 6.0f}},  // LvC4
+        {{true, 6.0f}, {false, 6.0f}, {false, 7.0f}},  // LvC5
+        {{false, 6.0f}, {false, 5.0f}, {true, 7.0f}},  // LvC6
+    };
+    std::vector<AnswerCase> cases;
+    for (int k = 0; k < 6; ++k)
+        for (int a = 0; a < 3; ++a)
+            cases.push_back({4 * (k + 1), a + 1, endings[k][a].passes, endings[k][a].endsAt,
+                             kAnnouncements[k]});
+    return cases;
+}
+
+using ChoiceFlow = ChoiceTest;
+
+TEST_F(ChoiceFlow, EveryAnswerPlaysItsOutcomeAndEndsTheLevelAsItsTableSays) {
+    for (const AnswerCase& c : AllAnswers()) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + " answer " + std::to_string(c.answer));
+        prefs = gw::MemoryPrefStore();
+        Start(c.level, c.level);
+        ChoiceLevel* level = Choice();
+        ASSERT_NE(level, nullptr);
+
+        // Created behind the menu: the special mode, the panel up, nothing to press yet.
+        EXPECT_EQ(GameManager::gameMode, GameMode::Special);
+        EXPECT_TRUE(Shown(Ui().levelC_Panel));
+        EXPECT_FALSE(Shown("lvC1_OkBtn"));
+        for (int i = 1; i <= 3; ++i) {
+            EXPECT_FALSE(Shown("levelC_Btn" + std::to_string(i)));
+            EXPECT_EQ(Find("levelC_Btn" + std::to_string(i))->Get<gw::Image>()->sprite,
+                      choice_art::AnswerPicture(c.level / 4, i));
+        }
+
+        // Play: a fresh copy, whose announcement comes 0.1 s later; no camera move, no desk OK.
+        ASSERT_TRUE(Click("playBtn"));
+        level = Choice();
+        ASSERT_NE(level, nullptr);
+        EXPECT_FALSE(Shown(level->kanban));
+        Seconds(0.15);
+        EXPECT_TRUE(Shown(level->kanban));
+        EXPECT_EQ(level->conditionText->text, c.announcement);
+        EXPECT_TRUE(Shown("lvC1_OkBtn"));
+        EXPECT_FALSE(Shown("okBtn"));
+        EXPECT_TRUE(Shown(Ui().tempBuildings));
+        EXPECT_EQ(GameManager::gameState, GameState::Play);
+
+        // OK: the signboard goes and the three answers come.
+        ASSERT_TRUE(Click("lvC1_OkBtn"));
+        EXPECT_FALSE(Shown(level->kanban));
+        EXPECT_FALSE(Shown("lvC1_OkBtn"));
+        for (int i = 1; i <= 3; ++i) EXPECT_TRUE(Shown("levelC_Btn" + std::to_string(i)));
+
+        // The answer: the panel goes at once, the ending comes on time.
+        ASSERT_TRUE(ClickAnswer(c.answer));
+        EXPECT_FALSE(Shown(Ui().levelC_Panel));
+        EXPECT_FALSE(ClickAnswer(c.answer == 1 ? 2 : 1));
+        Seconds(c.endsAt - 0.1);
+        EXPECT_FALSE(Shown("gamePassPanel"));
+        EXPECT_FALSE(Shown("gameFailPanel"));
+        Seconds(0.2);
+        EXPECT_EQ(Shown("gamePassPanel"), c.passes);
+        EXPECT_EQ(Shown("gameFailPanel"), !c.passes);
+        EXPECT_FALSE(Shown(Ui().tempBuildings));
+        if (c.passes) {
+            EXPECT_FLOAT_EQ(Ui().fillImage->fillAmount, 1.0f);
+            for (const auto& star : Ui().passStars) EXPECT_TRUE(Shown(star));
+            EXPECT_EQ(prefs.GetInt(Constants::bestStar + std::to_string(c.level)), 3);
+            EXPECT_EQ(Ui().passCoinNum, 90);
+            EXPECT_EQ(GameManager::gameMode, GameMode::Normal);
+            EXPECT_EQ(LevelManager::curLevelNum, c.level + 1);
+            EXPECT_EQ(LogLines("过关============================"), 1);
+        } else {
+            EXPECT_FLOAT_EQ(Ui().fillImage->fillAmount, 0.0f);
+            EXPECT_EQ(GameManager::gameMode, GameMode::Special);
+            EXPECT_EQ(LevelManager::curLevelNum, c.level);
+            EXPECT_EQ(LogLines("失败============================"), 1);
+        }
+        EXPECT_EQ(level->PassingAnswer() == c.answer, c.passes);
+        EXPECT_EQ(Exceptions(), 0);
+        scene.reset();
+        log.clear();
+        ResetProcessState();
+    }
+}
+
+TEST_F(ChoiceFlow, RetryAfterAFailReplaysTheSameLevelFromItsAnnouncement) {
+    Start(8, 8);
+    ReachAnswers();
+    ASSERT_TRUE(ClickAnswer(2));
+    Seconds(5.2);
+    ASSERT_TRUE(Shown("gameFailPanel"));
+    gw::Ref<gw::SceneObject> failed = LevelScene();
+
+    ASSERT_TRUE(Click("retryBtn"));
+    EXPECT_FALSE(Shown("gameFailPanel"));
+    EXPECT_FALSE(failed);  // a fresh copy replaced it
+    ASSERT_NE(dynamic_cast<LvC2*>(Choice()), nullptr);
+    EXPECT_EQ(LevelManager::curLevelNum, 8);
+    Seconds(0.15);
+    EXPECT_TRUE(Shown(Choice()->kanban));
+    EXPECT_TRUE(Shown("lvC1_OkBtn"));
+    EXPECT_TRUE(Shown(Ui().levelC_Panel));
+
+    ASSERT_TRUE(Click("lvC1_OkBtn"));
+    ASSERT_TRUE(ClickAnswer(3));
+    Seconds(5.2);
+    EXPECT_TRUE(Shown("gamePassPanel"));
+    EXPECT_EQ(LogLines("过关============================"), 1);
+    EXPECT_EQ(Exceptions(), 0);
+}
+
+TEST_F(ChoiceFlow, AfterAPassTheNextNormalLevelStartsWithTheCameraMove) {
+    Start(4, 4);
+    ReachAnswers();
+    ASSERT_TRUE(ClickAnswer(2));
+    Seconds(5.2);
+    ASSERT_TRUE(Click("nextBtn"));
+    EXPECT_EQ(LevelManager::curLevelNum, 5);
+    EXPECT_EQ(Choice(), nullptr);
+    ASSERT_TRUE(Click("playBtn"));
+    Seconds(0.9);
+    EXPECT_TRUE(Shown("okBtn"));
+    EXPECT_FALSE(Shown("lvC1_OkBtn"));
+}
+
+TEST_F(ChoiceFlow, TheSharedButtonsAnswerOnlyTheLiveLevel) {
+    Start(4, 4);
+    gw::Button* answer1 = Ui().levelC_Btn1.Get();
+    gw::Button* ok = Ui().lvC1_OkBtn.Get();
+
+    // Two copies within one frame (as a restart makes them): the older is still there
+    // until the frame ends, but its handlers are gone from the shared buttons already.
+    Levels().InstantiateNewLevel(4);
+    gw::Ref<ChoiceLevel> older = Choice();
+    Levels().InstantiateNewLevel(4);
+    EXPECT_TRUE(older);
+    EXPECT_EQ(answer1->ListenerCount(), 1u);
+    EXPECT_EQ(ok->ListenerCount(), 1u);
+    Frames(1);
+    EXPECT_FALSE(older);
+    EXPECT_EQ(answer1->ListenerCount(), 1u);
+
+    // LvC1 replaced by LvC2 from the grid: answer 1 plays LvC2's outcome (8 s), not LvC1's (7 s).
+    prefs.SetInt(Constants::bestLevelNum, 8);
+    ASSERT_TRUE(Click("levelBtn"));
+    Seconds(0.4);
+    ASSERT_TRUE(Click("Level (8)"));
+    Seconds(0.15);
+    ASSERT_NE(dynamic_cast<LvC2*>(Choice()), nullptr);
+    ASSERT_TRUE(Click("lvC1_OkBtn"));
+    ASSERT_TRUE(ClickAnswer(1));
+    Seconds(7.4);
+    EXPECT_FALSE(Shown("gameFailPanel"));
+    Seconds(0.7);
+    EXPECT_TRUE(Shown("gameFailPanel"));
+    EXPECT_EQ(LogLines("失败============================"), 1);
+    EXPECT_EQ(Exceptions(), 0);
+}
+
+TEST_F(ChoiceFlow, ALevelThatIsGoneEndsNothing) {
+    Start(4, 4);
+    ReachAnswers();
+    ASSERT_TRUE(ClickAnswer(2));
+    Seconds(1.0);
+    // Replaced mid-outcome (a developer restart can do it): its timers die with it.
+    Levels().InstantiateNewLevel(4);
+    Seconds(6.0);
+    EXPECT_FALSE(Shown("gamePassPanel"));
+    EXPECT_NE(GameManager::gameState, GameState::Pass);
+    EXPECT_EQ(LogLines("过关============================"), 0);
+    EXPECT_EQ(Exceptions(), 0);
+}
+
+TEST_F(ChoiceFlow, ASecondStartSignalLeavesTheAnnouncementAsItWas) {
+    Start(4, 4);
+    ASSERT_TRUE(Click("playBtn"));
+    Seconds(0.15);
+    ASSERT_TRUE(Shown("lvC1_OkBtn"));
+    EventCenter::Broadcast(EventCenterType::LevelCStart);
+    EXPECT_TRUE(Shown("lvC1_OkBtn"));
+    EXPECT_TRUE(Shown(Choice()->kanban));
+    EXPECT_FALSE(Shown("levelC_Btn1"));
+    EXPECT_EQ(GameManager::gameState, GameState::Play);
+}
+
+}  // namespace
+}  // namespace choice_test
