@@ -95,7 +95,9 @@ gw::Text* LabelOf(gw::Button* button) {
 void BuildBox(gw::SceneObject& root, RateManager::BoxStyle style) {
     const BoxLayout l = LayoutOf(style);
     root.SetName("RateBox");
-    root.Add<gw::RectTransform>()->Stretch();
+    // The whole canvas, given as a size rather than stretched: the box is laid out before
+    // it is placed on its canvas, so its parts must not depend on the parent's size.
+    root.Add<gw::RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, gw::kReferenceCanvas, {0, 0});
     // Dims the game and takes every press meant for what is behind the box.
     root.Add<gw::Image>()->color = uikit::color::kShade;
     auto* box = root.Add<RateBoxUI>();

@@ -16,20 +16,20 @@ constexpr glm::vec4 kShine{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr glm::vec4 kBlush{1.0f, 0.45f, 0.5f, 0.45f};
 constexpr glm::vec4 kMouth{0.55f, 0.1f, 0.14f, 1.0f};
 constexpr glm::vec4 kTongue{0.98f, 0.45f, 0.5f, 1.0f};
-constexpr glm::vec2 kLeftEye{-0.36f, 0.18f};
-constexpr glm::vec2 kRightEye{0.36f, 0.18f};
+constexpr glm::vec2 kLeftEye{-0.4f, 0.2f};
+constexpr glm::vec2 kRightEye{0.4f, 0.2f};
 
 enum class Eyes { Open, Closed, Happy, Wink, Cross };
 enum class Mouth { Smile, Flat, Grin, Tongue, Frown, Open };
 
 void AddEye(std::vector<Layer>& l, glm::vec2 at, bool open) {
     if (open) {
-        l.push_back({[at](glm::vec2 p) { return paint::Ellipse(p, at, {0.11f, 0.15f}); }, kInk});
-        const glm::vec2 shine = at + glm::vec2(0.035f, 0.055f);
-        l.push_back({[shine](glm::vec2 p) { return paint::Circle(p, shine, 0.04f); }, kShine});
+        l.push_back({[at](glm::vec2 p) { return paint::Ellipse(p, at, {0.15f, 0.2f}); }, kInk});
+        const glm::vec2 shine = at + glm::vec2(0.05f, 0.07f);
+        l.push_back({[shine](glm::vec2 p) { return paint::Circle(p, shine, 0.055f); }, kShine});
     } else {  // a lid line, curved down
         l.push_back({[at](glm::vec2 p) {
-                         return paint::Arc(p, at + glm::vec2(0, 0.1f), 0.13f, -kPi / 2, 0.9f, 0.03f);
+                         return paint::Arc(p, at + glm::vec2(0, 0.1f), 0.16f, -kPi / 2, 0.9f, 0.04f);
                      },
                      kInk});
     }

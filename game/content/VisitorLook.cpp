@@ -47,16 +47,18 @@ gw::PartStyle Smooth(glm::vec4 color, const glm::mat4& at = glm::mat4(1.0f)) {
     return gw::PartStyle{color, at, gw::Shading::Smooth};
 }
 
-// A picture quad facing +z: v = 0 along its top edge, like the pictures' first row.
+// A picture quad facing +z. Meshes sample pictures with v = 0 at the picture's last row,
+// so the top edge takes the far end of `uv` (u0, v0, u1, v1 over the picture, v0 at its top).
 gw::Mesh Quad(glm::vec3 centre, glm::vec2 size, glm::vec4 uv = {0, 0, 1, 1}) {
     const glm::vec2 h = size * 0.5f;
     const glm::vec3 n(0.0f, 0.0f, 1.0f);
+    const float top = 1.0f - uv.y, bottom = 1.0f - uv.w;
     gw::Mesh m;
     m.vertices = {
-        {centre + glm::vec3(-h.x, -h.y, 0), n, {uv.x, uv.w}, glm::vec4(1.0f)},
-        {centre + glm::vec3(h.x, -h.y, 0), n, {uv.z, uv.w}, glm::vec4(1.0f)},
-        {centre + glm::vec3(h.x, h.y, 0), n, {uv.z, uv.y}, glm::vec4(1.0f)},
-        {centre + glm::vec3(-h.x, h.y, 0), n, {uv.x, uv.y}, glm::vec4(1.0f)},
+        {centre + glm::vec3(-h.x, -h.y, 0), n, {uv.x, bottom}, glm::vec4(1.0f)},
+        {centre + glm::vec3(h.x, -h.y, 0), n, {uv.z, bottom}, glm::vec4(1.0f)},
+        {centre + glm::vec3(h.x, h.y, 0), n, {uv.z, top}, glm::vec4(1.0f)},
+        {centre + glm::vec3(-h.x, h.y, 0), n, {uv.x, top}, glm::vec4(1.0f)},
     };
     m.submeshes = {{0, 1, 2, 0, 2, 3}};
     return m;
@@ -109,7 +111,7 @@ gw::SpriteRef HeartPicture() {
 
 // --- Meshes ------------------------------------------------------------------------------
 
-glm::vec3 EyeAt(float side) { return {side * 0.083f, kHeadY + 0.04f, kFaceZ + 0.01f}; }
+glm::vec3 EyeAt(float side) { return {side * 0.092f, kHeadY + 0.042f, kFaceZ + 0.01f}; }
 
 void AddHead(MeshBuilder& b, const VisitorLook& look) {
     const glm::vec4 skin = look.skin;
@@ -328,7 +330,8 @@ void AddTorso(MeshBuilder& b, const VisitorLook& look) {
 
 void AddAccessorySlot(MeshBuilder& b) {
     b.Add(kAccessory, Quad({0, kHeadY - 0.1f, kFaceZ + 0.012f}, {0.42f, 0.22f}, {0.0f, 0.0f, 0.5f, 1.0f}));
-    b.Add(kAccessory, Quad({0.14f, 1.19f, kTorsoDepth * 0.5f + 0.012f}, {0.22f, 0.22f}, {0.5f, 0.0f, 1.0f, 1.0f}));
+    // Low on the chest, clear of bow ties, badges and hanging tentacles.
+    b.Add(kAccessory, Quad({0.13f, 1.02f, kTorsoDepth * 0.5f + 0.012f}, {0.22f, 0.22f}, {0.5f, 0.0f, 1.0f, 1.0f}));
 }
 
 gw::MeshRef BuildBody(const VisitorLook& look) {
