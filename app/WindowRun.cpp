@@ -11,6 +11,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/render/Portraits.h"
+#include "engine/render/ScreenGrab.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/render/sdl/SdlWindow.h"
 #include "engine/scene/Guard.h"
@@ -29,15 +30,45 @@ int Refuse(const std::string& what) {
     return 1;
 }
 
+// Screenshots the game asks for, written after the frame they were asked in is drawn.
+class WindowScreen : public ScreenGrabber {
+public:
+    explicit WindowScreen(const SdlWindow& window) : window_(window) {}
+    glm::ivec2 ScreenSize() const override {
+        const PixelRect view =
+            LetterboxViewport(window_.DrawableSize().x, window_.DrawableSize().y);
+        return {view.width, view.height};
+    }
+    void CaptureAtEndOfFrame(const std::string& path) override { pending_.push_back(path); }
+
+    // Called with the frame drawn, before it is shown.
+    void WritePending(const GlRenderer& renderer) {
+        if (pending_.empty()) return;
+        int w = 0, h = 0;
+        const bool read = renderer.ReadCanvas(w, h, pixels_);
+        for (const std::string& path : pending_)
+            if (!read || !WritePng(path, w, h, pixels_))
+                Log("gatewatch: the screenshot could not be written to " + path);
+        pending_.clear();
+    }
+
+private:
+    const SdlWindow& window_;
+    std::vector<std::string> pending_;
+    std::vector<uint8_t> pixels_;
+};
+
 class FrameLoop {
 public:
-    FrameLoop(const Options& options, SdlWindow& window, GlRenderer& renderer, Scene& scene)
-        : options_(options), window_(window), renderer_(renderer), scene_(scene) {}
+    FrameLoop(const Options& options, SdlWindow& window, GlRenderer& renderer, Scene& scene,
+              WindowScreen& screen)
+        : options_(options), window_(window), renderer_(renderer), scene_(scene), screen_(screen) {}
 
     int Run() {
         Uint64 last = SDL_GetPerformanceCounter();
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-        double owed = 0.0;  // real time not yet stepped
+        // Real time not yet stepped; the first frame shown is already a stepped one.
+        double owed = Time::kStep;
         bool redraw = true;
         while (running_) {
             redraw |= PumpEvents();
@@ -109,6 +140,7 @@ private:
         const glm::ivec2 size = window_.DrawableSize();
         Guarded("drawing a frame", [&] { renderer_.Draw(scene_, size.x, size.y); });
         if (ScreenshotDue()) TakeScreenshot();
+        screen_.WritePending(renderer_);
         window_.Swap();
         drewLast_ = FramesDone();
     }
@@ -125,6 +157,7 @@ private:
     SdlWindow& window_;
     GlRenderer& renderer_;
     Scene& scene_;
+    WindowScreen& screen_;
     SdlInput input_;
     bool running_ = true;
     bool minimized_ = false;
@@ -139,14 +172,19 @@ int RunWindow(const Options& options, const std::function<void(Scene&)>& build) 
         return Refuse(error);
     GlRenderer renderer;
     if (!renderer.Init(error)) return Refuse("OpenGL 3.3 cannot draw the game: " + error);
+    WindowScreen screen(window);
     SetPortraits(&renderer.Portraits());
-    struct StudioReset {
-        ~StudioReset() { SetPortraits(nullptr); }
-    } studioReset;
+    SetScreen(&screen);
+    struct ServiceReset {
+        ~ServiceReset() {
+            SetPortraits(nullptr);
+            SetScreen(nullptr);
+        }
+    } serviceReset;
     Random::Seed(options.seed);
     Scene scene;
     build(scene);
-    return FrameLoop(options, window, renderer, scene).Run();
+    return FrameLoop(options, window, renderer, scene, screen).Run();
 }
 
 }  // namespace

@@ -46,8 +46,8 @@ struct Glyph {
 class FontFace {
 public:
     // Glyph pictures are made at this size; drawing scales them.
-    static constexpr float kBaseSize = 48.0f;
-    static constexpr int kPadding = 6;  // distance range around the edge, base pixels
+    static constexpr float kBaseSize = 40.0f;
+    static constexpr int kPadding = 5;  // distance range around the edge, base pixels
 
     ~FontFace();
     bool Load(const std::string& path);

@@ -1,11 +1,14 @@
 #include "engine/render/RenderList.h"
 
+#include <cstdio>
+#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Portraits.h"
+#include "engine/render/ScreenGrab.h"
 #include "engine/scene/Scene.h"
 
 namespace gw {
@@ -190,6 +193,17 @@ TEST(Portraits, HeadlessAnswersAPlaceholderOfTheShotsSize) {
     EXPECT_EQ(sprite->height, 120);
     EXPECT_TRUE(sprite->pixels.empty());
     EXPECT_EQ(sprite->textureId, 0u);
+}
+
+TEST(ScreenGrab, HeadlessWritesAPictureOfTheReferenceSize) {
+    EXPECT_EQ(Screen().ScreenSize(), glm::ivec2(1080, 1920));
+    const std::string path = std::string(GW_TEST_BINARY_DIR) + "/headless-screen.png";
+    std::remove(path.c_str());
+    Screen().CaptureAtEndOfFrame(path);
+    std::ifstream png(path, std::ios::binary);
+    char magic[4] = {};
+    png.read(magic, 4);
+    EXPECT_EQ(std::string(magic + 1, 3), "PNG");
 }
 
 }  // namespace

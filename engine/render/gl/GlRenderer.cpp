@@ -141,23 +141,24 @@ layout(location = 0) out vec4 fragColor;
 uniform sampler2D uSprite;
 uniform sampler2D uGlyphs;
 void main() {
-    int kind = int(vStyle.x + 0.5);
+    // The kind is the same all over a primitive, so each branch is taken by whole quads
+    // and the derivatives inside stay defined.
     vec4 color = vColor;
-    float glyph = texture(uGlyphs, vUv).r;
-    float glyphWidth = max(fwidth(glyph), 0.0001) * 0.7;
-    vec2 q = abs(vShape.xy) - vShape.zw + vec2(vStyle.y);
-    float dist = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vStyle.y;
-    float distWidth = max(fwidth(dist), 0.0001);
-    if (kind == 0) {
+    if (vStyle.x < 0.5) {
         color *= texture(uSprite, vUv);
-    } else if (kind == 1) {
+    } else if (vStyle.x < 1.5) {
+        float glyph = texture(uGlyphs, vUv).r;
+        float width = max(fwidth(glyph), 0.0001) * 0.7;
         float edge = 0.502 - vStyle.y;
-        color.a *= smoothstep(edge - glyphWidth, edge + glyphWidth, glyph);
+        color.a *= smoothstep(edge - width, edge + width, glyph);
     } else {
+        vec2 q = abs(vShape.xy) - vShape.zw + vec2(vStyle.y);
+        float dist = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vStyle.y;
         float soft = vStyle.z;
         color.a *= soft > 0.0 ? 1.0 - smoothstep(-soft, soft, dist)
-                              : clamp(0.5 - dist / distWidth, 0.0, 1.0);
+                              : clamp(0.5 - dist / max(fwidth(dist), 0.0001), 0.0, 1.0);
     }
+    if (color.a <= 0.0) discard;
     fragColor = color;
 }
 )";

@@ -1,0 +1,38 @@
+#include "engine/render/ScreenGrab.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/platform/Log.h"
+#include "engine/platform/ScreenCapture.h"
+#include "engine/ui/Canvas.h"
+
+namespace gw {
+namespace {
+
+class HeadlessScreen : public ScreenGrabber {
+public:
+    glm::ivec2 ScreenSize() const override { return glm::ivec2(kReferenceCanvas); }
+    void CaptureAtEndOfFrame(const std::string& path) override {
+        const glm::ivec2 size = ScreenSize();
+        // A flat grey picture: headless runs draw nothing.
+        std::vector<uint8_t> rgba(static_cast<size_t>(size.x) * size.y * 4, 128);
+        if (!WritePng(path, size.x, size.y, rgba))
+            Log("gatewatch: the screenshot could not be written to " + path);
+    }
+};
+
+ScreenGrabber* installed = nullptr;
+
+}  // namespace
+
+ScreenGrabber& Screen() {
+    static HeadlessScreen headless;
+    return installed ? *installed : headless;
+}
+
+void SetScreen(ScreenGrabber* grabber) {
+    installed = grabber;
+}
+
+}  // namespace gw
