@@ -3,6 +3,7 @@
 // day's rule (it reads the level's admit rule) and is right with the given accuracy.
 #include "app/Bot.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -17,6 +18,7 @@
 #include "game/core/PlayerController.h"
 #include "game/core/UIManager.h"
 #include "game/economy/KeyPool.h"
+#include "game/levels/ChoiceLevel.h"
 #include "game/levels/InspectionLevel.h"
 
 namespace gw {
@@ -94,21 +96,39 @@ private:
         return false;
     }
 
-    // A choice level: confirm, then try the answers in turn, retrying after a wrong one.
+    // A choice level: confirm, then answer; the passing answer with the bot's accuracy,
+    // else a wrong one it has not tried yet (so every choice level ends passed).
     bool PlayChoice(UIManager& ui) {
         if (Usable(ui.playBtn) && Shown(ui.gameMenuPanel)) {
+            if (levelPlayed_ != LevelManager::curLevelNum) wrongTried_.clear();
             levelPlayed_ = LevelManager::curLevelNum;
             return Click(*ui.playBtn);
         }
-        if (Usable(ui.retryBtn)) {
-            ++choiceAttempt_;
-            return Click(*ui.retryBtn);
+        if (Usable(ui.retryBtn)) return Click(*ui.retryBtn);
+        if (Usable(ui.lvC1_OkBtn)) {
+            answer_ = 0;
+            return Click(*ui.lvC1_OkBtn);
         }
-        if (Usable(ui.lvC1_OkBtn)) return Click(*ui.lvC1_OkBtn);
+        ChoiceLevel* level = ChoiceLevel::Live();
+        if (!level) return false;
+        if (answer_ == 0) answer_ = ChooseAnswer(*level);
         const Ref<Button>* answers[] = {&ui.levelC_Btn1, &ui.levelC_Btn2, &ui.levelC_Btn3};
-        const Ref<Button>& answer = *answers[choiceAttempt_ % 3];
-        if (Usable(answer)) return Click(*answer);
-        return false;
+        const Ref<Button>& answer = *answers[answer_ - 1];
+        if (!Usable(answer) || !Click(*answer)) return false;
+        if (answer_ != level->PassingAnswer()) wrongTried_.push_back(answer_);
+        return true;
+    }
+
+    int ChooseAnswer(ChoiceLevel& level) {
+        const int passing = level.PassingAnswer();
+        std::vector<int> wrong;
+        for (int a = 1; a <= 3; ++a)
+            if (a != passing &&
+                std::find(wrongTried_.begin(), wrongTried_.end(), a) == wrongTried_.end())
+                wrong.push_back(a);
+        if (passing == 0) return 1;
+        if (wrong.empty() || std::bernoulli_distribution(accuracy_)(rng_)) return passing;
+        return wrong[std::uniform_int_distribution<size_t>(0, wrong.size() - 1)(rng_)];
     }
 
     // The visitor at the desk, when it stands there waiting for a verdict.
@@ -190,7 +210,8 @@ private:
     double accuracy_;
     int passes_ = 0;
     int levelPlayed_ = 0;
-    int choiceAttempt_ = 0;
+    int answer_ = 0;               // the answer chosen for this try of a choice level
+    std::vector<int> wrongTried_;  // the wrong answers tried in this choice level
     std::vector<PlayerController*> visitors_;
     Ref<SceneObject> visitorsOf_;
 };
