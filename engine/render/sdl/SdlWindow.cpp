@@ -7,7 +7,8 @@ namespace gw {
 SdlWindow::~SdlWindow() {
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
-    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The video subsystem stays up until the process ends: closing it unloads the GL
+    // driver, whose leftovers the leak checker could then no longer name.
 }
 
 bool SdlWindow::Open(const WindowSettings& s, std::string& error) {
@@ -16,7 +17,6 @@ bool SdlWindow::Open(const WindowSettings& s, std::string& error) {
         error = std::string("no display to open a window on (") + SDL_GetError() + ")";
         return false;
     }
-    videoStarted_ = true;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

@@ -38,7 +38,6 @@ public:
 private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
-    bool videoStarted_ = false;
     bool vsync_ = false;
 };
 
