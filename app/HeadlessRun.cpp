@@ -1,6 +1,7 @@
 #include "app/Bot.h"
 #include "app/Runs.h"
 #include "app/ScriptRunner.h"
+#include "engine/platform/sdl/DesktopPlatform.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Scene.h"
 #include "game/content/GameScene.h"
@@ -19,6 +20,8 @@ int RunHeadless(const Options& options) {
     GameManager::developerKeys = options.dev || !options.script.empty();
     Scene scene;
     BuildGameScene(scene);
+    // The stepped clock, house ads and device patterns follow this scene's frames.
+    if (auto* platform = DesktopPlatform::Current()) platform->AttachScene(scene);
     if (!options.script.empty()) return RunScript(scene, options.script);
     if (options.autoplay) return RunBot(scene, options);
     const long long frames = options.frames.value_or(kDefaultHeadlessFrames);
