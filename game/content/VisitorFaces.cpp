@@ -1,6 +1,7 @@
 #include "game/content/VisitorFaces.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "game/content/SpritePaint.h"
@@ -138,15 +139,20 @@ const std::vector<FaceKind>& FaceKinds() {
 }  // namespace
 
 void FillFaceManager(FaceManager& faces) {
-    faces.faceMaterials.clear();
-    faces.faceChangeMaterials.clear();
-    for (const FaceKind& kind : FaceKinds()) {
-        const std::string name = std::string("face_") + kind.name;
-        const Eyes open = kind.mouth == Mouth::Tongue ? Eyes::Wink : Eyes::Open;
-        faces.faceMaterials.push_back(CutoutMaterial(name, DrawFace(name, open, kind.mouth, kind.blush)));
-        faces.faceChangeMaterials.push_back(
-            CutoutMaterial(name + "_blink", DrawFace(name + "_blink", Eyes::Closed, kind.mouth, kind.blush)));
-    }
+    // Drawn once per run: every game scene (and every test's) shares the pictures.
+    static const auto drawn = [] {
+        std::pair<std::vector<gw::Material>, std::vector<gw::Material>> sets;
+        for (const FaceKind& kind : FaceKinds()) {
+            const std::string name = std::string("face_") + kind.name;
+            const Eyes open = kind.mouth == Mouth::Tongue ? Eyes::Wink : Eyes::Open;
+            sets.first.push_back(CutoutMaterial(name, DrawFace(name, open, kind.mouth, kind.blush)));
+            sets.second.push_back(CutoutMaterial(
+                name + "_blink", DrawFace(name + "_blink", Eyes::Closed, kind.mouth, kind.blush)));
+        }
+        return sets;
+    }();
+    faces.faceMaterials = drawn.first;
+    faces.faceChangeMaterials = drawn.second;
 }
 
 gw::Material AcceptFaceMaterial() {
