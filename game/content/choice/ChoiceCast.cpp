@@ -185,16 +185,17 @@ struct Look {
     bool boxyHead = false;
 };
 
-// The face: a square facing +z whose picture's top row is at its top.
+// The face: a square facing +z. The renderer's world is left-handed and its textures'
+// rows run bottom to top, so the picture's top left goes to the top at +x.
 gw::Mesh FaceQuad(float size) {
     gw::Mesh m;
     const float h = size * 0.5f;
     const vec3 n(0.0f, 0.0f, 1.0f);
-    m.vertices = {{{-h, h, 0.0f}, n, {0.0f, 0.0f}, vec4(1.0f)},
-                  {{h, h, 0.0f}, n, {1.0f, 0.0f}, vec4(1.0f)},
-                  {{h, -h, 0.0f}, n, {1.0f, 1.0f}, vec4(1.0f)},
-                  {{-h, -h, 0.0f}, n, {0.0f, 1.0f}, vec4(1.0f)}};
-    m.submeshes = {{3, 2, 1, 3, 1, 0}};
+    m.vertices = {{{h, h, 0.0f}, n, {0.0f, 1.0f}, vec4(1.0f)},
+                  {{-h, h, 0.0f}, n, {1.0f, 1.0f}, vec4(1.0f)},
+                  {{-h, -h, 0.0f}, n, {1.0f, 0.0f}, vec4(1.0f)},
+                  {{h, -h, 0.0f}, n, {0.0f, 0.0f}, vec4(1.0f)}};
+    m.submeshes = {{0, 1, 2, 0, 2, 3}};
     return m;
 }
 
@@ -227,8 +228,9 @@ void StandingBody(gw::MeshBuilder& b, const Look& look) {
                                         Style(look.skin, {0, kHeadY, 0})));
     else
         b.Add(kSkin, shapes::Sphere(r, Style(look.skin, {0, kHeadY, 0})));
-    b.Add(kFace, FaceQuad(r * 1.5f),
-          gw::Pose({0.0f, kHeadY, (look.boxyHead ? r * 0.92f : r * 0.93f)}));
+    // Out in front of the low-poly head, so the whole face shows.
+    b.Add(kFace, FaceQuad(r * 1.8f),
+          gw::Pose({0.0f, kHeadY, look.boxyHead ? r * 0.92f : r * 1.01f}));
 }
 
 gw::Mesh Arm(const Look& look, vec4 sleeve) {

@@ -3,8 +3,7 @@
 #include <string>
 #include <utility>
 
-#include <glm/gtc/matrix_transform.hpp>
-
+#include "engine/render/RenderList.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "game/content/UiKit.h"
@@ -41,12 +40,13 @@ constexpr float kFieldOfView = 42.0f;
 // The level's own overlays draw under the game's screens.
 constexpr int kOverlayOrder = -5;
 
-// Where a point of the stage shows on the reference canvas, seen from the stage's viewpoint.
+// Where a point of the stage shows on the reference canvas, seen from the stage's viewpoint
+// the way the renderer sees it.
 glm::vec2 ScreenPoint(vec3 stagePoint) {
     const float aspect = gw::kReferenceCanvas.x / gw::kReferenceCanvas.y;
-    glm::mat4 view = glm::lookAt(kEye, kTarget, vec3(0.0f, 1.0f, 0.0f));
-    glm::mat4 projection = glm::perspective(glm::radians(kFieldOfView), aspect, 0.1f, 100.0f);
-    glm::vec4 clip = projection * view * glm::vec4(stagePoint, 1.0f);
+    const gw::CameraView view = gw::MakeLookAtView(kEye, kTarget, vec3(0.0f, 1.0f, 0.0f),
+                                                   kFieldOfView, aspect, 0.1f, 100.0f);
+    glm::vec4 clip = view.projection * view.view * glm::vec4(stagePoint, 1.0f);
     glm::vec2 ndc = glm::vec2(clip) / clip.w;
     return (ndc * 0.5f + 0.5f) * gw::kReferenceCanvas;
 }
@@ -130,10 +130,11 @@ void BuildLvC1(gw::SceneObject& root) {
     level->cow->SetActive(false);
     level->beef = BuildProp(set, "beef", Prop::Beef, {-0.1f, 0.0f, 0.7f});
     level->goldBag = BuildProp(set, "goldBag", Prop::GoldBag, kReward);
-    level->dinosaur = BuildProp(set, "dinosaur", Prop::Dinosaur, {-2.6f, 0.0f, -1.2f}, 50.0f, 0.9f);
-    gw::SceneObject* plane = BuildProp(set, "feiji", Prop::Plane, {-9.0f, 5.5f, -2.0f}, 0.0f, 1.2f);
-    plane->Get<PropMotion>()->travel = {18.0f, 0.5f, 0.0f};
-    plane->Get<PropMotion>()->travelTime = 1.8f;
+    level->dinosaur =
+        BuildProp(set, "dinosaur", Prop::Dinosaur, {-1.9f, 0.0f, -2.0f}, 50.0f, 0.85f);
+    gw::SceneObject* plane = BuildProp(set, "feiji", Prop::Plane, {-5.0f, 4.0f, -1.5f}, 0.0f, 1.1f);
+    plane->Get<PropMotion>()->travel = {9.0f, 0.6f, 0.0f};
+    plane->Get<PropMotion>()->travelTime = 2.6f;
     level->feiji = plane;
     level->emojiCanvas =
         EmojiCanvas(root, "emojiCanvas",
@@ -156,8 +157,8 @@ void BuildLvC2(gw::SceneObject& root) {
     level->idCard =
         BuildProp(set, "idCard", Prop::IdCard, kHeld + vec3(0.1f, 0.2f, 0.1f), kPoliceYaw);
     level->baoxiang = BuildProp(set, "baoxiang", Prop::Chest, {-0.3f, 0.0f, 0.6f}, 20.0f);
-    level->jubuling = BuildProp(set, "jubuling", Prop::Giant, {-2.8f, 0.0f, -1.8f}, 30.0f);
-    level->laolong = BuildProp(set, "laolong", Prop::Dragon, {3.2f, 0.6f, -2.2f}, -30.0f);
+    level->jubuling = BuildProp(set, "jubuling", Prop::Giant, {-2.3f, 0.0f, -2.6f}, 30.0f);
+    level->laolong = BuildProp(set, "laolong", Prop::Dragon, {2.2f, 0.6f, -3.0f}, -30.0f);
     level->dapao = BuildProp(set, "dapao", Prop::Cannon, {2.4f, 0.0f, 0.4f}, -110.0f);
     // The sword is in the pirate's hand, so it swings with his arm.
     gw::SceneObject* hand = level->haidao->FindChild("Body/ArmR");
@@ -219,7 +220,7 @@ void BuildLvC4(gw::SceneObject& root) {
     level->bombMan = BuildCharacter(set, "bombMan", Role::BombMan, {0.3f, 0.0f, -1.0f}, -10.0f);
     level->police = BuildCharacter(set, "police", Role::Police, kPolice, kPoliceYaw);
     level->bomb = BuildProp(set, "bomb", Prop::Explosion, {0.5f, 0.0f, -0.5f}, 0.0f, 1.5f);
-    level->laolong = BuildProp(set, "laolong", Prop::Dragon, {3.4f, 0.8f, -2.6f}, -35.0f);
+    level->laolong = BuildProp(set, "laolong", Prop::Dragon, {2.6f, 0.8f, -3.0f}, -35.0f);
     level->goldBag = BuildProp(set, "goldBag", Prop::GoldBag, kReward);
     level->happyMaterial = FaceMaterial(Expression::Happy);
     level->huaixiaoMat = FaceMaterial(Expression::Smirk);
