@@ -4,12 +4,14 @@
 #include <SDL.h>
 
 #include <functional>
+#include <thread>
 
 #include "app/DemoScene.h"
 #include "app/Runs.h"
 #include "engine/input/sdl/SdlInput.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/ScreenCapture.h"
+#include "engine/render/Font.h"
 #include "engine/render/Portraits.h"
 #include "engine/render/ScreenGrab.h"
 #include "engine/render/gl/GlRenderer.h"
@@ -165,13 +167,30 @@ private:
     bool drewLast_ = false;
 };
 
+// Fonts load and render their common glyphs while the window and GL start, which
+// mostly wait on the display; nothing else touches the fonts until it is joined.
+class FontPreload {
+public:
+    FontPreload()
+        : thread_([] { Guarded("loading the fonts", [] { Fonts::Instance().Preload(); }); }) {}
+    ~FontPreload() { Join(); }
+    void Join() {
+        if (thread_.joinable()) thread_.join();
+    }
+
+private:
+    std::thread thread_;
+};
+
 int RunWindow(const Options& options, const std::function<void(Scene&)>& build) {
+    FontPreload fonts;
     SdlWindow window;
     std::string error;
     if (!window.Open({"Gatewatch", options.width, options.height, options.fullscreen, true}, error))
         return Refuse(error);
     GlRenderer renderer;
     if (!renderer.Init(error)) return Refuse("OpenGL 3.3 cannot draw the game: " + error);
+    fonts.Join();
     WindowScreen screen(window);
     SetPortraits(&renderer.Portraits());
     SetScreen(&screen);

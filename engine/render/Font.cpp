@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC
@@ -46,9 +45,12 @@ FontFace::~FontFace() = default;
 bool FontFace::Load(const std::string& path) {
     loaded_ = false;
     glyphs_.clear();
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return false;
-    data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    data_.resize(static_cast<size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(data_.data()), static_cast<std::streamsize>(data_.size()));
+    if (!in) data_.clear();
     info_ = std::make_unique<Info>();
     if (data_.empty() || !stbtt_InitFont(&info_->font, data_.data(), 0)) {
         info_.reset();
@@ -120,6 +122,15 @@ bool Fonts::LoadFrom(const std::string& folder) {
         Log("gatewatch: DejaVuSans.ttf or DejaVuSans-Bold.ttf is missing in " + folder +
             "; texts stay blank until the package fonts-dejavu-core is installed");
     return ready_;
+}
+
+void Fonts::Preload() {
+    if (!Ready()) return;
+    for (bool bold : {false, true}) {
+        FontFace& face = Face(bold);
+        for (uint32_t cp = 32; cp < 127; ++cp) face.GetGlyph(cp, atlas_);
+        face.GetGlyph(0x2103, atlas_);  // ℃, which the readings show
+    }
 }
 
 bool Fonts::Ready() {

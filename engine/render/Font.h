@@ -78,6 +78,9 @@ public:
     bool Ready();
     FontFace& Face(bool bold) { return bold ? bold_ : regular_; }
     GlyphAtlas& Atlas() { return atlas_; }
+    // Loads the faces and renders the printable ASCII glyphs ahead of their first use
+    // (the window runs it beside its own start-up).
+    void Preload();
     // Loads from another folder (tests of a missing font); true when both faces loaded.
     bool LoadFrom(const std::string& folder);
 
