@@ -155,19 +155,33 @@ TEST(WindowedDemo, ScreenshotShowsBlendingTextAndTheFilledBar) {
     }
 }
 
-TEST(WindowedRun, WithoutADisplayItSaysHowToRunHeadless) {
-    const std::string dir = std::string(GW_TEST_BINARY_DIR) + "/render-nodisplay";
+TEST(WindowedRun, WithoutWhatAWindowNeedsItSaysHowToRunHeadless) {
+    struct Case {
+        std::string name;
+        std::string prefix;   // how the program is started
+        std::string missing;  // what the one line must name
+        bool needsVirtualDisplay;
+    };
+    const std::vector<Case> cases = {
+        {"no display", "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 ", "display", false},
+        {"no OpenGL 3.3", "MESA_GL_VERSION_OVERRIDE=3.0 xvfb-run -a -s '-screen 0 640x480x24' ",
+         "OpenGL 3.3", true},
+    };
+    const std::string dir = std::string(GW_TEST_BINARY_DIR) + "/render-nowindow";
     mkdir(dir.c_str(), 0755);
-    const std::string log = dir + "/log.txt";
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 '" +
-                                std::string(GW_GATEWATCH) + "' --demo --data-dir '" + dir +
-                                "/data' --frames 1 >'" + log + "' 2>&1";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1);
-    const std::string output = ReadFile(log);
-    EXPECT_NE(output.find("--headless"), std::string::npos) << output;
-    EXPECT_NE(output.find("display"), std::string::npos) << output;
+    for (const Case& c : cases) {
+        if (c.needsVirtualDisplay && !HaveVirtualDisplay()) continue;
+        const std::string log = dir + "/log.txt";
+        const std::string command = c.prefix + "'" + std::string(GW_GATEWATCH) +
+                                    "' --demo --data-dir '" + dir + "/data' --frames 1 >'" + log +
+                                    "' 2>&1";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << c.name;
+        EXPECT_EQ(WEXITSTATUS(status), 1) << c.name;
+        const std::string output = ReadFile(log);
+        EXPECT_NE(output.find("--headless"), std::string::npos) << c.name << ": " << output;
+        EXPECT_NE(output.find(c.missing), std::string::npos) << c.name << ": " << output;
+    }
 }
 
 }  // namespace
