@@ -32,7 +32,5 @@ float Box(glm::vec2 p, glm::vec2 centre, glm::vec2 half, float cornerRadius = 0.
 float Arc(glm::vec2 p, glm::vec2 centre, float radius, float facing, float halfAngle,
           float thickness);
 float Heart(glm::vec2 p, glm::vec2 centre, float size);
-inline float Union(float a, float b) { return a < b ? a : b; }
-inline float Cut(float a, float b) { return a > -b ? a : -b; }
 
 }  // namespace paint

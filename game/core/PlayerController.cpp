@@ -192,9 +192,10 @@ void PlayerController::WaittingForNext() {
 
 void PlayerController::Dance() {
     if (playerIndex != index) return;
+    const int move = gw::Random::Range(1, 5);
     if (gw::Animator* a = anim.Get()) {
         a->SetTrigger(Constants::dance);
-        a->SetTrigger(std::string(Constants::dance) + std::to_string(gw::Random::Range(1, 5)));
+        a->SetTrigger(std::string(Constants::dance) + std::to_string(move));
     }
     gw::Log("正在跳舞===================");
 }
