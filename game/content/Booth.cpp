@@ -1,5 +1,6 @@
 #include "game/content/Booth.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -67,9 +68,9 @@ gw::MeshRef BoothMesh() {
     MeshBuilder b;
     const float front = 1.5f;
     // Counter below the window, outside and inside.
-    b.Add(0, shapes::Box({3.2f, 1.0f, 0.25f}, At(tone::kWall, {0.0f, 0.5f, front})));
-    b.Add(0, shapes::Box({3.3f, 0.08f, 0.5f}, At(tone::kWood, {0.0f, 1.03f, front})));
-    b.Add(0, shapes::Box({3.2f, 0.1f, 0.27f}, At(tone::kTrim, {0.0f, 0.85f, front})));
+    b.Add(0, shapes::Box({3.2f, 0.86f, 0.25f}, At(tone::kWall, {0.0f, 0.43f, front})));
+    b.Add(0, shapes::Box({3.3f, 0.07f, 0.45f}, At(tone::kWood, {0.0f, 0.88f, front})));
+    b.Add(0, shapes::Box({3.2f, 0.1f, 0.27f}, At(tone::kTrim, {0.0f, 0.7f, front})));
     // Pillars and the wall above the window.
     for (float x : {-1.5f, 1.5f}) {
         b.Add(0, shapes::Box({0.3f, 2.8f, 0.3f}, At(tone::kWall, {x, 1.4f, front})));
@@ -198,11 +199,16 @@ gw::Animator* BuildLamp(gw::SceneObject& parent, const std::string& name, glm::v
 }
 
 void BuildRuleBoard(gw::SceneObject& world, BoothParts& parts) {
-    gw::SceneObject* kanban = scenekit::MakeObject(
-        world, "kanban", booth::kBoardSpot - glm::vec3(0, 1.95f, 0), {0.0f, 28.0f, 0.0f});
+    // Turned to face the guard's desk; its canvas is read from behind its face, as every
+    // canvas in the world is, so it stands turned round.
+    const glm::vec3 foot = booth::kBoardSpot - glm::vec3(0.0f, 1.95f, 0.0f);
+    const glm::vec3 toDesk = booth::kDeskEye - foot;
+    const float yaw = glm::degrees(std::atan2(toDesk.x, toDesk.z));
+    gw::SceneObject* kanban = scenekit::MakeObject(world, "kanban", foot, {0.0f, yaw, 0.0f});
     scenekit::MakeProp(*kanban, "Board", BoardMesh());
-    gw::SceneObject* canvas = scenekit::MakeWorldCanvas(*kanban, "BoardCanvas", {1300.0f, 960.0f},
-                                                        0.001f, {0.0f, 1.95f, 0.06f});
+    gw::SceneObject* canvas =
+        scenekit::MakeWorldCanvas(*kanban, "BoardCanvas", {1300.0f, 960.0f}, 0.001f,
+                                  {0.0f, 1.95f, 0.06f}, {0.0f, 180.0f, 0.0f});
     using uikit::Place;
     parts.levelCondiText =
         uikit::MakeText(canvas, "levelCondiText", "", Place{{0, 180}, {1200, 520}}, 84.0f);
@@ -221,9 +227,12 @@ void BuildRuleBoard(gw::SceneObject& world, BoothParts& parts) {
 // What lies on the guard's desk: the visitor's ID card and a framed photo.
 void BuildDesk(gw::SceneObject& world, BoothParts& parts) {
     using uikit::Place;
-    // The canvas lies flat on the desk, its top edge towards the window.
-    gw::SceneObject* desk = scenekit::MakeWorldCanvas(world, "DeskTop", {2000.0f, 700.0f}, 0.001f,
-                                                      {0.0f, 0.965f, 2.45f}, {-90.0f, 0.0f, 0.0f});
+    // The canvas lies flat on the desk, its top edge towards the window: face down and
+    // turned round, since a canvas is read from behind its face.
+    gw::SceneObject* top =
+        scenekit::MakeObject(world, "Desk", {0.0f, 0.965f, 2.45f}, {-90.0f, 0.0f, 0.0f});
+    gw::SceneObject* desk = scenekit::MakeWorldCanvas(*top, "DeskTop", {2000.0f, 700.0f}, 0.001f,
+                                                      glm::vec3(0.0f), {0.0f, 180.0f, 0.0f});
 
     gw::Image* frame = uikit::MakePanel(desk, "desktopPhoto", Place{{-630.96f, 40.0f}, {300, 360}},
                                         {0.45f, 0.3f, 0.2f, 1.0f}, 16.0f);
@@ -235,7 +244,7 @@ void BuildDesk(gw::SceneObject& world, BoothParts& parts) {
     uikit::MakeImage(&frame->Object(), "Hill", Place{{0, -90}, {240, 120}}, tone::kGrass);
     parts.desktopPhoto = &frame->Object();
 
-    gw::Image* card = uikit::MakePanel(desk, "IdCard", Place{{180, 20}, {560, 360}},
+    gw::Image* card = uikit::MakePanel(desk, "IdCard", Place{{60, 190}, {560, 360}},
                                        {0.92f, 0.96f, 1.0f, 1.0f}, 24.0f);
     card->raycastTarget = false;
     gw::SceneObject* cardObject = &card->Object();

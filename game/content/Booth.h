@@ -2,9 +2,11 @@
 // gate on one side and the way back on the other, the rule board, the road the queue
 // stands on, and the scenery around it.
 //
-// World layout (metres): the visitor at the desk stands at the origin facing +z; the
-// queue goes back along -z; the booth's open window is at z = 1.5 and the guard (the
-// camera) sits inside at about z = 3.3. The gate is on the -x side, the way back on +x.
+// World layout (metres, left-handed: seen from the guard's desk, looking along -z, +x is
+// on the left): the visitor at the desk stands at the origin facing +z; the queue goes
+// back along -z; the booth's open window is at z = 1.5 and the guard (the camera) sits
+// inside at about z = 3.5. The gate is on the -x side (the player's right, where a swipe
+// to the right sends the visitor), the way back on +x.
 #pragma once
 
 #include "engine/anim/Animator.h"
@@ -27,10 +29,10 @@ struct BoothParts {
 
 namespace booth {
 // Where the camera looks from in each view, in world space.
-inline constexpr glm::vec3 kDeskEye{0.35f, 1.72f, 3.35f};
-inline constexpr glm::vec3 kDeskTarget{0.0f, 1.12f, -0.4f};
-inline constexpr glm::vec3 kIdCardSpot{0.18f, 0.97f, 2.45f};
-inline constexpr glm::vec3 kBoardSpot{-1.55f, 1.95f, 0.9f};
+inline constexpr glm::vec3 kDeskEye{0.3f, 1.9f, 3.55f};
+inline constexpr glm::vec3 kDeskTarget{0.0f, 1.0f, -0.3f};
+inline constexpr glm::vec3 kIdCardSpot{-0.06f, 0.97f, 2.26f};
+inline constexpr glm::vec3 kBoardSpot{-2.3f, 1.95f, -0.5f};
 }  // namespace booth
 
 BoothParts BuildBooth(gw::SceneObject& world);

@@ -25,7 +25,7 @@ View Looking(glm::vec3 eyeWorld, glm::vec3 targetWorld) {
 }
 
 const View& MenuView() {
-    static const View v = Looking({2.6f, 3.6f, 6.6f}, {-0.2f, 1.0f, -0.6f});
+    static const View v = Looking({4.6f, 4.4f, 1.6f}, {-0.4f, 0.9f, -1.8f});
     return v;
 }
 const View& DeskView() {
@@ -39,17 +39,17 @@ const View& ApproachView() {
 }
 const View& IdCardView() {
     static const View v =
-        Looking(booth::kDeskEye + glm::vec3(-0.15f, -0.2f, -0.25f), booth::kIdCardSpot);
+        Looking(booth::kDeskEye + glm::vec3(-0.3f, -0.35f, -0.4f), booth::kIdCardSpot);
     return v;
 }
 const View& BoardView() {
     static const View v =
-        Looking(booth::kDeskEye + glm::vec3(-0.2f, 0.0f, -0.3f), booth::kBoardSpot);
+        Looking(booth::kDeskEye + glm::vec3(-0.6f, -0.1f, -0.8f), booth::kBoardSpot);
     return v;
 }
 const View& ChangeView() {
     static const View v =
-        Looking(booth::kDeskEye, booth::kDeskTarget + glm::vec3(-0.5f, 0.0f, 0.4f));
+        Looking(booth::kDeskEye, booth::kDeskTarget + glm::vec3(-0.6f, 0.0f, 0.5f));
     return v;
 }
 

@@ -102,7 +102,7 @@ void BuildMenu(Object* canvas, UIManager& ui) {
     Object* menu = Screen(canvas, "gameMenuPanel");
     ui.gameMenuPanel = menu;
     gw::Image* banner =
-        uikit::MakePanel(menu, "TitleBanner", Place{{0, 560}, {860, 300}}, color::kBlue, 60.0f);
+        uikit::MakePanel(menu, "TitleBanner", Place{{0, 470}, {860, 300}}, color::kBlue, 60.0f);
     banner->raycastTarget = false;
     gw::Text* title = uikit::MakeText(&banner->Object(), "Title", "GATEWATCH",
                                       Place{{0, 30}, {820, 170}}, 130.0f, color::kWhite);
@@ -111,7 +111,7 @@ void BuildMenu(Object* canvas, UIManager& ui) {
     uikit::MakeText(&banner->Object(), "Subtitle", "Guard the gate!", Place{{0, -85}, {700, 70}},
                     54.0f, color::kGold);
     ui.rateBtn =
-        IconButton(menu, "rateBtn", {-430, kTop - 300}, uikit::StarSprite(), color::kOrange);
+        IconButton(menu, "rateBtn", {430, kTop - 250}, uikit::StarSprite(), color::kOrange);
     BuildSettings(menu, ui);
     ui.levelBtn = uikit::MakeButton(menu, "levelBtn", "Levels", Place{{-280, -530}, {380, 150}},
                                     color::kBlue);
@@ -227,7 +227,7 @@ void BuildOffers(Object* canvas, UIManager& ui, DanceBribeOffer& offers) {
                                "danceCoin", ui.danceBtn, offers.danceNoThanksBtn, ui.danceCoin);
     ui.bribePanel = OfferPanel(canvas, "bribePanel", "A bribe is offered!", "bribeBtn", "Take it",
                                "bribeCoin", ui.bribeBtn, offers.bribeNoThanksBtn, ui.bribeCoin);
-    gw::Text* countdown = uikit::MakeText(canvas, "timerText", "10", Place{{0, 250}, {400, 300}},
+    gw::Text* countdown = uikit::MakeText(canvas, "timerText", "10", Place{{0, 560}, {400, 300}},
                                           240.0f, color::kGold);
     countdown->outlineWidth = 10.0f;
     countdown->Object().Add<SecondTimer>();

@@ -16,8 +16,8 @@ public:
     gw::Ref<InspectionLevel> level;
     std::vector<gw::Ref<gw::SceneObject>> subjects;
     // Head and shoulders, from the front.
-    gw::PortraitShot shot{.eye = {0.0f, 1.45f, 2.2f},
-                          .target = {0.0f, 1.2f, 0.0f},
+    gw::PortraitShot shot{.eye = {0.0f, 2.0f, 2.6f},
+                          .target = {0.0f, 1.8f, 0.0f},
                           .fieldOfView = 28.0f,
                           .width = 256,
                           .height = 288,
