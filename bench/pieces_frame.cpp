@@ -39,8 +39,8 @@ struct Quiet {
 };
 
 VisitorLook LookOf(int i) {
-    static const Species kinds[] = {Species::Human, Species::Dog, Species::Alien, Species::Frog,
-                                    Species::Cat, Species::Bear, Species::Rabbit, Species::Pig};
+    static const Species kinds[] = {Species::Human, Species::Dog,  Species::Alien,  Species::Frog,
+                                    Species::Cat,   Species::Bear, Species::Rabbit, Species::Pig};
     VisitorLook look;
     look.species = kinds[i % 8];
     look.outfit = i % 2 ? Outfit::Formal : Outfit::Casual;

@@ -33,11 +33,14 @@ std::shared_ptr<const gw::AnimatorController> BoxAnimations() {
     static const auto controller = [] {
         auto c = std::make_shared<gw::AnimatorController>();
         const glm::vec3 none(0.0f), full(1.0f);
-        int show = c->AddState("Show", PanelScale({{0.0f, none}, {0.18f, full * 1.08f}, {0.26f, full}}, 0.26f));
+        int show = c->AddState(
+            "Show", PanelScale({{0.0f, none}, {0.18f, full * 1.08f}, {0.26f, full}}, 0.26f));
         int idle = c->AddState("Idle", PanelScale({{0.0f, full}}, 1.0f));
-        int hide = c->AddState("Hide", PanelScale({{0.0f, full}, {0.06f, full * 1.05f}, {0.2f, none}}, 0.2f));
+        int hide = c->AddState(
+            "Hide", PanelScale({{0.0f, full}, {0.06f, full * 1.05f}, {0.2f, none}}, 0.2f));
         int gone = c->AddState("Gone", PanelScale({{0.0f, none}}, 1.0f));
-        c->states[static_cast<size_t>(gone)].behaviours.push_back(std::make_shared<DieWhenEntered>());
+        c->states[static_cast<size_t>(gone)].behaviours.push_back(
+            std::make_shared<DieWhenEntered>());
         c->AddTransition(show, idle).hasExitTime = true;
         c->AddTransition(hide, gone).hasExitTime = true;
         c->OnTrigger(gw::AnimTransition::kAnyState, hide, "Hide");
@@ -66,24 +69,51 @@ BoxLayout LayoutOf(RateManager::BoxStyle style) {
     using namespace uikit::color;
     switch (style) {
         case RateManager::BoxStyle::Style2:
-            return {Place{{0, 0}, {1080, 820}, {0.5f, 0.0f}, {0.5f, 0.0f}}, kCream, kInk,
-                    Place{{0, 320}, {960, 90}}, Place{{0, 220}, {960, 100}},
-                    {0, 60}, 150, 170,
-                    Place{{330, -230}, {320, 140}}, Place{{0, -230}, {300, 140}},
-                    Place{{-330, -230}, {300, 140}}, kBlue, kGrey, 52};
+            return {Place{{0, 0}, {1080, 820}, {0.5f, 0.0f}, {0.5f, 0.0f}},
+                    kCream,
+                    kInk,
+                    Place{{0, 320}, {960, 90}},
+                    Place{{0, 220}, {960, 100}},
+                    {0, 60},
+                    150,
+                    170,
+                    Place{{330, -230}, {320, 140}},
+                    Place{{0, -230}, {300, 140}},
+                    Place{{-330, -230}, {300, 140}},
+                    kBlue,
+                    kGrey,
+                    52};
         case RateManager::BoxStyle::Style3:
-            return {Place{{0, 0}, {820, 900}}, glm::vec4(0.17f, 0.2f, 0.3f, 1.0f), kWhite,
-                    Place{{0, 330}, {740, 90}}, Place{{0, 220}, {740, 110}},
-                    {0, 50}, 120, 135,
-                    Place{{0, -170}, {560, 150}}, Place{{-170, -340}, {300, 90}},
-                    Place{{170, -340}, {300, 90}}, glm::vec4(0.0f), glm::vec4(0.0f), 44};
+            return {Place{{0, 0}, {820, 900}},
+                    glm::vec4(0.17f, 0.2f, 0.3f, 1.0f),
+                    kWhite,
+                    Place{{0, 330}, {740, 90}},
+                    Place{{0, 220}, {740, 110}},
+                    {0, 50},
+                    120,
+                    135,
+                    Place{{0, -170}, {560, 150}},
+                    Place{{-170, -340}, {300, 90}},
+                    Place{{170, -340}, {300, 90}},
+                    glm::vec4(0.0f),
+                    glm::vec4(0.0f),
+                    44};
         case RateManager::BoxStyle::Style1:
         default:
-            return {Place{{0, 0}, {900, 1120}}, kCream, kInk,
-                    Place{{0, 440}, {800, 100}}, Place{{0, 320}, {800, 130}},
-                    {0, 140}, 130, 150,
-                    Place{{0, -90}, {600, 150}}, Place{{0, -270}, {600, 130}},
-                    Place{{0, -430}, {600, 110}}, kBlue, kGrey, 56};
+            return {Place{{0, 0}, {900, 1120}},
+                    kCream,
+                    kInk,
+                    Place{{0, 440}, {800, 100}},
+                    Place{{0, 320}, {800, 130}},
+                    {0, 140},
+                    130,
+                    150,
+                    Place{{0, -90}, {600, 150}},
+                    Place{{0, -270}, {600, 130}},
+                    Place{{0, -430}, {600, 110}},
+                    kBlue,
+                    kGrey,
+                    56};
     }
 }
 
@@ -113,16 +143,17 @@ void BuildBox(gw::SceneObject& root, RateManager::BoxStyle style) {
     box->messageText = uikit::MakeText(p, "messageText", "", l.message, 42.0f, l.ink);
     for (int i = 0; i < 5; ++i) {
         const float x = l.starsAt.x + (static_cast<float>(i) - 2.0f) * l.starGap;
-        gw::Image* star = uikit::MakeStar(p, "star" + std::to_string(i + 1),
-                                          Place{{x, l.starsAt.y}, glm::vec2(l.starSize)},
-                                          box->emptyColor);
+        gw::Image* star =
+            uikit::MakeStar(p, "star" + std::to_string(i + 1),
+                            Place{{x, l.starsAt.y}, glm::vec2(l.starSize)}, box->emptyColor);
         star->raycastTarget = true;  // a star is a button: it takes the press
-        star->Object().Add<gw::Button>()->AddListener(box, "Stars", [box, i] { box->Stars(i + 1); });
+        star->Object().Add<gw::Button>()->AddListener(box, "Stars",
+                                                      [box, i] { box->Stars(i + 1); });
         box->stars.push_back(star);
     }
 
-    gw::Button* rate = uikit::MakeButton(p, "rateButton", " ", l.rate, uikit::color::kGreen,
-                                         l.buttonFont);
+    gw::Button* rate =
+        uikit::MakeButton(p, "rateButton", " ", l.rate, uikit::color::kGreen, l.buttonFont);
     rate->AddListener(box, "Rate", [box] { box->Rate(); });
     box->rateButton = rate;
     box->rateText = LabelOf(rate);

@@ -15,7 +15,8 @@ uint32_t Pack(glm::vec4 c) {
 
 }  // namespace
 
-gw::SpriteRef Paint(const std::string& name, int width, int height, const std::vector<Layer>& layers) {
+gw::SpriteRef Paint(const std::string& name, int width, int height,
+                    const std::vector<Layer>& layers) {
     std::vector<uint32_t> pixels(static_cast<size_t>(width * height));
     const glm::vec2 pixel(2.0f / static_cast<float>(width), 2.0f / static_cast<float>(height));
     const float smooth = std::max(pixel.x, pixel.y);
@@ -37,7 +38,9 @@ gw::SpriteRef Paint(const std::string& name, int width, int height, const std::v
     return gw::MakeSprite(name, width, height, std::move(pixels));
 }
 
-float Circle(glm::vec2 p, glm::vec2 centre, float radius) { return glm::length(p - centre) - radius; }
+float Circle(glm::vec2 p, glm::vec2 centre, float radius) {
+    return glm::length(p - centre) - radius;
+}
 
 float Ellipse(glm::vec2 p, glm::vec2 centre, glm::vec2 radii) {
     // Scaled circle: close enough to a true distance for the small, round shapes drawn here.

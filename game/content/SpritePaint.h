@@ -21,7 +21,8 @@ struct Layer {
 
 // Paints the layers in order, each over the ones before. Width may differ from height: the
 // picture still spans -1 to 1 on both axes.
-gw::SpriteRef Paint(const std::string& name, int width, int height, const std::vector<Layer>& layers);
+gw::SpriteRef Paint(const std::string& name, int width, int height,
+                    const std::vector<Layer>& layers);
 
 float Circle(glm::vec2 p, glm::vec2 centre, float radius);
 float Ellipse(glm::vec2 p, glm::vec2 centre, glm::vec2 radii);

@@ -12,8 +12,8 @@ using Channel = gw::AnimTrack::Channel;
 using Key = gw::AnimTrack::Key;
 
 // The animated parts, below the visitor's own object (which the controller moves).
-const char* const kParts[] = {"Model", "Model/Body", "Model/ArmL", "Model/ArmR", "Model/LegL",
-                              "Model/LegR"};
+const char* const kParts[] = {"Model",      "Model/Body", "Model/ArmL",
+                              "Model/ArmR", "Model/LegL", "Model/LegR"};
 
 struct Move {
     const char* part;
@@ -34,7 +34,8 @@ gw::AnimClip Clip(float length, bool loop, std::initializer_list<Move> moves) {
     };
     for (const Move& m : moves) clip.tracks.push_back({m.part, m.channel, m.keys});
     for (const char* part : kParts) {
-        if (!moved(part, Channel::Euler)) clip.tracks.push_back({part, Channel::Euler, {{0.0f, glm::vec3(0.0f)}}});
+        if (!moved(part, Channel::Euler))
+            clip.tracks.push_back({part, Channel::Euler, {{0.0f, glm::vec3(0.0f)}}});
         if (std::string(part) == "Model" && !moved(part, Channel::Position))
             clip.tracks.push_back({part, Channel::Position, {{0.0f, glm::vec3(0.0f)}}});
         if (std::string(part) == "Model/Body" && !moved(part, Channel::Scale))
@@ -43,9 +44,15 @@ gw::AnimClip Clip(float length, bool loop, std::initializer_list<Move> moves) {
     return clip;
 }
 
-glm::vec3 X(float d) { return {d, 0.0f, 0.0f}; }
-glm::vec3 Y(float d) { return {0.0f, d, 0.0f}; }
-glm::vec3 Z(float d) { return {0.0f, 0.0f, d}; }
+glm::vec3 X(float d) {
+    return {d, 0.0f, 0.0f};
+}
+glm::vec3 Y(float d) {
+    return {0.0f, d, 0.0f};
+}
+glm::vec3 Z(float d) {
+    return {0.0f, 0.0f, d};
+}
 
 // Evenly spaced keys over a length.
 std::vector<Key> Keys(float length, std::initializer_list<glm::vec3> values) {
@@ -60,12 +67,13 @@ std::vector<Key> Keys(float length, std::initializer_list<glm::vec3> values) {
 }
 
 gw::AnimClip Walk(float length) {
-    return Clip(length, true,
-                {{"Model/LegL", Channel::Euler, Keys(length, {X(0), X(28), X(0), X(-28), X(0)})},
-                 {"Model/LegR", Channel::Euler, Keys(length, {X(0), X(-28), X(0), X(28), X(0)})},
-                 {"Model/ArmL", Channel::Euler, Keys(length, {X(0), X(-22), X(0), X(22), X(0)})},
-                 {"Model/ArmR", Channel::Euler, Keys(length, {X(0), X(22), X(0), X(-22), X(0)})},
-                 {"Model", Channel::Position, Keys(length, {Y(0), Y(0.05f), Y(0), Y(0.05f), Y(0)})}});
+    return Clip(
+        length, true,
+        {{"Model/LegL", Channel::Euler, Keys(length, {X(0), X(28), X(0), X(-28), X(0)})},
+         {"Model/LegR", Channel::Euler, Keys(length, {X(0), X(-28), X(0), X(28), X(0)})},
+         {"Model/ArmL", Channel::Euler, Keys(length, {X(0), X(-22), X(0), X(22), X(0)})},
+         {"Model/ArmR", Channel::Euler, Keys(length, {X(0), X(22), X(0), X(-22), X(0)})},
+         {"Model", Channel::Position, Keys(length, {Y(0), Y(0.05f), Y(0), Y(0.05f), Y(0)})}});
 }
 
 std::shared_ptr<FSMClearSignals> Clears(std::vector<std::string> atEnter,
@@ -89,23 +97,27 @@ std::shared_ptr<gw::AnimatorController> Build() {
                       {"Model/ArmR", Channel::Euler, Keys(2.4f, {Z(0), Z(4), Z(0)})}}));
     const int walk = c->AddState("walk", Walk(0.6f));
     const int accept = c->AddState(
-        "accept", Clip(0.8f, false,
-                       {{"Model", Channel::Position, Keys(0.8f, {Y(0), Y(0.3f), Y(0), Y(0.12f), Y(0)})},
-                        {"Model/ArmL", Channel::Euler, Keys(0.8f, {Z(0), Z(-160), Z(-140), Z(-160), Z(0)})},
-                        {"Model/ArmR", Channel::Euler, Keys(0.8f, {Z(0), Z(160), Z(140), Z(160), Z(0)})},
-                        {"Model/Body", Channel::Euler, Keys(0.8f, {X(0), X(-8), X(6), X(-4), X(0)})}}));
+        "accept",
+        Clip(0.8f, false,
+             {{"Model", Channel::Position, Keys(0.8f, {Y(0), Y(0.3f), Y(0), Y(0.12f), Y(0)})},
+              {"Model/ArmL", Channel::Euler, Keys(0.8f, {Z(0), Z(-160), Z(-140), Z(-160), Z(0)})},
+              {"Model/ArmR", Channel::Euler, Keys(0.8f, {Z(0), Z(160), Z(140), Z(160), Z(0)})},
+              {"Model/Body", Channel::Euler, Keys(0.8f, {X(0), X(-8), X(6), X(-4), X(0)})}}));
     const int reject = c->AddState(
         "reject",
-        Clip(0.9f, false,
-             {{"Model/Body", Channel::Euler, Keys(0.9f, {Y(0), Y(20), Y(-20), Y(20), Y(-20), Y(0)})},
-              {"Model/ArmL", Channel::Euler, Keys(0.9f, {Z(0), Z(-30), Z(-30), Z(-30), Z(-30), Z(0)})},
-              {"Model/ArmR", Channel::Euler, Keys(0.9f, {Z(0), Z(30), Z(30), Z(30), Z(30), Z(0)})},
-              {"Model", Channel::Position, Keys(0.9f, {Y(0), Y(-0.04f), Y(-0.04f), Y(-0.04f), Y(0)})}}));
+        Clip(
+            0.9f, false,
+            {{"Model/Body", Channel::Euler, Keys(0.9f, {Y(0), Y(20), Y(-20), Y(20), Y(-20), Y(0)})},
+             {"Model/ArmL", Channel::Euler,
+              Keys(0.9f, {Z(0), Z(-30), Z(-30), Z(-30), Z(-30), Z(0)})},
+             {"Model/ArmR", Channel::Euler, Keys(0.9f, {Z(0), Z(30), Z(30), Z(30), Z(30), Z(0)})},
+             {"Model", Channel::Position,
+              Keys(0.9f, {Y(0), Y(-0.04f), Y(-0.04f), Y(-0.04f), Y(0)})}}));
     const int out = c->AddState("out", Walk(0.5f));
-    const int dance = c->AddState(
-        "dance", Clip(0.25f, false,
-                      {{"Model/ArmL", Channel::Euler, Keys(0.25f, {Z(0), Z(-90)})},
-                       {"Model/ArmR", Channel::Euler, Keys(0.25f, {Z(0), Z(90)})}}));
+    const int dance =
+        c->AddState("dance", Clip(0.25f, false,
+                                  {{"Model/ArmL", Channel::Euler, Keys(0.25f, {Z(0), Z(-90)})},
+                                   {"Model/ArmR", Channel::Euler, Keys(0.25f, {Z(0), Z(90)})}}));
     const int dance1 = c->AddState(  // waving both arms in turn, swaying
         "dance1",
         Clip(0.8f, true,
@@ -114,28 +126,27 @@ std::shared_ptr<gw::AnimatorController> Build() {
               {"Model/Body", Channel::Euler, Keys(0.8f, {Z(0), Z(9), Z(0), Z(-9), Z(0)})},
               {"Model", Channel::Position, Keys(0.8f, {Y(0), Y(0.06f), Y(0), Y(0.06f), Y(0)})}}));
     const int dance2 = c->AddState(  // jumping jacks
-        "dance2",
-        Clip(0.6f, true,
-             {{"Model", Channel::Position, Keys(0.6f, {Y(0), Y(0.22f), Y(0)})},
-              {"Model/ArmL", Channel::Euler, Keys(0.6f, {Z(-10), Z(-165), Z(-10)})},
-              {"Model/ArmR", Channel::Euler, Keys(0.6f, {Z(10), Z(165), Z(10)})},
-              {"Model/LegL", Channel::Euler, Keys(0.6f, {Z(0), Z(-16), Z(0)})},
-              {"Model/LegR", Channel::Euler, Keys(0.6f, {Z(0), Z(16), Z(0)})}}));
+        "dance2", Clip(0.6f, true,
+                       {{"Model", Channel::Position, Keys(0.6f, {Y(0), Y(0.22f), Y(0)})},
+                        {"Model/ArmL", Channel::Euler, Keys(0.6f, {Z(-10), Z(-165), Z(-10)})},
+                        {"Model/ArmR", Channel::Euler, Keys(0.6f, {Z(10), Z(165), Z(10)})},
+                        {"Model/LegL", Channel::Euler, Keys(0.6f, {Z(0), Z(-16), Z(0)})},
+                        {"Model/LegR", Channel::Euler, Keys(0.6f, {Z(0), Z(16), Z(0)})}}));
     const int dance3 = c->AddState(  // a spin with the arms out
         "dance3",
         Clip(1.2f, true,
              {{"Model", Channel::Euler, Keys(1.2f, {Y(0), Y(90), Y(180), Y(270), Y(360)})},
               {"Model/ArmL", Channel::Euler, Keys(1.2f, {Z(-90), Z(-100), Z(-90)})},
               {"Model/ArmR", Channel::Euler, Keys(1.2f, {Z(90), Z(100), Z(90)})},
-              {"Model/Body", Channel::Scale, Keys(1.2f, {glm::vec3(1), glm::vec3(1.04f, 0.96f, 1.04f), glm::vec3(1)})}}));
+              {"Model/Body", Channel::Scale,
+               Keys(1.2f, {glm::vec3(1), glm::vec3(1.04f, 0.96f, 1.04f), glm::vec3(1)})}}));
     const int dance4 = c->AddState(  // pointing up and down, hips swinging
-        "dance4",
-        Clip(1.0f, true,
-             {{"Model/ArmR", Channel::Euler, Keys(1.0f, {Z(150), Z(30), Z(150)})},
-              {"Model/ArmL", Channel::Euler, Keys(1.0f, {Z(-20), Z(-35), Z(-20)})},
-              {"Model/Body", Channel::Euler, Keys(1.0f, {Z(-10), Z(10), Z(-10)})},
-              {"Model/LegL", Channel::Euler, Keys(1.0f, {X(0), X(-25), X(0)})},
-              {"Model", Channel::Position, Keys(1.0f, {Y(0), Y(0.05f), Y(0)})}}));
+        "dance4", Clip(1.0f, true,
+                       {{"Model/ArmR", Channel::Euler, Keys(1.0f, {Z(150), Z(30), Z(150)})},
+                        {"Model/ArmL", Channel::Euler, Keys(1.0f, {Z(-20), Z(-35), Z(-20)})},
+                        {"Model/Body", Channel::Euler, Keys(1.0f, {Z(-10), Z(10), Z(-10)})},
+                        {"Model/LegL", Channel::Euler, Keys(1.0f, {X(0), X(-25), X(0)})},
+                        {"Model", Channel::Position, Keys(1.0f, {Y(0), Y(0.05f), Y(0)})}}));
 
     c->defaultState = idle;
     c->AddTransition(idle, walk).conditions.push_back({gw::AnimCondition::Kind::BoolTrue, "walk"});
@@ -149,7 +160,8 @@ std::shared_ptr<gw::AnimatorController> Build() {
     }
     c->OnTrigger(gw::AnimTransition::kAnyState, dance, "dance");
     int n = 1;
-    for (int move : {dance1, dance2, dance3, dance4}) c->OnTrigger(dance, move, "dance" + std::to_string(n++));
+    for (int move : {dance1, dance2, dance3, dance4})
+        c->OnTrigger(dance, move, "dance" + std::to_string(n++));
 
     // Leftover triggers must not replay a move later: a visitor on its way out forgets the
     // verdict, a judged one forgets any dance, a dancer forgets how it started.
@@ -157,7 +169,8 @@ std::shared_ptr<gw::AnimatorController> Build() {
     for (int reaction : {accept, reject})
         c->states[static_cast<size_t>(reaction)].behaviours.push_back(Clears(dances));
     for (int move : {dance1, dance2, dance3, dance4})
-        c->states[static_cast<size_t>(move)].behaviours.push_back(Clears({"dance"}, {"dance1", "dance2", "dance3", "dance4"}));
+        c->states[static_cast<size_t>(move)].behaviours.push_back(
+            Clears({"dance"}, {"dance1", "dance2", "dance3", "dance4"}));
     c->states[static_cast<size_t>(idle)].behaviours.push_back(Clears({"out"}));
     return c;
 }

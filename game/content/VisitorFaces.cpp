@@ -30,7 +30,8 @@ void AddEye(std::vector<Layer>& l, glm::vec2 at, bool open) {
         l.push_back({[shine](glm::vec2 p) { return paint::Circle(p, shine, 0.055f); }, kShine});
     } else {  // a lid line, curved down
         l.push_back({[at](glm::vec2 p) {
-                         return paint::Arc(p, at + glm::vec2(0, 0.1f), 0.16f, -kPi / 2, 0.9f, 0.04f);
+                         return paint::Arc(p, at + glm::vec2(0, 0.1f), 0.16f, -kPi / 2, 0.9f,
+                                           0.04f);
                      },
                      kInk});
     }
@@ -38,14 +39,23 @@ void AddEye(std::vector<Layer>& l, glm::vec2 at, bool open) {
 
 void AddEyes(std::vector<Layer>& l, Eyes eyes) {
     switch (eyes) {
-        case Eyes::Open: AddEye(l, kLeftEye, true); AddEye(l, kRightEye, true); break;
-        case Eyes::Closed: AddEye(l, kLeftEye, false); AddEye(l, kRightEye, false); break;
-        case Eyes::Wink: AddEye(l, kLeftEye, true); AddEye(l, kRightEye, false); break;
+        case Eyes::Open:
+            AddEye(l, kLeftEye, true);
+            AddEye(l, kRightEye, true);
+            break;
+        case Eyes::Closed:
+            AddEye(l, kLeftEye, false);
+            AddEye(l, kRightEye, false);
+            break;
+        case Eyes::Wink:
+            AddEye(l, kLeftEye, true);
+            AddEye(l, kRightEye, false);
+            break;
         case Eyes::Happy:  // "^ ^"
             for (glm::vec2 at : {kLeftEye, kRightEye})
                 l.push_back({[at](glm::vec2 p) {
-                                 return paint::Arc(p, at - glm::vec2(0, 0.06f), 0.13f, kPi / 2, 1.0f,
-                                                   0.035f);
+                                 return paint::Arc(p, at - glm::vec2(0, 0.06f), 0.13f, kPi / 2,
+                                                   1.0f, 0.035f);
                              },
                              kInk});
             break;
@@ -91,7 +101,9 @@ void AddMouth(std::vector<Layer>& l, Mouth mouth) {
                          },
                          kTongue});
             if (mouth == Mouth::Tongue)
-                l.push_back({[](glm::vec2 p) { return paint::Ellipse(p, {0.1f, -0.6f}, {0.12f, 0.14f}); },
+                l.push_back({[](glm::vec2 p) {
+                                 return paint::Ellipse(p, {0.1f, -0.6f}, {0.12f, 0.14f});
+                             },
                              kTongue});
             break;
         }
@@ -102,7 +114,9 @@ void AddMouth(std::vector<Layer>& l, Mouth mouth) {
                          kInk});
             break;
         case Mouth::Open:
-            l.push_back({[](glm::vec2 p) { return paint::Ellipse(p, {0.0f, -0.42f}, {0.1f, 0.13f}); },
+            l.push_back({[](glm::vec2 p) {
+                             return paint::Ellipse(p, {0.0f, -0.42f}, {0.1f, 0.13f});
+                         },
                          kInk});
             break;
     }
@@ -112,7 +126,10 @@ gw::SpriteRef DrawFace(const std::string& name, Eyes eyes, Mouth mouth, bool blu
     std::vector<Layer> layers;
     if (blush)
         for (float x : {-0.58f, 0.58f})
-            layers.push_back({[x](glm::vec2 p) { return paint::Circle(p, {x, -0.12f}, 0.13f); }, kBlush});
+            layers.push_back({[x](glm::vec2 p) {
+                                  return paint::Circle(p, {x, -0.12f}, 0.13f);
+                              },
+                              kBlush});
     AddEyes(layers, eyes);
     AddMouth(layers, mouth);
     return paint::Paint(name, 128, 128, layers);
@@ -127,11 +144,8 @@ struct FaceKind {
 // The everyday faces; the last one (cheeky) is kept for special use and not drawn at random.
 const std::vector<FaceKind>& FaceKinds() {
     static const std::vector<FaceKind> kinds = {
-        {"smile", Mouth::Smile, true},
-        {"calm", Mouth::Flat, false},
-        {"grin", Mouth::Grin, true},
-        {"wow", Mouth::Open, false},
-        {"cheeky", Mouth::Tongue, true},
+        {"smile", Mouth::Smile, true}, {"calm", Mouth::Flat, false},    {"grin", Mouth::Grin, true},
+        {"wow", Mouth::Open, false},   {"cheeky", Mouth::Tongue, true},
     };
     return kinds;
 }
@@ -145,7 +159,8 @@ void FillFaceManager(FaceManager& faces) {
         for (const FaceKind& kind : FaceKinds()) {
             const std::string name = std::string("face_") + kind.name;
             const Eyes open = kind.mouth == Mouth::Tongue ? Eyes::Wink : Eyes::Open;
-            sets.first.push_back(CutoutMaterial(name, DrawFace(name, open, kind.mouth, kind.blush)));
+            sets.first.push_back(
+                CutoutMaterial(name, DrawFace(name, open, kind.mouth, kind.blush)));
             sets.second.push_back(CutoutMaterial(
                 name + "_blink", DrawFace(name + "_blink", Eyes::Closed, kind.mouth, kind.blush)));
         }

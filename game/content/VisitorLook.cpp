@@ -39,7 +39,9 @@ constexpr glm::vec2 kFaceSize{0.46f, 0.42f};
 constexpr float kShoulderX = 0.37f, kShoulderY = 1.30f;
 constexpr float kHipX = 0.14f;
 
-glm::vec4 Shade(glm::vec4 c, float by) { return glm::vec4(glm::vec3(c) * by, c.a); }
+glm::vec4 Shade(glm::vec4 c, float by) {
+    return glm::vec4(glm::vec3(c) * by, c.a);
+}
 gw::PartStyle Style(glm::vec4 color, const glm::mat4& at = glm::mat4(1.0f)) {
     return gw::PartStyle{color, at, gw::Shading::Flat};
 }
@@ -77,8 +79,14 @@ gw::SpriteRef MaskPicture() {
         // The mouth half spans x from -1 to 0; its centre is at x = -0.5.
         auto mask = [](glm::vec2 p) { return paint::Box(p, {-0.5f, -0.05f}, {0.4f, 0.6f}, 0.25f); };
         std::vector<paint::Layer> layers = {
-            {[](glm::vec2 p) { return paint::Segment(p, {-0.98f, 0.35f}, {-0.85f, 0.2f}, 0.04f); }, seam},
-            {[](glm::vec2 p) { return paint::Segment(p, {-0.02f, 0.35f}, {-0.15f, 0.2f}, 0.04f); }, seam},
+            {[](glm::vec2 p) {
+                 return paint::Segment(p, {-0.98f, 0.35f}, {-0.85f, 0.2f}, 0.04f);
+             },
+             seam},
+            {[](glm::vec2 p) {
+                 return paint::Segment(p, {-0.02f, 0.35f}, {-0.15f, 0.2f}, 0.04f);
+             },
+             seam},
             {[mask](glm::vec2 p) { return mask(p) - 0.05f; }, seam},
             {mask, cloth},
         };
@@ -103,7 +111,9 @@ gw::SpriteRef HeartPicture() {
         return paint::Paint("accessory_heart", 128, 64,
                             {{[heart](glm::vec2 p) { return heart(p) - 0.035f; }, ink},
                              {heart, red},
-                             {[](glm::vec2 p) { return paint::Circle(p, {0.35f, 0.35f}, 0.07f); },
+                             {[](glm::vec2 p) {
+                                  return paint::Circle(p, {0.35f, 0.35f}, 0.07f);
+                              },
                               shine}});
     }();
     return sprite;
@@ -111,7 +121,9 @@ gw::SpriteRef HeartPicture() {
 
 // --- Meshes ------------------------------------------------------------------------------
 
-glm::vec3 EyeAt(float side) { return {side * 0.092f, kHeadY + 0.042f, kFaceZ + 0.01f}; }
+glm::vec3 EyeAt(float side) {
+    return {side * 0.092f, kHeadY + 0.042f, kFaceZ + 0.01f};
+}
 
 void AddHead(MeshBuilder& b, const VisitorLook& look) {
     const glm::vec4 skin = look.skin;
@@ -127,67 +139,114 @@ void AddHead(MeshBuilder& b, const VisitorLook& look) {
     switch (look.species) {
         case Species::Human:
             for (float s : {-1.0f, 1.0f})
-                b.Add(kSkin, shapes::Sphere(0.07f, Style(skin, Pose({s * side, kHeadY, 0}, {}, {0.6f, 1, 1}))));
-            b.Add(kSkin, shapes::Sphere(0.045f, Smooth(dark, Pose({0, kHeadY - 0.02f, kFaceZ + 0.02f}))));
+                b.Add(kSkin, shapes::Sphere(0.07f, Style(skin, Pose({s * side, kHeadY, 0}, {},
+                                                                    {0.6f, 1, 1}))));
+            b.Add(kSkin,
+                  shapes::Sphere(0.045f, Smooth(dark, Pose({0, kHeadY - 0.02f, kFaceZ + 0.02f}))));
             break;
         case Species::Dog:
             for (float s : {-1.0f, 1.0f})
-                b.Add(kDetails, shapes::RoundedBox({0.1f, 0.3f, 0.18f}, 0.05f,
-                                                   Style(dark, Pose({s * (side + 0.03f), kHeadY + 0.02f, 0},
-                                                                    {0, 0, s * 12.0f}))));
-            b.Add(kSkin, shapes::RoundedBox({0.26f, 0.16f, 0.16f}, 0.06f,
-                                            Style(light, Pose({0, kHeadY - 0.1f, kFaceZ + 0.05f}))));
-            b.Add(kDetails, shapes::Sphere(0.045f, Smooth(glm::vec4(0.1f, 0.1f, 0.1f, 1), Pose({0, kHeadY - 0.05f, kFaceZ + 0.13f}))));
+                b.Add(kDetails,
+                      shapes::RoundedBox({0.1f, 0.3f, 0.18f}, 0.05f,
+                                         Style(dark, Pose({s * (side + 0.03f), kHeadY + 0.02f, 0},
+                                                          {0, 0, s * 12.0f}))));
+            b.Add(kSkin,
+                  shapes::RoundedBox({0.26f, 0.16f, 0.16f}, 0.06f,
+                                     Style(light, Pose({0, kHeadY - 0.1f, kFaceZ + 0.05f}))));
+            b.Add(kDetails,
+                  shapes::Sphere(0.045f, Smooth(glm::vec4(0.1f, 0.1f, 0.1f, 1),
+                                                Pose({0, kHeadY - 0.05f, kFaceZ + 0.13f}))));
             break;
         case Species::Cat:
             for (float s : {-1.0f, 1.0f}) {
-                b.Add(kSkin, shapes::Cone(0.11f, 0.2f, Style(skin, Pose({s * (side - 0.1f), top + 0.06f, 0}, {0, 0, -s * 15.0f})), 4));
+                b.Add(kSkin, shapes::Cone(0.11f, 0.2f,
+                                          Style(skin, Pose({s * (side - 0.1f), top + 0.06f, 0},
+                                                           {0, 0, -s * 15.0f})),
+                                          4));
                 for (float dy : {-0.015f, 0.025f})
-                    b.Add(kDetails, shapes::Box({0.16f, 0.012f, 0.012f},
-                                                Style(Shade(skin, 0.4f), Pose({s * 0.2f, kHeadY - 0.08f + dy, kFaceZ + 0.02f}, {0, 0, s * dy * 300.0f}))));
+                    b.Add(kDetails,
+                          shapes::Box({0.16f, 0.012f, 0.012f},
+                                      Style(Shade(skin, 0.4f),
+                                            Pose({s * 0.2f, kHeadY - 0.08f + dy, kFaceZ + 0.02f},
+                                                 {0, 0, s * dy * 300.0f}))));
             }
-            b.Add(kDetails, shapes::Sphere(0.035f, Smooth(palette::FurPink, Pose({0, kHeadY - 0.05f, kFaceZ + 0.02f}))));
+            b.Add(kDetails,
+                  shapes::Sphere(
+                      0.035f, Smooth(palette::FurPink, Pose({0, kHeadY - 0.05f, kFaceZ + 0.02f}))));
             break;
         case Species::Bear:
             for (float s : {-1.0f, 1.0f})
-                b.Add(kSkin, shapes::Sphere(0.1f, Smooth(skin, Pose({s * (side - 0.08f), top, 0}, {}, {1, 1, 0.6f}))));
-            b.Add(kSkin, shapes::Sphere(0.12f, Smooth(light, Pose({0, kHeadY - 0.1f, kFaceZ}, {}, {1.2f, 0.8f, 0.6f}))));
-            b.Add(kDetails, shapes::Sphere(0.04f, Smooth(glm::vec4(0.1f, 0.1f, 0.1f, 1), Pose({0, kHeadY - 0.06f, kFaceZ + 0.07f}))));
+                b.Add(kSkin, shapes::Sphere(0.1f, Smooth(skin, Pose({s * (side - 0.08f), top, 0},
+                                                                    {}, {1, 1, 0.6f}))));
+            b.Add(kSkin, shapes::Sphere(0.12f, Smooth(light, Pose({0, kHeadY - 0.1f, kFaceZ}, {},
+                                                                  {1.2f, 0.8f, 0.6f}))));
+            b.Add(kDetails,
+                  shapes::Sphere(0.04f, Smooth(glm::vec4(0.1f, 0.1f, 0.1f, 1),
+                                               Pose({0, kHeadY - 0.06f, kFaceZ + 0.07f}))));
             break;
         case Species::Rabbit:
             for (float s : {-1.0f, 1.0f}) {
-                b.Add(kSkin, shapes::Capsule(0.07f, 0.46f, Smooth(skin, Pose({s * 0.12f, top + 0.2f, 0}, {0, 0, -s * 8.0f}, {1, 1, 0.5f}))));
-                b.Add(kDetails, shapes::Capsule(0.04f, 0.34f, Smooth(palette::FurPink, Pose({s * 0.12f, top + 0.2f, 0.03f}, {0, 0, -s * 8.0f}, {1, 1, 0.3f}))));
+                b.Add(kSkin, shapes::Capsule(0.07f, 0.46f,
+                                             Smooth(skin, Pose({s * 0.12f, top + 0.2f, 0},
+                                                               {0, 0, -s * 8.0f}, {1, 1, 0.5f}))));
+                b.Add(kDetails, shapes::Capsule(0.04f, 0.34f,
+                                                Smooth(palette::FurPink,
+                                                       Pose({s * 0.12f, top + 0.2f, 0.03f},
+                                                            {0, 0, -s * 8.0f}, {1, 1, 0.3f}))));
             }
-            b.Add(kDetails, shapes::Sphere(0.03f, Smooth(palette::FurPink, Pose({0, kHeadY - 0.06f, kFaceZ + 0.02f}))));
+            b.Add(kDetails,
+                  shapes::Sphere(
+                      0.03f, Smooth(palette::FurPink, Pose({0, kHeadY - 0.06f, kFaceZ + 0.02f}))));
             break;
         case Species::Pig:
             for (float s : {-1.0f, 1.0f})
-                b.Add(kSkin, shapes::Cone(0.09f, 0.14f, Style(skin, Pose({s * (side - 0.08f), top + 0.03f, 0.04f}, {20, 0, -s * 30.0f})), 4));
-            b.Add(kSkin, shapes::Cylinder(0.1f, 0.08f, Style(Shade(skin, 0.9f), Pose({0, kHeadY - 0.08f, kFaceZ + 0.04f}, {90, 0, 0}))));
+                b.Add(kSkin, shapes::Cone(0.09f, 0.14f,
+                                          Style(skin, Pose({s * (side - 0.08f), top + 0.03f, 0.04f},
+                                                           {20, 0, -s * 30.0f})),
+                                          4));
+            b.Add(kSkin,
+                  shapes::Cylinder(0.1f, 0.08f,
+                                   Style(Shade(skin, 0.9f),
+                                         Pose({0, kHeadY - 0.08f, kFaceZ + 0.04f}, {90, 0, 0}))));
             for (float s : {-1.0f, 1.0f})
-                b.Add(kDetails, shapes::Sphere(0.022f, Smooth(Shade(skin, 0.45f), Pose({s * 0.035f, kHeadY - 0.08f, kFaceZ + 0.08f}))));
+                b.Add(kDetails,
+                      shapes::Sphere(0.022f,
+                                     Smooth(Shade(skin, 0.45f),
+                                            Pose({s * 0.035f, kHeadY - 0.08f, kFaceZ + 0.08f}))));
             break;
         case Species::Alien:
             // Tentacles: two feelers on top and a fringe hanging from the chin.
             for (float s : {-1.0f, 1.0f}) {
-                b.Add(kSkin, shapes::Capsule(0.045f, 0.3f, Smooth(dark, Pose({s * 0.13f, top + 0.1f, 0}, {0, 0, -s * 20.0f}))));
-                b.Add(kSkin, shapes::Capsule(0.04f, 0.22f, Smooth(dark, Pose({s * 0.24f, top + 0.3f, 0}, {0, 0, -s * 65.0f}))));
-                b.Add(kDetails, shapes::Sphere(0.06f, Smooth(palette::Yellow, Pose({s * 0.32f, top + 0.36f, 0}))));
+                b.Add(kSkin, shapes::Capsule(0.045f, 0.3f,
+                                             Smooth(dark, Pose({s * 0.13f, top + 0.1f, 0},
+                                                               {0, 0, -s * 20.0f}))));
+                b.Add(kSkin, shapes::Capsule(0.04f, 0.22f,
+                                             Smooth(dark, Pose({s * 0.24f, top + 0.3f, 0},
+                                                               {0, 0, -s * 65.0f}))));
+                b.Add(kDetails, shapes::Sphere(0.06f, Smooth(palette::Yellow,
+                                                             Pose({s * 0.32f, top + 0.36f, 0}))));
             }
             for (int i = 0; i < 5; ++i) {
                 const float x = (static_cast<float>(i) - 2.0f) * 0.085f;
                 const float tilt = (static_cast<float>(i) - 2.0f) * 9.0f;
                 const float length = 0.26f + 0.05f * static_cast<float>(i % 2);
-                b.Add(kSkin, shapes::Capsule(0.04f, length,
-                                             Smooth(dark, Pose({x, kHeadY - 0.3f - length * 0.3f, kFaceZ - 0.04f}, {12, 0, tilt}))));
-                b.Add(kSkin, shapes::Sphere(0.045f, Smooth(dark, Pose({x * 1.25f, kHeadY - 0.32f - length * 0.75f, kFaceZ}))));
+                b.Add(kSkin,
+                      shapes::Capsule(
+                          0.04f, length,
+                          Smooth(dark, Pose({x, kHeadY - 0.3f - length * 0.3f, kFaceZ - 0.04f},
+                                            {12, 0, tilt}))));
+                b.Add(
+                    kSkin,
+                    shapes::Sphere(
+                        0.045f,
+                        Smooth(dark, Pose({x * 1.25f, kHeadY - 0.32f - length * 0.75f, kFaceZ}))));
             }
             break;
         case Species::Frog:
             for (float s : {-1.0f, 1.0f})
                 b.Add(kSkin, shapes::Sphere(0.13f, Smooth(skin, Pose({s * 0.19f, top, 0.08f}))));
-            b.Add(kSkin, shapes::RoundedBox({0.66f, 0.1f, 0.5f}, 0.05f, Style(light, Pose({0, kHeadY - 0.19f, 0.01f}))));
+            b.Add(kSkin, shapes::RoundedBox({0.66f, 0.1f, 0.5f}, 0.05f,
+                                            Style(light, Pose({0, kHeadY - 0.19f, 0.01f}))));
             break;
     }
 }
@@ -196,19 +255,25 @@ void AddHair(MeshBuilder& b, const VisitorLook& look) {
     if (look.species != Species::Human || look.hair == Hair::None) return;
     const glm::vec4 c = look.hairColor;
     const float top = kHeadY + kHeadSize.y * 0.5f;
-    b.Add(kDetails, shapes::RoundedBox({0.64f, 0.14f, 0.56f}, 0.07f, Style(c, Pose({0, top - 0.03f, -0.01f}))));
-    b.Add(kDetails, shapes::RoundedBox({0.64f, 0.34f, 0.14f}, 0.06f, Style(c, Pose({0, kHeadY + 0.08f, -0.23f}))));
+    b.Add(kDetails, shapes::RoundedBox({0.64f, 0.14f, 0.56f}, 0.07f,
+                                       Style(c, Pose({0, top - 0.03f, -0.01f}))));
+    b.Add(kDetails, shapes::RoundedBox({0.64f, 0.34f, 0.14f}, 0.06f,
+                                       Style(c, Pose({0, kHeadY + 0.08f, -0.23f}))));
     switch (look.hair) {
         case Hair::Long:
-            b.Add(kDetails, shapes::RoundedBox({0.66f, 0.5f, 0.18f}, 0.08f, Style(c, Pose({0, kHeadY - 0.14f, -0.2f}))));
+            b.Add(kDetails, shapes::RoundedBox({0.66f, 0.5f, 0.18f}, 0.08f,
+                                               Style(c, Pose({0, kHeadY - 0.14f, -0.2f}))));
             for (float s : {-1.0f, 1.0f})
-                b.Add(kDetails, shapes::RoundedBox({0.1f, 0.44f, 0.3f}, 0.05f, Style(c, Pose({s * 0.32f, kHeadY - 0.05f, -0.06f}))));
+                b.Add(kDetails,
+                      shapes::RoundedBox({0.1f, 0.44f, 0.3f}, 0.05f,
+                                         Style(c, Pose({s * 0.32f, kHeadY - 0.05f, -0.06f}))));
             break;
         case Hair::Bun:
             b.Add(kDetails, shapes::Sphere(0.13f, Smooth(c, Pose({0, top + 0.1f, -0.08f}))));
             break;
         case Hair::Mohawk:
-            b.Add(kDetails, shapes::RoundedBox({0.08f, 0.2f, 0.5f}, 0.03f, Style(c, Pose({0, top + 0.06f, -0.02f}))));
+            b.Add(kDetails, shapes::RoundedBox({0.08f, 0.2f, 0.5f}, 0.03f,
+                                               Style(c, Pose({0, top + 0.06f, -0.02f}))));
             break;
         default:
             break;
@@ -222,33 +287,55 @@ void AddHeadwear(MeshBuilder& b, const VisitorLook& look) {
         case Headwear::None:
             break;
         case Headwear::Cap:
-            b.Add(kDetails, shapes::RoundedBox({0.64f, 0.18f, 0.56f}, 0.08f, Style(c, Pose({0, top, 0}))));
-            b.Add(kDetails, shapes::Box({0.5f, 0.03f, 0.24f}, Style(Shade(c, 0.8f), Pose({0, top - 0.06f, 0.34f}))));
-            b.Add(kDetails, shapes::Sphere(0.035f, Smooth(Shade(c, 0.7f), Pose({0, top + 0.1f, 0}))));
+            b.Add(kDetails,
+                  shapes::RoundedBox({0.64f, 0.18f, 0.56f}, 0.08f, Style(c, Pose({0, top, 0}))));
+            b.Add(kDetails, shapes::Box({0.5f, 0.03f, 0.24f},
+                                        Style(Shade(c, 0.8f), Pose({0, top - 0.06f, 0.34f}))));
+            b.Add(kDetails,
+                  shapes::Sphere(0.035f, Smooth(Shade(c, 0.7f), Pose({0, top + 0.1f, 0}))));
             break;
         case Headwear::TopHat:
-            b.Add(kDetails, shapes::Cylinder(0.42f, 0.03f, Style(c, Pose({0, top - 0.02f, 0})), 20));
+            b.Add(kDetails,
+                  shapes::Cylinder(0.42f, 0.03f, Style(c, Pose({0, top - 0.02f, 0})), 20));
             b.Add(kDetails, shapes::Cylinder(0.24f, 0.42f, Style(c, Pose({0, top + 0.2f, 0})), 20));
-            b.Add(kDetails, shapes::Cylinder(0.245f, 0.07f, Style(palette::Red, Pose({0, top + 0.04f, 0})), 20));
+            b.Add(kDetails, shapes::Cylinder(0.245f, 0.07f,
+                                             Style(palette::Red, Pose({0, top + 0.04f, 0})), 20));
             break;
         case Headwear::Beanie:
-            b.Add(kDetails, shapes::Sphere(0.33f, Smooth(c, Pose({0, top - 0.06f, 0}, {}, {1.0f, 0.65f, 0.9f})), 14, 8));
-            b.Add(kDetails, shapes::Cylinder(0.32f, 0.1f, Style(Shade(c, 0.8f), Pose({0, top - 0.08f, 0})), 16));
-            b.Add(kDetails, shapes::Sphere(0.08f, Smooth(palette::White, Pose({0, top + 0.17f, 0}))));
+            b.Add(kDetails,
+                  shapes::Sphere(
+                      0.33f, Smooth(c, Pose({0, top - 0.06f, 0}, {}, {1.0f, 0.65f, 0.9f})), 14, 8));
+            b.Add(kDetails, shapes::Cylinder(0.32f, 0.1f,
+                                             Style(Shade(c, 0.8f), Pose({0, top - 0.08f, 0})), 16));
+            b.Add(kDetails,
+                  shapes::Sphere(0.08f, Smooth(palette::White, Pose({0, top + 0.17f, 0}))));
             break;
         case Headwear::Cowboy:
-            b.Add(kDetails, shapes::Cylinder(0.55f, 0.03f, Style(c, Pose({0, top - 0.01f, 0}, {}, {1, 1, 0.85f})), 20));
-            b.Add(kDetails, shapes::RoundedBox({0.46f, 0.24f, 0.4f}, 0.1f, Style(c, Pose({0, top + 0.11f, 0}))));
-            b.Add(kDetails, shapes::Box({0.47f, 0.05f, 0.41f}, Style(Shade(c, 0.5f), Pose({0, top + 0.03f, 0}))));
+            b.Add(kDetails,
+                  shapes::Cylinder(0.55f, 0.03f,
+                                   Style(c, Pose({0, top - 0.01f, 0}, {}, {1, 1, 0.85f})), 20));
+            b.Add(kDetails, shapes::RoundedBox({0.46f, 0.24f, 0.4f}, 0.1f,
+                                               Style(c, Pose({0, top + 0.11f, 0}))));
+            b.Add(kDetails, shapes::Box({0.47f, 0.05f, 0.41f},
+                                        Style(Shade(c, 0.5f), Pose({0, top + 0.03f, 0}))));
             break;
         case Headwear::PoliceCap:
-            b.Add(kDetails, shapes::Cylinder(0.34f, 0.16f, Style(palette::Navy, Pose({0, top + 0.04f, 0})), 18));
-            b.Add(kDetails, shapes::Cylinder(0.36f, 0.04f, Style(palette::Navy, Pose({0, top + 0.13f, 0})), 18));
-            b.Add(kDetails, shapes::Box({0.44f, 0.03f, 0.2f}, Style(palette::Black, Pose({0, top - 0.03f, 0.3f}, {-10, 0, 0}))));
-            b.Add(kDetails, shapes::Sphere(0.05f, Smooth(palette::Yellow, Pose({0, top + 0.06f, 0.34f}, {}, {1, 1, 0.4f}))));
+            b.Add(kDetails, shapes::Cylinder(0.34f, 0.16f,
+                                             Style(palette::Navy, Pose({0, top + 0.04f, 0})), 18));
+            b.Add(kDetails, shapes::Cylinder(0.36f, 0.04f,
+                                             Style(palette::Navy, Pose({0, top + 0.13f, 0})), 18));
+            b.Add(kDetails,
+                  shapes::Box({0.44f, 0.03f, 0.2f},
+                              Style(palette::Black, Pose({0, top - 0.03f, 0.3f}, {-10, 0, 0}))));
+            b.Add(kDetails,
+                  shapes::Sphere(0.05f, Smooth(palette::Yellow,
+                                               Pose({0, top + 0.06f, 0.34f}, {}, {1, 1, 0.4f}))));
             break;
         case Headwear::Beret:
-            b.Add(kDetails, shapes::Sphere(0.34f, Smooth(c, Pose({0.05f, top, 0}, {0, 0, -12}, {1.0f, 0.3f, 0.95f})), 14, 6));
+            b.Add(kDetails,
+                  shapes::Sphere(0.34f,
+                                 Smooth(c, Pose({0.05f, top, 0}, {0, 0, -12}, {1.0f, 0.3f, 0.95f})),
+                                 14, 6));
             break;
     }
 }
@@ -257,21 +344,35 @@ void AddFaceDetails(MeshBuilder& b, const VisitorLook& look) {
     const glm::vec4 black{0.08f, 0.08f, 0.1f, 1.0f};
     if (look.glasses) {
         for (float s : {-1.0f, 1.0f})
-            b.Add(kDetails, shapes::Torus(0.075f, 0.013f, Smooth(black, Pose(EyeAt(s) + glm::vec3(0, 0, 0.01f), {90, 0, 0})), 16, 6));
-        b.Add(kDetails, shapes::Box({0.06f, 0.018f, 0.018f}, Style(black, Pose({0, kHeadY + 0.05f, kFaceZ + 0.02f}))));
+            b.Add(kDetails,
+                  shapes::Torus(0.075f, 0.013f,
+                                Smooth(black, Pose(EyeAt(s) + glm::vec3(0, 0, 0.01f), {90, 0, 0})),
+                                16, 6));
+        b.Add(kDetails, shapes::Box({0.06f, 0.018f, 0.018f},
+                                    Style(black, Pose({0, kHeadY + 0.05f, kFaceZ + 0.02f}))));
         for (float s : {-1.0f, 1.0f})
-            b.Add(kDetails, shapes::Box({0.02f, 0.02f, 0.3f}, Style(black, Pose({s * 0.3f, kHeadY + 0.05f, 0.12f}))));
+            b.Add(kDetails, shapes::Box({0.02f, 0.02f, 0.3f},
+                                        Style(black, Pose({s * 0.3f, kHeadY + 0.05f, 0.12f}))));
     }
     if (look.eyePatch) {
-        b.Add(kDetails, shapes::Cylinder(0.075f, 0.02f, Style(black, Pose(EyeAt(1.0f) + glm::vec3(0, 0, 0.012f), {90, 0, 0})), 14));
-        b.Add(kDetails, shapes::Box({0.64f, 0.025f, 0.56f}, Style(black, Pose({0, kHeadY + 0.06f, 0}, {0, 0, -18}))));
+        b.Add(kDetails,
+              shapes::Cylinder(
+                  0.075f, 0.02f,
+                  Style(black, Pose(EyeAt(1.0f) + glm::vec3(0, 0, 0.012f), {90, 0, 0})), 14));
+        b.Add(kDetails, shapes::Box({0.64f, 0.025f, 0.56f},
+                                    Style(black, Pose({0, kHeadY + 0.06f, 0}, {0, 0, -18}))));
     }
     if (look.blindfold)
-        b.Add(kDetails, shapes::RoundedBox({0.64f, 0.11f, 0.56f}, 0.04f, Style(palette::Black, Pose({0, kHeadY + 0.04f, 0.0f}))));
+        b.Add(kDetails, shapes::RoundedBox({0.64f, 0.11f, 0.56f}, 0.04f,
+                                           Style(palette::Black, Pose({0, kHeadY + 0.04f, 0.0f}))));
     if (look.mustache) {
-        const glm::vec4 c = look.species == Species::Human ? look.hairColor : Shade(look.skin, 0.4f);
+        const glm::vec4 c =
+            look.species == Species::Human ? look.hairColor : Shade(look.skin, 0.4f);
         for (float s : {-1.0f, 1.0f})
-            b.Add(kDetails, shapes::Capsule(0.028f, 0.14f, Smooth(c, Pose({s * 0.055f, kHeadY - 0.07f, kFaceZ + 0.025f}, {0, 0, s * 70.0f}))));
+            b.Add(kDetails,
+                  shapes::Capsule(0.028f, 0.14f,
+                                  Smooth(c, Pose({s * 0.055f, kHeadY - 0.07f, kFaceZ + 0.025f},
+                                                 {0, 0, s * 70.0f}))));
     }
 }
 
@@ -279,59 +380,105 @@ void AddTorso(MeshBuilder& b, const VisitorLook& look) {
     const float height = kTorsoTop - kTorsoBottom;
     const float mid = (kTorsoTop + kTorsoBottom) * 0.5f;
     const float front = kTorsoDepth * 0.5f;
-    b.Add(kClothes, shapes::RoundedBox({kTorsoWidth, height, kTorsoDepth}, 0.12f, Style(look.top, Pose({0, mid, 0})), 3));
+    b.Add(kClothes, shapes::RoundedBox({kTorsoWidth, height, kTorsoDepth}, 0.12f,
+                                       Style(look.top, Pose({0, mid, 0})), 3));
     const glm::vec4 white = palette::White;
     switch (look.outfit) {
         case Outfit::Formal:
         case Outfit::Suit: {
             // A white shirt front in the opening of the jacket.
             std::vector<glm::vec2> vee = {{-0.11f, 0.0f}, {0.11f, 0.0f}, {0.0f, -0.3f}};
-            b.Add(kDetails, shapes::Extrude(vee, 0.02f, Style(white, Pose({0, kTorsoTop - 0.02f, front}))));
+            b.Add(kDetails,
+                  shapes::Extrude(vee, 0.02f, Style(white, Pose({0, kTorsoTop - 0.02f, front}))));
             for (float s : {-1.0f, 1.0f}) {
-                std::vector<glm::vec2> lapel = {{0.0f, 0.0f}, {s * 0.07f, 0.0f}, {s * 0.01f, -0.3f}};
-                b.Add(kDetails, shapes::Extrude(lapel, 0.02f, Style(Shade(look.top, 0.7f), Pose({s * 0.11f, kTorsoTop - 0.02f, front + 0.006f}))));
+                std::vector<glm::vec2> lapel = {
+                    {0.0f, 0.0f}, {s * 0.07f, 0.0f}, {s * 0.01f, -0.3f}};
+                b.Add(kDetails,
+                      shapes::Extrude(lapel, 0.02f,
+                                      Style(Shade(look.top, 0.7f),
+                                            Pose({s * 0.11f, kTorsoTop - 0.02f, front + 0.006f}))));
             }
             if (look.outfit == Outfit::Suit && !look.bowTie)
-                b.Add(kDetails, shapes::Extrude({{-0.03f, 0.0f}, {0.03f, 0.0f}, {0.04f, -0.22f}, {0.0f, -0.27f}, {-0.04f, -0.22f}}, 0.02f,
-                                                Style(palette::Red, Pose({0, kTorsoTop - 0.04f, front + 0.012f}))));
+                b.Add(
+                    kDetails,
+                    shapes::Extrude(
+                        {{-0.03f, 0.0f},
+                         {0.03f, 0.0f},
+                         {0.04f, -0.22f},
+                         {0.0f, -0.27f},
+                         {-0.04f, -0.22f}},
+                        0.02f, Style(palette::Red, Pose({0, kTorsoTop - 0.04f, front + 0.012f}))));
             for (float y : {0.9f, 1.0f})
-                b.Add(kDetails, shapes::Sphere(0.018f, Smooth(palette::Black, Pose({0, y, front + 0.005f}))));
+                b.Add(kDetails,
+                      shapes::Sphere(0.018f, Smooth(palette::Black, Pose({0, y, front + 0.005f}))));
             break;
         }
         case Outfit::Police:
-            b.Add(kDetails, shapes::Extrude({{0, 0.07f}, {0.02f, 0.02f}, {0.07f, 0.02f}, {0.03f, -0.015f}, {0.045f, -0.065f}, {0, -0.035f},
-                                             {-0.045f, -0.065f}, {-0.03f, -0.015f}, {-0.07f, 0.02f}, {-0.02f, 0.02f}},
-                                            0.02f, Style(palette::Yellow, Pose({-0.14f, 1.2f, front + 0.005f}))));
-            b.Add(kDetails, shapes::Box({kTorsoWidth + 0.02f, 0.06f, kTorsoDepth + 0.02f}, Style(palette::Black, Pose({0, kTorsoBottom + 0.05f, 0}))));
-            b.Add(kDetails, shapes::Box({0.06f, 0.05f, 0.02f}, Style(palette::Yellow, Pose({0, kTorsoBottom + 0.05f, front + 0.015f}))));
+            b.Add(kDetails,
+                  shapes::Extrude({{0, 0.07f},
+                                   {0.02f, 0.02f},
+                                   {0.07f, 0.02f},
+                                   {0.03f, -0.015f},
+                                   {0.045f, -0.065f},
+                                   {0, -0.035f},
+                                   {-0.045f, -0.065f},
+                                   {-0.03f, -0.015f},
+                                   {-0.07f, 0.02f},
+                                   {-0.02f, 0.02f}},
+                                  0.02f,
+                                  Style(palette::Yellow, Pose({-0.14f, 1.2f, front + 0.005f}))));
+            b.Add(kDetails, shapes::Box({kTorsoWidth + 0.02f, 0.06f, kTorsoDepth + 0.02f},
+                                        Style(palette::Black, Pose({0, kTorsoBottom + 0.05f, 0}))));
+            b.Add(kDetails, shapes::Box({0.06f, 0.05f, 0.02f},
+                                        Style(palette::Yellow,
+                                              Pose({0, kTorsoBottom + 0.05f, front + 0.015f}))));
             for (float s : {-1.0f, 1.0f})
-                b.Add(kDetails, shapes::Box({0.14f, 0.1f, 0.02f}, Style(Shade(look.top, 0.8f), Pose({s * 0.14f, 1.2f, front + 0.003f}))));
+                b.Add(kDetails, shapes::Box({0.14f, 0.1f, 0.02f},
+                                            Style(Shade(look.top, 0.8f),
+                                                  Pose({s * 0.14f, 1.2f, front + 0.003f}))));
             break;
         case Outfit::Dress:
-            b.Add(kClothes, shapes::TaperedCylinder(0.42f, 0.27f, 0.42f, Style(look.top, Pose({0, kTorsoBottom - 0.12f, 0})), 16));
-            b.Add(kDetails, shapes::Box({kTorsoWidth + 0.01f, 0.05f, kTorsoDepth + 0.01f}, Style(Shade(look.top, 0.7f), Pose({0, kTorsoBottom + 0.12f, 0}))));
+            b.Add(kClothes,
+                  shapes::TaperedCylinder(0.42f, 0.27f, 0.42f,
+                                          Style(look.top, Pose({0, kTorsoBottom - 0.12f, 0})), 16));
+            b.Add(kDetails,
+                  shapes::Box({kTorsoWidth + 0.01f, 0.05f, kTorsoDepth + 0.01f},
+                              Style(Shade(look.top, 0.7f), Pose({0, kTorsoBottom + 0.12f, 0}))));
             break;
         case Outfit::Sporty:
-            b.Add(kClothes, shapes::RoundedBox({0.48f, 0.2f, 0.2f}, 0.08f, Style(Shade(look.top, 0.85f), Pose({0, kTorsoTop + 0.02f, -0.17f}))));
-            b.Add(kDetails, shapes::Box({0.03f, height * 0.9f, 0.02f}, Style(white, Pose({0, mid, front + 0.004f}))));
+            b.Add(kClothes, shapes::RoundedBox({0.48f, 0.2f, 0.2f}, 0.08f,
+                                               Style(Shade(look.top, 0.85f),
+                                                     Pose({0, kTorsoTop + 0.02f, -0.17f}))));
+            b.Add(kDetails, shapes::Box({0.03f, height * 0.9f, 0.02f},
+                                        Style(white, Pose({0, mid, front + 0.004f}))));
             break;
         case Outfit::Casual:
-            b.Add(kDetails, shapes::Torus(0.1f, 0.02f, Style(Shade(look.top, 0.75f), Pose({0, kTorsoTop - 0.01f, 0.02f})), 14, 4));
+            b.Add(kDetails,
+                  shapes::Torus(0.1f, 0.02f,
+                                Style(Shade(look.top, 0.75f), Pose({0, kTorsoTop - 0.01f, 0.02f})),
+                                14, 4));
             break;
     }
     if (look.bowTie) {
-        const glm::vec4 bow = look.outfit == Outfit::Formal || look.outfit == Outfit::Suit ? palette::Red : palette::Black;
+        const glm::vec4 bow = look.outfit == Outfit::Formal || look.outfit == Outfit::Suit
+                                  ? palette::Red
+                                  : palette::Black;
         for (float s : {-1.0f, 1.0f})
-            b.Add(kDetails, shapes::Extrude({{0, 0}, {s * 0.11f, 0.055f}, {s * 0.11f, -0.055f}}, 0.03f,
-                                            Style(bow, Pose({0, kTorsoTop - 0.05f, front + 0.02f}))));
-        b.Add(kDetails, shapes::RoundedBox({0.04f, 0.05f, 0.04f}, 0.01f, Style(Shade(bow, 0.7f), Pose({0, kTorsoTop - 0.05f, front + 0.03f}))));
+            b.Add(kDetails,
+                  shapes::Extrude({{0, 0}, {s * 0.11f, 0.055f}, {s * 0.11f, -0.055f}}, 0.03f,
+                                  Style(bow, Pose({0, kTorsoTop - 0.05f, front + 0.02f}))));
+        b.Add(kDetails, shapes::RoundedBox(
+                            {0.04f, 0.05f, 0.04f}, 0.01f,
+                            Style(Shade(bow, 0.7f), Pose({0, kTorsoTop - 0.05f, front + 0.03f}))));
     }
 }
 
 void AddAccessorySlot(MeshBuilder& b) {
-    b.Add(kAccessory, Quad({0, kHeadY - 0.1f, kFaceZ + 0.012f}, {0.42f, 0.22f}, {0.0f, 0.0f, 0.5f, 1.0f}));
+    b.Add(kAccessory,
+          Quad({0, kHeadY - 0.1f, kFaceZ + 0.012f}, {0.42f, 0.22f}, {0.0f, 0.0f, 0.5f, 1.0f}));
     // Low on the chest, clear of bow ties, badges and hanging tentacles.
-    b.Add(kAccessory, Quad({0.13f, 1.02f, kTorsoDepth * 0.5f + 0.012f}, {0.22f, 0.22f}, {0.5f, 0.0f, 1.0f, 1.0f}));
+    b.Add(kAccessory, Quad({0.13f, 1.02f, kTorsoDepth * 0.5f + 0.012f}, {0.22f, 0.22f},
+                           {0.5f, 0.0f, 1.0f, 1.0f}));
 }
 
 gw::MeshRef BuildBody(const VisitorLook& look) {
@@ -359,10 +506,12 @@ gw::MeshRef BuildArm(const VisitorLook& look) {
     b.ReserveSlots(3);
     const float sleeve = LongSleeves(look) ? 0.46f : 0.2f;
     b.Add(kSkin, shapes::Capsule(0.07f, 0.5f, Smooth(look.skin, Pose({0, -0.25f, 0}))));
-    b.Add(kClothes, shapes::Capsule(0.085f, sleeve, Smooth(look.top, Pose({0, -sleeve * 0.5f + 0.04f, 0}))));
+    b.Add(kClothes,
+          shapes::Capsule(0.085f, sleeve, Smooth(look.top, Pose({0, -sleeve * 0.5f + 0.04f, 0}))));
     b.Add(kSkin, shapes::Sphere(0.08f, Smooth(look.skin, Pose({0, -0.54f, 0}))));
     if (look.outfit == Outfit::Sporty)
-        b.Add(kDetails, shapes::Cylinder(0.088f, 0.03f, Style(palette::White, Pose({0, -0.38f, 0}))));
+        b.Add(kDetails,
+              shapes::Cylinder(0.088f, 0.03f, Style(palette::White, Pose({0, -0.38f, 0}))));
     return b.BuildShared();
 }
 
@@ -372,11 +521,14 @@ gw::MeshRef BuildLeg(const VisitorLook& look) {
     b.ReserveSlots(3);
     const bool bareLegs = look.outfit == Outfit::Dress;
     b.Add(bareLegs ? kSkin : kClothes,
-          shapes::Capsule(0.11f, 0.72f, Smooth(bareLegs ? look.skin : look.bottom, Pose({0, -0.34f, 0}))));
-    const glm::vec4 shoe = look.outfit == Outfit::Formal || look.outfit == Outfit::Suit || look.outfit == Outfit::Police
+          shapes::Capsule(0.11f, 0.72f,
+                          Smooth(bareLegs ? look.skin : look.bottom, Pose({0, -0.34f, 0}))));
+    const glm::vec4 shoe = look.outfit == Outfit::Formal || look.outfit == Outfit::Suit ||
+                                   look.outfit == Outfit::Police
                                ? palette::Black
                                : Shade(look.bottom, 0.55f);
-    b.Add(kDetails, shapes::RoundedBox({0.17f, 0.09f, 0.28f}, 0.04f, Style(shoe, Pose({0, -kHipY + 0.045f, 0.05f}))));
+    b.Add(kDetails, shapes::RoundedBox({0.17f, 0.09f, 0.28f}, 0.04f,
+                                       Style(shoe, Pose({0, -kHipY + 0.045f, 0.05f}))));
     return b.BuildShared();
 }
 
@@ -423,9 +575,13 @@ gw::Material AccessoryMaterial(const VisitorLook& look) {
 
 }  // namespace
 
-gw::Material MaskMaterial() { return CutoutMaterial("mask", MaskPicture()); }
+gw::Material MaskMaterial() {
+    return CutoutMaterial("mask", MaskPicture());
+}
 
-gw::Material HeartMaterial() { return CutoutMaterial("heart", HeartPicture()); }
+gw::Material HeartMaterial() {
+    return CutoutMaterial("heart", HeartPicture());
+}
 
 gw::SceneObject* BuildVisitor(gw::SceneObject& parent, int queueIndex, const VisitorLook& look) {
     gw::SceneObject* visitor = parent.AddChild("Visitor (" + std::to_string(queueIndex) + ")");

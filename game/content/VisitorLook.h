@@ -49,8 +49,8 @@ struct VisitorLook {
     Species species = Species::Human;
     glm::vec4 skin = palette::SkinPale;  // skin or fur
     Outfit outfit = Outfit::Casual;
-    glm::vec4 top = palette::Blue;       // shirt, jacket or dress
-    glm::vec4 bottom = palette::Denim;   // trousers
+    glm::vec4 top = palette::Blue;      // shirt, jacket or dress
+    glm::vec4 bottom = palette::Denim;  // trousers
     bool bowTie = false;
     Headwear headwear = Headwear::None;
     glm::vec4 hat = palette::Red;
@@ -60,10 +60,10 @@ struct VisitorLook {
     bool mustache = false;
     bool eyePatch = false;
     bool blindfold = false;
-    bool mask = false;   // a mouth mask
-    bool heart = false;  // a heart sign
+    bool mask = false;       // a mouth mask
+    bool heart = false;      // a heart sign
     bool invisible = false;  // see-through, as the invisible button makes a visitor
-    float height = 1.0f;  // 0.85 to 1.15 looks right
+    float height = 1.0f;     // 0.85 to 1.15 looks right
 };
 
 // Where the visitors stand, in the local space of the object that holds them: the
@@ -74,7 +74,9 @@ namespace queue_layout {
 inline constexpr float kSpacing = 1.35f;
 // One step forward (2.5 s at 0.3 of the step per frame) carries a visitor one place.
 inline constexpr float kStep = kSpacing / (150.0f * 0.3f);
-inline glm::vec3 Spot(int queueIndex) { return {0.0f, 0.0f, -kSpacing * static_cast<float>(queueIndex)}; }
+inline glm::vec3 Spot(int queueIndex) {
+    return {0.0f, 0.0f, -kSpacing * static_cast<float>(queueIndex)};
+}
 }  // namespace queue_layout
 
 // Builds "Visitor (queueIndex)" under parent at its queue spot, with its parts, its body

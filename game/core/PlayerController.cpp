@@ -37,8 +37,8 @@ int PlayerController::QueuePositionFromName(const std::string& name) {
     size_t open = name.find_first_of("()");
     if (open == std::string::npos) return -1;
     size_t close = name.find_first_of("()", open + 1);
-    std::string piece = name.substr(open + 1, close == std::string::npos ? std::string::npos
-                                                                         : close - open - 1);
+    std::string piece =
+        name.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
     char* end = nullptr;
     long value = std::strtol(piece.c_str(), &end, 10);
     if (end == piece.c_str()) return -1;
@@ -103,9 +103,9 @@ void PlayerController::ReadTouch() {
     UIManager* ui = UIManager::instance.Get();
     if (input.PointerWentDown()) {
         mouseStartPos = input.PointerPosition();
-        const bool blocked = ui && (Inside(ui->idBtn, mouseStartPos) ||
-                                    Inside(ui->boardBtn, mouseStartPos) ||
-                                    Shown(ui->bribePanel) || Shown(ui->dancePanel));
+        const bool blocked =
+            ui && (Inside(ui->idBtn, mouseStartPos) || Inside(ui->boardBtn, mouseStartPos) ||
+                   Shown(ui->bribePanel) || Shown(ui->dancePanel));
         check = !blocked;
     }
     if (input.PointerHeld()) mouseEndPos = input.PointerPosition();
@@ -175,9 +175,13 @@ void PlayerController::Leave(bool letIn) {
     timer = After(5.0f, [this] { Object().SetActive(false); });
 }
 
-void PlayerController::Accept() { Leave(true); }
+void PlayerController::Accept() {
+    Leave(true);
+}
 
-void PlayerController::Reject() { Leave(false); }
+void PlayerController::Reject() {
+    Leave(false);
+}
 
 void PlayerController::WaittingForNext() {
     check = false;

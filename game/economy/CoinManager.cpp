@@ -12,7 +12,7 @@ namespace {
 
 // The suffix of each power of a thousand; from 10^72 on every amount takes "E".
 constexpr std::array<std::string_view, 24> kSuffixes = {
-    "",  "K", "M", "B", "t",  "q",  "Q",  "S",  "O",  "n",  "d",  "U",
+    "",  "K", "M",  "B",  "t",  "q",  "Q", "S", "O", "n",  "d",  "U",
     "D", "T", "Qt", "Qd", "Sd", "St", "N", "v", "c", "AM", "PM", "Af"};
 
 }  // namespace
@@ -27,9 +27,13 @@ void CoinManager::AddCoin(const gw::BigInt& add) {
     SetCoin(_coin + add);
 }
 
-std::string CoinManager::CoinStr() { return BigToString(coin()); }
+std::string CoinManager::CoinStr() {
+    return BigToString(coin());
+}
 
-void CoinManager::BindEvent(std::function<void()> action) { BindEvent(nullptr, std::move(action)); }
+void CoinManager::BindEvent(std::function<void()> action) {
+    BindEvent(nullptr, std::move(action));
+}
 
 void CoinManager::BindEvent(gw::Component* owner, std::function<void()> action) {
     if (!action) return;

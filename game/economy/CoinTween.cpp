@@ -49,7 +49,8 @@ void CoinTween::Land() {
     tweens.Scale(Object(), glm::vec3(2.0f), 0.3f);
     gw::Ref<gw::Image> img = image;
     tweens
-        .To(&Object(), [img] { return img ? img->color : glm::vec4(1.0f); },
+        .To(
+            &Object(), [img] { return img ? img->color : glm::vec4(1.0f); },
             [img](const glm::vec4& c) {
                 if (img) img->color = c;
             },

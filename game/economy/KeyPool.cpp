@@ -67,7 +67,9 @@ void KeyPool::TweenComplete(int flyNum) {
     }
 }
 
-void KeyPool::AddCoin(int coin) { CoinManager::AddCoin(gw::BigInt(coin)); }
+void KeyPool::AddCoin(int coin) {
+    CoinManager::AddCoin(gw::BigInt(coin));
+}
 
 int64_t KeyPool::UnpaidCoins() const {
     if (!Flying()) return 0;

@@ -89,7 +89,9 @@ void AndroidTaptic::AndroidCancelVibrations() {
     if (gw::Vibrator* v = AndroidVibrator()) v->Cancel();
 }
 
-void AndroidTaptic::Vibrate() { AndroidVibrate(MediumDuration); }
+void AndroidTaptic::Vibrate() {
+    AndroidVibrate(MediumDuration);
+}
 
 void AndroidTaptic::Vib() {
     // The platform's default handheld buzz.
@@ -99,9 +101,15 @@ void AndroidTaptic::Vib() {
 void AndroidTaptic::Haptic(HapticTypes type) {
     switch (type) {
         case HapticTypes::Selection:
-        case HapticTypes::LightImpact: AndroidVibrate(LightDuration, LightAmplitude); break;
-        case HapticTypes::MediumImpact: AndroidVibrate(MediumDuration, MediumAmplitude); break;
-        case HapticTypes::HeavyImpact: AndroidVibrate(HeavyDuration, HeavyAmplitude); break;
+        case HapticTypes::LightImpact:
+            AndroidVibrate(LightDuration, LightAmplitude);
+            break;
+        case HapticTypes::MediumImpact:
+            AndroidVibrate(MediumDuration, MediumAmplitude);
+            break;
+        case HapticTypes::HeavyImpact:
+            AndroidVibrate(HeavyDuration, HeavyAmplitude);
+            break;
         case HapticTypes::Success:
             AndroidVibrate(_successPattern, _successPatternAmplitude, -1);
             break;

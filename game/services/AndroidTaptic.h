@@ -39,9 +39,14 @@ public:
                                                              MediumDuration};
     static inline const std::vector<int> _warningPatternAmplitude{0, HeavyAmplitude, 0,
                                                                   MediumAmplitude};
-    static inline const std::vector<int64_t> _failurePattern{
-        0, MediumDuration, LightDuration, MediumDuration,
-        LightDuration, HeavyDuration, LightDuration, LightDuration};
+    static inline const std::vector<int64_t> _failurePattern{0,
+                                                             MediumDuration,
+                                                             LightDuration,
+                                                             MediumDuration,
+                                                             LightDuration,
+                                                             HeavyDuration,
+                                                             LightDuration,
+                                                             LightDuration};
     static inline const std::vector<int> _failurePatternAmplitude{
         0, MediumAmplitude, 0, MediumAmplitude, 0, HeavyAmplitude, 0, LightAmplitude};
 
@@ -54,8 +59,8 @@ public:
     static void Haptic(int type) { Haptic(static_cast<HapticTypes>(type)); }
     static void AndroidVibrate(int64_t milliseconds);
     static void AndroidVibrate(int64_t milliseconds, int amplitude);
-    static void AndroidVibrate(const std::vector<int64_t>& pattern, const std::vector<int>& amplitudes,
-                               int repeat);
+    static void AndroidVibrate(const std::vector<int64_t>& pattern,
+                               const std::vector<int>& amplitudes, int repeat);
     static void AndroidVibrate(const std::vector<int64_t>& pattern, int repeat);
     static void AndroidCancelVibrations();
     static void Vibrate();

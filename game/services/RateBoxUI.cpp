@@ -33,9 +33,13 @@ void RateBoxUI::Rate() {
     RateManager::Rate(rating);
 }
 
-void RateBoxUI::Later() { Hide(); }
+void RateBoxUI::Later() {
+    Hide();
+}
 
-void RateBoxUI::OptOut() { Hide(); }
+void RateBoxUI::OptOut() {
+    Hide();
+}
 
 void RateBoxUI::Show() {
     if (showAnimator) showAnimator->SetTrigger("Show");
@@ -49,4 +53,6 @@ void RateBoxUI::Hide() {
     }
 }
 
-void RateBoxUI::Die() { Object().Destroy(); }
+void RateBoxUI::Die() {
+    Object().Destroy();
+}

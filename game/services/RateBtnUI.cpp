@@ -9,4 +9,6 @@ void RateBtnUI::OnCreate() {
         button->AddListener(this, "RateBtnUI", [] { RateManager::Show(); });
 }
 
-void RateBtnUI::OnClick() { RateManager::Show(); }
+void RateBtnUI::OnClick() {
+    RateManager::Show();
+}

@@ -37,8 +37,8 @@ RateBoxUI* RateManager::SpawnRateBox() {
 void RateManager::Rate(int rating) {
     RateManager* manager = instance.Get();
     if (!manager) return;
-    const std::string link =
-        rating >= manager->minRatingToPublish ? manager->StoreLink() : manager->FeedbackLink(rating);
+    const std::string link = rating >= manager->minRatingToPublish ? manager->StoreLink()
+                                                                   : manager->FeedbackLink(rating);
     gw::Links().Open(link);
 }
 

@@ -51,8 +51,7 @@ void VibratorManager::Notify(bool v) {
         std::function<void(bool)> call = OnSwitch[i].call;
         gw::Guarded("vibration switch listener", [&] { call(v); });
     }
-    if (anyGone)
-        std::erase_if(OnSwitch, [](const Listener& l) { return l.hasOwner && !l.owner; });
+    if (anyGone) std::erase_if(OnSwitch, [](const Listener& l) { return l.hasOwner && !l.owner; });
 }
 
 void VibratorManager::ResetForTests() {

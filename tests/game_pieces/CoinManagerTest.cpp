@@ -8,7 +8,9 @@
 namespace pieces {
 namespace {
 
-gw::BigInt Big(const char* text) { return *gw::BigInt::Parse(text); }
+gw::BigInt Big(const char* text) {
+    return *gw::BigInt::Parse(text);
+}
 
 using Wallet = PiecesTest;
 
@@ -124,7 +126,9 @@ TEST_P(ShortForm, TruncatesToFourDigitsWithTheSuffixOfItsThousands) {
     EXPECT_EQ(CoinManager::BigToString(Big(GetParam().amount)), GetParam().shown);
 }
 
-std::string Pow10(int n, const char* lead = "1") { return lead + std::string(n, '0'); }
+std::string Pow10(int n, const char* lead = "1") {
+    return lead + std::string(n, '0');
+}
 const std::string k1e12 = Pow10(12), k1e42 = Pow10(42), k1e69 = Pow10(69), k1e72 = Pow10(72),
                   k1e75 = Pow10(75), k2e80 = Pow10(80, "2"), k1e24 = Pow10(24);
 

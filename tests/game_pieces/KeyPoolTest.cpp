@@ -41,7 +41,8 @@ struct CoinFlight : PiecesTest {
     static int64_t Balance() { return std::stoll(CoinManager::coin().ToString()); }
     std::vector<int64_t> LandingShares() const {
         std::vector<int64_t> shares;
-        for (size_t i = 1; i < balances.size(); ++i) shares.push_back(balances[i] - balances[i - 1]);
+        for (size_t i = 1; i < balances.size(); ++i)
+            shares.push_back(balances[i] - balances[i - 1]);
         return shares;
     }
     int CoinsShown() const {

@@ -38,7 +38,9 @@ protected:
     }
 };
 
-gw::Material Face(const char* name) { return gw::Material(name); }
+gw::Material Face(const char* name) {
+    return gw::Material(name);
+}
 
 struct Queue : PiecesTest {
     gw::Scene scene;
@@ -159,15 +161,14 @@ TEST_P(SwipeThresholds, OnlyASidewaysMoveOfMoreThanHalfAPixelJudges) {
     EXPECT_EQ(Walking(), 2);  // the two behind step forward
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Moves, SwipeThresholds,
-    ::testing::Values(SwipeCase{"tinyRight", 0.4f, 0.0f, 0, false},
-                      SwipeCase{"tinyLeft", -0.4f, 0.0f, 0, false},
-                      SwipeCase{"right", 0.6f, 0.0f, 1, true},
-                      SwipeCase{"left", -0.6f, 0.0f, 1, false},
-                      SwipeCase{"vertical", 0.0f, 400.0f, 0, false},
-                      SwipeCase{"diagonalRight", 200.0f, -150.0f, 1, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Moves, SwipeThresholds,
+                         ::testing::Values(SwipeCase{"tinyRight", 0.4f, 0.0f, 0, false},
+                                           SwipeCase{"tinyLeft", -0.4f, 0.0f, 0, false},
+                                           SwipeCase{"right", 0.6f, 0.0f, 1, true},
+                                           SwipeCase{"left", -0.6f, 0.0f, 1, false},
+                                           SwipeCase{"vertical", 0.0f, 400.0f, 0, false},
+                                           SwipeCase{"diagonalRight", 200.0f, -150.0f, 1, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Queue, AVerdictLightsTellsVibratesAndSendsTheVisitorOnItsWay) {
     Swipe(200.0f);
@@ -379,7 +380,7 @@ TEST_F(Queue, ADeactivatedVisitorStaysSubscribedButCannotDance) {
     EXPECT_EQ(EventCenter::ListenerCount(EventCenterType::Dance), 3u);
     EventCenter::Broadcast(EventCenterType::DanceBribeOver);
     EXPECT_EQ(judge->verdicts.size(), 2u);  // visitor 1, at the desk
-    EXPECT_TRUE(visitors[0]->walk);          // set, but it runs no frames to move
+    EXPECT_TRUE(visitors[0]->walk);         // set, but it runs no frames to move
 }
 
 struct NameCase {

@@ -49,9 +49,8 @@ TEST_P(Routes, HappyPlayersGoToTheStoreOthersToTheFeedbackMail) {
     if (GetParam().store) {
         EXPECT_EQ(links.opened[0], StorePage());
     } else {
-        EXPECT_EQ(links.opened[0].rfind("mailto:" + std::string(gw::settings::kFeedbackEmail) +
-                                            "?subject=",
-                                        0),
+        EXPECT_EQ(links.opened[0].rfind(
+                      "mailto:" + std::string(gw::settings::kFeedbackEmail) + "?subject=", 0),
                   0u)
             << links.opened[0];
     }
@@ -83,7 +82,8 @@ TEST_F(Rating, TheMailCarriesTheRatingAndIsEncodedWithSpacesAsPercentTwenty) {
               "&body=1%2B1%20isn%27t%203%20%26%20that%27s%20%22fine%22%3F");
     rate->includeGivenRating = false;
     RateManager::Rate(2);
-    EXPECT_EQ(links.opened[1].substr(0, 52), "mailto:help@example.org?subject=Gate%20feedback&body");
+    EXPECT_EQ(links.opened[1].substr(0, 52),
+              "mailto:help@example.org?subject=Gate%20feedback&body");
 }
 
 struct EscapeCase {
@@ -97,13 +97,14 @@ TEST_P(Escaping, IsStandardPercentEncoding) {
     EXPECT_EQ(RateManager::EscapeURL(GetParam().text), GetParam().encoded);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, Escaping,
-    ::testing::Values(EscapeCase{"", ""}, EscapeCase{"AZaz09-_.~", "AZaz09-_.~"},
-                      EscapeCase{"a b", "a%20b"}, EscapeCase{"a+b", "a%2Bb"},
-                      EscapeCase{"[5 Stars]", "%5B5%20Stars%5D"},
-                      EscapeCase{"x&body=y", "x%26body%3Dy"}, EscapeCase{"\n", "%0A"},
-                      EscapeCase{"Gaté ✓", "Gat%C3%A9%20%E2%9C%93"}));
+INSTANTIATE_TEST_SUITE_P(Texts, Escaping,
+                         ::testing::Values(EscapeCase{"", ""},
+                                           EscapeCase{"AZaz09-_.~", "AZaz09-_.~"},
+                                           EscapeCase{"a b", "a%20b"}, EscapeCase{"a+b", "a%2Bb"},
+                                           EscapeCase{"[5 Stars]", "%5B5%20Stars%5D"},
+                                           EscapeCase{"x&body=y", "x%26body%3Dy"},
+                                           EscapeCase{"\n", "%0A"},
+                                           EscapeCase{"Gaté ✓", "Gat%C3%A9%20%E2%9C%93"}));
 
 TEST_F(Rating, WithoutARateManagerNothingOpens) {
     scene.Find("RateManager")->Destroy();

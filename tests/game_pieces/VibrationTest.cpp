@@ -101,8 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
         HapticCase{"heavy26", 26, 3, {{"oneShot", {80}, {255}, -1}}},
         HapticCase{"success26", 26, 4, {{"waveform", kSuccess, {0, 40, 0, 255}, -1}}},
         HapticCase{"warning30", 30, 5, {{"waveform", kWarning, {0, 255, 0, 120}, -1}}},
-        HapticCase{"failure26", 26, 6,
-                   {{"waveform", kFailure, {0, 120, 0, 120, 0, 255, 0, 40}, -1}}},
+        HapticCase{
+            "failure26", 26, 6, {{"waveform", kFailure, {0, 120, 0, 120, 0, 255, 0, 40}, -1}}},
         HapticCase{"light25", 25, 1, {{"vibrate", {20}, {}, -1}}},
         HapticCase{"heavy25", 25, 3, {{"vibrate", {80}, {}, -1}}},
         HapticCase{"success25", 25, 4, {{"waveform", kSuccess, {}, -1}}},
@@ -139,9 +139,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SdkCase{"Android OS 10 / API-29 (QP1A.190711.020/1234)", 0, 29},
                       SdkCase{"Android OS 8.0.0 / API-26 ", 0, 26},
                       SdkCase{"Android OS 4.4 / API-19", 0, 19},
-                      SdkCase{"Android OS 15 / API-35  ", 0, 35},
-                      SdkCase{"desktop", 0, 0}, SdkCase{"desktop", 28, 28},
-                      SdkCase{"Linux 6.1-amd64", 0, 0}, SdkCase{"API-", 31, 31}));
+                      SdkCase{"Android OS 15 / API-35  ", 0, 35}, SdkCase{"desktop", 0, 0},
+                      SdkCase{"desktop", 28, 28}, SdkCase{"Linux 6.1-amd64", 0, 0},
+                      SdkCase{"API-", 31, 31}));
 
 TEST_F(Vibration, TheButtonSwitchesShowsTheStateAndPulsesWhenSwitchedOn) {
     OnDevice("Android OS / API-29 (X)");
