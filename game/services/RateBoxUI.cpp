@@ -11,7 +11,7 @@ RateBoxUI* RateBoxUI::SetUIText(const std::string& title, const std::string& mes
     if (optOutText) optOutText->text = optOut;
     if (laterText) laterText->text = later;
     if (rateText) rateText->text = rate;
-    if (rateButton) rateButton->interactable = false;
+    SetRateEnabled(false);
     // A button without a label has nothing to offer.
     if (optOutButton) optOutButton->SetActive(!optOut.empty());
     if (laterButton) laterButton->SetActive(!later.empty());
@@ -20,9 +20,17 @@ RateBoxUI* RateBoxUI::SetUIText(const std::string& title, const std::string& mes
     return this;
 }
 
+// A rate button that cannot be pressed yet is drawn faded.
+void RateBoxUI::SetRateEnabled(bool enabled) {
+    gw::Button* button = rateButton.Get();
+    if (!button) return;
+    button->interactable = enabled;
+    if (auto* plate = button->Object().Get<gw::Image>()) plate->color.a = enabled ? 1.0f : 0.5f;
+}
+
 void RateBoxUI::Stars(int _rating) {
     rating = _rating;
-    if (rateButton) rateButton->interactable = rating > 0;
+    SetRateEnabled(rating > 0);
     for (size_t i = 0; i < stars.size(); ++i)
         if (gw::Image* star = stars[i].Get())
             star->color = static_cast<int>(i) < rating ? filledColor : emptyColor;

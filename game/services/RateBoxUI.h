@@ -45,4 +45,5 @@ public:
 
 private:
     void Hide();
+    void SetRateEnabled(bool enabled);
 };
