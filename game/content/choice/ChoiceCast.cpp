@@ -1,6 +1,7 @@
 #include "game/content/choice/ChoiceCast.h"
 
 #include <cmath>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -466,20 +467,31 @@ gw::SceneObject* BuildCharacter(gw::SceneObject& parent, const std::string& name
     root->SetLocalScale(vec3(look.height));
     gw::SceneObject* body = root->AddChild("Body");
 
-    if (role == Role::Cow) {
-        AddRenderer(*body, CowBody(look), 4, face);
-    } else {
-        gw::MeshBuilder b;
-        b.ReserveSlots(4);
-        StandingBody(b, look);
-        Extras(b, role, look);
-        AddRenderer(*body, b.BuildShared(), 4, face);
-        const vec4 sleeve = role == Role::Robot ? look.skin : look.top;
-        auto arm = std::make_shared<gw::Mesh>(Arm(look, sleeve));
+    // Every copy of a level shares its characters' meshes: they are built once per role.
+    struct Meshes {
+        gw::MeshRef body, arm;
+    };
+    static std::map<Role, Meshes> built;
+    Meshes& meshes = built[role];
+    if (!meshes.body) {
+        if (role == Role::Cow) {
+            meshes.body = CowBody(look);
+        } else {
+            gw::MeshBuilder b;
+            b.ReserveSlots(4);
+            StandingBody(b, look);
+            Extras(b, role, look);
+            meshes.body = b.BuildShared();
+            meshes.arm =
+                std::make_shared<gw::Mesh>(Arm(look, role == Role::Robot ? look.skin : look.top));
+        }
+    }
+    AddRenderer(*body, meshes.body, 4, face);
+    if (meshes.arm) {
         for (auto [armName, x] : {std::pair{"ArmL", 0.36f}, std::pair{"ArmR", -0.36f}}) {
             gw::SceneObject* a = body->AddChild(armName);
             a->SetLocalPosition({x, kShoulderY, 0.0f});
-            AddRenderer(*a, arm, 2, face);
+            AddRenderer(*a, meshes.arm, 2, face);
         }
     }
     auto* animator = root->Add<gw::Animator>();

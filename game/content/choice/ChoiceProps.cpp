@@ -1,6 +1,8 @@
 #include "game/content/choice/ChoiceProps.h"
 
+#include <array>
 #include <cmath>
+#include <map>
 #include <utility>
 
 #include "engine/render/Mesh.h"
@@ -378,9 +380,15 @@ gw::SceneObject* BuildProp(gw::SceneObject& parent, const std::string& name, Pro
     o->SetLocalPosition(position);
     o->SetLocalEuler({0.0f, yaw, 0.0f});
     o->SetLocalScale(glm::vec3(scale));
-    gw::MeshBuilder b;
-    Shape(b, prop);
-    AddMesh(*o, b.BuildShared());
+    // Every copy of a level shares its props' meshes: they are built once.
+    static std::map<Prop, gw::MeshRef> meshes;
+    gw::MeshRef& mesh = meshes[prop];
+    if (!mesh) {
+        gw::MeshBuilder b;
+        Shape(b, prop);
+        mesh = b.BuildShared();
+    }
+    AddMesh(*o, mesh);
     o->Add<PropMotion>();
     o->SetActive(false);
     return o;
@@ -388,6 +396,12 @@ gw::SceneObject* BuildProp(gw::SceneObject& parent, const std::string& name, Pro
 
 gw::SceneObject* BuildStageSet(gw::SceneObject& parent, glm::vec4 groundColor) {
     gw::SceneObject* o = parent.AddChild("stageSet");
+    static std::map<std::array<float, 4>, gw::MeshRef> sets;
+    gw::MeshRef& mesh = sets[{groundColor.r, groundColor.g, groundColor.b, groundColor.a}];
+    if (mesh) {
+        AddMesh(*o, mesh);
+        return o;
+    }
     gw::MeshBuilder b;
     b.Add(0, shapes::Box({30.0f, 0.2f, 24.0f}, Style(groundColor, {0, -0.1f, -4.0f})));
     b.Add(0,
@@ -401,12 +415,18 @@ gw::SceneObject* BuildStageSet(gw::SceneObject& parent, glm::vec4 groundColor) {
         b.Add(0, shapes::Cylinder(0.15f, 1.0f, Style(kBrown, {x, 0.5f, -6.0f})));
         b.Add(0, shapes::Sphere(0.9f, Style({0.3f, 0.62f, 0.3f, 1.0f}, {x, 1.6f, -6.0f})));
     }
-    AddMesh(*o, b.BuildShared());
+    mesh = b.BuildShared();
+    AddMesh(*o, mesh);
     return o;
 }
 
 gw::SceneObject* BuildBackdropTown(gw::SceneObject& parent, const std::string& name) {
     gw::SceneObject* o = parent.AddChild(name);
+    static gw::MeshRef town;
+    if (town) {
+        AddMesh(*o, town);
+        return o;
+    }
     gw::MeshBuilder b;
     const vec4 walls[] = {{0.95f, 0.78f, 0.62f, 1.0f},
                           {0.7f, 0.82f, 0.95f, 1.0f},
@@ -424,7 +444,8 @@ gw::SceneObject* BuildBackdropTown(gw::SceneObject& parent, const std::string& n
                 b.Add(0, shapes::Box({0.5f, 0.6f, 0.05f},
                                      Style({0.35f, 0.5f, 0.7f, 1.0f}, {x + wx, wy, -8.78f})));
     }
-    AddMesh(*o, b.BuildShared());
+    town = b.BuildShared();
+    AddMesh(*o, town);
     return o;
 }
 

@@ -1,0 +1,54 @@
+// What a choice level costs: building a copy of its scene (three copies are made in the
+// frame a choice level is picked in the level grid), and a frame of its busiest outcome.
+#include <benchmark/benchmark.h>
+
+#include "engine/platform/Log.h"
+#include "engine/platform/PrefStore.h"
+#include "engine/scene/Scene.h"
+#include "game/content/choice/ChoiceLevels.h"
+#include "game/core/EventCenter.h"
+#include "game/core/GameManager.h"
+#include "game/levels/ChoiceLevel.h"
+
+namespace {
+
+struct Quiet {
+    gw::MemoryPrefStore prefs;
+    Quiet() {
+        gw::SetPrefs(&prefs);
+        gw::SetLogQuiet(true);
+    }
+    ~Quiet() {
+        gw::SetLogQuiet(false);
+        gw::SetPrefs(nullptr);
+        EventCenter::ResetForTests();
+        GameManager::ResetForTests();
+    }
+};
+
+void BM_InstantiateChoiceLevel(benchmark::State& state) {
+    Quiet quiet;
+    const gw::Template level = MakeChoiceLevel(static_cast<int>(state.range(0)));
+    gw::Scene scene;
+    for (auto _ : state) {
+        gw::SceneObject* copy = scene.Instantiate(level);
+        benchmark::DoNotOptimize(copy);
+        copy->Destroy();
+        scene.RunDeferredDestroys();
+    }
+}
+BENCHMARK(BM_InstantiateChoiceLevel)->DenseRange(1, 6)->Unit(benchmark::kMillisecond);
+
+// LvC1's first answer: the cow runs, four characters animate, a plane crosses the sky.
+void BM_ChoiceOutcomeFrame(benchmark::State& state) {
+    Quiet quiet;
+    gw::Scene scene;
+    gw::SceneObject* copy = scene.Instantiate(MakeChoiceLevel(1));
+    auto* level = copy->Get<ChoiceLevel>();
+    for (int answer = 1; answer <= 1; ++answer)
+        for (auto& step : level->OutcomeOf(answer).steps) step.run();
+    for (auto _ : state) scene.Step();
+}
+BENCHMARK(BM_ChoiceOutcomeFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
