@@ -39,8 +39,15 @@ void ChoiceLevel::OnCreate() {
     if (!ui) return;
     // The newest level takes the shared buttons; the one it replaces lets go of them now,
     // not only when its destruction comes at the end of the frame.
-    if (ChoiceLevel* previous = live_.Get(); previous && previous != this) previous->Retire();
+    bool stageInView = false;
+    if (ChoiceLevel* previous = live_.Get(); previous && previous != this) {
+        stageInView = previous->stageView && previous->stageView->ActiveSelf();
+        previous->Retire();
+    }
     live_ = this;
+    // A fresh copy of a stage in view (a retry) keeps the view: no glimpse of the booth
+    // before its announcement.
+    if (stageInView) SetShown(stageView, true);
 
     SetShown(ui->levelC_Panel, true);
     btn1 = ui->levelC_Btn1;

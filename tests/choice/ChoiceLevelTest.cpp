@@ -137,8 +137,13 @@ TEST_F(ChoiceFlow, RetryAfterAFailReplaysTheSameLevelFromItsAnnouncement) {
     Seconds(5.2);
     ASSERT_TRUE(Shown("gameFailPanel"));
     gw::Ref<gw::SceneObject> failed = LevelScene();
+    gw::SceneObject* camera = scene->FindWithTag("MainCamera");
+    ASSERT_NE(camera, nullptr);
+    const glm::vec3 stage = camera->Position();
 
+    // The camera stays on the stage through the replay.
     ASSERT_TRUE(Click("retryBtn"));
+    EXPECT_EQ(camera->Position(), stage);
     EXPECT_FALSE(Shown("gameFailPanel"));
     EXPECT_FALSE(failed);  // a fresh copy replaced it
     ASSERT_NE(dynamic_cast<LvC2*>(Choice()), nullptr);
@@ -148,10 +153,14 @@ TEST_F(ChoiceFlow, RetryAfterAFailReplaysTheSameLevelFromItsAnnouncement) {
     EXPECT_TRUE(Shown("lvC1_OkBtn"));
     EXPECT_TRUE(Shown(Ui().levelC_Panel));
 
+    EXPECT_EQ(camera->Position(), stage);
     ASSERT_TRUE(Click("lvC1_OkBtn"));
     ASSERT_TRUE(ClickAnswer(3));
     Seconds(5.2);
     EXPECT_TRUE(Shown("gamePassPanel"));
+    // Next: the booth's camera gets its own view back.
+    ASSERT_TRUE(Click("nextBtn"));
+    EXPECT_NE(camera->Position(), stage);
     EXPECT_EQ(LogLines("过关============================"), 1);
     EXPECT_EQ(Exceptions(), 0);
 }
