@@ -2,6 +2,9 @@
 // (real time is accumulated and paid out in whole steps, with a cap on catching up),
 // and each display frame draws the latest state once.
 #include <SDL.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 #include <functional>
 #include <thread>
@@ -145,6 +148,15 @@ private:
         screen_.WritePending(renderer_);
         window_.Swap();
         drewLast_ = FramesDone();
+        if (!shownFirst_) ReportFirstFrame();
+    }
+
+    // Start-up benchmarks pass a pipe in GATEWATCH_FIRST_FRAME_FD and time its first byte.
+    void ReportFirstFrame() {
+        shownFirst_ = true;
+        const char* fd = std::getenv("GATEWATCH_FIRST_FRAME_FD");
+        if (fd && *fd && write(std::atoi(fd), "1", 1) < 0)
+            Log("gatewatch: the first frame could not be reported");
     }
 
     void TakeScreenshot() {
@@ -165,6 +177,7 @@ private:
     bool minimized_ = false;
     bool screenshotTaken_ = false;
     bool drewLast_ = false;
+    bool shownFirst_ = false;
 };
 
 // Fonts load and render their common glyphs while the window and GL start, which

@@ -1,6 +1,7 @@
 // The window's costs beside a bare SDL2 window that clears and swaps: time from process
-// start to the first frame, peak memory, frame time at 1080x1920, and heap allocations
-// per frame once the scene is built. Needs a display: run it under
+// start to the first frame (reported on a pipe, GATEWATCH_FIRST_FRAME_FD), peak memory, frame time
+// at 1080x1920, and heap allocations per frame once the scene is built. Needs a display: run it
+// under
 //   xvfb-run -a -s "-screen 0 1080x1920x24" build/bench_render_window
 // This program is also the bare window itself, when started with --bare-window.
 #include <SDL.h>
@@ -74,6 +75,10 @@ int BareWindow() {
     glClear(GL_COLOR_BUFFER_BIT);
     window.Swap();
     glFinish();
+    // The first frame is on screen: tell the benchmark, as gatewatch does.
+    if (const char* fd = std::getenv("GATEWATCH_FIRST_FRAME_FD");
+        fd && write(std::atoi(fd), "1", 1) < 0)
+        return 1;
     return 0;
 }
 
@@ -95,28 +100,47 @@ std::string GatewatchPath() {
 }
 
 struct ChildRun {
-    double seconds = 0.0;
+    double firstFrame = 0.0;  // seconds from the start to the first frame shown
+    double exit = 0.0;        // seconds from the start to the end of the process
     long peakKilobytes = 0;
     int status = -1;
 };
 
+// Starts a program with a pipe on descriptor 3 on which it reports its first frame.
 ChildRun RunChild(const std::vector<std::string>& args) {
+    ChildRun run;
+    int report[2];
+    if (pipe(report) != 0) return run;
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-    ChildRun run;
+    std::vector<std::string> env = {"GATEWATCH_FIRST_FRAME_FD=3"};
+    for (char** e = environ; *e; ++e) env.emplace_back(*e);
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, report[1], 3);
     const auto start = std::chrono::steady_clock::now();
+    const auto since = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
     pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ) == 0) {
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
+        close(report[1]);
+        char byte = 0;
+        if (read(report[0], &byte, 1) == 1) run.firstFrame = since();
         rusage usage{};
         wait4(pid, &run.status, 0, &usage);
+        run.exit = since();
         run.peakKilobytes = usage.ru_maxrss;
+    } else {
+        close(report[1]);
     }
-    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    posix_spawn_file_actions_destroy(&quiet);
+    close(report[0]);
+    posix_spawn_file_actions_destroy(&actions);
     return run;
 }
 
@@ -126,20 +150,26 @@ bool HaveDisplay(benchmark::State& state) {
     return false;
 }
 
-// Start to first frame (and out again), with the peak memory of the process.
+// Start to first frame, with the peak memory of the process and the time to its end.
 void Startup(benchmark::State& state, const std::vector<std::string>& args) {
     if (!HaveDisplay(state)) return;
     long peak = 0;
+    double fastest = 1e9,
+           exits = 0.0;  // the least disturbed run is the fairer figure on a busy machine
     for (auto _ : state) {
         ChildRun run = RunChild(args);
-        if (!WIFEXITED(run.status) || WEXITSTATUS(run.status) != 0) {
-            state.SkipWithError("the program did not run");
+        if (!WIFEXITED(run.status) || WEXITSTATUS(run.status) != 0 || run.firstFrame <= 0.0) {
+            state.SkipWithError("the program did not show a frame");
             return;
         }
-        state.SetIterationTime(run.seconds);
+        state.SetIterationTime(run.firstFrame);
         peak = std::max(peak, run.peakKilobytes);
+        fastest = std::min(fastest, run.firstFrame);
+        exits += run.exit;
     }
     state.counters["peak_rss_MB"] = static_cast<double>(peak) / 1024.0;
+    state.counters["fastest_ms"] = fastest * 1000.0;
+    state.counters["to_exit_ms"] = exits * 1000.0 / static_cast<double>(state.iterations());
 }
 
 void BM_StartupBareWindow(benchmark::State& state) {
@@ -213,8 +243,8 @@ void BM_FrameDemo(benchmark::State& state) {
     gw::SetPortraits(nullptr);
 }
 
-BENCHMARK(BM_StartupBareWindow)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StartupDemo)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupBareWindow)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupDemo)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameBareWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameDemo)->Unit(benchmark::kMillisecond);
 
