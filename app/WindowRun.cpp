@@ -139,7 +139,8 @@ private:
     }
     // The frame that the screenshot or the last frame asks for is drawn before stepping on.
     bool MustDrawNow() const { return ScreenshotDue() || FramesDone(); }
-    bool Finished() const { return FramesDone() && drewLast_; }
+    // A minimised window shows nothing, so it does not wait for the last frame to be drawn.
+    bool Finished() const { return FramesDone() && (drewLast_ || minimized_); }
 
     void DrawFrame() {
         const glm::ivec2 size = window_.DrawableSize();
