@@ -180,7 +180,9 @@ gw::Animator* BuildLamp(gw::SceneObject& parent, const std::string& name, glm::v
     MeshBuilder housing;
     housing.Add(0,
                 shapes::Cylinder(0.16f, 0.1f, At(tone::kMetal, {0.0f, 0.0f, -0.05f}, {90, 0, 0})));
+    housing.Add(0, shapes::Cylinder(0.03f, 0.2f, At(tone::kMetal, {0.0f, -0.1f, -0.05f})));
     gw::SceneObject* lamp = scenekit::MakeObject(parent, name, position);
+    lamp->SetLocalScale(glm::vec3(0.5f));
     scenekit::MakeProp(*lamp, "Housing", housing.BuildShared());
     MeshBuilder glass;
     glass.Add(
@@ -292,11 +294,11 @@ BoothParts BuildBooth(gw::SceneObject& world) {
     scenekit::MakeProp(world, "WayBack", WayBackMesh(), {2.6f, 0.0f, 1.0f}, {0.0f, -20.0f, 0.0f});
     scenekit::MakeProp(world, "QueueRail", QueueRailMesh());
     BuildScenery(world);
-    // Green over the way in, red over the way back.
+    // On the counter: green on the side of the way in, red on the side of the way back.
     parts.greenLightAnim =
-        BuildLamp(world, "GreenLight", {-0.95f, 2.42f, 1.33f}, {0.25f, 0.95f, 0.3f, 1.0f});
+        BuildLamp(world, "GreenLight", {-0.32f, 1.0f, 1.5f}, {0.25f, 0.95f, 0.3f, 1.0f});
     parts.redLightAnim =
-        BuildLamp(world, "RedLight", {0.95f, 2.42f, 1.33f}, {0.98f, 0.25f, 0.2f, 1.0f});
+        BuildLamp(world, "RedLight", {0.52f, 1.0f, 1.5f}, {0.98f, 0.25f, 0.2f, 1.0f});
     BuildRuleBoard(world, parts);
     BuildDesk(world, parts);
     parts.tempBuildings = uikit::Hidden(scenekit::MakeObject(world, "tempBuildings"));
