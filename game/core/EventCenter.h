@@ -84,6 +84,8 @@ struct CallBackIdentity {
 // owner is gone, so a forgotten unsubscription can never call into a destroyed object.
 template <class... Args>
 class CallBack {
+    static_assert(sizeof...(Args) <= 5, "a listener takes at most five arguments");
+
 public:
     template <class T>
     CallBack(T* owner, void (T::*handler)(Args...)) {

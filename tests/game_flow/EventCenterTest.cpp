@@ -153,6 +153,30 @@ TEST_F(EventCenterTest, BroadcastsNest) {
     EXPECT_EQ(calls, (std::vector<std::string>{"over", "a:in:free", "over done"}));
 }
 
+struct Many {
+    std::string got;
+    void Five(int a, float b, std::string c, bool d, double e) {
+        got = std::to_string(a) + " " + std::to_string(b) + " " + c + " " + (d ? "yes" : "no") +
+              " " + std::to_string(e);
+    }
+};
+
+TEST_F(EventCenterTest, FiveArgumentsOfAnyTypesArriveAndNameTheirSignature) {
+    Many many;
+    EventCenter::AddListener(EventCenterType::Accept,
+                             CallBack<int, float, std::string, bool, double>(&many, &Many::Five));
+    EventCenter::Broadcast(EventCenterType::Accept, 1, 2.5f, std::string("three"), true, 4.0);
+    EXPECT_EQ(many.got, "1 2.500000 three yes 4.000000");
+    EXPECT_EQ(ErrorOf([&] { EventCenter::Broadcast(EventCenterType::Accept, 1, 2.5f); }),
+              "广播事件错误：事件Accept对应委托具有不同的类型");
+    EXPECT_EQ(
+        ErrorOf([&] {
+            EventCenter::AddListener(EventCenterType::Accept, CallBack<>(&a, &Listener::OnChange));
+        }),
+        "尝试为事件Accept添加不同类型的委托，当前事件所对应的委托是CallBack<int, float, string, "
+        "bool, double>，要添加的委托类型为CallBack");
+}
+
 struct Thrower {
     void OnChange() { throw std::runtime_error("broken listener"); }
 };
