@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "game/content/choice/ChoiceArt.h"
 #include "game/content/choice/ChoiceCast.h"
+#include "game/content/choice/ChoiceLevels.h"
 #include "game/levels/ChoiceLevel.h"
 
 namespace {
@@ -108,6 +109,33 @@ TEST(ChoiceArt, TheThreeAnswersOfEveryLevelLookDifferent) {
     }
     EXPECT_EQ(all.size(), 18u);
     EXPECT_EQ(choice_art::AnswerPicture(1, 2), choice_art::AnswerPicture(1, 2));  // drawn once
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ChoiceLevelList, ChoiceLevelsStandAtEveryFourthNumberOnceTheNumbersBeforeThemExist) {
+    struct Case {
+        int inspectionLevels;
+        int listLength;
+    };
+    for (Case c : {Case{0, 0}, Case{2, 2}, Case{3, 4}, Case{10, 13}, Case{24, 30}, Case{25, 31}}) {
+        SCOPED_TRACE(std::to_string(c.inspectionLevels) + " inspection levels");
+        std::vector<gw::Template> inspection;
+        for (int i = 1; i <= c.inspectionLevels; ++i)
+            inspection.push_back(gw::Template{"Lv" + std::to_string(i), nullptr, true});
+        const std::vector<gw::Template> list = WithChoiceLevels(inspection);
+        ASSERT_EQ(static_cast<int>(list.size()), c.listLength);
+        int inspectionSeen = 0;
+        for (int number = 1; number <= c.listLength; ++number) {
+            const std::string& name = list[static_cast<size_t>(number - 1)].name;
+            if (number % 4 == 0 && number <= 24)
+                EXPECT_EQ(name, "LvC" + std::to_string(number / 4));
+            else
+                EXPECT_EQ(name, "Lv" + std::to_string(++inspectionSeen));
+        }
+    }
 }
 
 }  // namespace
