@@ -98,15 +98,15 @@ gw::SpriteRef BowTie() {
 
 gw::SpriteRef Tentacles() {
     static const gw::SpriteRef sprite = Painted("tentacles", [](std::vector<Layer>& l) {
-        // Three wavy arms under a round head, thinner towards the tips.
+        // Three wavy arms under a round head, thinner towards the curled tips.
         Shape arms = [](glm::vec2 p) {
             float d = 1e9f;
             for (float x0 : {-0.5f, 0.0f, 0.5f}) {
                 glm::vec2 a{x0, 0.0f};
-                for (int i = 1; i <= 6; ++i) {
-                    float t = static_cast<float>(i) / 6.0f;
-                    glm::vec2 b{x0 + 0.16f * std::sin(t * 6.2f), -0.9f * t};
-                    d = std::min(d, Segment(p, a, b, 0.16f - 0.1f * t));
+                for (int i = 1; i <= 14; ++i) {
+                    float t = static_cast<float>(i) / 14.0f;
+                    glm::vec2 b{x0 + 0.13f * std::sin(t * 7.0f), -0.88f * t};
+                    d = std::min(d, Segment(p, a, b, 0.15f - 0.08f * t));
                     a = b;
                 }
             }
