@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/content/Effects.h"
+#include "game/content/Icons.h"
 #include "game/content/UiKit.h"
 #include "game/core/DanceBribeOffer.h"
 #include "game/core/SecondTimer.h"
@@ -155,15 +156,21 @@ void BuildProgress(Object* play, UIManager& ui) {
 }
 
 void BuildToolButtons(Object* play, UIManager& ui) {
-    ui.respiratorBtn = uikit::MakeButton(play, "respiratorBtn", "Mask",
-                                         Place{{0, kBottom + 150}, {300, 140}}, color::kOrange);
-    ui.invisibleBtn =
-        uikit::MakeButton(play, "invisibleBtn", "Invisible", Place{{0, kBottom + 150}, {300, 140}},
-                          color::kOrange, 48.0f);
-    ui.heartBtn = uikit::MakeButton(play, "heartBtn", "", Place{{0, kBottom + 150}, {200, 140}},
-                                    color::kOrange);
-    uikit::MakeImage(&ui.heartBtn->Object(), "Icon", Place{{0, 0}, {100, 100}}, color::kWhite,
-                     uikit::HeartSprite());
+    // The tools are pictures: a mask, a see-through ghost, a heart.
+    const struct {
+        gw::Ref<gw::Button> UIManager::*field;
+        const char* name;
+        gw::SpriteRef icon;
+    } tools[] = {{&UIManager::respiratorBtn, "respiratorBtn", icons::MaskButton()},
+                 {&UIManager::invisibleBtn, "invisibleBtn", icons::InvisibleButton()},
+                 {&UIManager::heartBtn, "heartBtn", icons::HeartButton()}};
+    for (const auto& tool : tools) {
+        gw::Button* button = uikit::MakeButton(play, tool.name, "",
+                                               Place{{0, kBottom + 150}, {220, 150}}, color::kOrange);
+        uikit::MakeImage(&button->Object(), "Icon", Place{{0, 0}, {120, 120}}, color::kWhite,
+                         tool.icon);
+        ui.*tool.field = button;
+    }
     for (auto* b : {&ui.respiratorBtn, &ui.invisibleBtn, &ui.heartBtn}) uikit::Hidden(b->Get());
     gw::Text* reading = uikit::MakeText(play, "temperatureText", "", Place{{0, 330}, {600, 140}},
                                         70.0f, color::kRed);
