@@ -159,6 +159,7 @@ private:
     static bool IsShown(const Object& object);
     void SetCameraTrigger(const char* trigger);
     void HideOffers();
+    void LeaveOffers();
     void HideAllStars();
     void SetFill(float fill);
     float Fill() const;

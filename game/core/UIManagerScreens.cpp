@@ -85,6 +85,7 @@ void UIManager::SetOkTrue() {
 
 void UIManager::RestartGame() {
     if (gamePass) return;
+    LeaveOffers();
     SetCameraTrigger(Constants::back);
     GameManager::gameMode = GameMode::Normal;
     GameManager::gameState = GameState::Menu;
@@ -104,6 +105,7 @@ void UIManager::Retry() {
 
 void UIManager::HomeBack() {
     if (gamePass) return;
+    LeaveOffers();
     GameManager::gameState = GameState::Menu;
     ResetLevelData();
     // The OK button of a start that the player walked away from stays hidden.
@@ -115,6 +117,13 @@ void UIManager::HomeBack() {
     if (upgradeEntryBtn) SetShown(&upgradeEntryBtn->Object(), true);
     if (LevelManager* levels = LevelManager::instance.Get())
         levels->InstantiateNewLevel(LevelManager::curLevelNum);
+}
+
+// An offer or a dance countdown belongs to the level being left: it must not let in a
+// visitor of the next one.
+void UIManager::LeaveOffers() {
+    HideOffers();
+    SetShown(timerText, false);
 }
 
 void UIManager::ShowLevelPanel() {

@@ -144,5 +144,28 @@ TEST_F(Offers, AVerdictDuringTheDanceStopsTheCountdown) {
     EXPECT_EQ(LogCount("step: "), 4);
 }
 
+TEST_F(Offers, LeavingTheLevelEndsTheOfferAndTheCountdown) {
+    for (const char* leave : {"restartBtn", "playHomeBtn"}) {
+        SCOPED_TRACE(leave);
+        StartAt(2);
+        UpToFourthVisitor();
+        ASSERT_TRUE(Click("danceBtn"));
+        Seconds(2.0);
+        ASSERT_TRUE(Click(leave));
+        EXPECT_FALSE(Shown("timerText"));
+        const int accepted = LogCount("step: accept");
+        Seconds(10.0);
+        // Nobody of the fresh level is let in by the old countdown.
+        EXPECT_EQ(LogCount("step: accept"), accepted);
+        EXPECT_EQ(Level()->getPoint, 0);
+        scene.reset();
+        ResetProcessState();
+    }
+    StartAt(3);
+    UpToFourthVisitor();
+    ASSERT_TRUE(Click("restartBtn"));
+    EXPECT_FALSE(Shown("bribePanel"));
+}
+
 }  // namespace
 }  // namespace flow
