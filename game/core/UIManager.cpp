@@ -183,7 +183,8 @@ void UIManager::PlayChangeAnim() {
         gw::Prefs().SetInt(Constants::isFirst, 0);
     }
     SetCameraTrigger(Constants::change);
-    After(0.5f, [] { EventCenter::Broadcast(EventCenterType::Change); });
+    Cancel(changeTimer_);
+    changeTimer_ = After(0.5f, [] { EventCenter::Broadcast(EventCenterType::Change); });
     // A verdict during the dance stops its countdown: no automatic verdict follows.
     if (IsShown(timerText)) SetShown(timerText, false);
 }

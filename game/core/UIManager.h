@@ -159,12 +159,13 @@ private:
     static bool IsShown(const Object& object);
     void SetCameraTrigger(const char* trigger);
     void HideOffers();
-    void LeaveOffers();
+    void LeaveLevel();
     void HideAllStars();
     void SetFill(float fill);
     float Fill() const;
     void FlyCoins(const Object& from, int coins);
 
     gw::TimerHandle okTimer_;
+    gw::TimerHandle changeTimer_;
     gw::TweenHandle rewardTween_;
 };

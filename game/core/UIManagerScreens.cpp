@@ -85,7 +85,7 @@ void UIManager::SetOkTrue() {
 
 void UIManager::RestartGame() {
     if (gamePass) return;
-    LeaveOffers();
+    LeaveLevel();
     SetCameraTrigger(Constants::back);
     GameManager::gameMode = GameMode::Normal;
     GameManager::gameState = GameState::Menu;
@@ -105,7 +105,7 @@ void UIManager::Retry() {
 
 void UIManager::HomeBack() {
     if (gamePass) return;
-    LeaveOffers();
+    LeaveLevel();
     GameManager::gameState = GameState::Menu;
     ResetLevelData();
     // The OK button of a start that the player walked away from stays hidden.
@@ -119,11 +119,13 @@ void UIManager::HomeBack() {
         levels->InstantiateNewLevel(LevelManager::curLevelNum);
 }
 
-// An offer or a dance countdown belongs to the level being left: it must not let in a
-// visitor of the next one.
-void UIManager::LeaveOffers() {
+// What is still pending for the level being left belongs to it: an offer or a dance
+// countdown must not let in a visitor of the fresh copy, and the next card due after a
+// verdict must not skip the fresh copy's first visitor.
+void UIManager::LeaveLevel() {
     HideOffers();
     SetShown(timerText, false);
+    Cancel(changeTimer_);
 }
 
 void UIManager::ShowLevelPanel() {

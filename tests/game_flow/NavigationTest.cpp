@@ -104,6 +104,22 @@ TEST_F(Navigation, RestartMidLevelMakesTheLevelAfreshButKeepsTheBar) {
     EXPECT_EQ(Ui().rewardText->text, "Perfect!");
 }
 
+TEST_F(Navigation, LeavingRightAfterAVerdictStartsTheFreshLevelAtItsFirstVisitor) {
+    for (const char* leave : {"restartBtn", "playHomeBtn"}) {
+        SCOPED_TRACE(leave);
+        Start();
+        StartLevel();
+        Verdict(true);
+        Frames(6);  // the next card is due 0.5 s after the verdict
+        ASSERT_TRUE(Click(leave));
+        Seconds(1.0);
+        EXPECT_EQ(Level()->changeIndex, 0);
+        EXPECT_EQ(S().FindWithTag("Name")->Get<gw::Text>()->text, Level()->nameList[0]);
+        scene.reset();
+        ResetProcessState();
+    }
+}
+
 TEST_F(Navigation, RestartAndHomeDoNothingOnceTheLevelHasEnded) {
     Start();
     StartLevel();
