@@ -1,6 +1,7 @@
 #include "game/content/levels/LevelCasts.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 
 namespace {
@@ -25,21 +26,32 @@ constexpr std::array kHats{Headwear::Cap, Headwear::TopHat, Headwear::Beanie, He
                            Headwear::Beret};
 constexpr std::array kHatColors{Red, Blue, Black, Yellow, Purple, Brown};
 
+// A well-mixed number from a seed and a salt, so that neighbouring seeds look unalike.
+uint32_t Mix(int seed, uint32_t salt) {
+    uint32_t x = static_cast<uint32_t>(seed) * 0x9E3779B9u + salt * 0x85EBCA6Bu;
+    x ^= x >> 16;
+    x *= 0x7FEB352Du;
+    x ^= x >> 15;
+    x *= 0x846CA68Bu;
+    x ^= x >> 16;
+    return x;
+}
+
 template <class Array>
-auto Pick(const Array& values, int seed) {
-    return values[static_cast<size_t>(seed) % values.size()];
+auto Pick(const Array& values, int seed, uint32_t salt = 0) {
+    return values[Mix(seed, salt) % values.size()];
 }
 
 VisitorLook Person(int seed) {
     VisitorLook look;
     look.species = Species::Human;
-    look.skin = Pick(kSkins, seed * 3 + 1);
-    look.outfit = Pick(kOutfits, seed * 5 + 2);
-    look.top = Pick(kTops, seed * 7 + 3);
-    look.bottom = Pick(kBottoms, seed * 3 + 2);
-    look.hair = Pick(kHairs, seed * 2 + 1);
-    look.hairColor = Pick(kHairColors, seed * 5 + 4);
-    look.height = Pick(kHeights, seed * 4 + 1);
+    look.skin = Pick(kSkins, seed, 1);
+    look.outfit = Pick(kOutfits, seed, 2);
+    look.top = Pick(kTops, seed, 3);
+    look.bottom = Pick(kBottoms, seed, 4);
+    look.hair = Pick(kHairs, seed, 5);
+    look.hairColor = Pick(kHairColors, seed, 6);
+    look.height = Pick(kHeights, seed, 7);
     return look;
 }
 
@@ -63,8 +75,9 @@ VisitorLook Frog(int seed) {
 
 // Props that make a crowd look lived in.
 VisitorLook WithHat(VisitorLook look, int seed) {
-    look.headwear = Pick(kHats, seed);
-    look.hat = Pick(kHatColors, seed + 2);
+    // The level picks the hat by number: its kind, and a colour that goes with it.
+    look.headwear = kHats[static_cast<size_t>(seed) % kHats.size()];
+    look.hat = kHatColors[static_cast<size_t>(seed + 2) % kHatColors.size()];
     return look;
 }
 VisitorLook WithGlasses(VisitorLook look) {
