@@ -94,7 +94,8 @@ const Glyph& FontFace::GetGlyph(uint32_t codepoint, GlyphAtlas& atlas) {
         g.offset = {static_cast<float>(xoff), -static_cast<float>(yoff + h)};
         g.uvMin = {at.x / size, (at.y + h) / size};
         g.uvMax = {(at.x + w) / size, at.y / size};
-    } else if (sdf) {
+    } else if (sdf && !atlasFullTold_) {
+        atlasFullTold_ = true;  // once: every further letter would say the same
         Log("gatewatch: the glyph atlas is full; some letters are left out");
     }
     if (sdf) stbtt_FreeSDF(sdf, nullptr);

@@ -66,6 +66,7 @@ private:
     std::unique_ptr<Info> info_;
     std::vector<unsigned char> data_;
     bool loaded_ = false;
+    bool atlasFullTold_ = false;
     float scale_ = 1.0f, ascent_ = 0.0f, descent_ = 0.0f, lineGap_ = 0.0f;
     std::unordered_map<int, Glyph> glyphs_;  // by glyph index: every missing code point shares one
 };
