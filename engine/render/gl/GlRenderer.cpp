@@ -584,7 +584,26 @@ struct GlRenderer::Impl : public PortraitStudio {
         glUniform2fv(mu.fogRange, 1, glm::value_ptr(range));
     }
 
-    void DrawMeshes(const RenderList& items, const glm::mat4& viewProj) {
+    // A gradient at the far plane, behind everything drawn so far.
+    void DrawSky(const Camera& camera) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_FALSE);
+        glDisable(GL_BLEND);
+        glUseProgram(skyProgram);
+        glUniform4fv(skyTop, 1, glm::value_ptr(camera.skyTop));
+        glUniform4fv(skyBottom, 1, glm::value_ptr(camera.skyBottom));
+        glBindVertexArray(emptyVao);
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        glDepthMask(GL_TRUE);
+    }
+
+    void DrawMeshes(const RenderList& list, const glm::mat4& viewProj) {
+        DrawMeshes(list.Items(), 0, list.Items().size(), viewProj);
+    }
+
+    void DrawMeshes(const std::vector<DrawItem>& items, size_t begin, size_t end,
+                    const glm::mat4& viewProj) {
         glUseProgram(meshProgram);
         glUniformMatrix4fv(mu.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
         glEnable(GL_DEPTH_TEST);
@@ -595,7 +614,8 @@ struct GlRenderer::Impl : public PortraitStudio {
         // left-handed view turns that clockwise on screen.
         glFrontFace(GL_CW);
         glActiveTexture(GL_TEXTURE0);
-        for (const DrawItem& item : items.Items()) {
+        for (size_t i = begin; i < end; ++i) {
+            const DrawItem& item = items[i];
             GpuMesh* g = Upload(*item.renderer);
             if (!g || item.submesh >= g->submeshes.size()) continue;
             const PipelineState& s = item.state;
@@ -805,21 +825,23 @@ struct GlRenderer::Impl : public PortraitStudio {
         Camera* camera = FindMainCamera(scene);
         const float aspect =
             static_cast<float>(viewport.width) / static_cast<float>(viewport.height);
-        const Camera defaults;
-        const Camera& sky = camera ? *camera : defaults;
-        glDisable(GL_DEPTH_TEST);
-        glUseProgram(skyProgram);
-        glUniform4fv(skyTop, 1, glm::value_ptr(sky.skyTop));
-        glUniform4fv(skyBottom, 1, glm::value_ptr(sky.skyBottom));
-        glBindVertexArray(emptyVao);
-        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-
-        if (camera) {
+        if (!camera) {
+            DrawSky(Camera());
+        } else {
             CameraView view = MakeCameraView(*camera, aspect);
             list.Build(scene.Root(), view.position);
+            const auto& items = list.Items();
+            const size_t opaque = static_cast<size_t>(
+                std::find_if(items.begin(), items.end(),
+                             [](const DrawItem& d) { return d.state.Transparent(); }) -
+                items.begin());
             glUseProgram(meshProgram);
             SetLighting(scene, camera, view.position);
-            DrawMeshes(list, view.ViewProjection());
+            DrawMeshes(items, 0, opaque, view.ViewProjection());
+            // The sky after the opaque meshes fills only what they left empty.
+            DrawSky(*camera);
+            glUseProgram(meshProgram);
+            DrawMeshes(items, opaque, items.size(), view.ViewProjection());
             ui.Clear();
             ui.BuildWorld(scene, sprites);
             DrawUi(ui, view.ViewProjection(), true);
