@@ -106,6 +106,10 @@ void Animator::Enter(int state) {
     if (!self) return;
     current_ = state;
     stateTime_ = 0.0f;
+    // The clip's targets are found once per entry, not in every frame.
+    poseTargets_.clear();
+    for (auto& track : controller->states[static_cast<size_t>(current_)].clip.tracks)
+        poseTargets_.emplace_back(track.path.empty() ? &Object() : Object().FindChild(track.path));
     for (auto& b : controller->states[static_cast<size_t>(current_)].behaviours)
         Guarded("state enter", [&] { b->OnStateEnter(*this); });
 }
@@ -138,8 +142,9 @@ void Animator::Pose() {
     if (clip.tracks.empty()) return;
     float t = stateTime_;
     if (clip.loop && clip.length > 0.0f) t = std::fmod(t, clip.length);
-    for (auto& track : clip.tracks) {
-        SceneObject* target = track.path.empty() ? &Object() : Object().FindChild(track.path);
+    for (size_t i = 0; i < clip.tracks.size() && i < poseTargets_.size(); ++i) {
+        const AnimTrack& track = clip.tracks[i];
+        SceneObject* target = poseTargets_[i].Get();
         if (!target) continue;
         glm::vec3 v = track.Sample(t);
         switch (track.channel) {

@@ -13,6 +13,8 @@
 #include <glm/glm.hpp>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
 
 namespace gw {
 
@@ -112,6 +114,7 @@ private:
     std::map<std::string, bool> bools_;
     int current_ = -1;
     float stateTime_ = 0.0f;
+    std::vector<Ref<SceneObject>> poseTargets_;  // one per track of the current state's clip
 };
 
 }  // namespace gw
