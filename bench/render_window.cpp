@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <new>
 #include <string>
 #include <vector>
@@ -177,7 +178,9 @@ void BM_StartupBareWindow(benchmark::State& state) {
 }
 
 void BM_StartupDemo(benchmark::State& state) {
-    const std::string data = "/tmp/gatewatch-bench-" + std::to_string(getpid());
+    const std::string data =
+        (std::filesystem::temp_directory_path() / ("gatewatch-bench-" + std::to_string(getpid())))
+            .string();
     Startup(state, {GatewatchPath(), "--demo", "--size", "1080x1920", "--frames", "1", "--data-dir",
                     data});
 }
