@@ -1,5 +1,7 @@
 // The content check: the shipped levels agree with their rule sentences, and a look that
 // contradicts a rule is caught.
+#include <sys/wait.h>
+#include <cstdio>
 #include <sstream>
 
 #include "app/CheckContent.h"
@@ -52,6 +54,19 @@ TEST_F(ContentCheckTest, TheShippedLevelsAgreeWithTheirRules) {
     std::ostringstream out;
     EXPECT_EQ(gw::RunContentCheck(out), 0) << out.str();
     EXPECT_NE(out.str().find("every verdict agrees"), std::string::npos);
+}
+
+TEST(ContentCheckCommandTest, TheProgramPrintsTheVerdictAndExitsZero) {
+    const std::string command = "'" + std::string(GW_GATEWATCH) + "' --check-content 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    char buffer[256];
+    while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
+    const int status = pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << out;
+    EXPECT_NE(out.find("every verdict agrees"), std::string::npos) << out;
 }
 
 TEST_F(ContentCheckTest, AWrongLookIsReportedWithTheVisitorAndTheRule) {
