@@ -8,81 +8,95 @@
 namespace pixelart {
 
 Shape Circle(glm::vec2 c, float r) {
-    return [=](glm::vec2 p) { return glm::length(p - c) - r; };
+    return {[=](glm::vec2 p) { return glm::length(p - c) - r; }, c - r, c + r};
 }
 
 Shape Ellipse(glm::vec2 c, glm::vec2 radii) {
     // A cheap distance: the circle's distance in the squashed space, scaled back.
     const float k = std::min(radii.x, radii.y);
-    return [=](glm::vec2 p) { return (glm::length((p - c) / radii) - 1.0f) * k; };
+    const float stretch = std::max(radii.x, radii.y) / k;
+    return {[=](glm::vec2 p) { return (glm::length((p - c) / radii) - 1.0f) * k; }, c - radii,
+            c + radii, stretch};
 }
 
 Shape Box(glm::vec2 c, glm::vec2 half, float radius, float degrees) {
     const float a = glm::radians(degrees);
     const float cs = std::cos(a), sn = std::sin(a);
-    return [=](glm::vec2 p) {
-        glm::vec2 q = p - c;
-        q = glm::vec2(cs * q.x + sn * q.y, -sn * q.x + cs * q.y);
-        glm::vec2 d = glm::abs(q) - half + glm::vec2(radius);
-        return glm::length(glm::max(d, glm::vec2(0.0f))) + std::min(std::max(d.x, d.y), 0.0f) -
-               radius;
-    };
+    const float reach = glm::length(half);
+    return {[=](glm::vec2 p) {
+                glm::vec2 q = p - c;
+                q = glm::vec2(cs * q.x + sn * q.y, -sn * q.x + cs * q.y);
+                glm::vec2 d = glm::abs(q) - half + glm::vec2(radius);
+                return glm::length(glm::max(d, glm::vec2(0.0f))) +
+                       std::min(std::max(d.x, d.y), 0.0f) - radius;
+            },
+            c - reach, c + reach};
 }
 
 Shape Segment(glm::vec2 a, glm::vec2 b, float r) {
-    return [=](glm::vec2 p) {
-        glm::vec2 pa = p - a, ba = b - a;
-        float len2 = glm::dot(ba, ba);
-        float h = len2 > 0.0f ? std::clamp(glm::dot(pa, ba) / len2, 0.0f, 1.0f) : 0.0f;
-        return glm::length(pa - ba * h) - r;
-    };
+    return {[=](glm::vec2 p) {
+                glm::vec2 pa = p - a, ba = b - a;
+                float len2 = glm::dot(ba, ba);
+                float h = len2 > 0.0f ? std::clamp(glm::dot(pa, ba) / len2, 0.0f, 1.0f) : 0.0f;
+                return glm::length(pa - ba * h) - r;
+            },
+            glm::min(a, b) - r, glm::max(a, b) + r};
 }
 
 Shape Polygon(std::vector<glm::vec2> v) {
-    return [v = std::move(v)](glm::vec2 p) {
-        float d = glm::dot(p - v[0], p - v[0]);
-        bool inside = false;
-        for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i, ++i) {
-            glm::vec2 e = v[j] - v[i], w = p - v[i];
-            glm::vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
-            d = std::min(d, glm::dot(b, b));
-            if ((v[i].y > p.y) != (v[j].y > p.y) &&
-                p.x < (v[j].x - v[i].x) * (p.y - v[i].y) / (v[j].y - v[i].y) + v[i].x)
-                inside = !inside;
-        }
-        return (inside ? -1.0f : 1.0f) * std::sqrt(d);
-    };
+    glm::vec2 lo(1e9f), hi(-1e9f);
+    for (glm::vec2 q : v) lo = glm::min(lo, q), hi = glm::max(hi, q);
+    return {[v = std::move(v)](glm::vec2 p) {
+                float d = glm::dot(p - v[0], p - v[0]);
+                bool inside = false;
+                for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i, ++i) {
+                    glm::vec2 e = v[j] - v[i], w = p - v[i];
+                    glm::vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
+                    d = std::min(d, glm::dot(b, b));
+                    if ((v[i].y > p.y) != (v[j].y > p.y) &&
+                        p.x < (v[j].x - v[i].x) * (p.y - v[i].y) / (v[j].y - v[i].y) + v[i].x)
+                        inside = !inside;
+                }
+                return (inside ? -1.0f : 1.0f) * std::sqrt(d);
+            },
+            lo, hi};
 }
 
 Shape Arc(glm::vec2 c, float circleRadius, float fromDeg, float toDeg, float r) {
     const float from = glm::radians(fromDeg), to = glm::radians(toDeg);
     const glm::vec2 a = c + circleRadius * glm::vec2(std::cos(from), std::sin(from));
     const glm::vec2 b = c + circleRadius * glm::vec2(std::cos(to), std::sin(to));
-    return [=](glm::vec2 p) {
-        glm::vec2 q = p - c;
-        float angle = std::atan2(q.y, q.x);
-        // Bring the angle into [from, from + 2 pi).
-        while (angle < from) angle += 2.0f * glm::pi<float>();
-        while (angle >= from + 2.0f * glm::pi<float>()) angle -= 2.0f * glm::pi<float>();
-        if (angle <= to) return std::abs(glm::length(q) - circleRadius) - r;
-        return std::min(glm::length(p - a), glm::length(p - b)) - r;
-    };
+    return {[=](glm::vec2 p) {
+                glm::vec2 q = p - c;
+                float angle = std::atan2(q.y, q.x);
+                // Bring the angle into [from, from + 2 pi).
+                while (angle < from) angle += 2.0f * glm::pi<float>();
+                while (angle >= from + 2.0f * glm::pi<float>()) angle -= 2.0f * glm::pi<float>();
+                if (angle <= to) return std::abs(glm::length(q) - circleRadius) - r;
+                return std::min(glm::length(p - a), glm::length(p - b)) - r;
+            },
+            c - (circleRadius + r), c + (circleRadius + r)};
 }
 
 Shape Union(Shape a, Shape b) {
-    return [=](glm::vec2 p) { return std::min(a(p), b(p)); };
+    return {[=](glm::vec2 p) { return std::min(a(p), b(p)); }, glm::min(a.min, b.min),
+            glm::max(a.max, b.max), std::max(a.stretch, b.stretch)};
 }
 
 Shape Subtract(Shape a, Shape b) {
-    return [=](glm::vec2 p) { return std::max(a(p), -b(p)); };
+    return {[=](glm::vec2 p) { return std::max(a(p), -b(p)); }, a.min, a.max,
+            std::max(a.stretch, b.stretch)};
 }
 
 Shape Intersect(Shape a, Shape b) {
-    return [=](glm::vec2 p) { return std::max(a(p), b(p)); };
+    return {[=](glm::vec2 p) { return std::max(a(p), b(p)); }, glm::max(a.min, b.min),
+            glm::min(a.max, b.max), std::max(a.stretch, b.stretch)};
 }
 
 Shape Outline(Shape shape, float width) {
-    return [=](glm::vec2 p) { return std::abs(shape(p)) - width * 0.5f; };
+    const float half = width * 0.5f;
+    return {[=](glm::vec2 p) { return std::abs(shape(p)) - half; }, shape.GrownMin(half),
+            shape.GrownMax(half), shape.stretch};
 }
 
 uint32_t PackColor(glm::vec4 c) {
@@ -98,29 +112,43 @@ Picture& Picture::Fill(Shape shape, glm::vec4 color) {
 }
 
 Picture& Picture::Inked(Shape shape, glm::vec4 color, float outline, glm::vec4 ink) {
-    Shape grown = [shape, outline](glm::vec2 p) { return shape(p) - outline; };
+    Shape grown{[shape, outline](glm::vec2 p) { return shape(p) - outline; },
+                shape.GrownMin(outline), shape.GrownMax(outline), shape.stretch};
     layers_.push_back({grown, ink});
     layers_.push_back({std::move(shape), color});
     return *this;
 }
 
 gw::SpriteRef Picture::Make(const std::string& name) const {
-    std::vector<uint32_t> pixels(static_cast<size_t>(size_ * size_));
+    const size_t count = static_cast<size_t>(size_ * size_);
+    std::vector<glm::vec4> out(count, glm::vec4(0.0f));  // premultiplied
     const float pixel = 2.0f / static_cast<float>(size_);
-    for (int y = 0; y < size_; ++y) {
-        for (int x = 0; x < size_; ++x) {
-            glm::vec2 p((static_cast<float>(x) + 0.5f) * pixel - 1.0f,
-                        1.0f - (static_cast<float>(y) + 0.5f) * pixel);
-            glm::vec4 out(0.0f);  // premultiplied
-            for (const Layer& layer : layers_) {
+    // The pixel column and row a point of the picture falls in.
+    auto column = [&](float x) { return static_cast<int>(std::floor((x + 1.0f) / pixel)); };
+    auto row = [&](float y) { return static_cast<int>(std::floor((1.0f - y) / pixel)); };
+    for (const Layer& layer : layers_) {
+        // Half a pixel of smoothed edge, as far as the shape's distance can stretch it.
+        const int spare = 1 + static_cast<int>(std::ceil(0.5f * layer.shape.stretch));
+        const int x0 = std::max(0, column(layer.shape.min.x) - spare);
+        const int x1 = std::min(size_ - 1, column(layer.shape.max.x) + spare);
+        const int y0 = std::max(0, row(layer.shape.max.y) - spare);
+        const int y1 = std::min(size_ - 1, row(layer.shape.min.y) + spare);
+        for (int y = y0; y <= y1; ++y) {
+            for (int x = x0; x <= x1; ++x) {
+                glm::vec2 p((static_cast<float>(x) + 0.5f) * pixel - 1.0f,
+                            1.0f - (static_cast<float>(y) + 0.5f) * pixel);
                 float coverage = std::clamp(0.5f - layer.shape(p) / pixel, 0.0f, 1.0f);
+                if (coverage <= 0.0f) continue;
                 float a = layer.color.a * coverage;
-                out = glm::vec4(glm::vec3(layer.color) * a, a) + out * (1.0f - a);
+                glm::vec4& o = out[static_cast<size_t>(y * size_ + x)];
+                o = glm::vec4(glm::vec3(layer.color) * a, a) + o * (1.0f - a);
             }
-            glm::vec4 straight =
-                out.a > 0.0f ? glm::vec4(glm::vec3(out) / out.a, out.a) : glm::vec4(0.0f);
-            pixels[static_cast<size_t>(y * size_ + x)] = PackColor(straight);
         }
+    }
+    std::vector<uint32_t> pixels(count);
+    for (size_t i = 0; i < count; ++i) {
+        const glm::vec4& o = out[i];
+        pixels[i] = PackColor(o.a > 0.0f ? glm::vec4(glm::vec3(o) / o.a, o.a) : glm::vec4(0.0f));
     }
     return gw::MakeSprite(name, size_, size_, std::move(pixels));
 }

@@ -14,7 +14,19 @@
 
 namespace pixelart {
 
-using Shape = std::function<float(glm::vec2)>;
+// A shape: its signed distance, and a box that holds all of it (painting skips the rest).
+// `stretch` says how far the shape's edge moves when its distance is offset by one (more
+// than one where the distance is an estimate), so that grown shapes keep a true box.
+struct Shape {
+    std::function<float(glm::vec2)> distance;
+    glm::vec2 min{-2.0f};
+    glm::vec2 max{2.0f};
+    float stretch = 1.0f;
+    float operator()(glm::vec2 p) const { return distance(p); }
+    // The box of the shape grown by `amount` of its distance.
+    glm::vec2 GrownMin(float amount) const { return min - amount * stretch; }
+    glm::vec2 GrownMax(float amount) const { return max + amount * stretch; }
+};
 
 Shape Circle(glm::vec2 centre, float radius);
 Shape Ellipse(glm::vec2 centre, glm::vec2 radii);
