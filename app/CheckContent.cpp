@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 
-#include "engine/platform/Log.h"
 #include "engine/scene/Scene.h"
 #include "game/content/levels/LevelScenes.h"
 #include "game/content/levels/VisitorTraits.h"
@@ -100,8 +99,6 @@ std::vector<std::string> CheckLevelContent(const std::string& label, const Templ
 }
 
 int RunContentCheck(std::ostream& out) {
-    // The levels log as they start; the check's own lines are what it is run for.
-    SetLogQuiet(true);
     size_t disagreements = 0;
     const std::vector<Template> levels = InspectionLevelTemplates();
     for (size_t i = 0; i < levels.size(); ++i) {
@@ -114,7 +111,6 @@ int RunContentCheck(std::ostream& out) {
         for (const std::string& line : problems) out << line << '\n';
         disagreements += problems.size();
     }
-    SetLogQuiet(false);
     if (disagreements > 0) return 1;
     out << "content check: " << levels.size() << " inspection levels, every verdict agrees\n";
     return 0;
