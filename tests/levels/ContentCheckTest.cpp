@@ -128,7 +128,7 @@ TEST_F(ContentCheckTest, EveryLevelSceneHasEightVisitorsWithTheirNamesAndReading
         EXPECT_GE(level->nameList.size(), 8u);
         EXPECT_NE(level->conditionSprite, nullptr);
         std::vector<PlayerController*> visitors;
-        root->GetAllInChildren(visitors);
+        root->GetAllInChildren(visitors, true);  // nobody else hides in the scene
         EXPECT_EQ(visitors.size(), 8u);
         for (PlayerController* v : visitors) EXPECT_GE(v->smr->SlotCount(), 4u);
         root->Destroy();

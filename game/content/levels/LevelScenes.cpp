@@ -151,8 +151,8 @@ void MakeSeeThrough(gw::SceneObject& visitor) {
 }
 
 // A look without a visitor: the parts of a built visitor, held far under the road, to
-// sit for a photo. The visitor shell is switched off before it ever comes alive, so it
-// never joins the queue.
+// sit for a photo. The visitor shell is switched off before it ever comes alive and goes
+// at the end of the first frame, so it never joins the queue.
 gw::SceneObject* BuildSitter(gw::SceneObject& root, const VisitorLook& look) {
     gw::SceneObject* sitter = root.AddChild("Sitter");
     sitter->SetLocalPosition({0.0f, -40.0f, 0.0f});
@@ -169,6 +169,7 @@ gw::SceneObject* BuildSitter(gw::SceneObject& root, const VisitorLook& look) {
             body->SlotCount() > PlayerController::kFaceSlot)
             body->Slot(PlayerController::kFaceSlot).CopyPropertiesFrom(faces->faceMaterials[0]);
     }
+    shell->Destroy();
     return sitter;
 }
 
