@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "engine/render/RenderList.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "game/content/UiKit.h"
@@ -18,6 +17,7 @@
 #include "game/levels/LvC4.h"
 #include "game/levels/LvC5.h"
 #include "game/levels/LvC6.h"
+#include "game/levels/OverHeadEmoji.h"
 #include "game/levels/PropMotion.h"
 
 namespace {
@@ -40,20 +40,9 @@ constexpr float kFieldOfView = 42.0f;
 // The level's own overlays draw under the game's screens.
 constexpr int kOverlayOrder = -5;
 
-// Where a point of the stage shows on the reference canvas, seen from the stage's viewpoint
-// the way the renderer sees it.
-glm::vec2 ScreenPoint(vec3 stagePoint) {
-    const float aspect = gw::kReferenceCanvas.x / gw::kReferenceCanvas.y;
-    const gw::CameraView view = gw::MakeLookAtView(kEye, kTarget, vec3(0.0f, 1.0f, 0.0f),
-                                                   kFieldOfView, aspect, 0.1f, 100.0f);
-    glm::vec4 clip = view.projection * view.view * glm::vec4(stagePoint, 1.0f);
-    glm::vec2 ndc = glm::vec2(clip) / clip.w;
-    return (ndc * 0.5f + 0.5f) * gw::kReferenceCanvas;
-}
-
-// Just above the head of a character standing at `feet` (heights are scaled by `height`).
-vec3 OverHead(vec3 feet, float height = 1.0f) {
-    return feet + vec3(0.0f, 2.15f * height, 0.0f);
+// What an emoji over a character follows: its body, so the emoji moves as it does.
+gw::SceneObject* Head(const ChoiceLevel::Node& character) {
+    return character->FindChild("Body");
 }
 
 struct Stage {
@@ -92,15 +81,18 @@ Stage BuildStage(gw::SceneObject& root, ChoiceLevel& level, vec4 ground) {
 
 // A small overlay with emojis over the heads of the cast, hidden until an outcome shows it.
 gw::SceneObject* EmojiCanvas(gw::SceneObject& root, const std::string& name,
-                             const std::vector<std::pair<Emoji, vec3>>& emojis) {
+                             const std::vector<std::pair<Emoji, gw::SceneObject*>>& emojis) {
     gw::SceneObject* canvas = uikit::MakeCanvas(root, name, kOverlayOrder);
     int i = 0;
-    for (const auto& [emoji, point] : emojis) {
-        glm::vec2 at = ScreenPoint(point) - gw::kReferenceCanvas * 0.5f;
+    for (const auto& [emoji, character] : emojis) {
         gw::Image* image = uikit::MakeImage(canvas, "emoji " + std::to_string(++i),
-                                            uikit::At(at, {150.0f, 150.0f}), uikit::color::kWhite,
-                                            choice_art::EmojiSprite(emoji));
+                                            uikit::At({0.0f, 0.0f}, {150.0f, 150.0f}),
+                                            uikit::color::kWhite, choice_art::EmojiSprite(emoji));
         image->raycastTarget = false;
+        auto* follow = image->Object().Add<OverHeadEmoji>();
+        follow->target = character;
+        // Over the head, and out of the way of the face.
+        follow->offset = {0.0f, 2.25f, 0.0f};
     }
     return uikit::Hidden(canvas);
 }
@@ -138,7 +130,7 @@ void BuildLvC1(gw::SceneObject& root) {
     level->feiji = plane;
     level->emojiCanvas =
         EmojiCanvas(root, "emojiCanvas",
-                    {{Emoji::Angry, OverHead(soldier1)}, {Emoji::Angry, OverHead(soldier2)}});
+                    {{Emoji::Angry, Head(level->soldier1)}, {Emoji::Angry, Head(level->soldier2)}});
     level->dieMaterial = FaceMaterial(Expression::Dead);
     level->shockMaterial = FaceMaterial(Expression::Shock);
     level->shockMaterial2 = FaceMaterial(Expression::Scared);
@@ -171,7 +163,7 @@ void BuildLvC2(gw::SceneObject& root) {
     closeUp->fieldOfView = 40.0f;
     closeUp->Aim({0.8f, 1.2f, 0.0f});
     level->camera2 = uikit::Hidden(close);
-    level->emojiCanvas = EmojiCanvas(root, "emojiCanvas", {{Emoji::Angry, OverHead(pirate, 1.1f)}});
+    level->emojiCanvas = EmojiCanvas(root, "emojiCanvas", {{Emoji::Angry, Head(level->haidao)}});
     level->haMaterial = FaceMaterial(Expression::Mocking);
     level->huaixiaoMaterial = FaceMaterial(Expression::Smirk);
     level->dieMaterial = FaceMaterial(Expression::Dead);
@@ -198,10 +190,8 @@ void BuildLvC3(gw::SceneObject& root) {
     flying->Get<PropMotion>()->travel = kPolice + vec3(0.0f, 4.2f, 0.0f) - vec3(2.8f, 1.2f, -3.2f);
     flying->Get<PropMotion>()->travelTime = 1.5f;
     level->ufo2 = flying;
-    level->emojiCanvas =
-        EmojiCanvas(root, "emojiCanvas", {{Emoji::Question, OverHead(alien, 0.95f)}});
-    level->emojiCanvas2 =
-        EmojiCanvas(root, "emojiCanvas2", {{Emoji::Angry, OverHead(alien, 0.95f)}});
+    level->emojiCanvas = EmojiCanvas(root, "emojiCanvas", {{Emoji::Question, Head(level->alien)}});
+    level->emojiCanvas2 = EmojiCanvas(root, "emojiCanvas2", {{Emoji::Angry, Head(level->alien)}});
     level->happyMaterial = FaceMaterial(Expression::Happy);
     level->happyMaterial2 = FaceMaterial(Expression::Laugh);
     level->faintMaterial = FaceMaterial(Expression::Faint);
@@ -244,7 +234,7 @@ void BuildLvC5(gw::SceneObject& root) {
         BuildProp(set, "hammer", Prop::Hammer, kHeld + vec3(0.0f, -0.2f, 0.0f), kPoliceYaw);
     level->sparks = BuildProp(set, "sparks", Prop::Sparks, robot, 0.0f, 1.1f);
     level->goldBag = BuildProp(set, "goldBag", Prop::GoldBag, kReward);
-    level->emojiCanvas = EmojiCanvas(root, "emojiCanvas", {{Emoji::Angry, OverHead(robot, 1.1f)}});
+    level->emojiCanvas = EmojiCanvas(root, "emojiCanvas", {{Emoji::Angry, Head(level->robot)}});
     level->happyMaterial = FaceMaterial(Expression::Happy);
     level->huaixiaoMaterial = FaceMaterial(Expression::Smirk);
     level->shockMaterial = FaceMaterial(Expression::Shock);
@@ -266,8 +256,8 @@ void BuildLvC6(gw::SceneObject& root) {
     level->banana = BuildProp(set, "banana", Prop::BananaPeel, {0.3f, 0.0f, 0.2f}, 0.0f, 1.4f);
     level->carpet = BuildProp(set, "carpet", Prop::RedCarpet, {0.7f, 0.0f, -1.6f}, -30.0f);
     level->goldBag = BuildProp(set, "goldBag", Prop::GoldBag, kReward);
-    level->emojiCanvas = EmojiCanvas(root, "emojiCanvas", {{Emoji::Hearts, OverHead(queen)}});
-    level->emojiCanvas2 = EmojiCanvas(root, "emojiCanvas2", {{Emoji::Angry, OverHead(soldier)}});
+    level->emojiCanvas = EmojiCanvas(root, "emojiCanvas", {{Emoji::Hearts, Head(level->queen)}});
+    level->emojiCanvas2 = EmojiCanvas(root, "emojiCanvas2", {{Emoji::Angry, Head(level->soldier)}});
     level->happyMaterial = FaceMaterial(Expression::Happy);
     level->happyMaterial2 = FaceMaterial(Expression::Laugh);
     level->shockMaterial = FaceMaterial(Expression::Shock);
