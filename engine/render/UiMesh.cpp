@@ -125,7 +125,7 @@ UiBatch& UiMesh::BatchFor(uint32_t texture) {
 void UiMesh::AddPolygon(const glm::vec2* points, size_t count, const Rect& frame,
                         const glm::vec4& uvRect, glm::vec4 color, glm::vec4 style,
                         uint32_t texture) {
-    if (count < 3 || color.a <= 0.0f) return;
+    if (count < 3 || (color.a <= 0.0f && outline_.a <= 0.0f && shadow_.a <= 0.0f)) return;
     UiBatch& batch = BatchFor(texture);
     const uint32_t first = static_cast<uint32_t>(vertices_.size());
     const glm::vec2 size = glm::max(frame.Size(), glm::vec2(1e-6f));
@@ -136,7 +136,8 @@ void UiMesh::AddPolygon(const glm::vec2* points, size_t count, const Rect& frame
         const glm::vec2 uv(uvRect.x + (uvRect.z - uvRect.x) * t.x,
                            uvRect.w + (uvRect.y - uvRect.w) * t.y);
         const glm::vec3 at(world_ * glm::vec4(p, 0.0f, 1.0f));
-        vertices_.push_back({at, uv, color, glm::vec4(p - center, half), style});
+        vertices_.push_back(
+            {at, uv, color, glm::vec4(p - center, half), style, outline_, shadow_, effects_});
     }
     for (uint32_t i = 1; i + 1 < count; ++i)
         indices_.insert(indices_.end(), {first, first + i, first + i + 1});
@@ -175,11 +176,24 @@ void UiMesh::AddFilled(const Image& image, const Rect& frame, const Rect& drawn,
     AddPolygon(quad, 4, frame, uvRect, color, style, texture);
 }
 
-void UiMesh::AddShape(const Image& image, const Rect& rect, float radius, float softness,
-                      glm::vec4 color) {
-    const float r = std::clamp(radius, 0.0f, std::min(rect.Size().x, rect.Size().y) * 0.5f);
-    AddFilled(image, rect, Grow(rect, kEdgePad + softness), glm::vec4(0, 0, 1, 1), color,
-              StyleOf(UiKind::Shape, r, softness), 0);
+void UiMesh::AddShape(const Image& image, const Rect& rect, glm::vec4 color) {
+    const float r =
+        std::clamp(image.cornerRadius, 0.0f, std::min(rect.Size().x, rect.Size().y) * 0.5f);
+    const bool hasShadow = image.shadowOffset != glm::vec2(0.0f) && image.shadowColor.a > 0.0f;
+    const float outlineWidth = std::max(image.outlineWidth, 0.0f);
+    outline_ = outlineWidth > 0.0f
+                   ? glm::vec4(glm::vec3(image.outlineColor), image.outlineColor.a * color.a)
+                   : glm::vec4(0.0f);
+    shadow_ = hasShadow ? glm::vec4(glm::vec3(image.shadowColor), image.shadowColor.a * color.a)
+                        : glm::vec4(0.0f);
+    effects_ = {image.shadowOffset, outlineWidth, kShadowSoftness};
+    // The quad reaches as far as the outline or the shadow does.
+    const glm::vec2 offset = glm::abs(image.shadowOffset);
+    const float reach =
+        std::max(outlineWidth, hasShadow ? std::max(offset.x, offset.y) + kShadowSoftness : 0.0f);
+    AddFilled(image, rect, Grow(rect, kEdgePad + reach), glm::vec4(0, 0, 1, 1), color,
+              StyleOf(UiKind::Shape, r), 0);
+    outline_ = shadow_ = effects_ = glm::vec4(0.0f);
 }
 
 void UiMesh::AddSliced(const Image& image, const Rect& rect, const glm::vec4& uvRect,
@@ -222,14 +236,7 @@ void UiMesh::AddImage(const Image& image, const glm::mat4& world, const Rect& lo
     const bool hasShadow = image.shadowOffset != glm::vec2(0.0f) && image.shadowColor.a > 0.0f;
     const glm::vec4 shadow(glm::vec3(image.shadowColor), image.shadowColor.a * color.a);
     if (!image.sprite) {
-        if (hasShadow)
-            AddShape(image, Shift(local, image.shadowOffset), image.cornerRadius, kShadowSoftness,
-                     shadow);
-        if (image.outlineWidth > 0.0f)
-            AddShape(image, Grow(local, image.outlineWidth),
-                     image.cornerRadius + image.outlineWidth, 0.0f,
-                     glm::vec4(glm::vec3(image.outlineColor), image.outlineColor.a * color.a));
-        AddShape(image, local, image.cornerRadius, 0.0f, color);
+        AddShape(image, local, color);
         return;
     }
     uint32_t texture = 0;

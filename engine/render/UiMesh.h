@@ -28,7 +28,13 @@ struct UiVertex {
     glm::vec2 uv;        // in the sprite's texture, or in the glyph atlas
     glm::vec4 color;
     glm::vec4 shape;  // Shape: position from the rectangle's centre and its half size, pixels
-    glm::vec4 style;  // x kind; y corner radius (Shape) or edge shift (Glyph); z softness
+    glm::vec4 style;  // x kind; y corner radius (Shape) or edge shift (Glyph)
+    // Shape only: the outline's and the drop shadow's colours (alpha 0: none), and the
+    // shadow's offset (x, y), the outline's width (z) and the shadow's softness (w), so
+    // that a panel is one quad instead of three stacked ones.
+    glm::vec4 outline;
+    glm::vec4 shadow;
+    glm::vec4 effects;
 };
 
 struct UiBatch {
@@ -76,8 +82,7 @@ private:
     // A fan of local points around the first one, with the uv and shape mapping of `frame`.
     void AddPolygon(const glm::vec2* points, size_t count, const Rect& frame,
                     const glm::vec4& uvRect, glm::vec4 color, glm::vec4 style, uint32_t texture);
-    void AddShape(const Image& image, const Rect& rect, float radius, float softness,
-                  glm::vec4 color);
+    void AddShape(const Image& image, const Rect& rect, glm::vec4 color);
     void AddFilled(const Image& image, const Rect& frame, const Rect& drawn,
                    const glm::vec4& uvRect, glm::vec4 color, glm::vec4 style, uint32_t texture);
     void AddSliced(const Image& image, const Rect& rect, const glm::vec4& uvRect, glm::vec4 color,
@@ -90,6 +95,8 @@ private:
     bool clipped_ = false;
     Rect clip_;
     TextLayout layout_;
+    // The outline and shadow of the shape being added (none for sprites and glyphs).
+    glm::vec4 outline_{0.0f}, shadow_{0.0f}, effects_{0.0f};
 };
 
 // Points of the part of `rect` that a radial fill of `amount` covers, starting at

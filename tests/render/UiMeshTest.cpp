@@ -126,16 +126,20 @@ TEST(UiMesh, PanelsDrawShadowOutlineAndFaceAsRoundedShapes) {
     FakeTextures textures;
     UiMesh mesh;
     mesh.AddImage(panel, glm::mat4(1.0f), {{0, 0}, {300, 100}}, glm::vec4(1.0f), textures);
-    ASSERT_EQ(mesh.Vertices().size(), 12u);  // three quads
-    const auto& v = mesh.Vertices();
-    for (const UiVertex& vertex : v)
-        EXPECT_EQ(static_cast<int>(vertex.style.x), static_cast<int>(UiKind::Shape));
-    EXPECT_FLOAT_EQ(v[0].style.z, UiMesh::kShadowSoftness);  // shadow first, blurred
-    EXPECT_FLOAT_EQ(v[4].style.y, 36.0f);                    // outline: radius grown by its width
-    EXPECT_FLOAT_EQ(v[8].style.y, 30.0f);                    // the face on top
-    EXPECT_EQ(v[8].color, panel.color);
-    EXPECT_FLOAT_EQ(v[4].color.a, 0.5f);   // the outline fades with the panel
-    EXPECT_FLOAT_EQ(v[0].shape.w, 50.0f);  // half heights for the rounded-box distance
+    // One quad carries the face, its outline and its shadow.
+    ASSERT_EQ(mesh.Vertices().size(), 4u);
+    const UiVertex& v = mesh.Vertices()[0];
+    EXPECT_EQ(static_cast<int>(v.style.x), static_cast<int>(UiKind::Shape));
+    EXPECT_FLOAT_EQ(v.style.y, 30.0f);  // the corner radius
+    EXPECT_EQ(v.color, panel.color);
+    EXPECT_EQ(v.outline, glm::vec4(0, 0, 0, 0.5f));  // fading with the panel
+    EXPECT_FLOAT_EQ(v.shadow.a, panel.shadowColor.a * 0.5f);
+    EXPECT_EQ(v.effects, glm::vec4(0, -10, 6, UiMesh::kShadowSoftness));
+    EXPECT_FLOAT_EQ(v.shape.w, 50.0f);  // half heights for the rounded-box distance
+    // The quad reaches out to the blurred shadow.
+    Rect b = VertexBounds(mesh);
+    EXPECT_LE(b.min.y, -10.0f - UiMesh::kShadowSoftness);
+    EXPECT_LE(b.min.x, -UiMesh::kShadowSoftness);
     // A corner radius larger than the panel allows is clamped to a pill.
     Image pill;
     pill.cornerRadius = 500.0f;

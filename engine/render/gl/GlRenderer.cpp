@@ -117,16 +117,25 @@ layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec4 aShape;
 layout(location = 4) in vec4 aStyle;
+layout(location = 5) in vec4 aOutline;
+layout(location = 6) in vec4 aShadow;
+layout(location = 7) in vec4 aEffects;
 uniform mat4 uProjection;
 out vec2 vUv;
 out vec4 vColor;
 out vec4 vShape;
 out vec4 vStyle;
+out vec4 vOutline;
+out vec4 vShadow;
+out vec4 vEffects;
 void main() {
     vUv = aUv;
     vColor = aColor;
     vShape = aShape;
     vStyle = aStyle;
+    vOutline = aOutline;
+    vShadow = aShadow;
+    vEffects = aEffects;
     gl_Position = uProjection * vec4(aPosition, 1.0);
 }
 )";
@@ -137,9 +146,23 @@ in vec2 vUv;
 in vec4 vColor;
 in vec4 vShape;
 in vec4 vStyle;
+in vec4 vOutline;
+in vec4 vShadow;
+in vec4 vEffects;
 layout(location = 0) out vec4 fragColor;
 uniform sampler2D uSprite;
 uniform sampler2D uGlyphs;
+// Signed distance to a rounded box of this half size and corner radius.
+float RoundBox(vec2 p, vec2 halfSize, float radius) {
+    vec2 q = abs(p) - halfSize + vec2(radius);
+    return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+}
+// Straight-alpha `top` over `bottom`.
+vec4 Over(vec4 top, vec4 bottom) {
+    float a = top.a + bottom.a * (1.0 - top.a);
+    vec3 rgb = top.rgb * top.a + bottom.rgb * bottom.a * (1.0 - top.a);
+    return vec4(a > 0.0 ? rgb / a : vec3(0.0), a);
+}
 void main() {
     // The kind is the same all over a primitive, so each branch is taken by whole quads
     // and the derivatives inside stay defined.
@@ -152,11 +175,16 @@ void main() {
         float edge = 0.502 - vStyle.y;
         color.a *= smoothstep(edge - width, edge + width, glyph);
     } else {
-        vec2 q = abs(vShape.xy) - vShape.zw + vec2(vStyle.y);
-        float dist = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vStyle.y;
-        float soft = vStyle.z;
-        color.a *= soft > 0.0 ? 1.0 - smoothstep(-soft, soft, dist)
-                              : clamp(0.5 - dist / max(fwidth(dist), 0.0001), 0.0, 1.0);
+        // A panel in one go: its face over its outline over its drop shadow.
+        float face = RoundBox(vShape.xy, vShape.zw, vStyle.y);
+        float width = max(fwidth(face), 0.0001);
+        color.a *= clamp(0.5 - face / width, 0.0, 1.0);
+        vec4 ring = vOutline;
+        ring.a *= vEffects.z > 0.0 ? clamp(0.5 - (face - vEffects.z) / width, 0.0, 1.0) : 0.0;
+        vec4 shade = vShadow;
+        float soft = max(vEffects.w, 0.0001);
+        shade.a *= 1.0 - smoothstep(-soft, soft, RoundBox(vShape.xy - vEffects.xy, vShape.zw, vStyle.y));
+        color = Over(color, Over(ring, shade));
     }
     if (color.a <= 0.0) discard;
     fragColor = color;
@@ -493,6 +521,9 @@ struct GlRenderer::Impl : public PortraitStudio {
         attribute(2, 4, offsetof(UiVertex, color));
         attribute(3, 4, offsetof(UiVertex, shape));
         attribute(4, 4, offsetof(UiVertex, style));
+        attribute(5, 4, offsetof(UiVertex, outline));
+        attribute(6, 4, offsetof(UiVertex, shadow));
+        attribute(7, 4, offsetof(UiVertex, effects));
         glBindVertexArray(0);
 
         glGenTextures(1, &glyphTexture);
