@@ -15,6 +15,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/render/Font.h"
+#include "engine/render/FramePacer.h"
 #include "engine/render/Portraits.h"
 #include "engine/render/ScreenGrab.h"
 #include "engine/render/gl/GlRenderer.h"
@@ -26,9 +27,6 @@
 
 namespace gw {
 namespace {
-
-// After a stall (a debugger, a slow disk) the game does not race to catch up.
-constexpr int kMaxStepsPerFrame = 6;
 
 int Refuse(const std::string& what) {
     Log("gatewatch: " + what + "; run without a window with --headless");
@@ -72,30 +70,28 @@ public:
     int Run() {
         Uint64 last = SDL_GetPerformanceCounter();
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-        // Real time not yet stepped; the first frame shown is already a stepped one.
-        double owed = Time::kStep;
+        FramePacer pacer;
         bool redraw = true;
         while (running_) {
             redraw |= PumpEvents();
             if (!running_) break;
             const Uint64 now = SDL_GetPerformanceCounter();
-            owed += static_cast<double>(now - last) / frequency;
+            pacer.BeginFrame(static_cast<double>(now - last) / frequency);
             last = now;
-            int steps = 0;
-            while (owed >= Time::kStep && steps < kMaxStepsPerFrame && !MustDrawNow()) {
+            while (pacer.StepDue() && !MustDrawNow()) {
                 scene_.Step();
-                owed -= Time::kStep;
-                ++steps;
+                pacer.Stepped();
             }
-            if (steps == kMaxStepsPerFrame) owed = std::min(owed, Time::kStep);
+            const int steps = pacer.StepsThisFrame();
             if (steps > 0 || redraw || MustDrawNow()) {
                 if (!minimized_) DrawFrame();
                 redraw = false;
             }
             if (Finished()) break;
             // Nothing new to show until the next step is due: give the time back.
-            if (owed < Time::kStep && (minimized_ || !window_.Vsync() || steps == 0))
-                SDL_Delay(static_cast<Uint32>((Time::kStep - owed) * 1000.0 * 0.9));
+            const double wait = pacer.UntilNextStep();
+            if (wait > 0.0 && (minimized_ || !window_.Vsync() || steps == 0))
+                SDL_Delay(static_cast<Uint32>(wait * 1000.0 * 0.9));
         }
         return 0;
     }
