@@ -1,5 +1,6 @@
-// The game scene with the whole level list (the inspection levels that do not exist yet
-// are stood in for by copies of the first), a fresh in-memory store, ads granted at once,
+// The game scene with the choice levels at their numbers and copies of the first
+// inspection level at every other number (so these tests stay about the choice levels and
+// the grid), a fresh in-memory store, ads granted at once,
 // a recording vibrator, the class-level state of a fresh process, and a player's hands.
 #pragma once
 
