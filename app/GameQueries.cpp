@@ -6,12 +6,16 @@
 
 namespace gw {
 
-int RunScript(Scene& scene, const std::string& path) {
+ScriptQueries GameScriptQueries() {
     ScriptQueries q;
     q.state = [] { return std::string(GameStateName(GameManager::gameState)); };
     q.level = [] { return static_cast<int>(LevelManager::curLevelNum); };
     q.coins = [] { return CoinManager::coin().ToString(); };
-    return RunScript(scene, path, q);
+    return q;
+}
+
+int RunScript(Scene& scene, const std::string& path) {
+    return RunScript(scene, path, GameScriptQueries());
 }
 
 }  // namespace gw

@@ -98,7 +98,8 @@ private:
 
     void Frames(long long n) {
         for (long long i = 0; i < n; ++i) {
-            scene_.Step();
+            if (q_.step) q_.step();
+            else scene_.Step();
             for (auto& l : TakeCapturedLog()) log_.push_back(std::move(l));
         }
     }
@@ -241,7 +242,8 @@ private:
             return {};
         }
         if (cmd == "screenshot" && w.size() == 2) {
-            if (!q_.screenshot || !q_.screenshot(w[1])) Log("screenshot " + w[1] + " skipped: no renderer");
+            if (!q_.screenshot) Log("screenshot " + w[1] + " skipped: no renderer headless");
+            else if (!q_.screenshot(w[1])) return "screenshot " + w[1] + " could not be written";
             return {};
         }
         if (cmd == "expect") return Expect(w);

@@ -22,9 +22,14 @@ struct ScriptQueries {
     std::function<std::string()> coins;  // decimal text
     // Draws the current frame into a PNG, when there is a renderer; false when not.
     std::function<bool(const std::string& path)> screenshot;
+    // One frame; the scene's own Step when not given.
+    std::function<void()> step;
 };
+
+// The queries answered by the game's own state (no screenshots, plain steps).
+ScriptQueries GameScriptQueries();
 
 // Runs the script; 0 when every expect held, 1 when one failed or the script is broken.
 int RunScript(Scene& scene, const std::string& path, const ScriptQueries& queries);
-int RunScript(Scene& scene, const std::string& path);  // with the game's own queries
+int RunScript(Scene& scene, const std::string& path);  // with GameScriptQueries()
 }  // namespace gw

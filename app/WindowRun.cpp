@@ -11,9 +11,11 @@
 
 #include "app/DemoScene.h"
 #include "app/Runs.h"
+#include "app/ScriptRunner.h"
 #include "engine/input/sdl/SdlInput.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/ScreenCapture.h"
+#include "engine/platform/sdl/DesktopPlatform.h"
 #include "engine/render/Font.h"
 #include "engine/render/FramePacer.h"
 #include "engine/render/Portraits.h"
@@ -24,6 +26,7 @@
 #include "engine/scene/Random.h"
 #include "engine/scene/Scene.h"
 #include "game/content/GameScene.h"
+#include "game/core/GameManager.h"
 
 namespace gw {
 namespace {
@@ -192,6 +195,27 @@ private:
     std::thread thread_;
 };
 
+// A scenario script in the window: the script sets the pace, frames are drawn only for
+// its screenshots, so a script runs as fast as it does headless.
+int RunScriptInWindow(const Options& options, SdlWindow& window, GlRenderer& renderer,
+                      Scene& scene) {
+    ScriptQueries queries = GameScriptQueries();
+    queries.step = [&scene] {
+        SDL_PumpEvents();  // keeps the window answering; the script is the only input
+        scene.Step();
+    };
+    queries.screenshot = [&](const std::string& path) {
+        const glm::ivec2 size = window.DrawableSize();
+        Guarded("drawing a frame", [&] { renderer.Draw(scene, size.x, size.y); });
+        int w = 0, h = 0;
+        std::vector<uint8_t> rgba;
+        const bool written = renderer.ReadCanvas(w, h, rgba) && WritePng(path, w, h, rgba);
+        window.Swap();
+        return written;
+    };
+    return RunScript(scene, options.script, queries);
+}
+
 int RunWindow(const Options& options, const std::function<void(Scene&)>& build) {
     FontPreload fonts;
     SdlWindow window;
@@ -211,8 +235,11 @@ int RunWindow(const Options& options, const std::function<void(Scene&)>& build) 
         }
     } serviceReset;
     Random::Seed(options.seed);
+    GameManager::developerKeys = options.dev || !options.script.empty();
     Scene scene;
     build(scene);
+    if (auto* platform = DesktopPlatform::Current()) platform->AttachScene(scene);
+    if (!options.script.empty()) return RunScriptInWindow(options, window, renderer, scene);
     return FrameLoop(options, window, renderer, scene, screen).Run();
 }
 
