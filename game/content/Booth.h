@@ -32,7 +32,7 @@ namespace booth {
 inline constexpr glm::vec3 kDeskEye{0.3f, 1.9f, 3.55f};
 inline constexpr glm::vec3 kDeskTarget{0.0f, 1.0f, -0.3f};
 inline constexpr glm::vec3 kIdCardSpot{-0.06f, 0.97f, 2.26f};
-inline constexpr glm::vec3 kBoardSpot{-2.3f, 1.95f, -0.5f};
+inline constexpr glm::vec3 kBoardSpot{-1.9f, 1.95f, -1.8f};
 }  // namespace booth
 
 BoothParts BuildBooth(gw::SceneObject& world);

@@ -44,7 +44,7 @@ const View& IdCardView() {
 }
 const View& BoardView() {
     static const View v =
-        Looking(booth::kDeskEye + glm::vec3(-0.6f, -0.1f, -0.8f), booth::kBoardSpot);
+        Looking(booth::kDeskEye + glm::vec3(-0.6f, 0.0f, -1.5f), booth::kBoardSpot);
     return v;
 }
 const View& ChangeView() {
