@@ -20,6 +20,8 @@ public:
     // True when an interstitial was shown.
     virtual bool ShowInterstitial() = 0;
     virtual void ShowRewardedVideo(Completion onRewarded) = 0;
+    // Whether an ad covers the game right now: the game takes no touches meanwhile.
+    virtual bool IsShowing() const { return false; }
 };
 
 // The bridge the game uses; until one is installed, one that grants at once.

@@ -23,6 +23,7 @@ public:
     // one no ad can be shown.
     void AttachTo(Component& anchor) { anchor_ = &anchor; }
     HouseAdCard* Showing() const { return card_.Get(); }
+    bool IsShowing() const override { return Showing() != nullptr; }
 
 protected:
     bool PresentInterstitial() override;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/anim/Animator.h"
+#include "engine/platform/AdsBridge.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/CharacterMover.h"
@@ -103,9 +104,11 @@ void PlayerController::ReadTouch() {
     UIManager* ui = UIManager::instance.Get();
     if (input.PointerWentDown()) {
         mouseStartPos = input.PointerPosition();
+        // A touch on an ad that covers the game is the ad's, never a verdict.
         const bool blocked =
-            ui && (Inside(ui->idBtn, mouseStartPos) || Inside(ui->boardBtn, mouseStartPos) ||
-                   Shown(ui->bribePanel) || Shown(ui->dancePanel));
+            gw::Ads().IsShowing() ||
+            (ui && (Inside(ui->idBtn, mouseStartPos) || Inside(ui->boardBtn, mouseStartPos) ||
+                    Shown(ui->bribePanel) || Shown(ui->dancePanel)));
         check = !blocked;
     }
     if (input.PointerHeld()) mouseEndPos = input.PointerPosition();

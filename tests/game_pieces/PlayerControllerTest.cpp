@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
+#include "engine/platform/AdsBridge.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/CharacterMover.h"
 #include "engine/scene/Scene.h"
@@ -399,6 +400,34 @@ INSTANTIATE_TEST_SUITE_P(Names, QueueNames,
                                            NameCase{"Man(12)", 12}, NameCase{"Visitor ( 7 )", 7},
                                            NameCase{"Visitor", -1}, NameCase{"Visitor ()", -1},
                                            NameCase{"Visitor (x)", -1}));
+
+}  // namespace
+}  // namespace pieces
+
+namespace pieces {
+namespace {
+
+// An ad that covers the game for as long as the test says.
+class CoveringAds : public gw::AdsBridge {
+public:
+    bool showing = true;
+    void StartServices() override {}
+    void ShowBanner() override {}
+    bool ShowInterstitial() override { return false; }
+    void ShowRewardedVideo(Completion) override {}
+    bool IsShowing() const override { return showing; }
+};
+
+TEST_F(Queue, ATouchWhileAnAdCoversTheGameGivesNoVerdict) {
+    CoveringAds ads;
+    gw::SetAds(&ads);
+    Swipe(120.0f);
+    EXPECT_TRUE(judge->verdicts.empty());
+    ads.showing = false;
+    Swipe(120.0f);
+    gw::SetAds(nullptr);
+    EXPECT_EQ(judge->verdicts.size(), 1u);
+}
 
 }  // namespace
 }  // namespace pieces
