@@ -50,7 +50,7 @@ const char* UsageLine() {
     return "usage: gatewatch [--headless] [--data-dir DIR] [--frames N] [--script FILE] "
            "[--autoplay [--accuracy P] [--seed N] [--levels N]] [--now \"yyyy-MM-dd HH:mm:ss\"] "
            "[--ads house|instant|off] [--size WxH] [--fullscreen] [--screenshot FILE@FRAME] "
-           "[--prefs] [--check-content] [--dev] [--help] [--version]";
+           "[--prefs] [--check-content] [--demo] [--dev] [--help] [--version]";
 }
 
 std::string HelpText() {
@@ -72,6 +72,7 @@ std::string HelpText() {
            "  --screenshot F@N      write frame N as a PNG file F\n"
            "  --prefs               print every stored key as key=value and exit\n"
            "  --check-content       check every level's visitors against its rule and exit\n"
+           "  --demo                the renderer's demo scene in a window, not the game\n"
            "  --dev                 answer the developer keys\n"
            "  --help, --version     this text, the version\n";
 }
@@ -87,6 +88,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         {"--dev", [&] { o.dev = true; }},               {"--help", [&] { o.help = true; }},
         {"-h", [&] { o.help = true; }},                 {"--version", [&] { o.version = true; }},
         {"--check-content", [&] { o.checkContent = true; }},
+        {"--demo", [&] { o.demo = true; }},
     };
     const std::map<std::string, Valued> valued = {
         {"--data-dir", [&](const std::string& v) { o.dataDir = v; return !v.empty(); }},

@@ -25,6 +25,7 @@ struct Options {
     bool prefs = false;
     bool dev = false;
     bool checkContent = false;
+    bool demo = false;  // the renderer's demo scene instead of the game
     bool help = false;
     bool version = false;
 };

@@ -13,8 +13,6 @@
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    // --demo: the renderer's demo scene in a window instead of the game.
-    const bool demo = std::erase(args, std::string("--demo")) > 0;
     gw::ParseResult parsed = gw::ParseCommandLine(args);
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "%s\ngatewatch: %s\n", gw::UsageLine(), parsed.error.c_str());
@@ -35,6 +33,6 @@ int main(int argc, char** argv) {
     gw::DesktopPlatform platform(
         {options.headless, gw::ResolveDataDir(options), options.now, options.ads});
     if (int failed = platform.Start(); failed != 0) return failed;
-    if (demo && !options.headless) return gw::RunDemoWindow(options);
+    if (options.demo && !options.headless) return gw::RunDemoWindow(options);
     return options.headless ? gw::RunHeadless(options) : gw::RunWindowed(options);
 }
