@@ -52,16 +52,6 @@ bool ToNumber(const std::string& text, double& out) {
     return ec == std::errc() && ptr == end;
 }
 
-// Any object of that name, shown or not, in scene order.
-SceneObject* FindAny(SceneObject& at, const std::string& name) {
-    for (size_t i = 0; i < at.ChildCount(); ++i) {
-        SceneObject* child = at.Child(i);
-        if (child->Name() == name) return child;
-        if (SceneObject* found = FindAny(*child, name)) return found;
-    }
-    return nullptr;
-}
-
 class Runner {
 public:
     Runner(Scene& scene, std::string path, const ScriptQueries& q)
@@ -122,7 +112,7 @@ private:
     }
 
     std::string Click(const std::string& name) {
-        SceneObject* o = FindAny(scene_.Root(), name);
+        SceneObject* o = scene_.FindAny(name);
         if (!o) return "click " + name + ": no such object";
         auto* button = o->Get<Button>();
         auto* rect = o->Get<RectTransform>();
@@ -170,7 +160,7 @@ private:
     }
 
     std::string ExpectText(const std::string& name, const std::string& want) {
-        SceneObject* o = FindAny(scene_.Root(), name);
+        SceneObject* o = scene_.FindAny(name);
         if (!o) return Expected("text \"" + want + "\" on " + name, "no such object");
         auto* text = o->Get<Text>();
         if (!text) text = o->GetInChildren<Text>(true);
@@ -201,7 +191,7 @@ private:
         if (w.size() < 3) return "expect needs what and a value";
         const std::string& what = w[1];
         if (what == "shown" || what == "hidden") {
-            SceneObject* o = FindAny(scene_.Root(), w[2]);
+            SceneObject* o = scene_.FindAny(w[2]);
             std::string got = !o ? "no such object" : o->ActiveInHierarchy() ? "shown" : "hidden";
             return got == what ? std::string() : Expected(what + " " + w[2], got);
         }

@@ -50,6 +50,15 @@ SceneObject* FindFirst(SceneObject& at, const Pred& pred) {
     return nullptr;
 }
 
+SceneObject* FindAnyIn(SceneObject& at, std::string_view name) {
+    for (size_t i = 0; i < at.ChildCount(); ++i) {
+        SceneObject* child = at.Child(i);
+        if (child->Name() == name) return child;
+        if (SceneObject* found = FindAnyIn(*child, name)) return found;
+    }
+    return nullptr;
+}
+
 void CollectTagged(SceneObject& at, std::string_view tag, std::vector<SceneObject*>& out) {
     for (size_t i = 0; i < at.ChildCount(); ++i) {
         SceneObject* child = at.Child(i);
@@ -67,6 +76,8 @@ SceneObject* Scene::Find(std::string_view name) const {
 SceneObject* Scene::FindWithTag(std::string_view tag) const {
     return FindFirst(*root_, [tag](const SceneObject& o) { return o.Tag() == tag; });
 }
+
+SceneObject* Scene::FindAny(std::string_view name) const { return FindAnyIn(*root_, name); }
 
 void Scene::FindAllWithTag(std::string_view tag, std::vector<SceneObject*>& out) const {
     CollectTagged(*root_, tag, out);

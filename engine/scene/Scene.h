@@ -36,6 +36,8 @@ public:
     SceneObject* Find(std::string_view name) const;
     SceneObject* FindWithTag(std::string_view tag) const;
     void FindAllWithTag(std::string_view tag, std::vector<SceneObject*>& out) const;
+    // Any object of that name, shown or not, in scene order (tools and tests).
+    SceneObject* FindAny(std::string_view name) const;
 
     // One fixed step of the frame.
     void Step();

@@ -1,5 +1,6 @@
 #include "tests/choice/ChoiceFixture.h"
 
+#include "game/content/ProcessState.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -16,17 +17,6 @@
 #include "game/services/VibratorManager.h"
 
 namespace choice_test {
-
-namespace {
-
-gw::SceneObject* FindAnywhere(gw::SceneObject& root, const std::string& name) {
-    if (root.Name() == name) return &root;
-    for (size_t i = 0; i < root.ChildCount(); ++i)
-        if (gw::SceneObject* found = FindAnywhere(*root.Child(i), name)) return found;
-    return nullptr;
-}
-
-}  // namespace
 
 ChoiceTest::ChoiceTest() {
     gw::SetPrefs(&prefs);
@@ -47,16 +37,7 @@ ChoiceTest::~ChoiceTest() {
     gw::SetPrefs(nullptr);
 }
 
-void ChoiceTest::ResetProcessState() {
-    EventCenter::ResetForTests();
-    GameManager::ResetForTests();
-    LevelManager::ResetForTests();
-    PlayerController::ResetForTests();
-    CoinManager::ResetForTests();
-    VibratorManager::ResetForTests();
-    AndroidTaptic::ResetForTests();
-    UIManager::instance = nullptr;
-}
+void ChoiceTest::ResetProcessState() { ResetProcessStateForTests(); }
 
 void ChoiceTest::Start(int level, int best) {
     prefs.SetInt(Constants::savedLevelNum, level);
@@ -75,7 +56,7 @@ ChoiceLevel* ChoiceTest::Choice() {
 }
 
 gw::SceneObject* ChoiceTest::Find(const std::string& name) {
-    return FindAnywhere(scene->Root(), name);
+    return scene->FindAny(name);
 }
 
 bool ChoiceTest::Shown(const std::string& name) {

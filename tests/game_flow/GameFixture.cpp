@@ -1,21 +1,11 @@
 #include "tests/game_flow/GameFixture.h"
 
+#include "game/content/ProcessState.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "game/economy/KeyPool.h"
 
 namespace flow {
-
-namespace {
-
-gw::SceneObject* FindAnywhere(gw::SceneObject& root, const std::string& name) {
-    if (root.Name() == name) return &root;
-    for (size_t i = 0; i < root.ChildCount(); ++i)
-        if (gw::SceneObject* found = FindAnywhere(*root.Child(i), name)) return found;
-    return nullptr;
-}
-
-}  // namespace
 
 GameTest::GameTest() {
     gw::SetPrefs(&prefs);
@@ -36,14 +26,7 @@ GameTest::~GameTest() {
     gw::SetPrefs(nullptr);
 }
 
-void GameTest::ResetProcessState() {
-    EventCenter::ResetForTests();
-    GameManager::ResetForTests();
-    LevelManager::ResetForTests();
-    PlayerController::ResetForTests();
-    CoinManager::ResetForTests();
-    VibratorManager::ResetForTests();
-}
+void GameTest::ResetProcessState() { ResetProcessStateForTests(); }
 
 void GameTest::Start() {
     scene = std::make_unique<gw::Scene>();
@@ -78,7 +61,7 @@ int GameTest::LiveLevelScenes() {
 }
 
 gw::SceneObject* GameTest::Find(const std::string& name) {
-    return FindAnywhere(scene->Root(), name);
+    return scene->FindAny(name);
 }
 
 bool GameTest::Shown(const std::string& name) {

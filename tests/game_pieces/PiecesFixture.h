@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/content/ProcessState.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/scene/Scene.h"
@@ -38,14 +39,7 @@ struct PiecesTest : ::testing::Test {
         ResetProcessState();
         gw::SetPrefs(nullptr);
     }
-    static void ResetProcessState() {
-        EventCenter::ResetForTests();
-        GameManager::ResetForTests();
-        PlayerController::ResetForTests();
-        CoinManager::ResetForTests();
-        VibratorManager::ResetForTests();
-        AndroidTaptic::ResetForTests();
-    }
+    static void ResetProcessState() { ResetProcessStateForTests(); }
 
     // Every line logged since the last call.
     std::vector<std::string>& Log() {

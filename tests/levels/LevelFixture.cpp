@@ -2,18 +2,12 @@
 
 #include <glm/glm.hpp>
 
+#include "game/content/ProcessState.h"
 namespace levels {
 
 namespace {
 
-void ResetProcessState() {
-    EventCenter::ResetForTests();
-    GameManager::ResetForTests();
-    LevelManager::ResetForTests();
-    PlayerController::ResetForTests();
-    UIManager::instance = nullptr;
-    ReadingLevel::widgetsOwner = nullptr;
-}
+void ResetProcessState() { ResetProcessStateForTests(); }
 
 template <class W>
 W* Widget(gw::SceneObject& parent, const std::string& name, bool shown = true) {

@@ -1,0 +1,23 @@
+#include "game/content/ProcessState.h"
+
+#include "game/core/EventCenter.h"
+#include "game/core/GameManager.h"
+#include "game/core/LevelManager.h"
+#include "game/core/PlayerController.h"
+#include "game/core/UIManager.h"
+#include "game/economy/CoinManager.h"
+#include "game/levels/ReadingLevel.h"
+#include "game/services/AndroidTaptic.h"
+#include "game/services/VibratorManager.h"
+
+void ResetProcessStateForTests() {
+    EventCenter::ResetForTests();
+    GameManager::ResetForTests();
+    LevelManager::ResetForTests();
+    PlayerController::ResetForTests();
+    CoinManager::ResetForTests();
+    VibratorManager::ResetForTests();
+    AndroidTaptic::ResetForTests();
+    UIManager::instance = nullptr;
+    ReadingLevel::widgetsOwner = nullptr;
+}
