@@ -10,21 +10,11 @@
 #include "game/core/GameManager.h"
 #include "game/levels/ChoiceLevel.h"
 
+#include "bench/QuietGame.h"
+
 namespace {
 
-struct Quiet {
-    gw::MemoryPrefStore prefs;
-    Quiet() {
-        gw::SetPrefs(&prefs);
-        gw::SetLogQuiet(true);
-    }
-    ~Quiet() {
-        gw::SetLogQuiet(false);
-        gw::SetPrefs(nullptr);
-        EventCenter::ResetForTests();
-        GameManager::ResetForTests();
-    }
-};
+using Quiet = QuietGame;
 
 void BM_InstantiateChoiceLevel(benchmark::State& state) {
     Quiet quiet;

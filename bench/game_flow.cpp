@@ -24,6 +24,8 @@
 #include "game/economy/KeyPool.h"
 #include "game/services/VibratorManager.h"
 
+#include "bench/QuietGame.h"
+
 namespace {
 
 class QuietAds : public gw::AdsBridge {
@@ -35,21 +37,12 @@ public:
 };
 
 // A fresh process with the game scene built and its first frames run.
-struct Game {
-    gw::MemoryPrefStore prefs;
+struct Game : QuietGame {
     QuietAds ads;
     std::unique_ptr<gw::Scene> scene;
 
     Game() {
-        gw::SetPrefs(&prefs);
         gw::SetAds(&ads);
-        gw::SetLogQuiet(true);
-        EventCenter::ResetForTests();
-        GameManager::ResetForTests();
-        LevelManager::ResetForTests();
-        PlayerController::ResetForTests();
-        CoinManager::ResetForTests();
-        VibratorManager::ResetForTests();
         scene = std::make_unique<gw::Scene>();
         gw::BuildGameScene(*scene);
         scene->Step();
@@ -57,9 +50,7 @@ struct Game {
     }
     ~Game() {
         scene.reset();
-        gw::SetLogQuiet(false);
         gw::SetAds(nullptr);
-        gw::SetPrefs(nullptr);
     }
 };
 

@@ -14,22 +14,11 @@
 #include "game/core/GameManager.h"
 #include "game/core/PlayerController.h"
 
+#include "bench/QuietGame.h"
+
 namespace {
 
-struct Quiet {
-    gw::MemoryPrefStore prefs;
-    Quiet() {
-        gw::SetPrefs(&prefs);
-        gw::SetLogQuiet(true);
-    }
-    ~Quiet() {
-        gw::SetLogQuiet(false);
-        gw::SetPrefs(nullptr);
-        EventCenter::ResetForTests();
-        GameManager::ResetForTests();
-        PlayerController::ResetForTests();
-    }
-};
+using Quiet = QuietGame;
 
 void BM_InstantiateInspectionLevel(benchmark::State& state) {
     Quiet quiet;

@@ -18,24 +18,13 @@
 #include "game/economy/CoinManager.h"
 #include "game/economy/KeyPool.h"
 
+#include "bench/QuietGame.h"
+
 namespace {
 
-struct Quiet {
-    gw::MemoryPrefStore prefs;
-    Quiet() {
-        gw::SetPrefs(&prefs);
-        gw::SetLogQuiet(true);
-        EventCenter::ResetForTests();
-        CoinManager::ResetForTests();
-        GameManager::gameState = GameState::Play;
-    }
-    ~Quiet() {
-        gw::SetLogQuiet(false);
-        gw::SetPrefs(nullptr);
-        EventCenter::ResetForTests();
-        CoinManager::ResetForTests();
-        GameManager::ResetForTests();
-    }
+// Visitors and coins move only while the game is in play.
+struct Quiet : QuietGame {
+    Quiet() { GameManager::gameState = GameState::Play; }
 };
 
 VisitorLook LookOf(int i) {

@@ -1,0 +1,21 @@
+// What every game benchmark stands on: a fresh in-memory store, the game's process-wide
+// state reset, and a silent log, from construction to destruction.
+#pragma once
+
+#include "engine/platform/Log.h"
+#include "engine/platform/PrefStore.h"
+#include "game/content/ProcessState.h"
+
+struct QuietGame {
+    gw::MemoryPrefStore prefs;
+    QuietGame() {
+        gw::SetPrefs(&prefs);
+        gw::SetLogQuiet(true);
+        ResetProcessStateForTests();
+    }
+    ~QuietGame() {
+        gw::SetLogQuiet(false);
+        gw::SetPrefs(nullptr);
+        ResetProcessStateForTests();
+    }
+};
