@@ -123,7 +123,8 @@ void BuildMenu(Object* canvas, UIManager& ui) {
 }
 
 void BuildTips(Object* play, UIManager& ui) {
-    Object* tips = uikit::MakeNode(play, "tips", Place{{0, -260}, {900, 420}});
+    // Over the desk edge, below the visitor at the desk, so it hides nothing of the look.
+    Object* tips = uikit::MakeNode(play, "tips", Place{{0, -470}, {900, 420}});
     gw::Image* back =
         uikit::MakePanel(tips, "Back", Place{{0, 110}, {860, 130}}, color::kShade, 50.0f);
     back->outlineWidth = 0.0f;
