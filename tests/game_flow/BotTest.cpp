@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "app/Bot.h"
-#include "tests/game_flow/GameFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace flow {
 namespace {

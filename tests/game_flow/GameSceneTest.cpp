@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "game/content/CameraRig.h"
-#include "tests/game_flow/GameFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace flow {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/Constants.h"
-#include "tests/game_flow/GameFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace flow {
 namespace {

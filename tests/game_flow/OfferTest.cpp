@@ -2,7 +2,7 @@
 // does, and the dance countdown.
 #include <gtest/gtest.h>
 
-#include "tests/game_flow/GameFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace flow {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/ui/RectTransform.h"
 #include "game/core/Constants.h"
-#include "tests/game_flow/GameFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace flow {
 namespace {

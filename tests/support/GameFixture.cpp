@@ -1,4 +1,4 @@
-#include "tests/game_flow/GameFixture.h"
+#include "tests/support/GameFixture.h"
 
 #include "game/content/ProcessState.h"
 #include "engine/ui/RectTransform.h"

@@ -1,4 +1,5 @@
-// The whole game scene in a test: a fresh in-memory store, ads and links that write down
+// The whole game scene in a test (shared by the test programs of the game flow and the
+// choice levels): a fresh in-memory store, ads and links that write down
 // what they are asked, the class-level state of a fresh process, and a player's hands
 // (clicks and swipes through the screen, waiting in game time).
 #pragma once
