@@ -6,6 +6,24 @@
 
 #include "engine/scene/Scene.h"
 
+// The yardstick: a plain loop over the same number of virtual calls. The classes sit
+// outside the anonymous namespace and there are two of them, so the compiler cannot turn
+// the calls into inlined increments (which it does for a hierarchy it sees whole).
+struct Plain {
+    virtual ~Plain() = default;
+    virtual void Step() = 0;
+};
+struct PlainCounter : Plain {
+    int ticks = 0;
+    void Step() override;
+};
+struct OtherPlainCounter : Plain {
+    int ticks = 0;
+    void Step() override;
+};
+void PlainCounter::Step() { benchmark::DoNotOptimize(++ticks); }
+void OtherPlainCounter::Step() { benchmark::DoNotOptimize(ticks += 2); }
+
 namespace {
 
 class Counter : public gw::Component {
@@ -16,23 +34,18 @@ protected:
     void OnUpdate() override { benchmark::DoNotOptimize(++ticks); }
 };
 
-// The yardstick: a plain loop over the same number of virtual calls.
-struct Plain {
-    virtual ~Plain() = default;
-    virtual void Step() = 0;
-};
-struct PlainCounter : Plain {
-    int ticks = 0;
-    void Step() override { benchmark::DoNotOptimize(++ticks); }
-};
-
 constexpr int kObjects = 10000;
 
 void BM_PlainVirtualLoop(benchmark::State& state) {
     std::vector<std::unique_ptr<Plain>> items;
     for (int i = 0; i < kObjects; ++i) items.push_back(std::make_unique<PlainCounter>());
+    items.push_back(std::make_unique<OtherPlainCounter>());
     for (auto _ : state)
-        for (auto& p : items) p->Step();
+        for (auto& p : items) {
+            Plain* plain = p.get();
+            benchmark::DoNotOptimize(plain);
+            plain->Step();
+        }
     state.SetItemsProcessed(state.iterations() * kObjects);
 }
 BENCHMARK(BM_PlainVirtualLoop);
@@ -46,8 +59,13 @@ void BM_PlainVirtualLoopScattered(benchmark::State& state) {
         between.push_back(std::make_unique<char[]>(256));
         items.push_back(std::make_unique<PlainCounter>());
     }
+    items.push_back(std::make_unique<OtherPlainCounter>());
     for (auto _ : state)
-        for (auto& p : items) p->Step();
+        for (auto& p : items) {
+            Plain* plain = p.get();
+            benchmark::DoNotOptimize(plain);
+            plain->Step();
+        }
     state.SetItemsProcessed(state.iterations() * kObjects);
 }
 BENCHMARK(BM_PlainVirtualLoopScattered);
