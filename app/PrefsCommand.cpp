@@ -4,7 +4,6 @@
 
 #include "app/CommandLine.h"
 #include "app/Runs.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/SqlitePrefStore.h"
 
 namespace gw {
@@ -14,16 +13,9 @@ int RunPrefsCommand(const Options& options) {
         std::filesystem::path(ResolveDataDir(options)) / SqlitePrefStore::kFileName;
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return 0;  // nothing saved yet: nothing to list
-    auto opening = SqlitePrefStore::Open(file.string());
-    if (opening.status == SqlitePrefStore::Status::Locked) {
-        Log("gatewatch: another copy of the game is running; " + opening.message);
-        return 1;
-    }
-    if (!opening.store) {
-        Log("gatewatch: " + opening.message);
-        return 1;
-    }
-    for (const auto& [key, value] : opening.store->All())
+    auto store = SqlitePrefStore::OpenOrSay(file.string());
+    if (!store) return 1;
+    for (const auto& [key, value] : store->All())
         std::printf("%s=%s\n", key.c_str(), value.c_str());
     return 0;
 }

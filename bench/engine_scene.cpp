@@ -36,9 +36,8 @@ protected:
 
 constexpr int kObjects = 10000;
 
-void BM_PlainVirtualLoop(benchmark::State& state) {
-    std::vector<std::unique_ptr<Plain>> items;
-    for (int i = 0; i < kObjects; ++i) items.push_back(std::make_unique<PlainCounter>());
+// Steps every item once per iteration, through a pointer the compiler cannot see through.
+void StepAll(benchmark::State& state, std::vector<std::unique_ptr<Plain>>& items) {
     items.push_back(std::make_unique<OtherPlainCounter>());
     for (auto _ : state)
         for (auto& p : items) {
@@ -47,6 +46,12 @@ void BM_PlainVirtualLoop(benchmark::State& state) {
             plain->Step();
         }
     state.SetItemsProcessed(state.iterations() * kObjects);
+}
+
+void BM_PlainVirtualLoop(benchmark::State& state) {
+    std::vector<std::unique_ptr<Plain>> items;
+    for (int i = 0; i < kObjects; ++i) items.push_back(std::make_unique<PlainCounter>());
+    StepAll(state, items);
 }
 BENCHMARK(BM_PlainVirtualLoop);
 
@@ -59,14 +64,7 @@ void BM_PlainVirtualLoopScattered(benchmark::State& state) {
         between.push_back(std::make_unique<char[]>(256));
         items.push_back(std::make_unique<PlainCounter>());
     }
-    items.push_back(std::make_unique<OtherPlainCounter>());
-    for (auto _ : state)
-        for (auto& p : items) {
-            Plain* plain = p.get();
-            benchmark::DoNotOptimize(plain);
-            plain->Step();
-        }
-    state.SetItemsProcessed(state.iterations() * kObjects);
+    StepAll(state, items);
 }
 BENCHMARK(BM_PlainVirtualLoopScattered);
 

@@ -290,4 +290,13 @@ void SqlitePrefStore::Commit(const std::string& key, int result) {
     failing_ = true;
 }
 
+std::unique_ptr<SqlitePrefStore> SqlitePrefStore::OpenOrSay(const std::string& path) {
+    Opening opening = Open(path);
+    if (opening.status == Status::Locked)
+        Log("gatewatch: another copy of the game is running; " + opening.message);
+    else if (!opening.store)
+        Log("gatewatch: " + opening.message);
+    return std::move(opening.store);
+}
+
 }  // namespace gw

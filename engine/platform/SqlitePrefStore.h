@@ -39,6 +39,9 @@ public:
     // never overwritten or deleted: it is renamed to path + ".broken-<timestamp>" and
     // one line says so in the log.
     static Opening Open(const std::string& path);
+    // Open, and when the game cannot go on (Locked, Failed) one line in the log says why
+    // and the result is null.
+    static std::unique_ptr<SqlitePrefStore> OpenOrSay(const std::string& path);
 
     ~SqlitePrefStore() override;
     SqlitePrefStore(const SqlitePrefStore&) = delete;

@@ -165,17 +165,27 @@ gw::Text* MakeText(gw::SceneObject* parent, const std::string& name, const std::
     return label;
 }
 
-gw::Button* MakeButton(gw::SceneObject* parent, const std::string& name, const std::string& label,
-                       const Place& place, glm::vec4 color, float fontSize) {
+namespace {
+// A rounded, outlined button with a drop shadow; roundness is the corner radius as a share
+// of the shorter side.
+gw::Button* MakeButtonFace(gw::SceneObject* parent, const std::string& name, const Place& place,
+                           glm::vec4 color, float roundness, float shadowDepth) {
     gw::SceneObject* object = MakeRectObject(parent, name, place);
     auto* image = object->Add<gw::Image>();
     image->type = gw::Image::Type::Sliced;
     image->color = color;
-    image->cornerRadius = std::min(place.size.x, place.size.y) * 0.3f;
+    image->cornerRadius = std::min(place.size.x, place.size.y) * roundness;
     image->outlineWidth = 5.0f;
     image->outlineColor = color::kInk;
-    image->shadowOffset = {0.0f, -10.0f};
-    auto* button = object->Add<gw::Button>();
+    image->shadowOffset = {0.0f, -shadowDepth};
+    return object->Add<gw::Button>();
+}
+}  // namespace
+
+gw::Button* MakeButton(gw::SceneObject* parent, const std::string& name, const std::string& label,
+                       const Place& place, glm::vec4 color, float fontSize) {
+    gw::Button* button = MakeButtonFace(parent, name, place, color, 0.3f, 10.0f);
+    gw::SceneObject* object = &button->Object();
     if (!label.empty()) {
         gw::Text* text = MakeText(object, "Text", label, Place{{0.0f, 4.0f}, place.size}, fontSize,
                                   color::kWhite);
@@ -187,15 +197,8 @@ gw::Button* MakeButton(gw::SceneObject* parent, const std::string& name, const s
 
 gw::Button* MakeIconButton(gw::SceneObject* parent, const std::string& name, const Place& place,
                            gw::SpriteRef icon, glm::vec4 color) {
-    gw::SceneObject* object = MakeRectObject(parent, name, place);
-    auto* image = object->Add<gw::Image>();
-    image->type = gw::Image::Type::Sliced;
-    image->color = color;
-    image->cornerRadius = std::min(place.size.x, place.size.y) * 0.5f;
-    image->outlineWidth = 5.0f;
-    image->outlineColor = color::kInk;
-    image->shadowOffset = {0.0f, -8.0f};
-    auto* button = object->Add<gw::Button>();
+    gw::Button* button = MakeButtonFace(parent, name, place, color, 0.5f, 8.0f);
+    gw::SceneObject* object = &button->Object();
     if (icon)
         MakeImage(object, "Icon", Place{{0.0f, 0.0f}, place.size * 0.62f}, color::kWhite, icon);
     return button;

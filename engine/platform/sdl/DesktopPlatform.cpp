@@ -68,17 +68,9 @@ int DesktopPlatform::Start() {
         Log("gatewatch: cannot create the data folder " + config_.dataDir + ": " + ec.message());
         return 1;
     }
-    auto opening = SqlitePrefStore::Open(
+    store_ = SqlitePrefStore::OpenOrSay(
         (std::filesystem::path(config_.dataDir) / SqlitePrefStore::kFileName).string());
-    if (opening.status == SqlitePrefStore::Status::Locked) {
-        Log("gatewatch: another copy of the game is running; " + opening.message);
-        return 1;
-    }
-    if (!opening.store) {
-        Log("gatewatch: " + opening.message);
-        return 1;
-    }
-    store_ = std::move(opening.store);
+    if (!store_) return 1;
 
     if (config_.headless) {
         auto stepped = std::make_unique<ManualClock>(start ? *start : SystemClock().Now());
