@@ -25,11 +25,14 @@ ensure_packages() {
     }
 }
 
+# How many jobs builds and test runs use: GW_JOBS, else every core.
+gw_jobs() { echo "${GW_JOBS:-$(nproc)}"; }
+
 # Configures (once) and builds one build folder; extra arguments go to cmake.
 build_tree() {
     local dir="$1"; shift
     if [ ! -f "$dir/build.ninja" ]; then
         cmake -S . -B "$dir" -G Ninja "$@" >/dev/null || return 1
     fi
-    cmake --build "$dir" -- -j"$(nproc)"
+    cmake --build "$dir" -- -j"$(gw_jobs)"
 }
