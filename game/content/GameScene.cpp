@@ -18,6 +18,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
 #include "game/core/UIManager.h"
+#include "game/economy/DataManager.h"
 #include "game/services/VibratorManager.h"
 
 namespace {
@@ -27,6 +28,7 @@ void BuildManagers(gw::SceneObject& game, gw::SceneObject& levelParent) {
     managers->AddChild("GameManager")->Add<GameManager>();
     FillFaceManager(*managers->AddChild("FaceManager")->Add<FaceManager>());
     managers->AddChild("VibratorManager")->Add<VibratorManager>();
+    managers->AddChild("DataManager")->Add<DataManager>();
     BuildRateManager(*managers);
     auto* levels = managers->AddChild("LevelManager")->Add<LevelManager>();
     levels->levels = WithChoiceLevels(InspectionLevelTemplates());

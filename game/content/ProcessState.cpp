@@ -6,6 +6,7 @@
 #include "game/core/PlayerController.h"
 #include "game/core/UIManager.h"
 #include "game/economy/CoinManager.h"
+#include "game/economy/DataManager.h"
 #include "game/levels/ReadingLevel.h"
 #include "game/services/AndroidTaptic.h"
 #include "game/services/VibratorManager.h"
@@ -16,6 +17,7 @@ void ResetProcessStateForTests() {
     LevelManager::ResetForTests();
     PlayerController::ResetForTests();
     CoinManager::ResetForTests();
+    DataManager::ResetForTests();
     VibratorManager::ResetForTests();
     AndroidTaptic::ResetForTests();
     UIManager::instance = nullptr;
