@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/BrowserPrefStore.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SqlitePrefStore.h"
+#include "tests/platform/FakeBrowserStorage.h"
 #include "tests/platform/TempDir.h"
 
 namespace gw {
@@ -23,20 +25,42 @@ std::unique_ptr<SqlitePrefStore> OpenGood(const std::string& path) {
     return std::move(opening.store);
 }
 
-// Both backends must answer alike; the SQLite one also after a reopen.
-class StoreKinds : public ::testing::TestWithParam<bool> {
+enum class Backend { Memory, Sqlite, Browser };
+
+std::string BackendName(Backend backend) {
+    switch (backend) {
+        case Backend::Memory:
+            return "Memory";
+        case Backend::Sqlite:
+            return "Sqlite";
+        case Backend::Browser:
+            return "Browser";
+    }
+    return "";
+}
+
+// Every backend must answer alike; the saving ones also after a reopen.
+class StoreKinds : public ::testing::TestWithParam<Backend> {
 protected:
     std::unique_ptr<PrefStore> Make() {
-        if (!GetParam()) return std::make_unique<MemoryPrefStore>();
-        return OpenGood(dir_.File("prefs.sqlite3"));
+        switch (GetParam()) {
+            case Backend::Memory:
+                return std::make_unique<MemoryPrefStore>();
+            case Backend::Sqlite:
+                return OpenGood(dir_.File("prefs.sqlite3"));
+            case Backend::Browser:
+                return std::make_unique<BrowserPrefStore>(storage_);
+        }
+        return nullptr;
     }
-    // The SQLite store as the next launch sees it; the memory store as it is.
+    // A saving store as the next launch sees it; the memory store as it is.
     std::unique_ptr<PrefStore> Reopen(std::unique_ptr<PrefStore> store) {
-        if (!GetParam()) return store;
+        if (GetParam() == Backend::Memory) return store;
         store.reset();
-        return OpenGood(dir_.File("prefs.sqlite3"));
+        return Make();
     }
     TempDir dir_;
+    test::FakeBrowserStorage storage_;
 };
 
 TEST_P(StoreKinds, ValuesRoundTripAndMissingKeysReadTheirDefaults) {
@@ -94,8 +118,9 @@ TEST_P(StoreKinds, AllListsEveryKeySortedWithTextValues) {
     EXPECT_EQ(store->All(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, StoreKinds, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Sqlite" : "Memory"; });
+INSTANTIATE_TEST_SUITE_P(Backends, StoreKinds,
+                         ::testing::Values(Backend::Memory, Backend::Sqlite, Backend::Browser),
+                         [](const auto& info) { return BackendName(info.param); });
 
 // A real store with enough keys to span many pages.
 void MakeStore(const std::string& path, int keys) {
