@@ -41,9 +41,7 @@ class WindowScreen : public ScreenGrabber {
 public:
     explicit WindowScreen(const SdlWindow& window) : window_(window) {}
     glm::ivec2 ScreenSize() const override {
-        const PixelRect view =
-            LetterboxViewport(window_.DrawableSize().x, window_.DrawableSize().y);
-        return {view.width, view.height};
+        return window_.DrawableSize();
     }
     void CaptureAtEndOfFrame(const std::string& path) override { pending_.push_back(path); }
 
@@ -51,7 +49,7 @@ public:
     void WritePending(const GlRenderer& renderer) {
         if (pending_.empty()) return;
         int w = 0, h = 0;
-        const bool read = renderer.ReadCanvas(w, h, pixels_);
+        const bool read = renderer.ReadFrame(w, h, pixels_);
         for (const std::string& path : pending_)
             if (!read || !WritePng(path, w, h, pixels_))
                 Log("gatewatch: the screenshot could not be written to " + path);
@@ -163,7 +161,7 @@ private:
         screenshotTaken_ = true;
         int w = 0, h = 0;
         std::vector<uint8_t> rgba;
-        if (!renderer_.ReadCanvas(w, h, rgba) || !WritePng(options_.screenshotFile, w, h, rgba))
+        if (!renderer_.ReadFrame(w, h, rgba) || !WritePng(options_.screenshotFile, w, h, rgba))
             Log("gatewatch: the screenshot could not be written to " + options_.screenshotFile);
     }
 
@@ -209,7 +207,7 @@ int RunScriptInWindow(const Options& options, SdlWindow& window, GlRenderer& ren
         Guarded("drawing a frame", [&] { renderer.Draw(scene, size.x, size.y); });
         int w = 0, h = 0;
         std::vector<uint8_t> rgba;
-        const bool written = renderer.ReadCanvas(w, h, rgba) && WritePng(path, w, h, rgba);
+        const bool written = renderer.ReadFrame(w, h, rgba) && WritePng(path, w, h, rgba);
         window.Swap();
         return written;
     };

@@ -18,6 +18,20 @@ PixelRect LetterboxViewport(int drawableWidth, int drawableHeight) {
     return r;
 }
 
+Rect DrawableInCanvas(int drawableWidth, int drawableHeight) {
+    const PixelRect view = LetterboxViewport(drawableWidth, drawableHeight);
+    const glm::vec2 perPixel = kReferenceCanvas / glm::vec2(view.width, view.height);
+    const glm::vec2 lowerLeft = -glm::vec2(view.x, view.y) * perPixel;
+    return {lowerLeft, lowerLeft + glm::vec2(drawableWidth, drawableHeight) * perPixel};
+}
+
+float SceneFieldOfView(float cameraFieldOfView, float drawableAspect) {
+    const float canvasAspect = kReferenceCanvas.x / kReferenceCanvas.y;
+    if (drawableAspect >= canvasAspect || drawableAspect <= 0.0f) return cameraFieldOfView;
+    const float halfTan = std::tan(glm::radians(cameraFieldOfView) * 0.5f);
+    return glm::degrees(2.0f * std::atan(halfTan * canvasAspect / drawableAspect));
+}
+
 glm::vec2 WindowToCanvas(glm::vec2 p, glm::ivec2 windowSize, glm::ivec2 drawableSize) {
     const glm::vec2 density =
         glm::vec2(drawableSize) / glm::max(glm::vec2(windowSize), glm::vec2(1.0f));

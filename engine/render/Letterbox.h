@@ -1,9 +1,12 @@
-// The 1080x1920 reference canvas fitted into a window: scaled to fit, centred, with bars
-// on the long side. Window points (what the mouse reports) and drawable pixels (what GL
-// draws) differ on high-DPI screens, so both sizes are taken.
+// The 1080x1920 reference canvas fitted into a window: scaled to fit and centred. The UI
+// keeps to that portrait column; the 3D scene fills the whole window around it, seeing
+// wider (or taller) than the column does. Window points (what the mouse reports) and
+// drawable pixels (what GL draws) differ on high-DPI screens, so both sizes are taken.
 #pragma once
 
 #include <glm/glm.hpp>
+
+#include "engine/ui/RectTransform.h"
 
 namespace gw {
 
@@ -15,8 +18,17 @@ struct PixelRect {
 // The canvas area inside a drawable of this size.
 PixelRect LetterboxViewport(int drawableWidth, int drawableHeight);
 
+// The whole drawable in reference-canvas pixels (origin bottom left, y up): the canvas
+// itself, and as much again beside or above it as the window's shape adds.
+Rect DrawableInCanvas(int drawableWidth, int drawableHeight);
+
+// The vertical field of view of the scene over the whole drawable: the camera's own in
+// a window at least as wide as the canvas (which then sees more at the sides), wider in
+// a taller window, so that the column always sees what the camera frames on a phone.
+float SceneFieldOfView(float cameraFieldOfView, float drawableAspect);
+
 // A window point (origin top left, y down) to reference-canvas pixels (origin bottom
-// left, y up); points in the bars land outside 0..1080 x 0..1920.
+// left, y up); points beside the column land outside 0..1080 x 0..1920.
 glm::vec2 WindowToCanvas(glm::vec2 windowPoint, glm::ivec2 windowSize, glm::ivec2 drawableSize);
 
 }  // namespace gw

@@ -58,13 +58,17 @@ Camera* FindMainCamera(Scene& scene) {
 }
 
 CameraView MakeCameraView(const Camera& camera, float aspect) {
+    return MakeCameraView(camera, aspect, camera.fieldOfView);
+}
+
+CameraView MakeCameraView(const Camera& camera, float aspect, float fieldOfView) {
     const SceneObject& o = camera.Object();
     glm::mat4 world = o.WorldMatrix();
     // The camera looks along its +z, as every object faces its Forward().
     glm::vec3 eye(world[3]);
     glm::vec3 forward = glm::normalize(glm::vec3(world[2]));
     glm::vec3 up = glm::normalize(glm::vec3(world[1]));
-    return MakeLookAtView(eye, eye + forward, up, camera.fieldOfView, aspect, camera.nearPlane,
+    return MakeLookAtView(eye, eye + forward, up, fieldOfView, aspect, camera.nearPlane,
                           camera.farPlane);
 }
 

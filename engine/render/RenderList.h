@@ -83,6 +83,8 @@ struct CameraView {
     glm::mat4 ViewProjection() const { return projection * view; }
 };
 CameraView MakeCameraView(const Camera& camera, float aspect);
+// The same with another vertical field of view (a window of another shape than the canvas).
+CameraView MakeCameraView(const Camera& camera, float aspect, float fieldOfView);
 // Looking from `eye` to `target` (portraits).
 CameraView MakeLookAtView(glm::vec3 eye, glm::vec3 target, glm::vec3 up, float fieldOfView,
                           float aspect, float nearPlane, float farPlane);

@@ -1,6 +1,6 @@
 // Screenshots the game asks for (store pictures on a desktop build): the picture is
-// taken at the end of the frame, when it has been drawn. In a window that is the canvas
-// area as shown; headless there is no screen, so a plain picture of the reference
+// taken at the end of the frame, when it has been drawn. In a window that is the whole
+// window as shown; headless there is no screen, so a plain picture of the reference
 // canvas's size stands in, which keeps numbering and file handling testable.
 #pragma once
 

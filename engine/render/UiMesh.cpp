@@ -292,14 +292,19 @@ void UiMesh::AddWidget(SceneObject& o, RectTransform& rect, SpriteTextures& text
     for (size_t c = 0; c < o.ComponentCount(); ++c) {
         Component* component = o.ComponentAt(c);
         if (!component->Enabled()) continue;
-        if (auto* image = dynamic_cast<Image*>(component))
-            AddImage(*image, world, local, tint, textures);
+        if (auto* image = dynamic_cast<Image*>(component)) {
+            if (image->coversWindow)
+                AddImage(*image, glm::mat4(1.0f), drawable_, tint, textures);
+            else
+                AddImage(*image, world, local, tint, textures);
+        }
         else if (auto* text = dynamic_cast<Text*>(component))
             AddText(*text, world, local, tint);
     }
 }
 
-void UiMesh::BuildOverlay(Scene& scene, SpriteTextures& textures) {
+void UiMesh::BuildOverlay(Scene& scene, SpriteTextures& textures, const Rect& drawable) {
+    drawable_ = drawable;
     scene.Ui().ForEachWidget(scene, [&](SceneObject& o, RectTransform& rect, const Rect* clip) {
         SetClip(clip);
         AddWidget(o, rect, textures);

@@ -11,6 +11,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/render/TextLayout.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
@@ -59,8 +60,12 @@ public:
     static constexpr float kShadowSoftness = 10.0f;
 
     void Clear();
-    // Every overlay canvas, in drawing order.
-    void BuildOverlay(Scene& scene, SpriteTextures& textures);
+    // Every overlay canvas, in drawing order; `drawable` is the window in canvas pixels,
+    // which images that cover the window fill.
+    void BuildOverlay(Scene& scene, SpriteTextures& textures, const Rect& drawable);
+    void BuildOverlay(Scene& scene, SpriteTextures& textures) {
+        BuildOverlay(scene, textures, Rect{glm::vec2(0.0f), kReferenceCanvas});
+    }
     // Every world canvas, vertices in world units.
     void BuildWorld(Scene& scene, SpriteTextures& textures);
 
@@ -95,6 +100,7 @@ private:
     bool clipped_ = false;
     Rect clip_;
     TextLayout layout_;
+    Rect drawable_{glm::vec2(0.0f), kReferenceCanvas};
     // The outline and shadow of the shape being added (none for sprites and glyphs).
     glm::vec4 outline_{0.0f}, shadow_{0.0f}, effects_{0.0f};
 };

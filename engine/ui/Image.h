@@ -24,6 +24,9 @@ public:
     glm::vec4 outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
     glm::vec2 shadowOffset{0.0f};
     glm::vec4 shadowColor{0.0f, 0.0f, 0.0f, 0.35f};
+    // Drawn over the whole window, beside the canvas's column too (the veil behind a
+    // panel); presses still count only inside its own rectangle.
+    bool coversWindow = false;
 };
 
 }  // namespace gw

@@ -30,6 +30,7 @@ Object* Screen(Object* parent, const std::string& name) {
 void Veil(Object* parent) {
     gw::Image* veil = uikit::MakeImage(parent, "Veil", Place{{0, 0}, {1080, 1920}}, color::kShade);
     veil->raycastTarget = true;
+    veil->coversWindow = true;
 }
 
 gw::Button* IconButton(Object* parent, const std::string& name, glm::vec2 pos, gw::SpriteRef icon,

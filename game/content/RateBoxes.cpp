@@ -129,7 +129,9 @@ void BuildBox(gw::SceneObject& root, RateManager::BoxStyle style) {
     // it is placed on its canvas, so its parts must not depend on the parent's size.
     root.Add<gw::RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, gw::kReferenceCanvas, {0, 0});
     // Dims the game and takes every press meant for what is behind the box.
-    root.Add<gw::Image>()->color = uikit::color::kShade;
+    gw::Image* veil = root.Add<gw::Image>();
+    veil->color = uikit::color::kShade;
+    veil->coversWindow = true;
     auto* box = root.Add<RateBoxUI>();
     box->rectTrans = root.Get<gw::RectTransform>();
     auto* animator = root.Add<gw::Animator>();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/input/sdl/SdlInput.h"
 #include "engine/render/Letterbox.h"
 
@@ -36,6 +38,27 @@ TEST(Letterbox, WindowPointsMapToCanvasPixelsYUp) {
         EXPECT_EQ(WindowToCanvas({270, 600}, window, drawable), glm::vec2(540, 960));
         EXPECT_GT(WindowToCanvas({270, 50}, window, drawable).y, 1920.0f);  // in the top bar
     }
+}
+
+TEST(Letterbox, TheWholeDrawableInCanvasPixelsAndTheSceneFieldOfView) {
+    // A 1920x1080 window: the column is 607.5 pixels wide, 1080 canvas pixels; the window
+    // adds 656.25 window pixels, 1166 canvas pixels, on each side.
+    const Rect wide = DrawableInCanvas(1920, 1080);
+    EXPECT_NEAR(wide.min.y, 0.0f, 0.01f);
+    EXPECT_NEAR(wide.max.y, 1920.0f, 0.01f);
+    EXPECT_NEAR(wide.Center().x, 540.0f, 2.0f);
+    EXPECT_NEAR(wide.Size().x, 1920.0f * 1920.0f / 1080.0f, 4.0f);
+    const Rect exact = DrawableInCanvas(540, 960);
+    EXPECT_EQ(exact.min, glm::vec2(0.0f));
+    EXPECT_EQ(exact.max, glm::vec2(1080.0f, 1920.0f));
+    // Wide windows keep the camera's vertical angle and see more beside it; tall ones
+    // open it up so that the sides of the canvas stay in view.
+    EXPECT_FLOAT_EQ(SceneFieldOfView(60.0f, 16.0f / 9.0f), 60.0f);
+    EXPECT_FLOAT_EQ(SceneFieldOfView(60.0f, 9.0f / 16.0f), 60.0f);
+    const float tall = SceneFieldOfView(60.0f, 9.0f / 20.0f);
+    EXPECT_GT(tall, 60.0f);
+    const float halfWidth = std::tan(glm::radians(tall) * 0.5f) * 9.0f / 20.0f;
+    EXPECT_NEAR(halfWidth, std::tan(glm::radians(30.0f)) * 9.0f / 16.0f, 1e-5f);
 }
 
 SDL_Event Mouse(Uint32 type, int x, int y, Uint32 which = 0) {

@@ -59,21 +59,24 @@ bool Near(glm::ivec3 a, glm::vec4 b, int tolerance) {
     return d.x <= tolerance && d.y <= tolerance && d.z <= tolerance;
 }
 
-// Runs the demo and loads its screenshot; empty with a reason to skip or to fail.
-Picture RunDemo(std::string& skip, std::string& failure) {
+// Runs the game (or with --demo the demo) in a window of this size and loads its
+// screenshot of frame kFrame; empty with a reason to skip or to fail.
+Picture RunWindowed(const std::string& name, const std::string& args, const std::string& size,
+                    std::string& skip, std::string& failure) {
     Picture picture;
     if (!HaveVirtualDisplay()) {
         skip = "xvfb-run or Xvfb is not installed";
         return picture;
     }
-    const std::string dir = std::string(GW_TEST_BINARY_DIR) + "/render-demo";
+    const std::string dir = std::string(GW_TEST_BINARY_DIR) + "/render-" + name;
     mkdir(dir.c_str(), 0755);
-    const std::string png = dir + "/demo.png", log = dir + "/log.txt";
+    const std::string png = dir + "/shot.png", log = dir + "/log.txt";
     std::remove(png.c_str());
-    const std::string command = "xvfb-run -a -s '-screen 0 1080x1920x24' '" +
-                                std::string(GW_GATEWATCH) + "' --demo --size 540x960 --data-dir '" +
-                                dir + "/data' --screenshot '" + png + "@" + std::to_string(kFrame) +
-                                "' --frames " + std::to_string(kFrame + 1) + " >'" + log + "' 2>&1";
+    const std::string command = "xvfb-run -a -s '-screen 0 1920x1920x24' '" +
+                                std::string(GW_GATEWATCH) + "' " + args + " --size " + size +
+                                " --data-dir '" + dir + "/data' --screenshot '" + png + "@" +
+                                std::to_string(kFrame) + "' --frames " +
+                                std::to_string(kFrame + 1) + " >'" + log + "' 2>&1";
     int status = 0;
     std::string output;
     // Virtual servers started at the same time by other tests may race for a display
@@ -91,7 +94,7 @@ Picture RunDemo(std::string& skip, std::string& failure) {
             output.find("Xvfb") != std::string::npos)
             skip = "no virtual display with OpenGL 3.3 here: " + output;
         else
-            failure = "gatewatch --demo failed: " + output;
+            failure = "gatewatch " + args + " failed: " + output;
         return picture;
     }
     int channels = 0;
@@ -108,7 +111,7 @@ Picture RunDemo(std::string& skip, std::string& failure) {
 // One run of the demo serves every check: starting a display server is the slow part.
 TEST(WindowedDemo, ScreenshotShowsBlendingTextAndTheFilledBar) {
     std::string skip, failure;
-    const Picture picture = RunDemo(skip, failure);
+    const Picture picture = RunWindowed("demo", "--demo", "540x960", skip, failure);
     if (!skip.empty()) GTEST_SKIP() << skip;
     ASSERT_TRUE(failure.empty()) << failure;
     // The canvas area at the window's size.
@@ -159,6 +162,31 @@ TEST(WindowedDemo, ScreenshotShowsBlendingTextAndTheFilledBar) {
         for (float share = 0.1f; share < 0.95f; share += 0.005f)
             if (at(share).g > 150) edge = share;
         EXPECT_NEAR(edge, demo::kBarFill, 0.02f);
+    }
+}
+
+// A landscape window shows the scene beside the portrait column, not bars, and the
+// screenshot is the whole window.
+TEST(WindowedGame, LandscapeWindowIsAllGame) {
+    std::string skip, failure;
+    const Picture picture = RunWindowed("landscape", "", "1920x1080", skip, failure);
+    if (!skip.empty()) GTEST_SKIP() << skip;
+    ASSERT_TRUE(failure.empty()) << failure;
+    EXPECT_EQ(picture.width, 1920);
+    EXPECT_EQ(picture.height, 1080);
+    // The column is 608 pixels wide in the middle; look at a strip on each side of it.
+    for (const auto& [from, to] : {std::pair{20, 600}, std::pair{1320, 1900}}) {
+        glm::ivec3 lo(255), hi(0);
+        for (int y = 10; y < picture.height; y += 17)
+            for (int x = from; x < to; x += 13) {
+                const uint8_t* p = &picture.rgba[(static_cast<size_t>(y) * picture.width + x) * 4];
+                const glm::ivec3 c(p[0], p[1], p[2]);
+                lo = glm::min(lo, c);
+                hi = glm::max(hi, c);
+            }
+        const glm::ivec3 spread = hi - lo;
+        EXPECT_GT(std::max({spread.r, spread.g, spread.b}), 60)
+            << "the side from x " << from << " is one flat colour";
     }
 }
 

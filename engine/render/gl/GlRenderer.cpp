@@ -446,7 +446,8 @@ struct GlRenderer::Impl : public PortraitStudio {
     std::unordered_map<const Mesh*, GpuMesh> meshes;
     RenderList list;
     UiMesh ui;
-    PixelRect viewport;
+    PixelRect viewport;  // the whole drawable: the scene fills it
+    Rect uiArea;         // the same in canvas pixels: the UI's column and what lies beside it
     Stats stats;
     int64_t frames = 0;
 
@@ -738,12 +739,13 @@ struct GlRenderer::Impl : public PortraitStudio {
             if (b.indexCount == 0) continue;
             if (b.clipped && !inWorld) {
                 glEnable(GL_SCISSOR_TEST);
-                const float sx = viewport.width / kReferenceCanvas.x,
-                            sy = viewport.height / kReferenceCanvas.y;
-                const int x0 = viewport.x + static_cast<int>(std::floor(b.clip.min.x * sx));
-                const int y0 = viewport.y + static_cast<int>(std::floor(b.clip.min.y * sy));
-                const int x1 = viewport.x + static_cast<int>(std::ceil(b.clip.max.x * sx));
-                const int y1 = viewport.y + static_cast<int>(std::ceil(b.clip.max.y * sy));
+                const glm::vec2 scale = glm::vec2(viewport.width, viewport.height) / uiArea.Size();
+                const glm::vec2 lo = (b.clip.min - uiArea.min) * scale;
+                const glm::vec2 hi = (b.clip.max - uiArea.min) * scale;
+                const int x0 = viewport.x + static_cast<int>(std::floor(lo.x));
+                const int y0 = viewport.y + static_cast<int>(std::floor(lo.y));
+                const int x1 = viewport.x + static_cast<int>(std::ceil(hi.x));
+                const int y1 = viewport.y + static_cast<int>(std::ceil(hi.y));
                 glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
             } else {
                 glDisable(GL_SCISSOR_TEST);
@@ -847,19 +849,21 @@ struct GlRenderer::Impl : public PortraitStudio {
 
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glDisable(GL_SCISSOR_TEST);
-        glViewport(0, 0, width, height);
-        glClearColor(0.08f, 0.09f, 0.12f, 1.0f);  // the bars
+        viewport = {0, 0, std::max(width, 1), std::max(height, 1)};
+        uiArea = DrawableInCanvas(viewport.width, viewport.height);
+        glViewport(0, 0, viewport.width, viewport.height);
+        glClearColor(0.08f, 0.09f, 0.12f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        viewport = LetterboxViewport(width, height);
-        glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
 
+        // The scene across the whole window; the canvas's column sees what a phone would.
         Camera* camera = FindMainCamera(scene);
         const float aspect =
             static_cast<float>(viewport.width) / static_cast<float>(viewport.height);
         if (!camera) {
             DrawSky(Camera());
         } else {
-            CameraView view = MakeCameraView(*camera, aspect);
+            CameraView view = MakeCameraView(*camera, aspect,
+                                             SceneFieldOfView(camera->fieldOfView, aspect));
             list.Build(scene.Root(), view.position);
             const auto& items = list.Items();
             const size_t opaque = static_cast<size_t>(
@@ -878,11 +882,11 @@ struct GlRenderer::Impl : public PortraitStudio {
             DrawUi(ui, view.ViewProjection(), true);
         }
         ui.Clear();
-        ui.BuildOverlay(scene, sprites);
-        const glm::mat4 canvas =
-            glm::ortho(0.0f, kReferenceCanvas.x, 0.0f, kReferenceCanvas.y, -1000.0f, 1000.0f);
+        ui.BuildOverlay(scene, sprites, uiArea);
+        // The canvas in its column, centred in the window.
+        const glm::mat4 canvas = glm::ortho(uiArea.min.x, uiArea.max.x, uiArea.min.y,
+                                            uiArea.max.y, -1000.0f, 1000.0f);
         DrawUi(ui, canvas, false);
-        glViewport(0, 0, width, height);
     }
 };
 
@@ -897,7 +901,7 @@ void GlRenderer::Draw(Scene& scene, int drawableWidth, int drawableHeight) {
     impl_->Draw(scene, drawableWidth, drawableHeight);
 }
 
-bool GlRenderer::ReadCanvas(int& width, int& height, std::vector<uint8_t>& rgba) const {
+bool GlRenderer::ReadFrame(int& width, int& height, std::vector<uint8_t>& rgba) const {
     const PixelRect& v = impl_->viewport;
     if (v.width <= 0 || v.height <= 0) return false;
     width = v.width;

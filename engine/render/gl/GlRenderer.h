@@ -29,8 +29,8 @@ public:
     // Draws a frame of the scene into the current framebuffer of this drawable size.
     void Draw(Scene& scene, int drawableWidth, int drawableHeight);
 
-    // The canvas area of the last frame, read back as RGBA rows from the top.
-    bool ReadCanvas(int& width, int& height, std::vector<uint8_t>& rgba) const;
+    // The whole last frame as the window shows it, read back as RGBA rows from the top.
+    bool ReadFrame(int& width, int& height, std::vector<uint8_t>& rgba) const;
 
     // Portraits of subtrees, drawn before the frame that follows the request.
     PortraitStudio& Portraits();
