@@ -4,6 +4,7 @@
 #include "engine/platform/sdl/DesktopPlatform.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/PaintedSprite.h"
 #include "game/content/GameScene.h"
 #include "game/core/GameManager.h"
 
@@ -15,6 +16,9 @@ constexpr long long kDefaultHeadlessFrames = 600;
 }  // namespace
 
 int RunHeadless(const Options& options) {
+    // Nothing is drawn: the scene keeps the names, sizes and slots of its pictures and
+    // meshes, which is all that scripts and the bot read.
+    SetPainting(Painting::Never);
     Random::Seed(options.seed);
     // Scenario scripts press the developer keys as a developer would.
     GameManager::developerKeys = options.dev || !options.script.empty();

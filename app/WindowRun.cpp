@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <functional>
@@ -25,6 +26,7 @@
 #include "engine/scene/Guard.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/PaintedSprite.h"
 #include "game/content/GameScene.h"
 #include "game/core/GameManager.h"
 
@@ -214,7 +216,16 @@ int RunScriptInWindow(const Options& options, SdlWindow& window, GlRenderer& ren
     return RunScript(scene, options.script, queries);
 }
 
+// Threads that paint the content's pictures while the scene is built and the first frame
+// drawn; the renderer waits only for those it draws before they are done.
+int PainterThreads() {
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(cores - 1, 1, 3);
+}
+
 int RunWindow(const Options& options, const std::function<void(Scene&)>& build) {
+    SetPainting(Painting::Later);
+    SpritePainters painters(PainterThreads());
     FontPreload fonts;
     SdlWindow window;
     std::string error;

@@ -114,6 +114,7 @@ void SceneObject::SetParent(SceneObject* parent) {
     if (!owned) return;
     owned->parent_ = parent;
     parent->children_.push_back(std::move(owned));
+    MarkStale();
     RefreshActive();
 }
 
@@ -140,6 +141,7 @@ void SceneObject::Destroy() {
 
 void SceneObject::SetLocalEuler(const glm::vec3& degrees) {
     localRotation_ = glm::quat(glm::radians(degrees));
+    Moved();
 }
 
 glm::vec3 SceneObject::LocalEuler() const { return glm::degrees(glm::eulerAngles(localRotation_)); }
@@ -149,24 +151,43 @@ glm::mat4 SceneObject::LocalMatrix() const {
     return glm::scale(m, localScale_);
 }
 
-glm::mat4 SceneObject::WorldMatrix() const {
-    glm::mat4 local = LocalMatrix();
-    return parent_ ? parent_->WorldMatrix() * local : local;
+void SceneObject::MarkStale() {
+    worldStale_ = true;
+    for (auto& child : children_) child->Moved();
+}
+
+void SceneObject::RefreshWorld() const {
+    if (!worldStale_) return;
+    if (parent_) {
+        parent_->RefreshWorld();
+        world_ = parent_->world_ * LocalMatrix();
+        worldRotation_ = parent_->worldRotation_ * localRotation_;
+    } else {
+        world_ = LocalMatrix();
+        worldRotation_ = localRotation_;
+    }
+    worldStale_ = false;
+}
+
+const glm::mat4& SceneObject::WorldMatrix() const {
+    RefreshWorld();
+    return world_;
 }
 
 glm::vec3 SceneObject::Position() const { return glm::vec3(WorldMatrix()[3]); }
 
 void SceneObject::SetPosition(const glm::vec3& world) {
     if (!parent_) {
-        localPosition_ = world;
+        SetLocalPosition(world);
         return;
     }
     glm::mat4 inv = glm::inverse(parent_->WorldMatrix());
-    localPosition_ = glm::vec3(inv * glm::vec4(world, 1.0f));
+    SetLocalPosition(glm::vec3(inv * glm::vec4(world, 1.0f)));
 }
 
 glm::quat SceneObject::Rotation() const {
-    return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+    RefreshWorld();
+    return worldRotation_;
 }
 
 glm::vec3 SceneObject::Forward() const { return Rotation() * glm::vec3(0.0f, 0.0f, 1.0f); }

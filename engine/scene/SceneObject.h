@@ -45,15 +45,24 @@ public:
 
     // Transform. Rotation is a quaternion; euler helpers take degrees.
     const glm::vec3& LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+    void SetLocalPosition(const glm::vec3& p) {
+        localPosition_ = p;
+        Moved();
+    }
     const glm::quat& LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(const glm::quat& r) { localRotation_ = r; }
+    void SetLocalRotation(const glm::quat& r) {
+        localRotation_ = r;
+        Moved();
+    }
     void SetLocalEuler(const glm::vec3& degrees);
     glm::vec3 LocalEuler() const;
     const glm::vec3& LocalScale() const { return localScale_; }
-    void SetLocalScale(const glm::vec3& s) { localScale_ = s; }
+    void SetLocalScale(const glm::vec3& s) {
+        localScale_ = s;
+        Moved();
+    }
     glm::mat4 LocalMatrix() const;
-    glm::mat4 WorldMatrix() const;
+    const glm::mat4& WorldMatrix() const;
     glm::vec3 Position() const;
     void SetPosition(const glm::vec3& world);
     glm::quat Rotation() const;
@@ -105,6 +114,14 @@ private:
     void ActivateComponent(Component& c);
     void DeactivateComponent(Component& c);
     std::unique_ptr<SceneObject> DetachChild(SceneObject* child);
+    // The world transform is cached; moving an object (or re-parenting it) marks it and
+    // everything under it stale. A stale object's children are always stale too, so the
+    // marking stops at the first one that already is.
+    void Moved() {
+        if (!worldStale_) MarkStale();
+    }
+    void MarkStale();
+    void RefreshWorld() const;
 
     Scene* scene_;
     std::string name_;
@@ -119,6 +136,9 @@ private:
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
+    mutable bool worldStale_ = true;
+    mutable glm::mat4 world_{1.0f};
+    mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
 }  // namespace gw

@@ -1,6 +1,6 @@
 // A sprite is a handle to a picture. The pixels, when a picture has them, live on the
-// CPU side here (drawn at load time by content); the renderer uploads them into its
-// atlas. Headless runs never look at the pixels.
+// CPU side here (painted by content, see PaintedSprite.h); the renderer uploads them into
+// its atlas. Headless runs never look at the pixels.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,8 @@
 
 namespace gw {
 
+struct PendingPaint;
+
 struct Sprite {
     std::string name;
     int width = 0;
@@ -21,6 +23,8 @@ struct Sprite {
     uint64_t version = 0;          // bumped when pixels change, so the renderer uploads again
     uint32_t textureId = 0;        // set by the renderer: a texture holding this picture
     glm::vec4 uvRect{0, 0, 1, 1};  // set by the renderer: where in that texture
+    // Pixels still to be painted: read `pixels` only after EnsurePainted (PaintedSprite.h).
+    std::shared_ptr<PendingPaint> pending;
 };
 
 using SpriteRef = std::shared_ptr<Sprite>;

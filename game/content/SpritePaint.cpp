@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/PaintedSprite.h"
+
 namespace paint {
 namespace {
 
@@ -13,10 +15,7 @@ uint32_t Pack(glm::vec4 c) {
     return byte(c.r) | (byte(c.g) << 8) | (byte(c.b) << 16) | (byte(c.a) << 24);
 }
 
-}  // namespace
-
-gw::SpriteRef Paint(const std::string& name, int width, int height,
-                    const std::vector<Layer>& layers) {
+std::vector<uint32_t> PaintPixels(int width, int height, const std::vector<Layer>& layers) {
     std::vector<uint32_t> pixels(static_cast<size_t>(width * height));
     const glm::vec2 pixel(2.0f / static_cast<float>(width), 2.0f / static_cast<float>(height));
     const float smooth = std::max(pixel.x, pixel.y);
@@ -35,7 +34,15 @@ gw::SpriteRef Paint(const std::string& name, int width, int height,
             pixels[static_cast<size_t>(y * width + x)] = Pack(straight);
         }
     }
-    return gw::MakeSprite(name, width, height, std::move(pixels));
+    return pixels;
+}
+
+}  // namespace
+
+gw::SpriteRef Paint(const std::string& name, int width, int height,
+                    const std::vector<Layer>& layers) {
+    return gw::PaintedSprite(name, width, height,
+                             [width, height, layers] { return PaintPixels(width, height, layers); });
 }
 
 float Circle(glm::vec2 p, glm::vec2 centre, float radius) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/Scene.h"
+#include "engine/ui/PaintedSprite.h"
 
 namespace uikit {
 
@@ -30,9 +31,7 @@ uint32_t Pack(glm::vec4 c) {
     return byte(c.r) | (byte(c.g) << 8) | (byte(c.b) << 16) | (byte(c.a) << 24);
 }
 
-}  // namespace
-
-gw::SpriteRef Paint(const std::string& name, int size, const std::vector<Layer>& layers) {
+std::vector<uint32_t> PaintPixels(int size, const std::vector<Layer>& layers) {
     std::vector<uint32_t> pixels(static_cast<size_t>(size * size));
     const float pixel = 2.0f / static_cast<float>(size);
     for (int y = 0; y < size; ++y) {
@@ -50,7 +49,13 @@ gw::SpriteRef Paint(const std::string& name, int size, const std::vector<Layer>&
             pixels[static_cast<size_t>(y * size + x)] = Pack(straight);
         }
     }
-    return gw::MakeSprite(name, size, size, std::move(pixels));
+    return pixels;
+}
+
+}  // namespace
+
+gw::SpriteRef Paint(const std::string& name, int size, const std::vector<Layer>& layers) {
+    return gw::PaintedSprite(name, size, size, [size, layers] { return PaintPixels(size, layers); });
 }
 
 namespace sdf {

@@ -10,6 +10,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/scene/CharacterMover.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/PaintedSprite.h"
 #include "game/content/SpritePaint.h"
 #include "game/content/VisitorAnimations.h"
 #include "game/content/VisitorFaces.h"
@@ -536,7 +537,8 @@ struct VisitorMeshes {
     gw::MeshRef body, arm, leg;
 };
 
-// Looks repeat from one play of a level to the next: their meshes are made once.
+// Looks repeat within a level and from one play of it to the next: their meshes are made
+// once and shared while any visitor wears them, then go with their last wearer.
 std::string LookKey(const VisitorLook& l) {
     std::ostringstream key;
     auto colour = [&key](glm::vec4 c) { key << c.r << ',' << c.g << ',' << c.b << ';'; };
@@ -551,13 +553,30 @@ std::string LookKey(const VisitorLook& l) {
     return key.str();
 }
 
-const VisitorMeshes& MeshesFor(const VisitorLook& look) {
-    static std::map<std::string, VisitorMeshes> cache;
+// A run that draws nothing gives every visitor the same meshes with the slots and no
+// triangles.
+const VisitorMeshes& UndrawnMeshes() {
+    static const VisitorMeshes meshes = [] {
+        auto slots = [](size_t count) { return MeshBuilder().ReserveSlots(count).BuildShared(); };
+        return VisitorMeshes{slots(kBodySlots), slots(3), slots(3)};
+    }();
+    return meshes;
+}
+
+VisitorMeshes MeshesFor(const VisitorLook& look) {
+    if (gw::NothingDraws()) return UndrawnMeshes();
+    struct Shared {
+        std::weak_ptr<gw::Mesh> body, arm, leg;
+    };
+    static std::map<std::string, Shared> cache;
     const std::string key = LookKey(look);
-    auto found = cache.find(key);
-    if (found != cache.end()) return found->second;
-    return cache.emplace(key, VisitorMeshes{BuildBody(look), BuildArm(look), BuildLeg(look)})
-        .first->second;
+    Shared& shared = cache[key];
+    VisitorMeshes meshes{shared.body.lock(), shared.arm.lock(), shared.leg.lock()};
+    if (meshes.body && meshes.arm && meshes.leg) return meshes;
+    meshes = {BuildBody(look), BuildArm(look), BuildLeg(look)};
+    shared = {meshes.body, meshes.arm, meshes.leg};
+    std::erase_if(cache, [](const auto& entry) { return entry.second.body.expired(); });
+    return meshes;
 }
 
 gw::MeshRenderer* AddRenderer(gw::SceneObject& o, gw::MeshRef mesh, size_t slots) {
@@ -590,7 +609,7 @@ gw::SceneObject* BuildVisitor(gw::SceneObject& parent, int queueIndex, const Vis
     visitor->SetLocalPosition(queue_layout::Spot(queueIndex));
     visitor->SetLocalScale(glm::vec3(look.height));
 
-    const VisitorMeshes& meshes = MeshesFor(look);
+    const VisitorMeshes meshes = MeshesFor(look);
     gw::SceneObject* model = visitor->AddChild("Model");
     gw::MeshRenderer* body = AddRenderer(*model->AddChild("Body"), meshes.body, kBodySlots);
     body->Slot(kFaceSlot) = CutoutMaterial("face", ClearAccessory());  // until its face is drawn

@@ -185,6 +185,33 @@ TEST(SceneTransform, WorldFollowsParents) {
     EXPECT_NEAR(child->Position().y, 5.0f, 1e-4);
 }
 
+// World transforms are cached: every kind of move above an object must reach it, also
+// after it was read in between.
+TEST(SceneTransform, WorldFollowsEveryMoveAboveAfterBeingRead) {
+    Scene scene;
+    SceneObject* top = scene.CreateObject("top");
+    SceneObject* middle = top->AddChild("middle");
+    SceneObject* leaf = middle->AddChild("leaf");
+    SceneObject* other = scene.CreateObject("other");
+    other->SetLocalPosition({0, 100, 0});
+    leaf->SetLocalPosition({1, 0, 0});
+    EXPECT_NEAR(leaf->Position().x, 1.0f, 1e-4);
+    top->SetLocalPosition({5, 0, 0});
+    EXPECT_NEAR(leaf->Position().x, 6.0f, 1e-4);
+    middle->SetLocalScale(glm::vec3(3.0f));
+    EXPECT_NEAR(leaf->Position().x, 8.0f, 1e-4);
+    top->SetLocalEuler({0, 90, 0});
+    EXPECT_NEAR(leaf->Position().z, -3.0f, 1e-4);
+    EXPECT_NEAR(glm::length(leaf->Forward() - glm::vec3(1, 0, 0)), 0.0f, 1e-4);
+    top->SetLocalRotation(glm::quat(1, 0, 0, 0));
+    EXPECT_NEAR(leaf->Position().x, 8.0f, 1e-4);
+    middle->SetParent(other);
+    EXPECT_NEAR(leaf->Position().y, 100.0f, 1e-4);
+    EXPECT_NEAR(leaf->Position().x, 3.0f, 1e-4);
+    leaf->SetPosition({0, 0, 0});
+    EXPECT_NEAR(glm::length(leaf->Position()), 0.0f, 1e-4);
+}
+
 TEST(SceneHierarchy, ReparentingChangesActivation) {
     Journal j;
     Scene scene;

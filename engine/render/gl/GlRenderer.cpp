@@ -21,6 +21,7 @@
 #include "engine/render/UiMesh.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/PaintedSprite.h"
 
 namespace gw {
 namespace {
@@ -291,6 +292,7 @@ public:
 
     bool Resolve(const SpriteRef& sprite, uint32_t& texture, glm::vec4& uvRect) override {
         if (!sprite) return false;
+        EnsurePainted(*sprite);
         // Pictures drawn by the renderer itself (portraits) carry their texture already.
         if (sprite->pixels.empty() && sprite->textureId != 0 && IsForeign(*sprite)) {
             texture = sprite->textureId;

@@ -5,6 +5,8 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "engine/ui/PaintedSprite.h"
+
 namespace pixelart {
 
 Shape Circle(glm::vec2 c, float r) {
@@ -120,6 +122,10 @@ Picture& Picture::Inked(Shape shape, glm::vec4 color, float outline, glm::vec4 i
 }
 
 gw::SpriteRef Picture::Make(const std::string& name) const {
+    return gw::PaintedSprite(name, size_, size_, [picture = *this] { return picture.Pixels(); });
+}
+
+std::vector<uint32_t> Picture::Pixels() const {
     const size_t count = static_cast<size_t>(size_ * size_);
     std::vector<glm::vec4> out(count, glm::vec4(0.0f));  // premultiplied
     const float pixel = 2.0f / static_cast<float>(size_);
@@ -150,7 +156,7 @@ gw::SpriteRef Picture::Make(const std::string& name) const {
         const glm::vec4& o = out[i];
         pixels[i] = PackColor(o.a > 0.0f ? glm::vec4(glm::vec3(o) / o.a, o.a) : glm::vec4(0.0f));
     }
-    return gw::MakeSprite(name, size_, size_, std::move(pixels));
+    return pixels;
 }
 
 }  // namespace pixelart

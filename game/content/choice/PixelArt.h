@@ -57,6 +57,7 @@ public:
     gw::SpriteRef Make(const std::string& name) const;
 
 private:
+    std::vector<uint32_t> Pixels() const;
     struct Layer {
         Shape shape;
         glm::vec4 color;
