@@ -285,8 +285,10 @@ void UiMesh::AddText(const Text& text, const glm::mat4& world, const Rect& local
     emit(color, 0.0f);
 }
 
-void UiMesh::AddWidget(SceneObject& o, RectTransform& rect, SpriteTextures& textures) {
-    const glm::vec4 tint = PressTint(o);
+void UiMesh::AddWidget(SceneObject& o, RectTransform& rect, SpriteTextures& textures,
+                       float alpha) {
+    if (alpha <= 0.0f) return;
+    const glm::vec4 tint = PressTint(o) * glm::vec4(1.0f, 1.0f, 1.0f, alpha);
     const Rect local = rect.LocalRect();
     const glm::mat4 world = o.WorldMatrix();
     for (size_t c = 0; c < o.ComponentCount(); ++c) {
@@ -305,17 +307,20 @@ void UiMesh::AddWidget(SceneObject& o, RectTransform& rect, SpriteTextures& text
 
 void UiMesh::BuildOverlay(Scene& scene, SpriteTextures& textures, const Rect& drawable) {
     drawable_ = drawable;
-    scene.Ui().ForEachWidget(scene, [&](SceneObject& o, RectTransform& rect, const Rect* clip) {
-        SetClip(clip);
-        AddWidget(o, rect, textures);
+    scene.Ui().ForEachWidget(scene, [&](SceneObject& o, RectTransform& rect, const WidgetPass& pass) {
+        SetClip(pass.clip);
+        AddWidget(o, rect, textures, pass.alpha);
     });
     SetClip(nullptr);
 }
 
-void UiMesh::VisitWorld(SceneObject& o, SpriteTextures& textures) {
+void UiMesh::VisitWorld(SceneObject& o, SpriteTextures& textures, float alpha) {
     if (!o.ActiveInHierarchy()) return;
-    if (RectTransform* rect = o.Get<RectTransform>()) AddWidget(o, *rect, textures);
-    for (size_t i = 0; i < o.ChildCount(); ++i) VisitWorld(*o.Child(i), textures);
+    if (RectTransform* rect = o.Get<RectTransform>()) {
+        alpha *= rect->alpha;
+        AddWidget(o, *rect, textures, alpha);
+    }
+    for (size_t i = 0; i < o.ChildCount(); ++i) VisitWorld(*o.Child(i), textures, alpha);
 }
 
 void UiMesh::BuildWorld(Scene& scene, SpriteTextures& textures) {

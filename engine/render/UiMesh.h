@@ -81,8 +81,9 @@ public:
     const std::vector<UiBatch>& Batches() const { return batches_; }
 
 private:
-    void AddWidget(SceneObject& object, RectTransform& rect, SpriteTextures& textures);
-    void VisitWorld(SceneObject& object, SpriteTextures& textures);
+    void AddWidget(SceneObject& object, RectTransform& rect, SpriteTextures& textures,
+                   float alpha = 1.0f);
+    void VisitWorld(SceneObject& object, SpriteTextures& textures, float alpha = 1.0f);
     UiBatch& BatchFor(uint32_t texture);
     // A fan of local points around the first one, with the uv and shape mapping of `frame`.
     void AddPolygon(const glm::vec2* points, size_t count, const Rect& frame,

@@ -21,6 +21,10 @@ public:
     glm::vec2 anchorMin{0.5f}, anchorMax{0.5f};
     glm::vec2 pivot{0.5f};
     glm::vec2 sizeDelta{100.0f};
+    // Multiplies the alpha of this widget and of everything under it (a panel fading in).
+    float alpha = 1.0f;
+    // Still drawn for a moment after being hidden, taking no presses (a panel fading out).
+    bool lingering = false;
 
     // The rectangle's size: sizeDelta plus the parent's size between the anchors.
     glm::vec2 Size() const;

@@ -32,8 +32,8 @@ void UiSystem::CollectCanvases(Scene& scene) {
 
 Graphic* UiSystem::HitTest(Scene& scene, glm::vec2 p) {
     Graphic* hit = nullptr;
-    ForEachWidget(scene, [&](SceneObject& o, RectTransform& rect, const Rect* clip) {
-        if (clip && !clip->Contains(p)) return;
+    ForEachWidget(scene, [&](SceneObject& o, RectTransform& rect, const WidgetPass& pass) {
+        if (pass.lingering || (pass.clip && !pass.clip->Contains(p))) return;
         auto* g = o.Get<Graphic>();
         if (g && g->raycastTarget && g->IsActiveAndEnabled() && rect.ContainsScreenPoint(p)) hit = g;
     });

@@ -21,18 +21,27 @@ class Scene;
 class SceneObject;
 class ScrollView;
 
+// How a widget is reached: the clip rectangle of its enclosing masks (or none), the
+// alpha its groups multiply it by, and whether it is only a fading-out picture of a
+// hidden panel (drawn, but taking no presses).
+struct WidgetPass {
+    const Rect* clip = nullptr;
+    float alpha = 1.0f;
+    bool lingering = false;
+};
+
 class UiSystem {
 public:
     // A press that moves farther than this is a drag or a swipe, not a click.
     static constexpr float kClickSlop = 24.0f;
 
     // Visits every active widget object of the overlay canvases in drawing order (back to
-    // front), with the clip rectangle of its enclosing masks (or none).
-    // visit(SceneObject&, RectTransform&, const Rect* clip). Allocates nothing.
+    // front), and the lingering pictures of panels just hidden.
+    // visit(SceneObject&, RectTransform&, const WidgetPass&). Allocates nothing.
     template <class Visitor>
     void ForEachWidget(Scene& scene, const Visitor& visit) {
         CollectCanvases(scene);
-        for (Canvas* c : canvases_) Visit(c->Object(), nullptr, visit);
+        for (Canvas* c : canvases_) Visit(c->Object(), WidgetPass{}, visit);
     }
 
     // The front-most active graphic that takes presses at this canvas point, or null.
@@ -47,20 +56,28 @@ private:
     void CollectCanvases(SceneObject& o);
     static bool ClipsChildren(const SceneObject& o);
     template <class Visitor>
-    void Visit(SceneObject& o, const Rect* clip, const Visitor& visit) {
-        if (!o.ActiveInHierarchy()) return;
+    void Visit(SceneObject& o, WidgetPass pass, const Visitor& visit) {
         RectTransform* rect = o.Get<RectTransform>();
-        if (rect) visit(o, *rect, clip);
+        const bool lingers = rect && rect->lingering;
+        if (pass.lingering ? !(o.ActiveSelf() || lingers) : !o.ActiveInHierarchy()) {
+            // A panel hidden a moment ago is still drawn while it fades out.
+            if (!lingers) return;
+            pass.lingering = true;
+        }
+        if (rect) {
+            pass.alpha *= rect->alpha;
+            visit(o, *rect, pass);
+        }
         Rect inner;
         if (rect && ClipsChildren(o)) {
             inner = rect->ScreenRect();
-            if (clip) {
-                inner.min = glm::max(inner.min, clip->min);
-                inner.max = glm::min(inner.max, clip->max);
+            if (pass.clip) {
+                inner.min = glm::max(inner.min, pass.clip->min);
+                inner.max = glm::min(inner.max, pass.clip->max);
             }
-            clip = &inner;
+            pass.clip = &inner;
         }
-        for (size_t i = 0; i < o.ChildCount(); ++i) Visit(*o.Child(i), clip, visit);
+        for (size_t i = 0; i < o.ChildCount(); ++i) Visit(*o.Child(i), pass, visit);
     }
     std::vector<Canvas*> canvases_;
     Ref<Button> pressed_;

@@ -234,6 +234,18 @@ gw::Image* MakeCoin(gw::SceneObject* parent, const std::string& name, const Plac
     return MakeImage(parent, name, place, color::kWhite, CoinSprite());
 }
 
+gw::PopMotion* PopIn(gw::SceneObject* shown, gw::SceneObject* grows) {
+    return shown->Add<gw::PopMotion>(gw::PopStyle{}, grows);
+}
+
+gw::PopMotion* PopInAfter(gw::SceneObject* item, float delay, gw::SceneObject* effect) {
+    gw::PopStyle style;
+    style.delay = delay;
+    style.fromScale = 0.0f;
+    style.duration = 0.35f;
+    return item->Add<gw::PopMotion>(style, nullptr, effect);
+}
+
 gw::SceneObject* Hidden(gw::SceneObject* object) {
     object->SetActive(false);
     return object;

@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PopMotion.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
@@ -100,6 +101,13 @@ gw::Image* MakeFillBar(gw::SceneObject* parent, const std::string& name, const P
                        glm::vec4 track = color::kShade, glm::vec4 fill = color::kGreen);
 // A coin picture.
 gw::Image* MakeCoin(gw::SceneObject* parent, const std::string& name, const Place& place);
+
+// Motion: `shown` pops in (a short scale-and-fade with a little overshoot) each time it
+// is shown and fades out when hidden; with `grows`, the whole of `shown` fades while
+// only `grows` (its panel, not its veil) pops. The shown state never waits for it.
+gw::PopMotion* PopIn(gw::SceneObject* shown, gw::SceneObject* grows = nullptr);
+// Items that pop one after another once their panel is shown (stars, answers).
+gw::PopMotion* PopInAfter(gw::SceneObject* item, float delay, gw::SceneObject* effect = nullptr);
 
 // Hides an object (the usual start state of panels); returns it for chaining.
 gw::SceneObject* Hidden(gw::SceneObject* object);

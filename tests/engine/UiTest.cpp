@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PopMotion.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiSystem.h"
 #include "tests/engine/Recorder.h"
@@ -182,6 +183,83 @@ TEST_F(UiFixture, ScrollViewDragsClampsAndClips) {
     EXPECT_LT(at.y, 660);
     Press(at, at);
     EXPECT_EQ(clicks, 0);
+}
+
+// What the UI walk sees of a widget: drawn (with its alpha) and whether it takes presses.
+struct Seen {
+    bool drawn = false;
+    float alpha = 0.0f;
+    bool hit = false;
+};
+
+Seen Look(Scene& scene, SceneObject& widget, glm::vec2 at) {
+    Seen seen;
+    scene.Ui().ForEachWidget(scene, [&](SceneObject& o, RectTransform&, const WidgetPass& pass) {
+        if (&o != &widget) return;
+        seen.drawn = true;
+        seen.alpha = pass.alpha;
+    });
+    Graphic* g = scene.Ui().HitTest(scene, at);
+    seen.hit = g && &g->Object() == &widget;
+    return seen;
+}
+
+void StepFor(Scene& scene, float seconds) {
+    for (float t = 0.0f; t < seconds; t += 1.0f / 60.0f) scene.Step();
+}
+
+TEST_F(UiFixture, PopMotionGrowsFadesInAndSettlesWithinItsTime) {
+    SceneObject* panel = Widget(canvas, "panel", {540, 960}, {400, 300});
+    panel->SetActive(false);
+    panel->Add<PopMotion>();
+    panel->SetActive(true);
+    // Shown at once: it takes presses from the first frame, small and clear at first.
+    EXPECT_TRUE(panel->ActiveInHierarchy());
+    EXPECT_LT(panel->LocalScale().x, 1.0f);
+    EXPECT_TRUE(Look(scene, *panel, {540, 960}).hit);
+    EXPECT_FLOAT_EQ(Look(scene, *panel, {540, 960}).alpha, 0.0f);
+    float biggest = 0.0f;
+    for (int i = 0; i < 18; ++i) {
+        scene.Step();
+        biggest = std::max(biggest, panel->LocalScale().x);
+    }
+    EXPECT_GT(biggest, 1.0f) << "a little overshoot";
+    StepFor(scene, 0.05f);
+    auto* motion = panel->Get<PopMotion>();
+    EXPECT_FALSE(motion->Animating());
+    EXPECT_EQ(panel->LocalScale(), glm::vec3(1.0f));
+    EXPECT_FLOAT_EQ(Look(scene, *panel, {540, 960}).alpha, 1.0f);
+}
+
+TEST_F(UiFixture, PopMotionHiddenMidPopIsGoneAtOnceAndHiddenAfterItLingersUntouchable) {
+    SceneObject* panel = Widget(canvas, "panel", {540, 960}, {400, 300});
+    SceneObject* button = Widget(panel, "button", {200, 150}, {100, 100});
+    int clicks = 0;
+    button->Add<Button>()->AddListener([&] { ++clicks; });
+    panel->Add<PopMotion>();
+    auto* motion = panel->Get<PopMotion>();
+
+    StepFor(scene, 0.1f);
+    panel->SetActive(false);
+    EXPECT_FALSE(Look(scene, *panel, {540, 960}).drawn);
+    EXPECT_FALSE(motion->Animating());
+    EXPECT_EQ(panel->LocalScale(), glm::vec3(1.0f));
+
+    panel->SetActive(true);
+    StepFor(scene, 0.5f);
+    panel->SetActive(false);
+    // Already hidden for every purpose but the picture, which fades out.
+    EXPECT_FALSE(panel->ActiveInHierarchy());
+    const Seen going = Look(scene, *button, {540, 960});
+    EXPECT_TRUE(going.drawn);
+    EXPECT_FALSE(going.hit);
+    Press({540, 960}, {540, 960}, 0);
+    EXPECT_EQ(clicks, 0);
+    StepFor(scene, 0.2f);
+    EXPECT_FALSE(Look(scene, *panel, {540, 960}).drawn);
+    EXPECT_FALSE(motion->Animating());
+    EXPECT_EQ(panel->LocalScale(), glm::vec3(1.0f));
+    EXPECT_FLOAT_EQ(panel->Get<RectTransform>()->alpha, 1.0f);
 }
 
 }  // namespace
