@@ -8,6 +8,7 @@
 #include "game/core/DanceBribeOffer.h"
 #include "game/core/SecondTimer.h"
 #include "game/core/UIManager.h"
+#include "game/economy/CoinManager.h"
 #include "game/economy/CoinTextUI.h"
 #include "game/services/RateBtnUI.h"
 #include "game/services/VibratorBtnUI.h"
@@ -70,6 +71,11 @@ void BuildCoinBalance(Object* canvas, UIManager& ui) {
     gw::Text* label = uikit::MakeText(&bar->Object(), "coinText", "0", Place{{40, 0}, {200, 90}},
                                       60.0f, color::kWhite, gw::Text::Align::MiddleLeft);
     label->Object().Add<CoinTextUI>()->text = label;
+    // The icon and the balance bump as each coin lands.
+    for (gw::SceneObject* bumped : {&ui.coinImage->Object(), &label->Object()}) {
+        auto* pulse = bumped->Add<gw::Pulse>();
+        CoinManager::BindEvent(pulse, [pulse] { pulse->Play(); });
+    }
 }
 
 void BuildSettings(Object* menu, UIManager& ui) {
@@ -112,6 +118,7 @@ void BuildMenu(Object* canvas, UIManager& ui) {
     title->outlineColor = color::kInk;
     uikit::MakeText(&banner->Object(), "Subtitle", "Guard the gate!", Place{{0, -85}, {700, 70}},
                     54.0f, color::kGold);
+    uikit::PopIn(menu, &banner->Object());
     ui.rateBtn =
         IconButton(menu, "rateBtn", {430, kTop - 250}, uikit::StarSprite(), color::kOrange);
     BuildSettings(menu, ui);
@@ -152,8 +159,9 @@ void BuildProgress(Object* play, UIManager& ui) {
         const glm::vec2 pos{-width * 0.5f + width * along, 0.0f};
         ui.starParticles[static_cast<size_t>(i)] =
             Sparkle(bar, "starParticles" + std::to_string(i), pos, 120.0f);
-        ui.stars[static_cast<size_t>(i)] =
-            &StarPair(bar, "stars" + std::to_string(i), pos, 96.0f)->Object();
+        Object* star = &StarPair(bar, "stars" + std::to_string(i), pos, 96.0f)->Object();
+        uikit::PopInAfter(star, 0.0f);
+        ui.stars[static_cast<size_t>(i)] = star;
     }
 }
 
@@ -227,6 +235,7 @@ Object* OfferPanel(Object* canvas, const std::string& name, const std::string& t
         uikit::MakeButton(p, name == "dancePanel" ? "danceNoThanksBtn" : "bribeNoThanksBtn",
                           "No thanks", Place{{0, -230}, {340, 90}}, color::kGrey, 44.0f);
     decline = no;
+    uikit::PopIn(p);
     uikit::Hidden(p);
     return p;
 }
@@ -255,10 +264,15 @@ void BuildPassPanel(Object* canvas, UIManager& ui) {
                     color::kWhite)
         ->outlineWidth = 6.0f;
     const glm::vec2 starSpots[] = {{-230, 230}, {0, 270}, {230, 230}};
-    for (int i = 0; i < 3; ++i)
-        ui.passStars[static_cast<size_t>(i)] =
-            &StarPair(p, "passStars" + std::to_string(i), starSpots[i], i == 1 ? 230.0f : 190.0f)
-                 ->Object();
+    for (int i = 0; i < 3; ++i) {
+        const float size = i == 1 ? 230.0f : 190.0f;
+        Object* star =
+            &StarPair(p, "passStars" + std::to_string(i), starSpots[i], size)->Object();
+        // Each star lands after the one before it, with a burst of sparks.
+        Object* burst = Sparkle(star, "Burst", {0, 0}, size * 1.3f);
+        uikit::PopInAfter(star, 0.35f + 0.3f * static_cast<float>(i), burst);
+        ui.passStars[static_cast<size_t>(i)] = star;
+    }
     uikit::MakeCoin(p, "RewardCoin", Place{{-140, 40}, {120, 120}});
     ui.passCoinText = uikit::MakeText(p, "passCoinText", " + 0", Place{{70, 40}, {320, 130}}, 96.0f,
                                       color::kOrange, gw::Text::Align::MiddleLeft);
@@ -276,6 +290,7 @@ void BuildPassPanel(Object* canvas, UIManager& ui) {
     ui.nextBtn =
         uikit::MakeButton(p, "nextBtn", "Next", Place{{0, -380}, {460, 150}}, color::kGreen, 70.0f);
     ui.gamePassPanel = pass;
+    uikit::PopIn(pass, p);
     uikit::Hidden(pass);
 }
 
@@ -290,6 +305,7 @@ void BuildFailPanel(Object* canvas, UIManager& ui) {
     ui.retryBtn = uikit::MakeButton(&panel->Object(), "retryBtn", "Retry",
                                     Place{{0, -180}, {420, 150}}, color::kGreen);
     ui.gameFailPanel = fail;
+    uikit::PopIn(fail, &panel->Object());
     uikit::Hidden(fail);
 }
 
@@ -317,6 +333,7 @@ void BuildSidePanels(Object* canvas, UIManager& ui) {
     ui.levelBackBtn =
         uikit::MakeButton(&grid->Object(), "levelBackBtn", "Back", Place{{0, -650}, {360, 130}});
     ui.levelPanel = levels;
+    uikit::PopIn(levels, &grid->Object());
     uikit::Hidden(levels);
 
     Object* upgrades = Screen(canvas, "upgradePanel");
@@ -327,6 +344,7 @@ void BuildSidePanels(Object* canvas, UIManager& ui) {
     ui.upgradeBackBtn =
         uikit::MakeButton(&sheet->Object(), "upgradeBackBtn", "Back", Place{{0, -360}, {360, 130}});
     ui.upgradePanel = upgrades;
+    uikit::PopIn(upgrades, &sheet->Object());
     uikit::Hidden(upgrades);
 }
 
@@ -337,10 +355,13 @@ void BuildChoicePanel(Object* canvas, UIManager& ui) {
         uikit::MakeButton(choice, "lvC1_OkBtn", "OK", Place{{0, -700}, {420, 170}}, color::kGreen);
     const char* names[] = {"levelC_Btn1", "levelC_Btn2", "levelC_Btn3"};
     gw::Ref<gw::Button>* fields[] = {&ui.levelC_Btn1, &ui.levelC_Btn2, &ui.levelC_Btn3};
-    for (int i = 0; i < 3; ++i)
+    uikit::PopIn(&ui.lvC1_OkBtn->Object());
+    for (int i = 0; i < 3; ++i) {
         *fields[i] =
             uikit::MakeButton(choice, names[i], std::to_string(i + 1),
                               Place{{-320.0f + 320.0f * i, -520}, {260, 260}}, color::kBlue, 90.0f);
+        uikit::PopInAfter(&(*fields[i])->Object(), 0.1f * static_cast<float>(i));
+    }
     ui.levelC_Panel = choice;
     uikit::Hidden(choice);
 }
@@ -352,6 +373,7 @@ void BuildGameScreens(gw::SceneObject& canvas, UIManager& ui, DanceBribeOffer& o
     BuildPlayScreen(&canvas, ui);
     ui.okBtn = uikit::MakeButton(&canvas, "okBtn", "OK", Place{{0, -720}, {460, 190}},
                                  color::kGreen, 110.0f);
+    uikit::PopIn(&ui.okBtn->Object());
     uikit::Hidden(ui.okBtn.Get());
     BuildOffers(&canvas, ui, offers);
     BuildChoicePanel(&canvas, ui);

@@ -5,6 +5,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 
+namespace {
+constexpr float kLandedScale = 0.35f;
+constexpr float kLandingSeconds = 0.2f;
+}  // namespace
+
 void CoinTween::OnCreate() {
     index = static_cast<int>(Object().SiblingIndex());
     image = Object().Get<gw::Image>();
@@ -45,8 +50,10 @@ void CoinTween::Land() {
         landed();
         if (timer != 1.0f) return;  // the landing sent this coin on a new flight
     }
+    // The coin sinks into the balance icon, shrinking as it fades, so that a stream of
+    // landings reads as coins going in rather than as a blob growing over the icon.
     auto& tweens = GetScene().tweens;
-    tweens.Scale(Object(), glm::vec3(2.0f), 0.3f);
+    tweens.Scale(Object(), glm::vec3(kLandedScale), kLandingSeconds).SetEase(gw::Ease::InQuad);
     gw::Ref<gw::Image> img = image;
     tweens
         .To(
@@ -54,6 +61,6 @@ void CoinTween::Land() {
             [img](const glm::vec4& c) {
                 if (img) img->color = c;
             },
-            glm::vec4(1.0f, 1.0f, 1.0f, 0.0f), 0.3f)
+            glm::vec4(1.0f, 1.0f, 1.0f, 0.0f), kLandingSeconds)
         .OnComplete(this, [this] { Object().SetActive(false); });
 }

@@ -1,5 +1,5 @@
 // One coin of the coin flight: moves along a quadratic curve from its start, pulled
-// towards a control point, to the balance icon, then grows and fades there.
+// towards a control point, to the balance icon, then shrinks into it and fades.
 #pragma once
 
 #include <functional>

@@ -105,13 +105,13 @@ TEST_F(CoinFlight, TheBalanceRisesWhileTheCoinsLandAndTheLowestSiblingLandsLast)
     EXPECT_GT(balances.size(), 10u);  // in steps, not at once
 }
 
-TEST_F(CoinFlight, LandedCoinsGrowFadeAndGoBackToThePool) {
+TEST_F(CoinFlight, LandedCoinsShrinkIntoTheIconFadeAndGoBackToThePool) {
     pool->Show(from, to, 20, 20);
     EXPECT_EQ(CoinsShown(), 20);
     Seconds(scene, 1.0);
     gw::SceneObject& first = pool->coins[0]->Object();
     Seconds(scene, 0.1);
-    EXPECT_GT(first.LocalScale().x, 1.0f);
+    EXPECT_LT(first.LocalScale().x, 1.0f);
     EXPECT_LT(pool->coins[0]->image->color.a, 1.0f);
     Seconds(scene, 0.4);
     EXPECT_EQ(CoinsShown(), 0);
