@@ -38,7 +38,12 @@ bool Flying() {
 class Bot {
 public:
     Bot(Scene& scene, const Options& options)
-        : scene_(scene), rng_(options.seed), accuracy_(options.accuracy) {}
+        : scene_(scene), rng_(options.seed), accuracy_(options.accuracy) {
+        // The panels of the sign-in and the offline reward open over the menu by themselves.
+        for (const char* name : {"signInBtn", "offlineCollect3Btn"})
+            if (SceneObject* o = scene_.FindAny(name))
+                if (auto* b = o->Get<Button>()) rewardsOfTime_.emplace_back(b);
+    }
 
     int Run(int passesWanted) {
         scene_.Step();  // the scene starts and creates the stored level
@@ -65,6 +70,8 @@ private:
     bool Act() {
         UIManager* ui = UIManager::instance.Get();
         if (!ui) return false;
+        for (const Ref<Button>& take : rewardsOfTime_)
+            if (Usable(take)) return Click(*take);
         if (Shown(ui->gamePassPanel)) return TakeReward(*ui);
         if (Shown(ui->dancePanel) || Shown(ui->bribePanel)) return DeclineOffer();
         if (GameManager::gameMode == GameMode::Special) return PlayChoice(*ui);
@@ -214,6 +221,7 @@ private:
     std::vector<int> wrongTried_;  // the wrong answers tried in this choice level
     std::vector<PlayerController*> visitors_;
     Ref<SceneObject> visitorsOf_;
+    std::vector<Ref<Button>> rewardsOfTime_;  // signs in, collects three times
 };
 
 }  // namespace

@@ -52,6 +52,29 @@ bool ToNumber(const std::string& text, double& out) {
     return ec == std::errc() && ptr == end;
 }
 
+bool IsSetupCommand(const std::string& cmd) {
+    return cmd == "now" || cmd == "store";
+}
+
+// One setup line; an empty text when it is good.
+std::string ReadSetupLine(const std::vector<std::string>& w, ScriptSetup& setup) {
+    if (w[0] == "now") {
+        if (w.size() != 2) return "now needs one date and time: now \"yyyy-MM-dd HH:mm:ss\"";
+        setup.now = w[1];
+        return {};
+    }
+    if (w.size() != 4 || (w[2] != "int" && w[2] != "string"))
+        return "store needs a key, int or string, and a value: store KEY int|string VALUE";
+    ScriptSetup::StoredKey key{w[1], w[2] == "int", 0, w[3]};
+    if (key.isInt) {
+        auto [end, ec] = std::from_chars(w[3].data(), w[3].data() + w[3].size(), key.number);
+        if (ec != std::errc() || end != w[3].data() + w[3].size())
+            return "store " + w[1] + ": " + w[3] + " is no 32-bit integer";
+    }
+    setup.keys.push_back(std::move(key));
+    return {};
+}
+
 class Runner {
 public:
     Runner(Scene& scene, std::string path, const ScriptQueries& q)
@@ -215,6 +238,11 @@ private:
 
     std::string Execute(const std::vector<std::string>& w) {
         const std::string& cmd = w[0];
+        // The run applied the setup before the game started; further down it is too late.
+        if (IsSetupCommand(cmd))
+            return begun_ ? cmd + " goes at the top of a script, before the game starts"
+                          : std::string();
+        begun_ = true;
         if (cmd == "wait" || cmd == "frames") {
             double n;
             if (w.size() != 2 || !ToNumber(w[1], n) || n < 0) return cmd + " needs one number";
@@ -244,10 +272,41 @@ private:
     std::string path_;
     const ScriptQueries& q_;
     int lineNo_ = 0;
+    bool begun_ = false;            // a command other than setup has run
     std::vector<std::string> log_;  // lines logged since the last matched expect log
 };
 
 }  // namespace
+
+bool ReadScriptSetup(const std::string& path, ScriptSetup& setup, std::string& error) {
+    std::ifstream in(path);
+    if (!in) {
+        error = "cannot read script " + path;
+        return false;
+    }
+    std::string line;
+    for (int lineNo = 1; std::getline(in, line); ++lineNo) {
+        std::string problem;
+        std::vector<std::string> words = SplitWords(line, problem);
+        if (problem.empty() && words.empty()) continue;
+        if (problem.empty() && !IsSetupCommand(words[0])) return true;
+        if (problem.empty()) problem = ReadSetupLine(words, setup);
+        if (!problem.empty()) {
+            error = path + ":" + std::to_string(lineNo) + ": " + problem;
+            return false;
+        }
+    }
+    return true;
+}
+
+void StoreSetupKeys(const ScriptSetup& setup) {
+    for (const ScriptSetup::StoredKey& key : setup.keys) {
+        if (key.isInt)
+            Prefs().SetInt(key.key, key.number);
+        else
+            Prefs().SetString(key.key, key.text);
+    }
+}
 
 int RunScript(Scene& scene, const std::string& path, const ScriptQueries& queries) {
     return Runner(scene, path, queries).Run();

@@ -7,10 +7,15 @@
 //
 // '#' starts a comment. Positions are pixels of the 1080x1920 reference canvas as a
 // screenshot shows them: origin at the top left, y downwards.
+//
+// A script may begin with what the game finds when it starts, before any other command:
+//   now "yyyy-MM-dd HH:mm:ss"        the run's clock, as --now gives it
+//   store KEY int|string VALUE       a key in the store, as an earlier run left it
 #pragma once
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace gw {
 class Scene;
@@ -25,6 +30,23 @@ struct ScriptQueries {
     // One frame; the scene's own Step when not given.
     std::function<void()> step;
 };
+
+// The lines at the top of a script that set up the run before the game starts.
+struct ScriptSetup {
+    struct StoredKey {
+        std::string key;
+        bool isInt = false;
+        int number = 0;
+        std::string text;
+    };
+    std::string now;  // empty when the script does not fix the clock
+    std::vector<StoredKey> keys;
+};
+
+// Reads the setup lines of a script; false with the reason when one of them is broken.
+bool ReadScriptSetup(const std::string& path, ScriptSetup& setup, std::string& error);
+// Writes the setup's keys into the game's store.
+void StoreSetupKeys(const ScriptSetup& setup);
 
 // The queries answered by the game's own state (no screenshots, plain steps).
 ScriptQueries GameScriptQueries();

@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "app/DemoScene.h"
 #include "app/Runs.h"
+#include "app/ScriptRunner.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/sdl/DesktopPlatform.h"
 
@@ -18,7 +19,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\ngatewatch: %s\n", gw::UsageLine(), parsed.error.c_str());
         return 2;
     }
-    const gw::Options& options = parsed.options;
+    gw::Options options = parsed.options;
     if (options.help) {
         std::fputs(gw::HelpText().c_str(), stdout);
         return 0;
@@ -29,10 +30,21 @@ int main(int argc, char** argv) {
     }
     if (options.checkContent) return gw::RunContentCheck(std::cout);
     if (options.prefs) return gw::RunPrefsCommand(options);
+    // A script may fix the clock and the store it starts from.
+    gw::ScriptSetup setup;
+    if (!options.script.empty()) {
+        std::string error;
+        if (!gw::ReadScriptSetup(options.script, setup, error)) {
+            std::fprintf(stderr, "gatewatch: %s\n", error.c_str());
+            return 1;
+        }
+        if (!setup.now.empty()) options.now = setup.now;
+    }
     // The store, clock, ads, vibrator, links and sound of this run, installed for the game.
     gw::DesktopPlatform platform(
         {options.headless, gw::ResolveDataDir(options), options.now, options.ads});
     if (int failed = platform.Start(); failed != 0) return failed;
+    gw::StoreSetupKeys(setup);
     if (options.demo && !options.headless) return gw::RunDemoWindow(options);
     return options.headless ? gw::RunHeadless(options) : gw::RunWindowed(options);
 }

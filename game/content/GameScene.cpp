@@ -9,6 +9,7 @@
 #include "game/content/InspectionLevels.h"
 #include "game/content/LevelGrid.h"
 #include "game/content/RateBoxes.h"
+#include "game/content/RewardPanels.h"
 #include "game/content/UiKit.h"
 #include "game/content/VisitorFaces.h"
 #include "game/content/choice/ChoiceLevels.h"
@@ -19,11 +20,24 @@
 #include "game/core/LevelManager.h"
 #include "game/core/UIManager.h"
 #include "game/economy/DataManager.h"
+#include "game/economy/DailyManager.h"
+#include "game/economy/DailyRewardPanel.h"
+#include "game/economy/OffLineManager.h"
+#include "game/economy/OffLineRewradPanel.h"
 #include "game/services/VibratorManager.h"
 
 namespace {
 
-void BuildManagers(gw::SceneObject& game, gw::SceneObject& levelParent) {
+// The keepers of the rewards of time, with the panels they open.
+void BuildRewardKeepers(gw::SceneObject& managers, const gw::SceneObject& canvas) {
+    auto* offline = managers.AddChild("OffLineManager")->Add<OffLineManager>();
+    offline->offlinePanel = canvas.FindChild("offlinePanel")->Get<OffLineRewradPanel>();
+    auto* daily = managers.AddChild("DailyManager")->Add<DailyManager>();
+    daily->dailyPanel = canvas.FindChild("dailyPanel")->Get<DailyRewardPanel>();
+}
+
+void BuildManagers(gw::SceneObject& game, gw::SceneObject& levelParent,
+                   const gw::SceneObject& canvas) {
     gw::SceneObject* managers = game.AddChild("Managers");
     managers->AddChild("GameManager")->Add<GameManager>();
     FillFaceManager(*managers->AddChild("FaceManager")->Add<FaceManager>());
@@ -33,6 +47,7 @@ void BuildManagers(gw::SceneObject& game, gw::SceneObject& levelParent) {
     auto* levels = managers->AddChild("LevelManager")->Add<LevelManager>();
     levels->levels = WithChoiceLevels(InspectionLevelTemplates());
     levels->levelParent = &levelParent;
+    BuildRewardKeepers(*managers, canvas);
 }
 
 gw::SceneObject* BuildWorld(gw::SceneObject& game, UIManager& ui) {
@@ -70,7 +85,7 @@ void BuildGameScene(Scene& scene) {
     SceneObject* levelParent = BuildWorld(*game, *ui);
     BuildGameScreens(*canvas, *ui, *offers);
     BuildCoinPool(*uikit::MakeCanvas(*game, "CoinCanvas", 50));
-    BuildManagers(*game, *levelParent);
+    BuildManagers(*game, *levelParent, *canvas);
     DressChoiceButtons(*ui);
     BuildLevelGrid(*ui, kLevelCount);
     game->SetActive(true);

@@ -4,6 +4,7 @@
 
 #include "game/content/Effects.h"
 #include "game/content/Icons.h"
+#include "game/content/RewardPanels.h"
 #include "game/content/UiKit.h"
 #include "game/core/DanceBribeOffer.h"
 #include "game/core/SecondTimer.h"
@@ -25,13 +26,6 @@ constexpr float kBottom = -960.0f;
 // A full-screen group without a picture: it takes no presses itself.
 Object* Screen(Object* parent, const std::string& name) {
     return uikit::MakeFill(parent, name);
-}
-
-// A dark veil that keeps presses away from what lies behind a panel.
-void Veil(Object* parent) {
-    gw::Image* veil = uikit::MakeImage(parent, "Veil", Place{{0, 0}, {1080, 1920}}, color::kShade);
-    veil->raycastTarget = true;
-    veil->coversWindow = true;
 }
 
 gw::Button* IconButton(Object* parent, const std::string& name, glm::vec2 pos, gw::SpriteRef icon,
@@ -255,7 +249,7 @@ void BuildOffers(Object* canvas, UIManager& ui, DanceBribeOffer& offers) {
 
 void BuildPassPanel(Object* canvas, UIManager& ui) {
     Object* pass = Screen(canvas, "gamePassPanel");
-    Veil(pass);
+    uikit::MakeVeil(pass);
     gw::Image* panel = uikit::MakePanel(pass, "Panel", Place{{0, 0}, {900, 1060}}, color::kCream);
     Object* p = &panel->Object();
     gw::Image* ribbon =
@@ -296,7 +290,7 @@ void BuildPassPanel(Object* canvas, UIManager& ui) {
 
 void BuildFailPanel(Object* canvas, UIManager& ui) {
     Object* fail = Screen(canvas, "gameFailPanel");
-    Veil(fail);
+    uikit::MakeVeil(fail);
     gw::Image* panel = uikit::MakePanel(fail, "Panel", Place{{0, 0}, {860, 700}}, color::kCream);
     uikit::MakeText(&panel->Object(), "Title", "Oh no!", Place{{0, 200}, {700, 140}}, 100.0f,
                     color::kRed);
@@ -326,7 +320,7 @@ void BuildCelebration(Object* canvas, UIManager& ui) {
 // The level grid and the upgrade screen: their contents come with their own screens.
 void BuildSidePanels(Object* canvas, UIManager& ui) {
     Object* levels = Screen(canvas, "levelPanel");
-    Veil(levels);
+    uikit::MakeVeil(levels);
     gw::Image* grid = uikit::MakePanel(levels, "Panel", Place{{0, 0}, {940, 1500}}, color::kCream);
     uikit::MakeText(&grid->Object(), "Title", "Levels", Place{{0, 650}, {700, 120}}, 90.0f);
     uikit::MakeNode(&grid->Object(), "Grid", Place{{0, 0}, {860, 1100}});
@@ -381,5 +375,6 @@ void BuildGameScreens(gw::SceneObject& canvas, UIManager& ui, DanceBribeOffer& o
     BuildPassPanel(&canvas, ui);
     BuildFailPanel(&canvas, ui);
     BuildSidePanels(&canvas, ui);
-    BuildCoinBalance(&canvas, ui);
+    BuildRewardPanels(canvas);
+    BuildCoinBalance(&canvas, ui);  // last: the balance shows over every panel
 }

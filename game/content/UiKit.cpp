@@ -138,6 +138,13 @@ gw::SceneObject* MakeFill(gw::SceneObject* parent, const std::string& name) {
     return object;
 }
 
+gw::Image* MakeVeil(gw::SceneObject* parent) {
+    gw::Image* veil = MakeImage(parent, "Veil", Place{{0, 0}, {1080, 1920}}, color::kShade);
+    veil->raycastTarget = true;
+    veil->coversWindow = true;
+    return veil;
+}
+
 gw::Image* MakePanel(gw::SceneObject* parent, const std::string& name, const Place& place,
                      glm::vec4 color, float cornerRadius) {
     auto* image = MakeRectObject(parent, name, place)->Add<gw::Image>();

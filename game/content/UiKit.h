@@ -76,6 +76,8 @@ gw::SceneObject* MakeNode(gw::SceneObject* parent, const std::string& name, cons
 // A rectangle that fills its parent.
 gw::SceneObject* MakeFill(gw::SceneObject* parent, const std::string& name);
 
+// A dark veil over the whole canvas that keeps presses away from what lies behind a panel.
+gw::Image* MakeVeil(gw::SceneObject* parent);
 // A rounded panel with an outline and a soft shadow.
 gw::Image* MakePanel(gw::SceneObject* parent, const std::string& name, const Place& place,
                      glm::vec4 color = color::kCream, float cornerRadius = 36.0f);

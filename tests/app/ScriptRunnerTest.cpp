@@ -127,8 +127,52 @@ INSTANTIATE_TEST_SUITE_P(
         FailingLine{"ClickUnknown", "click nothing\n", "1: click nothing: no such object"},
         FailingLine{"ClickNotAButton", "click cover\n", "1: click cover: not a button"},
         FailingLine{"UnknownCommand", "jump 3\n", "1: unknown command: jump"},
-        FailingLine{"WaitWithoutNumber", "wait\n", "1: wait needs one number"}),
+        FailingLine{"WaitWithoutNumber", "wait\n", "1: wait needs one number"},
+        FailingLine{"SetupAfterTheStart", "frames 1\nstore Day0 int 1\n",
+                    "2: store goes at the top of a script, before the game starts"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The lines at the top that set up the run: the clock and the keys an earlier run left.
+TEST_F(ScriptFixture, SetupLinesAtTheTopAreReadAndSkippedWhenPlayed) {
+    const std::string text =
+        "# the next day\n"
+        "now \"2026-03-02 08:15:00\"\n"
+        "store LastSignDay string 2026-03-01\n"
+        "store Day0 int 1\n"
+        "frames 1\n"
+        "expect level 3\n";
+    std::ofstream(file) << text;
+    ScriptSetup setup;
+    std::string error;
+    ASSERT_TRUE(ReadScriptSetup(file.string(), setup, error)) << error;
+    EXPECT_EQ(setup.now, "2026-03-02 08:15:00");
+    MemoryPrefStore store;
+    SetPrefs(&store);
+    StoreSetupKeys(setup);
+    EXPECT_EQ(store.GetString("LastSignDay"), "2026-03-01");
+    EXPECT_EQ(store.GetInt("Day0"), 1);
+    SetPrefs(nullptr);
+    EXPECT_EQ(Run(text), 0);
+}
+
+TEST_F(ScriptFixture, ABrokenSetupLineIsReportedWithItsLine) {
+    const struct {
+        const char* line;
+        const char* reason;
+    } cases[] = {
+        {"store Day0 int one", "store Day0: one is no 32-bit integer"},
+        {"store Day0 1",
+         "store needs a key, int or string, and a value: store KEY int|string VALUE"},
+        {"now", "now needs one date and time: now \"yyyy-MM-dd HH:mm:ss\""},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(file) << "# setup\n" << c.line << "\n";
+        ScriptSetup setup;
+        std::string error;
+        EXPECT_FALSE(ReadScriptSetup(file.string(), setup, error));
+        EXPECT_EQ(error, file.string() + ":2: " + c.reason);
+    }
+}
 
 TEST_F(ScriptFixture, ClickOnACoveredButtonFails) {
     SceneObject* cover = scene.Find("Canvas")->AddChild("panel");

@@ -17,6 +17,7 @@ ChoiceTest::~ChoiceTest() {
 void ChoiceTest::Start(int level, int best) {
     prefs.SetInt(Constants::savedLevelNum, level);
     prefs.SetInt(Constants::bestLevelNum, best);
+    PrepareStore();
     scene = std::make_unique<gw::Scene>();
     gw::BuildGameScene(*scene);
     // Every number in the list, before the stored level is created at the scene start.

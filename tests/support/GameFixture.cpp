@@ -3,6 +3,7 @@
 #include "game/content/ProcessState.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "game/economy/DailyManager.h"
 #include "game/economy/KeyPool.h"
 
 namespace flow {
@@ -11,6 +12,7 @@ GameTest::GameTest() {
     gw::SetPrefs(&prefs);
     gw::SetAds(&ads);
     gw::SetLinks(&links);
+    gw::SetLocalClock(&clock);
     ResetProcessState();
     gw::SetLogCapture(true);
     gw::SetLogQuiet(true);
@@ -22,13 +24,19 @@ GameTest::~GameTest() {
     gw::SetLogQuiet(false);
     ResetProcessState();
     gw::SetLinks(nullptr);
+    gw::SetLocalClock(nullptr);
     gw::SetAds(nullptr);
     gw::SetPrefs(nullptr);
 }
 
 void GameTest::ResetProcessState() { ResetProcessStateForTests(); }
 
+void GameTest::PrepareStore() {
+    if (signedInToday) prefs.SetString(DailyManager::lastSignDayKey, clock.Now().DateString());
+}
+
 void GameTest::Start() {
+    PrepareStore();
     scene = std::make_unique<gw::Scene>();
     gw::BuildGameScene(*scene);
     // The first frame creates the stored level, the second starts it.

@@ -1,7 +1,9 @@
 // The whole game scene in a test (shared by the test programs of the game flow and the
 // choice levels): a fresh in-memory store, ads and links that write down
-// what they are asked, the class-level state of a fresh process, and a player's hands
-// (clicks and swipes through the screen, waiting in game time).
+// what they are asked, the class-level state of a fresh process, a clock that stands
+// still at a known time, and a player's hands (clicks and swipes through the screen,
+// waiting in game time). Start() takes today's sign-in in the store first, so the menu
+// starts with nothing over it; tests of the sign-in turn that off.
 #pragma once
 
 #include <functional>
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/AdsBridge.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/Links.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PrefStore.h"
@@ -71,6 +74,7 @@ public:
 class GameTest : public ::testing::Test {
 protected:
     gw::MemoryPrefStore prefs;
+    gw::ManualClock clock{gw::DateTime{2026, 3, 2, 10, 0, 0}};
     TestAds ads;
     TestLinks links;
     std::unique_ptr<gw::Scene> scene;
@@ -82,6 +86,10 @@ protected:
 
     // Builds the game scene and runs its first frame (the stored level is created).
     void Start();
+    // Off: Start() leaves the sign-in ladder as the store has it.
+    bool signedInToday = true;
+    // What Start() does to the store before the scene is built.
+    void PrepareStore();
     // Adds copies of Lv1 until the level list is this long (offers and interstitials need
     // more levels than the game has yet). Call after Start.
     void LengthenLevelList(int levels);

@@ -1,0 +1,128 @@
+#include "game/economy/DailyManager.h"
+
+#include <optional>
+
+#include "engine/platform/BigInt.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/DateTime.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/PrefStore.h"
+#include "game/core/UIManager.h"
+#include "game/economy/CoinManager.h"
+#include "game/economy/DailyRewardPanel.h"
+#include "game/economy/KeyPool.h"
+
+namespace {
+constexpr int kFlyingCoins = 20;
+}  // namespace
+
+void DailyManager::OnCreate() {
+    today = gw::LocalClock().Now().DateString();
+    yesterday = GetYesterday();
+}
+
+void DailyManager::OnStart() {
+    CheckSign();
+}
+
+std::string DailyManager::DayBefore(const std::string& date) {
+    std::optional<gw::DateTime> day = gw::DateTime::ParseDate(date);
+    return day ? day->AddDays(-1).DateString() : std::string();
+}
+
+std::string DailyManager::GetYesterday() const {
+    return DayBefore(today);
+}
+
+std::string DailyManager::lastSignDay() const {
+    const std::string stored = gw::Prefs().GetString(lastSignDayKey, "");
+    if (stored.empty()) return stored;
+    // A date that is no real day, or one after today (the clock went back), counts as no
+    // sign-in at all: the ladder starts again, and the next sign-in stores a good date.
+    std::optional<gw::DateTime> day = gw::DateTime::ParseDate(stored);
+    if (day && day->DateString() <= today) return stored;
+    if (!badDateLogged_) {
+        badDateLogged_ = true;
+        gw::Log("DailyManager: LastSignDay \"" + stored + "\" is no day up to today (" + today +
+                "); the ladder starts again");
+    }
+    return {};
+}
+
+bool DailyManager::canSignIn() const {
+    return today != lastSignDay();
+}
+
+bool DailyManager::Taken(int index) {
+    // Anything but 1 under a day's key is a day not taken.
+    return gw::Prefs().GetInt(DayKey(index), 0) == 1;
+}
+
+void DailyManager::Init7Day() {
+    for (int i = 0; i < dayCount; ++i) gw::Prefs().SetInt(DayKey(i), 0);
+}
+
+int DailyManager::GetThisDayIndex() {
+    for (int i = 0; i < dayCount; ++i) {
+        if (Taken(i)) continue;
+        if (today == lastSignDay()) return i == 0 ? 0 : i - 1;
+        return i;
+    }
+    // All seven taken: a new day starts the ladder again.
+    if (today != lastSignDay()) Init7Day();
+    return 0;
+}
+
+bool DailyManager::UpdateDailyState() {
+    const bool canSign = canSignIn();
+    // A day passed without a sign-in: the ladder starts again at the first day.
+    if (canSign && lastSignDay() != yesterday) Init7Day();
+    todayindex = GetThisDayIndex();
+    bool waiting = false;
+    for (int i = 0; i < dayCount; ++i) {
+        DailyClass& day = dailyClass[static_cast<size_t>(i)];
+        day = DailyClass{i, DailyRewradState::Lock};
+        if (Taken(i)) {
+            day.state = DailyRewradState::Got;
+        } else if (i == todayindex && canSign) {
+            // Only a day not signed yet offers a reward.
+            day.state = DailyRewradState::ToGet;
+            waiting = true;
+        }
+    }
+    return !waiting;
+}
+
+void DailyManager::CheckSign() {
+    if (!UpdateDailyState())
+        if (DailyRewardPanel* panel = dailyPanel.Get()) panel->Show(this);
+}
+
+void DailyManager::SignIn() {
+    // One sign-in a day, however often it is asked for.
+    if (!canSignIn()) return;
+    const DailyClass day{todayindex, DailyRewradState::ToGet};
+    gw::Prefs().SetInt(DayKey(todayindex), 1);
+    // The manager's own day, not the clock's: signed just after midnight in a game started
+    // the day before, the day stays today's until the game restarts, so it cannot be
+    // taken twice.
+    gw::Prefs().SetString(lastSignDayKey, today);
+    UpdateDailyState();
+    gw::Log("===>DailyReward :" + std::to_string(day.Reward()));
+    PayReward(day);
+}
+
+// The coins fly from the day's cell into the balance; with no cell or pool to fly
+// them, they go into the wallet at once.
+void DailyManager::PayReward(const DailyClass& day) {
+    KeyPool* pool = KeyPool::Instance.Get();
+    UIManager* ui = UIManager::instance.Get();
+    gw::Image* target = ui ? ui->coinImage.Get() : nullptr;
+    DailyRewardPanel* panel = dailyPanel.Get();
+    DailySignUI* cell = panel ? panel->Cell(day.index) : nullptr;
+    if (!pool || !target || !cell) {
+        CoinManager::AddCoin(gw::BigInt(day.Reward()));
+        return;
+    }
+    pool->Show(cell->Object().Position(), target->Object().Position(), day.Reward(), kFlyingCoins);
+}

@@ -1,0 +1,102 @@
+#include "game/economy/OffLineManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "engine/platform/Clock.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/PrefStore.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+#include "game/core/UIManager.h"
+#include "game/economy/DataManager.h"
+#include "game/economy/UpgradeRecords.h"
+#include "game/economy/OffLineRewradPanel.h"
+
+namespace {
+
+constexpr float kFirstTick = 0.5f;
+constexpr float kTickPeriod = 1.0f;
+
+// What one minute away earns: the offline value of the upgrade data (that of a fresh
+// record before the records are loaded).
+double OfflineValue() {
+    if (OfflineData* offline = DataManager::GetData<OfflineData>()) return offline->Attribute();
+    return OfflineData(static_cast<int32_t>(DataType::OfflineData)).Attribute();
+}
+
+int32_t Sum(int64_t a, int64_t b) {
+    return static_cast<int32_t>(std::min<int64_t>(a + b, std::numeric_limits<int32_t>::max()));
+}
+
+}  // namespace
+
+void OffLineManager::OnCreate() {
+    tick_ = After(kFirstTick, [this] {
+        SaveTime();
+        tick_ = Every(kTickPeriod, [this] { SaveTime(); });
+    });
+}
+
+void OffLineManager::OnUpdate() {
+    if (pending_ > 0) OfferWhenMenuShows();
+}
+
+int OffLineManager::OfflineMinutes(gw::TimeSpan away) {
+    const int64_t minutes = away.totalSeconds / 60;
+    if (minutes < minMinutes) return 0;
+    return static_cast<int>(std::min<int64_t>(minutes, maxMinutes));
+}
+
+int32_t OffLineManager::OfflineReward(int minutes) {
+    return static_cast<int32_t>(std::trunc(minutes * OfflineValue()));
+}
+
+void OffLineManager::SaveTime() {
+    const gw::DateTime now = gw::LocalClock().Now();
+    const std::string stored = gw::Prefs().GetString(lastDateTimeKey, "");
+    if (!stored.empty()) {
+        // Whatever is stored, the time written below is a good one for the next tick.
+        std::optional<gw::DateTime> last = gw::DateTime::Parse(stored);
+        if (!last)
+            gw::Log("OffLineManager: LastDateTime \"" + stored +
+                    "\" is no date and time; no offline reward from it");
+        else if (*last > now)
+            gw::Log("OffLineManager: LastDateTime " + stored + " is later than now (" +
+                    now.ToString() + "); no offline reward from it");
+        else if (int minutes = OfflineMinutes(now - *last); minutes > 0)
+            Earned(OfflineReward(minutes));
+    }
+    gw::Prefs().SetString(lastDateTimeKey, now.ToString());
+}
+
+void OffLineManager::Earned(int32_t coins) {
+    if (coins <= 0) return;
+    pending_ = Sum(pending_, coins);
+    OfferWhenMenuShows();
+}
+
+// A panel still open adds the new time away to its offer; else the offer waits until
+// the player is back on the menu with nothing over it (not in a level, a panel, a prompt).
+void OffLineManager::OfferWhenMenuShows() {
+    OffLineRewradPanel* panel = offlinePanel.Get();
+    if (!panel) return;
+    if (panel->Waiting()) {
+        panel->Show(Sum(panel->reward_coin, pending_));
+        pending_ = 0;
+    } else if (MenuShows()) {
+        panel->Show(pending_);
+        pending_ = 0;
+    }
+}
+
+bool OffLineManager::MenuShows() const {
+    UIManager* ui = UIManager::instance.Get();
+    gw::Button* play = ui ? ui->playBtn.Get() : nullptr;
+    if (!play || !play->Object().ActiveInHierarchy()) return false;
+    auto* rect = play->Object().Get<gw::RectTransform>();
+    return rect && GetScene().Ui().ButtonAt(GetScene(), rect->ScreenRect().Center()) == play;
+}

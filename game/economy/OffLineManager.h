@@ -1,0 +1,48 @@
+// The offline time keeper: once a second of game time it writes the local date and time
+// under "LastDateTime", and measures the time since the value it finds there. That is
+// about a second while the game runs; the first tick after a start, a return from the
+// background or a long stall of the frame loop sees the whole time away. Two minutes
+// or more away earn the offline reward (up to 1000 minutes, each worth the offline
+// value of the upgrade data), offered on the offline panel once the menu shows.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/platform/DateTime.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/time/Timers.h"
+
+class OffLineRewradPanel;
+
+class OffLineManager : public gw::Component {
+public:
+    static inline const std::string lastDateTimeKey = "LastDateTime";
+    static constexpr int minMinutes = 2;     // less time away earns nothing
+    static constexpr int maxMinutes = 1000;  // more time away earns no more
+
+    gw::Ref<OffLineRewradPanel> offlinePanel;
+
+    // One tick: measures the time away and stores the current time.
+    void SaveTime();
+
+    // The whole minutes of a time away that earn a reward: 0 below two, at most 1000.
+    static int OfflineMinutes(gw::TimeSpan away);
+    // What that many minutes earn: minutes times the offline value, truncated.
+    static int32_t OfflineReward(int minutes);
+    // The reward waiting for the menu to show.
+    int32_t PendingReward() const { return pending_; }
+
+protected:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+private:
+    void Earned(int32_t coins);
+    void OfferWhenMenuShows();
+    bool MenuShows() const;
+
+    gw::TimerHandle tick_;
+    int32_t pending_ = 0;
+};
