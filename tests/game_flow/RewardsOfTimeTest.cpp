@@ -7,8 +7,10 @@
 #include "app/Bot.h"
 #include "game/economy/DailyManager.h"
 #include "game/economy/DailyRewardPanel.h"
+#include "game/economy/DataManager.h"
 #include "game/economy/OffLineManager.h"
 #include "game/economy/OffLineRewradPanel.h"
+#include "game/economy/UpgradeRecords.h"
 #include "tests/support/GameFixture.h"
 
 namespace flow {
@@ -265,6 +267,19 @@ TEST_F(Offline, TheAmountIsTheMinutesTimesTheOfflineValueUpToAThousandMinutes) {
         ResetProcessState();
         prefs = gw::MemoryPrefStore();
     }
+}
+
+TEST_F(Offline, AnUpgradedOfflineValueEarnsMorePerMinute) {
+    Start();
+    Seconds(0.5);
+    OfflineData* offline = DataManager::GetData<OfflineData>();
+    ASSERT_NE(offline, nullptr);
+    offline->level = 3;  // 11.6 a minute, in single precision
+    clock.Advance(90 * 60);
+    Seconds(1);
+    ASSERT_TRUE(Shown("offlinePanel"));
+    EXPECT_EQ(CoinText(), "1.044K");
+    EXPECT_EQ(Panel().reward_coin, 1044);
 }
 
 TEST_F(Offline, ATimeThatIsNoPastTimeGivesNothingAndIsReplaced) {
