@@ -1,6 +1,7 @@
 #include "app/Bot.h"
 #include "app/Runs.h"
 #include "app/ScriptRunner.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/sdl/DesktopPlatform.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Scene.h"
@@ -20,8 +21,9 @@ int RunHeadless(const Options& options) {
     // meshes, which is all that scripts and the bot read.
     SetPainting(Painting::Never);
     Random::Seed(options.seed);
-    // Scenario scripts press the developer keys as a developer would.
-    GameManager::developerKeys = options.dev || !options.script.empty();
+    GameManager::developerKeys = options.dev;
+    // A script can check the lines logged while the scene is built (the music starting).
+    if (!options.script.empty()) SetLogCapture(true);
     Scene scene;
     BuildGameScene(scene);
     // The stepped clock, house ads and device patterns follow this scene's frames.

@@ -113,8 +113,12 @@ private:
         for (long long i = 0; i < n; ++i) {
             if (q_.step) q_.step();
             else scene_.Step();
-            for (auto& l : TakeCapturedLog()) log_.push_back(std::move(l));
+            CollectLog();
         }
+    }
+
+    void CollectLog() {
+        for (auto& l : TakeCapturedLog()) log_.push_back(std::move(l));
     }
 
     // Script positions count y from the top; the canvas counts it from the bottom.
@@ -201,6 +205,7 @@ private:
     }
 
     std::string ExpectLog(const std::string& want) {
+        CollectLog();  // also what was logged before the first frame
         for (size_t i = 0; i < log_.size(); ++i)
             if (log_[i].find(want) != std::string::npos) {
                 log_.erase(log_.begin(), log_.begin() + static_cast<long>(i) + 1);

@@ -244,7 +244,9 @@ int RunWindow(const Options& options, const std::function<void(Scene&)>& build) 
         }
     } serviceReset;
     Random::Seed(options.seed);
-    GameManager::developerKeys = options.dev || !options.script.empty();
+    GameManager::developerKeys = options.dev;
+    // A script can check the lines logged while the scene is built (the music starting).
+    if (!options.script.empty()) SetLogCapture(true);
     Scene scene;
     build(scene);
     if (auto* platform = DesktopPlatform::Current()) platform->AttachScene(scene);

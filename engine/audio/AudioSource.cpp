@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace gw {
 
@@ -29,6 +30,12 @@ AudioMixer& AudioMixer::Instance() {
 }
 
 void AudioMixer::Start(AudioSource& s, AudioClipRef clip, float volume, bool loop, bool oneShot) {
+    if (!clip || clip->samples.empty()) return;
+    if (voices_.size() >= kMaxVoices) {
+        auto oldest = std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.oneShot; });
+        if (oldest == voices_.end()) return;
+        voices_.erase(oldest);
+    }
     voices_.push_back(Voice{Ref<AudioSource>(&s), std::move(clip), 0, volume, loop, oneShot});
 }
 
@@ -64,7 +71,15 @@ void AudioMixer::Mix(float* out, size_t frames) {
         if (!v.loop && v.position >= samples.size()) v.clip = nullptr;
     }
     std::erase_if(voices_, [](const Voice& v) { return !v.clip; });
-    for (size_t i = 0; i < frames; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    for (size_t i = 0; i < frames; ++i) out[i] = Limit(out[i]);
+}
+
+float AudioMixer::Limit(float x) {
+    const float size = std::fabs(x);
+    if (size <= kKnee) return x;
+    // Above the knee the rest of the way to 1 is approached, never reached.
+    const float bent = kKnee + (1.0f - kKnee) * std::tanh((size - kKnee) / (1.0f - kKnee));
+    return std::copysign(bent, x);
 }
 
 }  // namespace gw

@@ -39,9 +39,13 @@ protected:
 };
 
 // Every voice that plays, summed into a buffer. Main thread only: the device pulls from
-// it between frames.
+// it between frames. A clip without samples (the sound is not loaded, or there is no
+// sound at all) starts no voice, so nothing piles up where nobody mixes.
 class AudioMixer {
 public:
+    // Voices beyond this drop the oldest effect: a flood of effects never allocates.
+    static constexpr size_t kMaxVoices = 48;
+
     static AudioMixer& Instance();
     void Start(AudioSource& source, AudioClipRef clip, float volume, bool loop, bool oneShot);
     void StopSource(const AudioSource& source, bool oneShotsToo);
@@ -49,8 +53,12 @@ public:
     size_t VoiceCount() const { return voices_.size(); }
     void SetMasterVolume(float v) { master_ = v; }
     // Adds `frames` mono samples of everything playing into out (which it clears first).
+    // Peaks above kKnee are bent softly below 1, so a pile of effects never clips.
     void Mix(float* out, size_t frames);
     void Clear() { voices_.clear(); }
+
+    static constexpr float kKnee = 0.8f;
+    static float Limit(float sample);
 
 private:
     struct Voice {
@@ -61,6 +69,7 @@ private:
         bool loop;
         bool oneShot;
     };
+    AudioMixer() { voices_.reserve(kMaxVoices); }
     std::vector<Voice> voices_;
     float master_ = 1.0f;
 };

@@ -1,15 +1,19 @@
 #include "engine/platform/Log.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace gw {
 namespace {
 bool captureOn = false;
 bool quiet = false;
 std::vector<std::string> captured;
+// The sound device opens and loads on a thread of its own, and says so when it cannot.
+std::mutex lines;
 }  // namespace
 
 void Log(std::string_view line) {
+    std::lock_guard lock(lines);
     if (!quiet) {
         std::fwrite(line.data(), 1, line.size(), stderr);
         std::fputc('\n', stderr);
@@ -18,16 +22,21 @@ void Log(std::string_view line) {
 }
 
 void SetLogCapture(bool on) {
+    std::lock_guard lock(lines);
     captureOn = on;
     if (!on) captured.clear();
 }
 
-bool IsLogCaptureOn() { return captureOn; }
+bool IsLogCaptureOn() {
+    std::lock_guard lock(lines);
+    return captureOn;
+}
 
 std::vector<std::string> TakeCapturedLog() {
-    std::vector<std::string> lines;
-    lines.swap(captured);
-    return lines;
+    std::lock_guard lock(lines);
+    std::vector<std::string> taken;
+    taken.swap(captured);
+    return taken;
 }
 
 void SetLogQuiet(bool q) { quiet = q; }

@@ -14,6 +14,7 @@
 #include "game/content/VisitorFaces.h"
 #include "game/content/choice/ChoiceLevels.h"
 #include "game/content/levels/LevelScenes.h"
+#include "game/content/sounds/GameSounds.h"
 #include "game/core/DanceBribeOffer.h"
 #include "game/core/FaceManager.h"
 #include "game/core/GameManager.h"
@@ -43,6 +44,7 @@ void BuildManagers(gw::SceneObject& game, gw::SceneObject& levelParent,
     FillFaceManager(*managers->AddChild("FaceManager")->Add<FaceManager>());
     managers->AddChild("VibratorManager")->Add<VibratorManager>();
     managers->AddChild("DataManager")->Add<DataManager>();
+    BuildSoundManagers(*managers);
     BuildRateManager(*managers);
     auto* levels = managers->AddChild("LevelManager")->Add<LevelManager>();
     levels->levels = WithChoiceLevels(InspectionLevelTemplates());

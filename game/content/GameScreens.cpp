@@ -12,6 +12,7 @@
 #include "game/economy/CoinManager.h"
 #include "game/economy/CoinTextUI.h"
 #include "game/services/RateBtnUI.h"
+#include "game/services/SoundBtnUI.h"
 #include "game/services/VibratorBtnUI.h"
 
 namespace {
@@ -72,18 +73,33 @@ void BuildCoinBalance(Object* canvas, UIManager& ui) {
     }
 }
 
+// The sound switch beside the vibration switch, with its on and off pictures.
+void BuildSoundSwitch(Object* board) {
+    gw::Button* sound = IconButton(board, "soundBtn", {0, -30}, nullptr, color::kBlue, 150.0f);
+    auto* sw = sound->Object().Add<SoundBtnUI>();
+    sw->btn = sound;
+    sw->btnImg = sound->Object().Get<gw::Image>();
+    sw->soundOn = uikit::MakeImage(&sound->Object(), "soundOn", Place{{0, 0}, {100, 100}},
+                                   color::kWhite, uikit::SpeakerSprite());
+    gw::Image* off = uikit::MakeImage(&sound->Object(), "soundOff", Place{{0, 0}, {100, 100}},
+                                      {0.55f, 0.55f, 0.6f, 1.0f}, uikit::SpeakerSprite());
+    uikit::MakeImage(&off->Object(), "Cross", Place{{0, 0}, {110, 110}}, color::kRed,
+                     uikit::ForbidSprite());
+    sw->soundOff = off;
+}
+
 void BuildSettings(Object* menu, UIManager& ui) {
     ui.settingBtn =
         IconButton(menu, "settingBtn", {-430, kTop - 120}, uikit::GearSprite(), color::kGrey);
     // The board unfolds below the button; it starts folded away.
-    Object* anchor = uikit::MakeNode(menu, "SettingAnchor", Place{{-330, kTop - 120}, {10, 10}});
+    Object* anchor = uikit::MakeNode(menu, "SettingAnchor", Place{{-230, kTop - 120}, {10, 10}});
     gw::Image* board =
-        uikit::MakePanel(anchor, "settingBoard", Place{{2, 0}, {400, 300}}, color::kCream);
+        uikit::MakePanel(anchor, "settingBoard", Place{{2, 0}, {560, 300}}, color::kCream);
     board->Object().SetLocalScale(glm::vec3(0.0f));
     ui.settingBoard = &board->Object();
     Object* b = &board->Object();
     uikit::MakeText(b, "Title", "Settings", Place{{0, 105}, {360, 70}}, 44.0f);
-    gw::Button* vibrate = IconButton(b, "VibratorBtn", {-95, -30}, nullptr, color::kBlue, 150.0f);
+    gw::Button* vibrate = IconButton(b, "VibratorBtn", {-175, -30}, nullptr, color::kBlue, 150.0f);
     auto* sw = vibrate->Object().Add<VibratorBtnUI>();
     sw->btn = vibrate;
     sw->btnImg = vibrate->Object().Get<gw::Image>();
@@ -94,9 +110,10 @@ void BuildSettings(Object* menu, UIManager& ui) {
     uikit::MakeImage(&off->Object(), "Cross", Place{{0, 0}, {110, 110}}, color::kRed,
                      uikit::ForbidSprite());
     sw->vibratorOff = off;
+    BuildSoundSwitch(b);
     // The rating box, for players who want to tell us more than the menu's quick rating.
     gw::Button* rateUs =
-        IconButton(b, "RateUsBtn", {95, -30}, uikit::StarSprite(), color::kOrange, 150.0f);
+        IconButton(b, "RateUsBtn", {175, -30}, uikit::StarSprite(), color::kOrange, 150.0f);
     rateUs->Object().Add<RateBtnUI>();
 }
 

@@ -9,6 +9,7 @@
 #include "game/economy/DataManager.h"
 #include "game/levels/ReadingLevel.h"
 #include "game/services/AndroidTaptic.h"
+#include "game/services/AudioManager.h"
 #include "game/services/VibratorManager.h"
 
 void ResetProcessStateForTests() {
@@ -19,6 +20,7 @@ void ResetProcessStateForTests() {
     CoinManager::ResetForTests();
     DataManager::ResetForTests();
     VibratorManager::ResetForTests();
+    AudioManager::ResetForTests();
     AndroidTaptic::ResetForTests();
     UIManager::instance = nullptr;
     ReadingLevel::widgetsOwner = nullptr;

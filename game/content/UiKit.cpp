@@ -502,4 +502,19 @@ gw::SpriteRef PhoneSprite() {
     return sprite;
 }
 
+gw::SpriteRef SpeakerSprite() {
+    static const gw::SpriteRef sprite = OutlinedIcon("speaker", [](glm::vec2 p) {
+        float box = Box(p, {-0.5f, 0.0f}, {0.16f, 0.22f}, 0.04f);
+        float cone = Polygon(p, {{-0.42f, 0.2f}, {0.02f, 0.6f}, {0.02f, -0.6f}, {-0.42f, -0.2f}});
+        // Two arcs of sound to the right of the cone.
+        float arcs = 1.0f;
+        for (float r : {0.36f, 0.66f}) {
+            float arc = std::abs(glm::length(p - glm::vec2(-0.1f, 0.0f)) - r) - 0.07f;
+            arcs = std::min(arcs, std::abs(p.y) < (p.x + 0.1f) * 1.1f ? arc : 1.0f);
+        }
+        return std::min(std::min(box, cone), p.x > 0.1f ? arcs : 1.0f);
+    });
+    return sprite;
+}
+
 }  // namespace uikit

@@ -130,6 +130,7 @@ gw::SpriteRef VideoSprite();  // a play sign on a screen: watch a video for it
 gw::SpriteRef IdSprite();     // a little ID card
 gw::SpriteRef RuleSprite();   // a notice board
 gw::SpriteRef PhoneSprite();  // a vibrating phone
+gw::SpriteRef SpeakerSprite();  // a loudspeaker with sound coming out
 
 // Drawing pictures of one's own: shapes as signed distances (negative inside) in a square
 // from -1 to 1, y up, stacked back to front, edges smoothed over one pixel.

@@ -3,7 +3,6 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/platform/Vibrator.h"
-#include "engine/scene/Guard.h"
 #include "game/services/AndroidTaptic.h"
 
 void VibratorManager::OnCreate() {
@@ -14,7 +13,7 @@ void VibratorManager::OnCreate() {
 void VibratorManager::SetVibratorEnable(bool v) {
     vibratorEnable = v;
     gw::Prefs().SetInt(kPrefKey, v ? 1 : 0);
-    Notify(v);
+    OnSwitch.Notify(v);
 }
 
 void VibratorManager::Trigger(int level) {
@@ -31,30 +30,15 @@ void VibratorManager::BindEvent(std::function<void(bool)> actionEvent) {
 
 void VibratorManager::BindEvent(gw::Component* owner, std::function<void(bool)> actionEvent) {
     if (!actionEvent) return;
-    OnSwitch.push_back(Listener{owner != nullptr, owner, std::move(actionEvent)});
-    Notify(VibratorEnable());
+    OnSwitch.Add(owner, std::move(actionEvent));
+    OnSwitch.Notify(VibratorEnable());
 }
 
 bool VibratorManager::IsiPad() {
     return gw::Vibration().DeviceModel().find("iPad") != std::string::npos;
 }
 
-void VibratorManager::Notify(bool v) {
-    // Listeners bound while these run hear from the next change on.
-    const size_t count = OnSwitch.size();
-    bool anyGone = false;
-    for (size_t i = 0; i < count; ++i) {
-        if (OnSwitch[i].hasOwner && !OnSwitch[i].owner) {
-            anyGone = true;
-            continue;
-        }
-        std::function<void(bool)> call = OnSwitch[i].call;
-        gw::Guarded("vibration switch listener", [&] { call(v); });
-    }
-    if (anyGone) std::erase_if(OnSwitch, [](const Listener& l) { return l.hasOwner && !l.owner; });
-}
-
 void VibratorManager::ResetForTests() {
-    OnSwitch.clear();
+    OnSwitch.Clear();
     vibratorEnable = true;
 }

@@ -4,10 +4,9 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Ref.h"
+#include "game/services/SwitchListeners.h"
 
 class VibratorManager : public gw::Component {
 public:
@@ -30,12 +29,6 @@ protected:
     void OnCreate() override;
 
 private:
-    struct Listener {
-        bool hasOwner = false;
-        gw::Ref<gw::Component> owner;
-        std::function<void(bool)> call;
-    };
-    static void Notify(bool v);
-    static inline std::vector<Listener> OnSwitch;
+    static inline SwitchListeners OnSwitch{"vibration switch listener"};
     static inline bool vibratorEnable = true;
 };

@@ -1,0 +1,248 @@
+#include "game/content/sounds/Scores.h"
+
+#include "engine/platform/Log.h"
+#include "game/services/SoundEffects.h"
+
+namespace sounds {
+namespace {
+
+// "Gate Parade": a bouncy minute in C major for the menu and the levels. Thirty-two bars:
+// the tune on marimba, again with a glockenspiel over it, a flute bridge, and the tune
+// once more, whose last bar turns back to the first so the loop has no seam.
+const char* kGateParade = R"(
+tempo 128
+beats 128
+loop
+peak 0.42
+
+phrase Open
+  e5:0.5 g5 c6:1 g5:0.5 e5 g5:1 | a5:0.5 g5 e5:1 c5:1 e5:1
+  f5:0.5 a5 c6:1 a5:0.5 f5 a5:1 | g5:1.5 f5:0.5 e5:1 d5:1
+  e5:0.5 g5 c6:1 d6:0.5 c6 b5:1 | a5:0.5 b5 c6:1 a5:1 e5:1
+phrase Home
+  f5:0.5 e5 d5:1 g5:0.5 a5 b5:1 | c6:2 r:1 g5:1
+phrase Again
+  c6:0.5 b5 c6:1 g5:1 e5:1 | a5:0.5 c6 e6:1 d6:0.5 c6 a5:1
+  c6:0.5 a5 f5:1 a5:0.5 c6 f6:1 | e6:1 d6:0.5 c6 b5:1 g5:1
+  e5:0.5 g5 c6:1 e6:1 c6:1 | a5:1 c6:0.5 a5 e5:1 a5:1
+  d6:0.5 c6 a5:1 b5:0.5 c6 d6:1 | c6:3 r:1
+phrase Bridge
+  a5:1.5 g5:0.5 f5:1 a5:1 | g5:2 d5:1 g5:1 | b5:1.5 a5:0.5 g5:1 e5:1 | a5:3 e5:1
+  f5:1 a5:1 c6:1 a5:1 | b5:1.5 a5:0.5 g5:1 b5:1 | g5:1 e5:1 a5:1 c6:1 | d6:1.5 c6:0.5 b5:1 g5:1
+phrase Turn
+  f5:0.5 a5 c6:1 a5:0.5 f5 a5:1 | g5:1 b5:0.5 d6 f6:1 d6:0.5 b5
+
+phrase BC
+  c3:1 g2 e3 g2
+phrase BAm
+  a2:1 e3 c3 e3
+phrase BF
+  f2:1 c3 a2 c3
+phrase BG
+  g2:1 d3 b2 d3
+phrase BEm
+  e3:1 b2 g2 b2
+phrase BDmG
+  d3:1 a2 g2 d3
+phrase BEmAm
+  e3:1 b2 a2 e3
+phrase BassA
+  BC BAm BF BG BC BAm BDmG BC
+
+phrase PC
+  r:0.5 c4+e4+g4 r c4+e4+g4 r c4+e4+g4 r c4+e4+g4
+phrase PAm
+  r:0.5 c4+e4+a4 r c4+e4+a4 r c4+e4+a4 r c4+e4+a4
+phrase PF
+  r:0.5 c4+f4+a4 r c4+f4+a4 r c4+f4+a4 r c4+f4+a4
+phrase PG
+  r:0.5 b3+d4+g4 r b3+d4+g4 r b3+d4+g4 r b3+d4+g4
+phrase PEm
+  r:0.5 b3+e4+g4 r b3+e4+g4 r b3+e4+g4 r b3+e4+g4
+phrase PDmG
+  r:0.5 d4+f4+a4 r d4+f4+a4 r b3+d4+g4 r b3+d4+f4+g4
+phrase PEmAm
+  r:0.5 b3+e4+g4 r b3+e4+g4 r c4+e4+a4 r c4+e4+a4
+phrase ChordsA
+  PC PAm PF PG PC PAm PDmG PC
+
+phrase Kit
+  kick:1 snare kick snare
+phrase Kit4
+  Kit Kit Kit Kit
+phrase Fill
+  kick:1 snare snare:0.25 snare snare snare snare:0.5 snare
+phrase Hats
+  hat:0.5 hat hat hat hat hat hat hat
+phrase Tambs
+  r:0.5 tamb r tamb r tamb r tamb
+
+part lead program 12 channel 0 velocity 100 reverb 50
+  Open Home Again r:32 Open Turn
+part glock program 9 channel 1 velocity 45 reverb 60
+  r:32 Again
+part flute program 73 channel 2 velocity 88 reverb 60
+  r:64 Bridge
+part bass program 32 channel 3 velocity 96 reverb 10
+  BassA BassA
+  BF BG BEm BAm BF BG BEmAm BDmG
+  BC BAm BF BG BC BAm BF BG
+part piano program 0 channel 4 velocity 52 reverb 40
+  ChordsA ChordsA
+  PF PG PEm PAm PF PG PEmAm PDmG
+  PC PAm PF PG PC PAm PF PG
+part kit channel 9 velocity 78 reverb 25
+  Kit4 Kit4 Kit4 Kit4 Kit4 Kit4 Kit4 Kit Kit Kit Fill
+part hats channel 9 velocity 46 reverb 25
+  Hats Hats Hats Hats Hats Hats Hats Hats
+  Hats Hats Hats Hats Hats Hats Hats Hats
+  Tambs Tambs Tambs Tambs Tambs Tambs Tambs Tambs
+  Hats Hats Hats Hats Hats Hats Hats Hats
+part crash channel 9 velocity 58 reverb 40
+  crash:1
+)";
+
+// Each effect is short (its "cut" bounds it under a second) and peaks well below the
+// headroom the music leaves, so it mixes over the music without clipping.
+const char* kClick = R"(
+tempo 120
+peak 0.32
+cut 0.25
+part tock channel 9 velocity 110 reverb 10
+  wood:0.25
+)";
+
+const char* kButton = R"(
+tempo 120
+peak 0.28
+cut 0.4
+part pop program 12 channel 0 velocity 100 reverb 20
+  g5:0.125 c6:0.25
+)";
+
+const char* kRight = R"(
+tempo 150
+peak 0.4
+cut 0.8
+part bell program 9 channel 0 velocity 100 reverb 40
+  c6:0.125 e6 g6 c7:0.5
+part wood program 12 channel 1 velocity 80 reverb 30
+  c5+e5:0.375 g5+c6:0.5
+)";
+
+const char* kWrong = R"(
+tempo 120
+peak 0.38
+cut 0.7
+gate 0.8
+part horn program 57 channel 0 velocity 96 reverb 20
+  e3:0.25 c3:0.6
+part thump channel 9 velocity 90 reverb 10
+  lowwood:0.25
+)";
+
+const char* kCoin = R"(
+tempo 180
+peak 0.11
+cut 0.4
+part box program 10 channel 0 velocity 90 reverb 30
+  b6:0.125 e7:0.5
+)";
+
+const char* kStar = R"(
+tempo 160
+peak 0.34
+cut 0.9
+part celesta program 8 channel 0 velocity 100 reverb 50
+  c6:0.25 e6 g6 c7:0.75
+part shine channel 9 velocity 70 reverb 50
+  triangle:1
+)";
+
+const char* kPass = R"(
+tempo 180
+peak 0.48
+cut 0.95
+part brass program 61 channel 0 velocity 104 reverb 40
+  g4:0.25 c5 e5 c5+e5+g5:1.25
+part bell program 9 channel 1 velocity 70 reverb 50
+  r:0.75 c6+g6:1
+part drum channel 9 velocity 84 reverb 30
+  r:0.75 crash+kick:1
+)";
+
+const char* kFail = R"(
+tempo 200
+peak 0.42
+cut 0.95
+gate 0.95
+part horn program 57 channel 0 velocity 96 reverb 30
+  g3:0.5 f#3 f3 e3:1.2
+)";
+
+const char* kOffer = R"(
+tempo 160
+peak 0.34
+cut 0.9
+part harp program 46 channel 0 velocity 96 reverb 50
+  c5:0.125 e5 g5 c6 e6 g6 c7:0.6
+)";
+
+const char* kEarner = R"(
+tempo 160
+peak 0.2
+cut 0.55
+part pan program 114 channel 0 velocity 96 reverb 30
+  c6:0.25 g6:0.5
+part bell channel 9 velocity 60 reverb 20
+  r:0.25 cowbell:0.5
+)";
+
+const char* kSignIn = R"(
+tempo 150
+peak 0.4
+cut 0.95
+part vibes program 11 channel 0 velocity 100 reverb 50
+  g5:0.25 c6 c6+e6+g6:1.2
+part chime program 14 channel 1 velocity 60 reverb 50
+  r:0.5 c6:1.2
+)";
+
+}  // namespace
+
+const std::vector<ScoreText>& MusicScores() {
+    static const std::vector<ScoreText> scores = {{"GateParade", kGateParade}};
+    return scores;
+}
+
+const std::vector<ScoreText>& EffectScores() {
+    static const std::vector<ScoreText> scores = [] {
+        std::vector<ScoreText> list(sfx::kCount);
+        list[sfx::kClick] = {"click", kClick};
+        list[sfx::kButton] = {"button", kButton};
+        list[sfx::kRight] = {"right", kRight};
+        list[sfx::kWrong] = {"wrong", kWrong};
+        list[sfx::kCoin] = {"coin", kCoin};
+        list[sfx::kStar] = {"star", kStar};
+        list[sfx::kPass] = {"pass", kPass};
+        list[sfx::kFail] = {"fail", kFail};
+        list[sfx::kOffer] = {"offer", kOffer};
+        list[sfx::kEarner] = {"earner", kEarner};
+        list[sfx::kSignIn] = {"signIn", kSignIn};
+        return list;
+    }();
+    return scores;
+}
+
+std::optional<gw::Score> Parse(const ScoreText& score) {
+    std::string error;
+    std::optional<gw::Score> parsed = gw::ParseScore(score.text ? score.text : "", error);
+    if (!parsed) {
+        gw::Log("sound: the score \"" + score.name + "\" cannot be read: " + error);
+        return std::nullopt;
+    }
+    parsed->name = score.name;
+    return parsed;
+}
+
+}  // namespace sounds

@@ -1,0 +1,43 @@
+// The sound switch (stored under "SoundOn", on when missing), applied as the volume of
+// the music and effects players, and the door through which the game plays sounds:
+// PlaySFX(index) with an index of SoundEffects.h, PlayBgm(index) for the music.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "game/services/BGMManager.h"
+#include "game/services/SFXManager.h"
+#include "game/services/SwitchListeners.h"
+
+class AudioManager : public gw::Component {
+public:
+    static inline const std::string kPrefKey = "SoundOn";
+
+    gw::Ref<SFXManager> sfxManager;
+    gw::Ref<BGMManager> bgmManager;
+
+    static bool SoundOn() { return _soundon; }
+    // Sets the switch, stores it, sets both players' volume and tells every listener.
+    static void SetSoundOn(bool v);
+    static void Switch() { SetSoundOn(!SoundOn()); }
+    static void PlaySFX(int index);
+    static void PlayBgm(int index);
+    // Appends the listener, then tells every listener the current state. With an owner,
+    // the listener is dropped once the owner is destroyed.
+    static void BindEvent(std::function<void(bool)> actionEvent);
+    static void BindEvent(gw::Component* owner, std::function<void(bool)> actionEvent);
+
+    static void ResetForTests();
+
+protected:
+    // Must be created after both players, so that the stored switch is the volume that holds.
+    void OnCreate() override;
+
+private:
+    static inline gw::Ref<AudioManager> Instance;
+    static inline SwitchListeners OnSwitch{"sound switch listener"};
+    static inline bool _soundon = true;
+};
