@@ -14,10 +14,11 @@ using uikit::Place;
 namespace color = uikit::color;
 using Object = gw::SceneObject;
 
-// A titled card on a veil; returns the card.
+// A titled card on a veil that pops in as it shows; returns the card.
 Object* Card(Object* screen, const Place& place, const std::string& title, glm::vec4 ribbon) {
     uikit::MakeVeil(screen);
     Object* card = &uikit::MakePanel(screen, "Panel", place, color::kCream)->Object();
+    uikit::PopIn(screen, card);
     gw::Image* band = uikit::MakePanel(
         card, "Ribbon", Place{{0, place.size.y * 0.5f - 20}, {760, 160}}, ribbon, 50.0f);
     uikit::MakeText(&band->Object(), "Title", title, Place{{0, 0}, {720, 130}}, 80.0f,
