@@ -3,29 +3,15 @@
 // median and 99th percentile, since the game cares about the slow ones.
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchDir.h"
 #include "engine/platform/SqlitePrefStore.h"
 
 namespace {
-
-class BenchDir {
-public:
-    BenchDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "gw-bench-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~BenchDir() { std::filesystem::remove_all(path_); }
-    std::string Store() const { return (path_ / "prefs.sqlite3").string(); }
-
-private:
-    std::filesystem::path path_;
-};
 
 void ReportPercentiles(benchmark::State& state, std::vector<double>& micros) {
     if (micros.empty()) return;

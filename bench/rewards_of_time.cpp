@@ -2,13 +2,11 @@
 // "LastDateTime", parses it, measures the time away and writes the current time back.
 // Beside it, the floor: the same write of the same text without the rest. On the SQLite
 // store the commit dominates; in memory the tick's own work shows.
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <string>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchDir.h"
 #include "bench/QuietGame.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/SqlitePrefStore.h"
@@ -16,19 +14,6 @@
 #include "game/economy/OffLineManager.h"
 
 namespace {
-
-class BenchDir {
-public:
-    BenchDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "gw-bench-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~BenchDir() { std::filesystem::remove_all(path_); }
-    std::string Store() const { return (path_ / "prefs.sqlite3").string(); }
-
-private:
-    std::filesystem::path path_;
-};
 
 // A store of either kind, installed for the game, and a clock that moves a second a tick.
 struct TickBench : QuietGame {
