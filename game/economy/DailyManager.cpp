@@ -11,6 +11,8 @@
 #include "game/economy/CoinManager.h"
 #include "game/economy/DailyRewardPanel.h"
 #include "game/economy/KeyPool.h"
+#include "game/services/AudioManager.h"
+#include "game/services/SoundEffects.h"
 
 namespace {
 constexpr int kFlyingCoins = 20;
@@ -109,6 +111,7 @@ void DailyManager::SignIn() {
     gw::Prefs().SetString(lastSignDayKey, today);
     UpdateDailyState();
     gw::Log("===>DailyReward :" + std::to_string(day.Reward()));
+    AudioManager::PlaySFX(sfx::kSignIn);
     PayReward(day);
 }
 

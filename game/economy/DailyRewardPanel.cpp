@@ -25,7 +25,6 @@ void DailyRewardPanel::UpdateInfo() {
 void DailyRewardPanel::OnSignInBtnClick() {
     DailyManager* manager = dailyManager.Get();
     if (!manager) return;
-    // Sound hook: the sign-in's effect plays here (AudioManager.PlaySFX) once the game has sound.
     manager->SignIn();
     UpdateInfo();
     if (gw::Button* button = signInBtn.Get()) button->interactable = manager->canSignIn();

@@ -145,6 +145,7 @@ TEST_F(SignIn, TheCoinsFlyFromTheCellAndLandOnce) {
     EXPECT_FALSE(Shown("dailyPanel"));
     EXPECT_EQ(LogLines("===>DailyReward :200"), 1);
     EXPECT_EQ(LogLines("getcoin200"), 1);
+    EXPECT_EQ(LogCount("AudioManager:PlaySFXsignIn"), 1);
     EXPECT_LT(CoinManager::coin(), gw::BigInt(200));  // still in the air
     Seconds(1.5);
     EXPECT_EQ(CoinManager::coin(), gw::BigInt(200));
@@ -160,6 +161,7 @@ TEST_F(SignIn, TheCoinsFlyFromTheCellAndLandOnce) {
     Seconds(1.5);
     EXPECT_EQ(CoinManager::coin(), gw::BigInt(200));
     EXPECT_EQ(LogCount("===>DailyReward"), 1);
+    EXPECT_EQ(LogCount("AudioManager:PlaySFXsignIn"), 1);
     EXPECT_EQ(prefs.GetInt("Day4"), 0);
     EXPECT_TRUE(Click("playBtn"));
 }
