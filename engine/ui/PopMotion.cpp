@@ -71,15 +71,4 @@ void PopMotion::FadeOut() {
     fade_ = Alpha(0.0f, style.outDuration).SetEase(Ease::InQuad).OnComplete(this, [this] { Settle(); });
 }
 
-void Pulse::OnCreate() {
-    restScale_ = Object().LocalScale();
-}
-
-void Pulse::Play() {
-    if (!IsActiveAndEnabled()) return;
-    back_.Kill();
-    Object().SetLocalScale(restScale_ * peak);
-    back_ = GetScene().tweens.Scale(Object(), restScale_, seconds).SetEase(Ease::OutQuad);
-}
-
 }  // namespace gw

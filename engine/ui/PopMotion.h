@@ -54,20 +54,4 @@ private:
     TweenHandle grow_, fade_;
 };
 
-// A small bump of a widget's size that settles back (an icon taking a coin): each Play
-// starts again from the peak, so a quick run of them never makes it drift.
-class Pulse : public Component {
-public:
-    float peak = 1.2f;
-    float seconds = 0.18f;
-    void Play();
-
-protected:
-    void OnCreate() override;
-
-private:
-    glm::vec3 restScale_{1.0f};
-    TweenHandle back_;
-};
-
 }  // namespace gw

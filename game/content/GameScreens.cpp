@@ -1,7 +1,9 @@
 #include "game/content/GameScreens.h"
 
 #include <string>
+#include <vector>
 
+#include "engine/ui/Feedback.h"
 #include "game/content/Effects.h"
 #include "game/content/Icons.h"
 #include "game/content/RewardPanels.h"
@@ -165,6 +167,8 @@ void BuildProgress(Object* play, UIManager& ui) {
     ui.levelText->outlineWidth = 5.0f;
     ui.fillImage = uikit::MakeFillBar(play, "ProgressBar", Place{{-30, kTop - 190}, {width, 56}});
     Object* bar = play->FindChild("ProgressBar");
+    ui.barShake = bar->Add<gw::Shake>();
+    ui.barShake->amplitude = 16.0f;
     for (int i = 0; i < 3; ++i) {
         const float along = i == 0 ? 0.333f : i == 1 ? 0.666f : 1.0f;
         const glm::vec2 pos{-width * 0.5f + width * along, 0.0f};
@@ -203,9 +207,36 @@ void BuildToolButtons(Object* play, UIManager& ui) {
     uikit::Hidden(ui.fakeAvatar.Get());
 }
 
+// Clear in the middle, deepening towards the edges: the look of a red flash.
+gw::SpriteRef VignetteSprite() {
+    static const gw::SpriteRef sprite = [] {
+        constexpr int kSize = 64;
+        std::vector<uint32_t> pixels(kSize * kSize);
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) {
+                const glm::vec2 p = (glm::vec2(x, y) + 0.5f) / (kSize * 0.5f) - 1.0f;
+                const float edge = glm::smoothstep(0.45f, 1.25f, glm::length(p));
+                const auto alpha = static_cast<uint32_t>(edge * 255.0f + 0.5f);
+                pixels[static_cast<size_t>(y * kSize + x)] = 0x00ffffffu | (alpha << 24);
+            }
+        return gw::MakeSprite("vignette", kSize, kSize, std::move(pixels));
+    }();
+    return sprite;
+}
+
+// A red flash at the window's edges that a wrong verdict lights up; it takes no presses.
+void BuildWrongFlash(Object* play, UIManager& ui) {
+    gw::Image* flash = uikit::MakeImage(play, "wrongFlash", Place{{0, 0}, {1080, 1920}},
+                                        {0.95f, 0.1f, 0.08f, 0.0f}, VignetteSprite());
+    flash->preserveAspect = false;
+    flash->coversWindow = true;
+    ui.wrongFlash = flash->Object().Add<gw::Flash>();
+}
+
 void BuildPlayScreen(Object* canvas, UIManager& ui) {
     Object* play = Screen(canvas, "gamePlayPanel");
     ui.gamePlayPanel = play;
+    BuildWrongFlash(play, ui);
     BuildProgress(play, ui);
     ui.restartBtn = IconButton(play, "restartBtn", {-430, kTop - 110}, uikit::RestartSprite(),
                                color::kBlue, 130.0f);
@@ -216,6 +247,9 @@ void BuildPlayScreen(Object* canvas, UIManager& ui) {
     praise->outlineColor = color::kWhite;
     praise->Object().SetLocalScale(glm::vec3(0.0f));
     ui.rewardText = praise;
+    ui.praiseShake = praise->Object().Add<gw::Shake>();
+    ui.praiseShake->amplitude = 34.0f;
+    ui.praiseShake->seconds = 0.5f;
     ui.idBtn =
         IconButton(play, "idBtn", {-400, kBottom + 150}, uikit::IdSprite(), color::kBlue, 170.0f);
     ui.boardBtn = IconButton(play, "boardBtn", {400, kBottom + 150}, uikit::RuleSprite(),

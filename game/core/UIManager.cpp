@@ -27,14 +27,16 @@ struct Praise {
     const char* text;
     glm::vec4 color;
     float tilt;
+    glm::vec4 outline;  // dark for the wrong verdict, so it reads over its red flash
 };
 
 const Praise& PraiseFor(int index) {
+    constexpr glm::vec4 kLight{1.0f}, kDark{0.16f, 0.05f, 0.05f, 1.0f};
     static const Praise kPraise[] = {
-        {"Oh no!", {1.0f, 0.0f, 0.0f, 1.0f}, 10.0f},
-        {"Good!", {0.0f, 0.627f, 1.0f, 1.0f}, 0.0f},
-        {"Great!", {0.0f, 1.0f, 0.0f, 1.0f}, 10.0f},
-        {"Perfect!", {1.0f, 0.588f, 0.0f, 1.0f}, -10.0f},
+        {"Oh no!", {1.0f, 0.0f, 0.0f, 1.0f}, 10.0f, kDark},
+        {"Good!", {0.0f, 0.627f, 1.0f, 1.0f}, 0.0f, kLight},
+        {"Great!", {0.0f, 1.0f, 0.0f, 1.0f}, 10.0f, kLight},
+        {"Perfect!", {1.0f, 0.588f, 0.0f, 1.0f}, -10.0f, kLight},
     };
     return kPraise[index >= 0 && index <= 2 ? index : 3];
 }
@@ -118,6 +120,9 @@ int UIManager::GetPoint(int point, int totalPoint) {
 int UIManager::LosePoint(int point, int totalPoint) {
     correctIndex = 0;
     ShowRewardText(0);
+    for (gw::Shake* shake : {praiseShake.Get(), barShake.Get()})
+        if (shake) shake->Play();
+    if (gw::Flash* flash = wrongFlash.Get()) flash->Play();
     SetFill(static_cast<float>(point) / static_cast<float>(totalPoint));
     // The star above the bar's band, which is not lit: a wrong verdict takes no star away.
     const float f = Fill();
@@ -138,6 +143,7 @@ void UIManager::ShowRewardText(int index) {
     const Praise& praise = PraiseFor(index);
     text->text = praise.text;
     text->color = praise.color;
+    text->outlineColor = praise.outline;
     gw::SceneObject& object = text->Object();
     object.SetLocalEuler(glm::vec3(0.0f, 0.0f, praise.tilt));
     // A new praise takes over from one that is still growing or shrinking.

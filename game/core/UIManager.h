@@ -18,6 +18,7 @@
 #include "engine/time/Timers.h"
 #include "engine/time/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Feedback.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
@@ -65,6 +66,11 @@ public:
     Ref<gw::Animator> greenLightAnim;
     Ref<gw::Animator> redLightAnim;
     Ref<gw::Text> rewardText;
+    // How a wrong verdict looks, beside its praise text: the screen flashes red, the
+    // praise and the progress bar shake.
+    Ref<gw::Flash> wrongFlash;
+    Ref<gw::Shake> praiseShake;
+    Ref<gw::Shake> barShake;
     Object tips;
     Ref<gw::Animator> cameraAnim;
     Object secondCam;
