@@ -1,9 +1,11 @@
-// gatewatch --prefs: every stored key as key=value, sorted by key.
+// gatewatch --prefs: every stored key as key=value, sorted by key. It only reads: it
+// takes neither the running game's lock nor write access to the data folder.
 #include <cstdio>
 #include <filesystem>
 
 #include "app/CommandLine.h"
 #include "app/Runs.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/SqlitePrefStore.h"
 
 namespace gw {
@@ -13,9 +15,13 @@ int RunPrefsCommand(const Options& options) {
         std::filesystem::path(ResolveDataDir(options)) / SqlitePrefStore::kFileName;
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return 0;  // nothing saved yet: nothing to list
-    auto store = SqlitePrefStore::OpenOrSay(file.string());
-    if (!store) return 1;
-    for (const auto& [key, value] : store->All())
+    MemoryPrefStore stored;
+    std::string why;
+    if (!SqlitePrefStore::ReadInto(file.string(), stored, why)) {
+        Log("gatewatch: cannot read the store " + file.string() + ": " + why);
+        return 1;
+    }
+    for (const auto& [key, value] : stored.All())
         std::printf("%s=%s\n", key.c_str(), value.c_str());
     return 0;
 }

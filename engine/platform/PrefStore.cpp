@@ -2,20 +2,41 @@
 
 #include <algorithm>
 
+#include "engine/platform/Log.h"
+
 namespace gw {
+
+const std::string& PrefStore::SaveProblem() const {
+    static const std::string none;
+    return none;
+}
 
 int MemoryPrefStore::GetInt(const std::string& key, int fallback) const {
     auto it = values_.find(key);
     if (it == values_.end()) return fallback;
-    const int* v = std::get_if<int>(&it->second);
-    return v ? *v : fallback;
+    if (const int* v = std::get_if<int>(&it->second)) return *v;
+    SayWrongType(key, "an integer", std::to_string(fallback));
+    return fallback;
 }
 
 std::string MemoryPrefStore::GetString(const std::string& key, const std::string& fallback) const {
     auto it = values_.find(key);
     if (it == values_.end()) return fallback;
-    const std::string* v = std::get_if<std::string>(&it->second);
-    return v ? *v : fallback;
+    if (const std::string* v = std::get_if<std::string>(&it->second)) return *v;
+    SayWrongType(key, "text", "\"" + fallback + "\"");
+    return fallback;
+}
+
+PrefStore::Kind MemoryPrefStore::KindOf(const std::string& key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return Kind::Missing;
+    return std::holds_alternative<int>(it->second) ? Kind::Int : Kind::Text;
+}
+
+void MemoryPrefStore::SayWrongType(const std::string& key, const char* wanted,
+                                   const std::string& answer) const {
+    if (!wrongTypeSaid_.insert(key).second) return;
+    Log("prefs: \"" + key + "\" does not hold " + wanted + "; read as " + answer);
 }
 
 std::vector<std::pair<std::string, std::string>> MemoryPrefStore::All() const {

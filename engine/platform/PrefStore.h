@@ -1,11 +1,13 @@
 // The preference store: 32-bit integers and strings under string keys, a default for a
 // missing key. Reading an int from a key that holds a string (or the reverse) answers
-// the default. Every set is durable when it returns (on the SQLite backend).
+// the default, and the log says so once per key. Every set is durable when it returns
+// (on the SQLite backend), unless SaveProblem() says why it cannot be.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -14,15 +16,21 @@ namespace gw {
 
 class PrefStore {
 public:
+    enum class Kind { Missing, Int, Text };
+
     virtual ~PrefStore() = default;
     virtual int GetInt(const std::string& key, int fallback = 0) const = 0;
     virtual std::string GetString(const std::string& key,
                                   const std::string& fallback = "") const = 0;
     virtual bool HasKey(const std::string& key) const = 0;
+    virtual Kind KindOf(const std::string& key) const = 0;
     virtual void SetInt(const std::string& key, int value) = 0;
     virtual void SetString(const std::string& key, const std::string& value) = 0;
     // Every key with its value as text, sorted by key (for --prefs).
     virtual std::vector<std::pair<std::string, std::string>> All() const = 0;
+    // Why the values set lately cannot be saved ("the disk is full"); empty while saving
+    // works. Such values are kept in memory and saved once saving works again.
+    virtual const std::string& SaveProblem() const;
 };
 
 // The in-memory twin, for tests and for runs without a data folder. Lookups are hashed:
@@ -32,6 +40,7 @@ public:
     int GetInt(const std::string& key, int fallback = 0) const override;
     std::string GetString(const std::string& key, const std::string& fallback = "") const override;
     bool HasKey(const std::string& key) const override { return values_.count(key) != 0; }
+    Kind KindOf(const std::string& key) const override;
     void SetInt(const std::string& key, int value) override { values_[key] = value; }
     void SetString(const std::string& key, const std::string& value) override {
         values_[key] = value;
@@ -40,6 +49,11 @@ public:
 
 protected:
     std::unordered_map<std::string, std::variant<int, std::string>> values_;
+
+private:
+    // A value of the other type answers the default; the log says so once per key.
+    void SayWrongType(const std::string& key, const char* wanted, const std::string& answer) const;
+    mutable std::unordered_set<std::string> wrongTypeSaid_;
 };
 
 // The store the game uses. Until SetPrefs is called it is a process-wide memory store.

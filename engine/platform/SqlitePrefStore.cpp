@@ -1,7 +1,13 @@
 #include "engine/platform/SqlitePrefStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <ctime>
@@ -16,10 +22,18 @@ namespace {
 // Marks the file as ours in the database header ("GWpr"), beside the schema version.
 constexpr int kApplicationId = 0x47577072;
 constexpr int kSchemaVersion = 1;
-// A game that is just closing releases the lock within a moment.
-constexpr int kBusyTimeoutMs = 200;
+// Another program's transaction (or a game that is just closing) may hold the store for
+// a moment at open; later sets do not wait that long: what fails is saved again later.
+constexpr int kOpenBusyTimeoutMs = 200;
+constexpr int kSetBusyTimeoutMs = 20;
+// The log is folded into the database once it holds this many pages, then written again
+// from its start; its file is cut back to the limit if it ever grew past it. A store of
+// a few KiB thus stays within a few hundred KiB on disk, and once the log has its full
+// size, saving needs no new room on the disk.
+constexpr int kCheckpointPages = 32;
+constexpr int kLogSizeLimit = 48 * 4096;
 
-enum class Verdict { Good, Broken, Locked, Failed };
+enum class Verdict { Good, Broken, Busy, Failed };
 
 struct Probe {
     Verdict verdict = Verdict::Failed;
@@ -31,7 +45,7 @@ Verdict VerdictOf(int code) {
     switch (code & 0xff) {
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
-            return Verdict::Locked;
+            return Verdict::Busy;
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT:
         case SQLITE_FORMAT:
@@ -97,9 +111,10 @@ Probe ProbeStore(const std::string& path) {
         Check(db, rc);
         // Closing must not fold a log into a file that turns out to be broken.
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        sqlite3_busy_timeout(db, kBusyTimeoutMs);
-        Exec(db, "PRAGMA locking_mode=EXCLUSIVE");
-        Exec(db, "BEGIN EXCLUSIVE");  // takes the lock now and keeps it until close
+        sqlite3_busy_timeout(db, kOpenBusyTimeoutMs);
+        if (sqlite3_db_readonly(db, "main") == 1)
+            throw ProbeError{Verdict::Failed, "read-only"};
+        Exec(db, "BEGIN EXCLUSIVE");  // another program's transaction shows here
         const std::string health = QueryText(db, "PRAGMA quick_check");
         if (health != "ok") throw ProbeError{Verdict::Broken, "damaged: " + health};
         const int appId = QueryInt(db, "PRAGMA application_id");
@@ -120,7 +135,12 @@ Probe ProbeStore(const std::string& path) {
                 throw ProbeError{Verdict::Failed, "the store cannot use a write-ahead log"};
         }
         Exec(db, "PRAGMA synchronous=NORMAL");
+        Exec(db, ("PRAGMA wal_autocheckpoint=" + std::to_string(kCheckpointPages)).c_str());
+        Exec(db, ("PRAGMA journal_size_limit=" + std::to_string(kLogSizeLimit)).c_str());
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+        // A long log left by an older game is folded in and cut to nothing now.
+        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        sqlite3_busy_timeout(db, kSetBusyTimeoutMs);
         probe.verdict = Verdict::Good;
     } catch (const ProbeError& e) {
         probe.verdict = e.verdict;
@@ -170,6 +190,118 @@ std::string MoveAside(const std::string& path, std::string& why) {
     return aside;
 }
 
+// Locks the store's folder for as long as the returned descriptor stays open; -1 when
+// the folder cannot be opened (the store's own opening then says why). Sets busy when
+// another running game holds the lock.
+int LockFolder(const std::filesystem::path& folder, bool& busy) {
+    busy = false;
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        busy = errno == EWOULDBLOCK;
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool IsReadOnlyFolder(const std::filesystem::path& folder) {
+    struct statvfs fs {};
+    if (statvfs(folder.c_str(), &fs) == 0 && (fs.f_flag & ST_RDONLY)) return true;
+    return access(folder.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS);
+}
+
+// What the player and the log are told when the store cannot be opened.
+std::string FailureMessage(const std::string& path, const std::string& reason) {
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (IsReadOnlyFolder(folder)) return "the data folder " + folder.string() + " is read-only";
+    if (reason == "read-only") return "the store " + path + " is read-only";
+    return "cannot open the store " + path + ": " + reason;
+}
+
+// Why a set could not be saved, in a few words a player understands.
+std::string SaveProblemOf(int code) {
+    switch (code & 0xff) {
+        case SQLITE_FULL:
+            return "the disk is full";
+        case SQLITE_READONLY:
+            return "the store is read-only";
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return "the store is locked by another program";
+        default:
+            return sqlite3_errstr(code);
+    }
+}
+
+// Adds every row of the store to the memory copy; rows that are neither 32-bit integers
+// nor text are counted and left out.
+bool LoadRows(sqlite3* db, MemoryPrefStore& into) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &stmt, nullptr) != SQLITE_OK)
+        return false;
+    int skipped = 0, rc = 0;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        std::string key(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)),
+                        sqlite3_column_bytes(stmt, 0));
+        switch (sqlite3_column_type(stmt, 1)) {
+            case SQLITE_INTEGER: {
+                sqlite3_int64 v = sqlite3_column_int64(stmt, 1);
+                if (v < INT_MIN || v > INT_MAX) {
+                    ++skipped;
+                    break;
+                }
+                into.MemoryPrefStore::SetInt(key, static_cast<int>(v));
+                break;
+            }
+            case SQLITE_TEXT:
+                into.MemoryPrefStore::SetString(
+                    key, std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)),
+                                     sqlite3_column_bytes(stmt, 1)));
+                break;
+            default:
+                ++skipped;
+        }
+    }
+    sqlite3_finalize(stmt);
+    if (skipped > 0)
+        Log("prefs: ignored " + std::to_string(skipped) +
+            " stored value(s) that are neither 32-bit integers nor text");
+    return rc == SQLITE_DONE;
+}
+
+// A file name as an SQLite URI, for opening a store that nobody may write.
+std::string ImmutableUri(const std::string& path) {
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_') {
+            uri += static_cast<char>(c);
+        } else {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            uri += hex;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+// Reads the rows of an open read-only connection; "" when it went well, else why.
+std::string ReadStore(sqlite3* db, MemoryPrefStore& into) {
+    try {
+        Exec(db, "BEGIN");
+        const int appId = QueryInt(db, "PRAGMA application_id");
+        const int version = QueryInt(db, "PRAGMA user_version");
+        const int objects = QueryInt(db, "SELECT count(*) FROM sqlite_master");
+        if (appId == 0 && objects == 0) return "";  // created, nothing stored yet
+        if (appId != kApplicationId || version != kSchemaVersion) return "not a store of this game";
+        if (!LoadRows(db, into)) return sqlite3_errmsg(db);
+        Exec(db, "COMMIT");
+        return "";
+    } catch (const ProbeError& e) {
+        return e.reason;
+    }
+}
+
 }  // namespace
 
 SqlitePrefStore::Opening SqlitePrefStore::Open(const std::string& rawPath) {
@@ -177,6 +309,21 @@ SqlitePrefStore::Opening SqlitePrefStore::Open(const std::string& rawPath) {
     std::error_code ec;
     // Absolute, so SQLite never reads the name as a URI.
     const std::string path = std::filesystem::absolute(rawPath, ec).string();
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    bool otherGame = false;
+    const int folderLock = LockFolder(folder, otherGame);
+    if (otherGame) {
+        opening.status = Status::Locked;
+        opening.message = "another copy of the game is running on " + folder.string();
+        return opening;
+    }
+    struct Unlock {
+        int fd;
+        ~Unlock() {
+            if (fd >= 0) close(fd);
+        }
+    } unlock{folderLock};
+
     Probe probe = ProbeStore(path);
     opening.status = Status::Opened;
     if (probe.verdict == Verdict::Broken) {
@@ -194,32 +341,63 @@ SqlitePrefStore::Opening SqlitePrefStore::Open(const std::string& rawPath) {
         opening.message = aside;
         probe = ProbeStore(path);
     }
-    if (probe.verdict == Verdict::Locked) {
-        opening.status = Status::Locked;
-        opening.message = "the store " + path + " is locked";
+    if (probe.verdict == Verdict::Busy) {
+        opening.status = Status::Busy;
+        opening.message = "the store " + path + " is locked by another program";
         return opening;
     }
     if (probe.verdict != Verdict::Good) {
         opening.status = Status::Failed;
-        opening.message = "cannot open the store " + path + ": " + probe.reason;
+        opening.message = FailureMessage(path, probe.reason);
         return opening;
     }
-    std::unique_ptr<SqlitePrefStore> store(new SqlitePrefStore(path, probe.db));
+    std::unique_ptr<SqlitePrefStore> store(new SqlitePrefStore(path, probe.db, folderLock));
+    unlock.fd = -1;  // the store keeps the folder locked now
     if (!store->Prepare()) {
         opening.status = Status::Failed;
         opening.message = "cannot open the store " + path + ": " + sqlite3_errmsg(probe.db);
         return opening;
     }
-    store->LoadRows();
+    LoadRows(probe.db, *store);
     opening.store = std::move(store);
     return opening;
 }
 
-SqlitePrefStore::SqlitePrefStore(std::string path, sqlite3* db) : path_(std::move(path)), db_(db) {}
+bool SqlitePrefStore::ReadInto(const std::string& rawPath, MemoryPrefStore& into,
+                               std::string& why) {
+    std::error_code ec;
+    const std::string path = std::filesystem::absolute(rawPath, ec).string();
+    auto read = [&](const std::string& name, int flags) {
+        sqlite3* db = nullptr;
+        int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
+        if (rc == SQLITE_OK) {
+            sqlite3_busy_timeout(db, kOpenBusyTimeoutMs);
+            why = ReadStore(db, into);
+        } else {
+            why = sqlite3_errmsg(db);
+        }
+        const bool cannotOpen = rc != SQLITE_OK || sqlite3_errcode(db) == SQLITE_CANTOPEN;
+        sqlite3_close(db);
+        return cannotOpen;
+    };
+    // A store in a read-only folder cannot get the index of its log: nobody can be
+    // writing it, so it is read as a file that does not change.
+    if (read(path, SQLITE_OPEN_READONLY) && IsReadOnlyFolder(std::filesystem::path(path).parent_path()))
+        read(ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    return why.empty();
+}
+
+SqlitePrefStore::SqlitePrefStore(std::string path, sqlite3* db, int folderLock)
+    : path_(std::move(path)), db_(db), folderLock_(folderLock) {}
 
 SqlitePrefStore::~SqlitePrefStore() {
+    if (!unsaved_.empty()) SaveUnsaved();
+    if (!unsaved_.empty())
+        Log("prefs: " + std::to_string(unsaved_.size()) +
+            " value(s) could not be saved before the game closed: " + problem_);
     sqlite3_finalize(upsert_);
     sqlite3_close(db_);
+    if (folderLock_ >= 0) close(folderLock_);
 }
 
 bool SqlitePrefStore::Prepare() {
@@ -229,73 +407,84 @@ bool SqlitePrefStore::Prepare() {
                               -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr) == SQLITE_OK;
 }
 
-void SqlitePrefStore::LoadRows() {
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db_, "SELECT key, value FROM prefs", -1, &stmt, nullptr) != SQLITE_OK)
-        return;
-    int skipped = 0;
-    while (sqlite3_step(stmt) == SQLITE_ROW) {
-        std::string key(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)),
-                        sqlite3_column_bytes(stmt, 0));
-        switch (sqlite3_column_type(stmt, 1)) {
-            case SQLITE_INTEGER: {
-                sqlite3_int64 v = sqlite3_column_int64(stmt, 1);
-                if (v < INT_MIN || v > INT_MAX) {
-                    ++skipped;
-                    break;
-                }
-                values_[std::move(key)] = static_cast<int>(v);
-                break;
-            }
-            case SQLITE_TEXT:
-                values_[std::move(key)] =
-                    std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)),
-                                sqlite3_column_bytes(stmt, 1));
-                break;
-            default:
-                ++skipped;
-        }
-    }
-    sqlite3_finalize(stmt);
-    if (skipped > 0)
-        Log("prefs: ignored " + std::to_string(skipped) +
-            " stored value(s) that are neither 32-bit integers nor text");
-}
-
 void SqlitePrefStore::SetInt(const std::string& key, int value) {
-    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    sqlite3_bind_int(upsert_, 2, value);
-    Commit(key, sqlite3_step(upsert_));
     MemoryPrefStore::SetInt(key, value);
+    Remember(key);
+    SaveUnsaved();
 }
 
 void SqlitePrefStore::SetString(const std::string& key, const std::string& value) {
-    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    sqlite3_bind_text(upsert_, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
-    Commit(key, sqlite3_step(upsert_));
     MemoryPrefStore::SetString(key, value);
+    Remember(key);
+    SaveUnsaved();
 }
 
-// The game goes on with the value in memory when the disk refuses it (full, gone): the
-// run stays consistent, and the log says once that saving stopped working.
-void SqlitePrefStore::Commit(const std::string& key, int result) {
-    sqlite3_reset(upsert_);
+void SqlitePrefStore::Tick(double realSeconds) {
+    if (unsaved_.empty()) return;
+    sinceTry_ += realSeconds;
+    if (sinceTry_ >= kRetrySeconds) SaveUnsaved();
+}
+
+// The newest value of a key is what gets saved; a key set again moves to the end.
+void SqlitePrefStore::Remember(const std::string& key) {
+    if (!unsaved_.empty() && unsaved_.back() == key) return;
+    std::erase(unsaved_, key);
+    unsaved_.push_back(key);
+}
+
+// The game goes on with the values in memory when the disk refuses them (full, gone,
+// locked): the run stays consistent, they are saved as soon as the disk takes them, and
+// the log says once per outage that saving stopped and once that it works again.
+void SqlitePrefStore::SaveUnsaved() {
+    sinceTry_ = 0.0;
+    const int result = WriteUnsaved();
     if (result == SQLITE_DONE) {
-        if (failing_) Log("prefs: saving works again");
-        failing_ = false;
+        unsaved_.clear();
+        if (!problem_.empty()) Log("prefs: saving works again");
+        problem_.clear();
         return;
     }
-    if (!failing_)
-        Log("prefs: could not save \"" + key + "\" to " + path_ + ": " + sqlite3_errstr(result));
-    failing_ = true;
+    if (problem_.empty())
+        Log("prefs: could not save \"" + unsaved_.back() + "\" to " + path_ + ": " +
+            sqlite3_errstr(result) + "; the game keeps it and tries again");
+    problem_ = SaveProblemOf(result);
+}
+
+// Writes every unsaved value in one transaction: all of them are saved, or none.
+int SqlitePrefStore::WriteUnsaved() {
+    const bool batch = unsaved_.size() > 1;
+    if (batch) {
+        const int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return rc;
+    }
+    int rc = SQLITE_DONE;
+    for (const std::string& key : unsaved_) {
+        const auto& value = values_.at(key);
+        sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        if (const int* n = std::get_if<int>(&value)) {
+            sqlite3_bind_int(upsert_, 2, *n);
+        } else {
+            const std::string& text = std::get<std::string>(value);
+            sqlite3_bind_text(upsert_, 2, text.data(), static_cast<int>(text.size()),
+                              SQLITE_STATIC);
+        }
+        rc = sqlite3_step(upsert_);
+        sqlite3_reset(upsert_);
+        if (rc != SQLITE_DONE) break;
+    }
+    if (batch) {
+        if (rc == SQLITE_DONE) {
+            const int commit = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+            if (commit != SQLITE_OK) rc = commit;
+        }
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    return rc;
 }
 
 std::unique_ptr<SqlitePrefStore> SqlitePrefStore::OpenOrSay(const std::string& path) {
     Opening opening = Open(path);
-    if (opening.status == Status::Locked)
-        Log("gatewatch: another copy of the game is running; " + opening.message);
-    else if (!opening.store)
-        Log("gatewatch: " + opening.message);
+    if (!opening.store) Log("gatewatch: " + opening.message);
     return std::move(opening.store);
 }
 

@@ -1,5 +1,9 @@
 #include <sqlite3.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -229,7 +233,7 @@ TEST(SqlitePrefStore, LockedByAnotherGameIsLeftAlone) {
     auto second = SqlitePrefStore::Open(path);
     EXPECT_EQ(second.status, SqlitePrefStore::Status::Locked);
     EXPECT_EQ(second.store, nullptr);
-    EXPECT_NE(second.message.find("is locked"), std::string::npos);
+    EXPECT_NE(second.message.find("another copy of the game is running"), std::string::npos);
 
     running->SetInt("savedLevelNum", 5);  // the running game still saves
     running.reset();
@@ -260,6 +264,190 @@ TEST(SqlitePrefStore, LeftoverLogOfABrokenFileMovesWithIt) {
     SetLogQuiet(false);
     ASSERT_EQ(opening.status, SqlitePrefStore::Status::MovedAside);
     EXPECT_EQ(ReadFile(opening.message + "-wal"), std::string(100, 'W'));
+}
+
+// Another program (not a copy of the game) with a write transaction open on the store.
+class OtherProgram {
+public:
+    explicit OtherProgram(const std::string& path) {
+        EXPECT_EQ(sqlite3_open(path.c_str(), &db_), SQLITE_OK);
+    }
+    ~OtherProgram() { sqlite3_close(db_); }
+    void Hold() { EXPECT_EQ(sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK); }
+    void Release() { EXPECT_EQ(sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK); }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+struct QuietStore : ::testing::Test {
+    QuietStore() {
+        SetLogCapture(true);
+        SetLogQuiet(true);
+    }
+    ~QuietStore() override {
+        SetLogQuiet(false);
+        SetLogCapture(false);
+    }
+    TempDir dir;
+    const std::string path = dir.File("prefs.sqlite3");
+};
+
+using StoreHeldElsewhere = QuietStore;
+
+TEST_F(StoreHeldElsewhere, AtOpenSaysAnotherProgramHoldsIt) {
+    OpenGood(path)->SetInt("savedLevelNum", 2);
+    OtherProgram other(path);
+    other.Hold();
+    auto opening = SqlitePrefStore::Open(path);
+    EXPECT_EQ(opening.status, SqlitePrefStore::Status::Busy);
+    EXPECT_EQ(opening.message, "the store " + path + " is locked by another program");
+    other.Release();
+    EXPECT_EQ(OpenGood(path)->GetInt("savedLevelNum"), 2);
+}
+
+TEST_F(StoreHeldElsewhere, SetsMeanwhileAreSavedOnceItLetsGoNewestValueFirst) {
+    auto store = OpenGood(path);
+    store->SetInt("bestStar1", 1);
+    OtherProgram other(path);
+    other.Hold();
+    TakeCapturedLog();
+    store->SetInt("bestStar1", 3);
+    store->SetString("coinKey", "90");
+    store->SetInt("bestLevelNum", 2);
+    store->SetString("coinKey", "120");
+    EXPECT_EQ(store->SaveProblem(), "the store is locked by another program");
+    EXPECT_EQ(store->Unsaved(), (std::vector<std::string>{"bestStar1", "bestLevelNum", "coinKey"}));
+    EXPECT_EQ(store->GetString("coinKey"), "120");  // the game goes on with what it set
+    auto lines = TakeCapturedLog();
+    ASSERT_EQ(lines.size(), 1u) << "one line per outage";
+    EXPECT_NE(lines[0].find("could not save \"bestStar1\""), std::string::npos) << lines[0];
+
+    store->Tick(SqlitePrefStore::kRetrySeconds / 2);
+    other.Release();
+    EXPECT_FALSE(store->Unsaved().empty()) << "not before the interval";
+    store->Tick(SqlitePrefStore::kRetrySeconds / 2);
+    EXPECT_TRUE(store->Unsaved().empty());
+    EXPECT_EQ(store->SaveProblem(), "");
+    EXPECT_EQ(TakeCapturedLog(), std::vector<std::string>{"prefs: saving works again"});
+
+    MemoryPrefStore file;
+    std::string why;
+    ASSERT_TRUE(SqlitePrefStore::ReadInto(path, file, why)) << why;
+    EXPECT_EQ(file.All(), store->All());
+}
+
+TEST_F(StoreHeldElsewhere, TheNextSetSavesWhatWaited) {
+    auto store = OpenGood(path);
+    OtherProgram other(path);
+    other.Hold();
+    store->SetInt("bestStar1", 3);
+    other.Release();
+    store->SetInt("savedLevelNum", 2);
+    EXPECT_TRUE(store->Unsaved().empty());
+    store.reset();
+    auto reopened = OpenGood(path);
+    EXPECT_EQ(reopened->GetInt("bestStar1"), 3);
+    EXPECT_EQ(reopened->GetInt("savedLevelNum"), 2);
+}
+
+TEST_F(QuietStore, ClosingSavesWhatWaitedWhenItCan) {
+    auto store = OpenGood(path);
+    {
+        OtherProgram other(path);
+        other.Hold();
+        store->SetString("coinKey", "500");
+        other.Release();
+    }
+    store.reset();
+    EXPECT_EQ(OpenGood(path)->GetString("coinKey"), "500");
+}
+
+TEST_F(QuietStore, ThousandsOfSetsKeepTheFilesSmall) {
+    auto store = OpenGood(path);
+    uintmax_t largest = 0;
+    for (int i = 0; i < 3000; ++i) {
+        store->SetString("coinKey", std::to_string(i * 90));
+        store->SetInt("savedLevelNum", i % 30 + 1);
+        std::error_code ec;
+        uintmax_t bytes = 0;
+        for (const char* part : {"", "-wal", "-shm"}) {
+            const uintmax_t size = std::filesystem::file_size(path + part, ec);
+            if (!ec) bytes += size;
+        }
+        largest = std::max(largest, bytes);
+    }
+    EXPECT_LT(largest, 300u * 1024) << "the log must be folded in and reused";
+}
+
+TEST_F(QuietStore, ReadingDoesNotNeedTheGamesLockAndWritesNothing) {
+    auto running = OpenGood(path);
+    running->SetInt("bestStar1", 2);
+    running->SetString("coinKey", "1500");
+    const std::string before = ReadFile(path);
+    MemoryPrefStore read;
+    std::string why;
+    ASSERT_TRUE(SqlitePrefStore::ReadInto(path, read, why)) << why;
+    EXPECT_EQ(read.All(), running->All());
+    EXPECT_EQ(ReadFile(path), before);
+    running->SetInt("bestStar1", 3);  // the game still saves
+    EXPECT_TRUE(running->Unsaved().empty());
+}
+
+TEST_F(QuietStore, ReadingABrokenFileSaysWhyAndLeavesIt) {
+    WriteFile(path, std::string(5000, 'G'));
+    MemoryPrefStore read;
+    std::string why;
+    EXPECT_FALSE(SqlitePrefStore::ReadInto(path, read, why));
+    EXPECT_FALSE(why.empty());
+    EXPECT_EQ(ReadFile(path), std::string(5000, 'G'));
+}
+
+// A data folder that nobody may write: a read-only mount when running as root (who may
+// write any folder), else a folder without write permission.
+class ReadOnlyFolder : public QuietStore {
+protected:
+    void SetUp() override {
+        folder = dir.Path() / "data";
+        std::filesystem::create_directories(folder);
+        {
+            auto store = OpenGood((folder / "prefs.sqlite3").string());
+            store->SetInt("bestStar1", 3);
+        }
+        if (geteuid() == 0) {
+            const std::string source = (dir.Path() / "source").string();
+            std::filesystem::rename(folder, source);
+            std::filesystem::create_directories(folder);
+            if (std::system(("mount --bind '" + source + "' '" + folder.string() +
+                             "' 2>/dev/null && mount -o remount,bind,ro '" + folder.string() +
+                             "' 2>/dev/null")
+                                .c_str()) != 0)
+                GTEST_SKIP() << "cannot mount a read-only folder here";
+            mounted = true;
+        } else {
+            std::filesystem::permissions(folder, std::filesystem::perms::owner_write,
+                                         std::filesystem::perm_options::remove);
+        }
+    }
+    void TearDown() override {
+        if (mounted && std::system(("umount '" + folder.string() + "'").c_str()) != 0)
+            ADD_FAILURE() << "could not unmount " << folder;
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add);
+    }
+    std::filesystem::path folder;
+    bool mounted = false;
+};
+
+TEST_F(ReadOnlyFolder, TheGameSaysSoAndPrefsStillReads) {
+    const std::string file = (folder / "prefs.sqlite3").string();
+    auto opening = SqlitePrefStore::Open(file);
+    EXPECT_EQ(opening.status, SqlitePrefStore::Status::Failed);
+    EXPECT_EQ(opening.message, "the data folder " + folder.string() + " is read-only");
+    MemoryPrefStore read;
+    std::string why;
+    ASSERT_TRUE(SqlitePrefStore::ReadInto(file, read, why)) << why;
+    EXPECT_EQ(read.GetInt("bestStar1"), 3);
 }
 
 }  // namespace

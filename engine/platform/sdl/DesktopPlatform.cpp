@@ -130,6 +130,7 @@ void DesktopPlatform::AttachScene(Scene& scene) {
 
 void DesktopPlatform::Frame(float realSeconds) {
     if (steppedClock_) steppedClock_->Advance(realSeconds);
+    if (store_) store_->Tick(realSeconds);
     if (sound_) sound_->Pump();
     if (rumble_) rumble_->Update();
 }

@@ -47,7 +47,8 @@ public:
 
     // Creates the data folder, opens the store and installs every service. Returns 0
     // when the game can go on, else the exit code after one line in the log: 1 when
-    // another copy of the game is running or there is nowhere to save, 2 for a --now
+    // another copy of the game is running, another program holds the store or there is
+    // nowhere to save, 2 for a --now
     // that is no real date.
     int Start();
 
@@ -59,7 +60,8 @@ public:
     // The platform that is running, if any (for the frame loops that attach scenes).
     static DesktopPlatform* Current();
 
-    // One frame has passed: realSeconds of real time.
+    // One frame has passed: realSeconds of real time (values that could not be saved
+    // are tried again as it passes).
     void Frame(float realSeconds);
 
 private:
