@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/platform/Log.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/scene/Scene.h"
 #include "game/core/Constants.h"
@@ -33,8 +34,18 @@ void LevelManager::DestroyOldLevel() {
     if (gw::SceneObject* old = lastClonedLevel.Get()) old->Destroy();
 }
 
+int LevelManager::BestLevelNum() {
+    const int stored = gw::Prefs().GetInt(Constants::bestLevelNum, 1);
+    if (stored >= 1) return stored;
+    if (stored != healedBest)
+        gw::Log(std::string("prefs: \"") + Constants::bestLevelNum + "\" holds " +
+                std::to_string(stored) + ", below the first level; read as 1");
+    healedBest = stored;
+    return 1;
+}
+
 void LevelManager::UnlockNextLevel() {
-    int best = gw::Prefs().GetInt(Constants::bestLevelNum, 1);
+    int best = BestLevelNum();
     if (best == curLevelNum && best != levelTotalNum) {
         ++best;
         gw::Prefs().SetInt(Constants::bestLevelNum, best);
@@ -54,4 +65,5 @@ void LevelManager::ResetForTests() {
     instance = nullptr;
     curLevelNum = 1;
     levelTotalNum = 0;
+    healedBest = 1;
 }

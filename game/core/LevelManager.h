@@ -28,10 +28,18 @@ public:
     void DestroyOldLevel();
     void UnlockNextLevel();
 
+    // The highest unlocked level under "bestLevelNum" (1 when missing). A stored number
+    // below 1 would lock every level for good: it reads as 1 (the log says so once), and
+    // the healed number is stored the next time the key is written.
+    static int BestLevelNum();
+
     // The choice levels sit at these numbers; every other number is an inspection level.
     static bool IsChoiceLevelNum(int levelNum);
 
     static void ResetForTests();
+
+private:
+    static inline int healedBest = 1;  // the stored number below 1 last said in the log
 
 protected:
     void OnCreate() override;

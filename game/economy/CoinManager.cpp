@@ -28,7 +28,8 @@ void CoinManager::AddCoin(const gw::BigInt& add) {
 }
 
 std::string CoinManager::CoinStr() {
-    return BigToString(coin());
+    LoadIfNeeded();
+    return BigToString(_coinText);
 }
 
 void CoinManager::BindEvent(std::function<void()> action) {
@@ -45,22 +46,39 @@ void CoinManager::BindEvent(gw::Component* owner, std::function<void()> action) 
 
 void CoinManager::LoadIfNeeded() {
     if (!firstget) return;
-    const std::string stored = gw::Prefs().GetString(coinKey, "0");
-    std::optional<gw::BigInt> parsed = gw::BigInt::Parse(stored);
-    if (!parsed) {
-        // Keep what was there rather than losing it silently, and start from nothing.
-        gw::Prefs().SetString(brokenCoinKey, stored);
-        gw::Log("coin balance \"" + stored + "\" under " + coinKey +
-                " is not a number; kept under " + brokenCoinKey + ", starting from 0");
-        parsed = gw::BigInt(0);
-    }
+    gw::BigInt stored = ReadStoredBalance();
     firstget = false;
-    SetCoin(*parsed);
+    SetCoin(stored);
+}
+
+// What is stored under coinKey; anything that is not a balance is kept aside under
+// brokenCoinKey rather than lost, one line says so, and the wallet starts from nothing.
+gw::BigInt CoinManager::ReadStoredBalance() {
+    gw::PrefStore& prefs = gw::Prefs();
+    std::string stored, why;
+    if (prefs.KindOf(coinKey) == gw::PrefStore::Kind::Int) {
+        stored = std::to_string(prefs.GetInt(coinKey));
+        why = "is an integer, not text";
+    } else {
+        stored = prefs.GetString(coinKey, "0");
+        if (stored.size() > kMaxStoredDigits)
+            why = "is " + std::to_string(stored.size()) + " characters long";
+        else if (std::optional<gw::BigInt> parsed = gw::BigInt::Parse(stored))
+            return *parsed;
+        else
+            why = "is not a number";
+    }
+    prefs.SetString(brokenCoinKey, stored);
+    const std::string shown = stored.size() > 40 ? stored.substr(0, 40) + "..." : stored;
+    gw::Log("coin balance \"" + shown + "\" under " + coinKey + " " + why + "; kept under " +
+            brokenCoinKey + ", starting from 0");
+    return gw::BigInt(0);
 }
 
 void CoinManager::SetCoin(const gw::BigInt& value) {
     _coin = value;
-    gw::Prefs().SetString(coinKey, _coin.ToString());
+    _coinText = _coin.ToString();
+    gw::Prefs().SetString(coinKey, _coinText);
     Notify();
 }
 
@@ -83,14 +101,21 @@ void CoinManager::Notify() {
 }
 
 std::string CoinManager::BigToString(const gw::BigInt& _big) {
-    const std::string t = _big.ToString();
+    return BigToString(_big.ToString());
+}
+
+std::string CoinManager::BigToString(std::string_view t) {
+    if (t.empty()) return "0";
     const size_t n = t.size() - 1;
-    if (n < 3) return t;
+    if (n < 3) return std::string(t);
     const size_t r = n % 3;
-    std::string number = t.substr(0, r + 1);
-    std::string fraction = t.substr(r + 1, 3 - r);
-    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
-    if (!fraction.empty()) number += "." + fraction;
+    std::string number(t.substr(0, r + 1));
+    std::string_view fraction = t.substr(r + 1, 3 - r);
+    while (!fraction.empty() && fraction.back() == '0') fraction.remove_suffix(1);
+    if (!fraction.empty()) {
+        number += '.';
+        number += fraction;
+    }
     const size_t power = n / 3;
     number += power < kSuffixes.size() ? kSuffixes[power] : std::string_view("E");
     return number;
@@ -98,6 +123,7 @@ std::string CoinManager::BigToString(const gw::BigInt& _big) {
 
 void CoinManager::ResetForTests() {
     _coin = gw::BigInt(0);
+    _coinText = "0";
     firstget = true;
     UpdateCoin.clear();
 }

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/platform/BigInt.h"
@@ -19,6 +20,9 @@ public:
     static inline const std::string coinKey = "coinKey";
     // Where a stored balance that does not read as a number is kept, so it is not lost.
     static inline const std::string brokenCoinKey = "coinKeyUnreadable";
+    // A balance a player can reach has a few hundred digits; a stored text longer than
+    // this is not a balance (and would take seconds to read).
+    static constexpr size_t kMaxStoredDigits = 4096;
 
     // The balance; the first use loads it from the store.
     static gw::BigInt coin();
@@ -34,6 +38,9 @@ public:
     // The display form of a coin amount: at most four significant digits, truncated, and a
     // suffix per power of a thousand (1.23K, 45.6M, 7Qt; "E" from 10^72 on).
     static std::string BigToString(const gw::BigInt& _big);
+    // The same from the amount's decimal text (the wallet keeps its balance's text, so
+    // showing the balance never converts it again).
+    static std::string BigToString(std::string_view decimalText);
 
     // Back to the state of a fresh process: not loaded, no listeners.
     static void ResetForTests();
@@ -46,9 +53,11 @@ private:
     };
     static void SetCoin(const gw::BigInt& value);
     static void LoadIfNeeded();
+    static gw::BigInt ReadStoredBalance();
     static void Notify();
 
     static inline gw::BigInt _coin;
+    static inline std::string _coinText = "0";  // _coin in decimal, as saved
     static inline bool firstget = true;
     static inline std::vector<Listener> UpdateCoin;
 };

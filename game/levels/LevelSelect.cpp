@@ -52,7 +52,7 @@ void LevelSelect::OnEnable() {
 
 void LevelSelect::UpdateLevelsData() {
     GetLevelIndex();
-    const int best = gw::Prefs().GetInt(Constants::bestLevelNum, 1);
+    const int best = LevelManager::BestLevelNum();
     auto show = [](const Node& o, bool shown) {
         if (gw::SceneObject* p = o.Get()) p->SetActive(shown);
     };
@@ -78,7 +78,7 @@ void LevelSelect::UpdateLevelsData() {
 }
 
 void LevelSelect::OnClick() {
-    if (gw::Prefs().GetInt(Constants::bestLevelNum, 1) < levelIndex) return;
+    if (LevelManager::BestLevelNum() < levelIndex) return;
     if (gw::SceneObject* panel = levelPanel.Get()) panel->SetActive(false);
     UIManager* ui = UIManager::instance.Get();
     if (ui) ui->DoVibrate(1);

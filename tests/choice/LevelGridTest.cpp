@@ -89,6 +89,23 @@ TEST_F(LevelGrid, ALockedCellDoesNothingNotEvenVibrate) {
     EXPECT_TRUE(Shown("gameMenuPanel"));
 }
 
+TEST_F(LevelGrid, ABestLevelBelowOneOpensLevelOneOnce) {
+    for (int stored : {-5, 0}) {
+        SCOPED_TRACE(stored);
+        Start(1, stored);
+        ASSERT_TRUE(Click("levelBtn"));
+        auto* one = Find(Cell(1))->Get<LevelSelect>();
+        EXPECT_EQ(one->levelImage->sprite, one->unlockSprite);
+        EXPECT_EQ(Find(Cell(2))->Get<LevelSelect>()->levelImage->sprite, one->lockSprite);
+        ASSERT_TRUE(Click(Cell(1)));
+        EXPECT_FALSE(Shown("levelPanel"));
+        EXPECT_EQ(LogCount("below the first level; read as 1"), 1);
+        EXPECT_EQ(prefs.GetInt(Constants::bestLevelNum), stored) << "stored at the next write";
+        ResetProcessState();
+        Log().clear();
+    }
+}
+
 TEST_F(LevelGrid, ATapStartsTheLevelInItsMode) {
     Start(1, 10);
     // Level 8 is a choice level: no camera move, its announcement 0.1 s later.

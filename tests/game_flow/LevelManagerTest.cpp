@@ -80,6 +80,9 @@ TEST_F(LevelManagerTest, UnlockingFollowsTheBestLevelAndWrapsAfterTheLast) {
         {"the second to last unlocks the last", 24, 23, 23, 24, 24},
         {"the last goes on at level 1", 24, 24, 24, 24, 1},
         {"a best level left by a longer list", 5, 9, 5, 9, 6},
+        {"a best level below 1 heals when level 1 is passed", 24, -5, 1, 2, 2},
+        {"a best level of 0 heals too", 24, 0, 1, 2, 2},
+        {"a healed best level is stored only when written", 24, -5, 3, -5, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

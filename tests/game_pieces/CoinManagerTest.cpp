@@ -86,13 +86,16 @@ TEST_F(Wallet, AFailingListenerDoesNotStopTheOthers) {
 }
 
 struct UnreadableCase {
-    const char* stored;
+    std::string stored;
+    friend void PrintTo(const UnreadableCase& c, std::ostream* os) {
+        *os << '"' << c.stored.substr(0, 12) << '"' << (c.stored.size() > 12 ? "..." : "");
+    }
 };
 
 class UnreadableBalance : public Wallet, public ::testing::WithParamInterface<UnreadableCase> {};
 
 TEST_P(UnreadableBalance, StartsFromZeroKeepsTheTextAndSaysSoOnce) {
-    const std::string stored = GetParam().stored;
+    const std::string& stored = GetParam().stored;
     prefs.SetString("coinKey", stored);
     EXPECT_EQ(CoinManager::coin(), gw::BigInt(0));
     CoinManager::AddCoin(30);
@@ -107,12 +110,26 @@ INSTANTIATE_TEST_SUITE_P(Texts, UnreadableBalance,
                          ::testing::Values(UnreadableCase{"abc"}, UnreadableCase{"12x"},
                                            UnreadableCase{""}, UnreadableCase{" 5"},
                                            UnreadableCase{"1e5"}, UnreadableCase{"-"},
-                                           UnreadableCase{"3.5"}));
+                                           UnreadableCase{"3.5"},
+                                           // more digits than any balance a player reaches
+                                           UnreadableCase{std::string(4097, '7')},
+                                           UnreadableCase{std::string(1000000, '9')}));
 
-TEST_F(Wallet, AnIntStoredUnderTheKeyReadsAsMissing) {
-    prefs.SetInt("coinKey", 55);  // not the wallet's text: the store answers the default
+TEST_F(Wallet, AnIntStoredUnderTheKeyIsKeptAsideAsText) {
+    prefs.SetInt("coinKey", 500);
     EXPECT_EQ(CoinManager::coin(), gw::BigInt(0));
     EXPECT_EQ(prefs.GetString("coinKey"), "0");
+    EXPECT_EQ(prefs.GetString(CoinManager::brokenCoinKey), "500");
+    int lines = 0;
+    for (auto& line : Log()) lines += line.find("coinKey") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+}
+
+TEST_F(Wallet, TheLongestStoredBalanceReadsAndShowsShort) {
+    prefs.SetString("coinKey", "1" + std::string(4095, '0'));
+    EXPECT_EQ(CoinManager::coin().ToString().size(), 4096u);
+    EXPECT_EQ(CoinManager::CoinStr(), "1E");
+    EXPECT_FALSE(prefs.HasKey(CoinManager::brokenCoinKey));
 }
 
 struct ShortFormCase {

@@ -104,11 +104,24 @@ TEST_P(StoreKinds, ReadingTheOtherTypeAnswersTheDefault) {
     store->SetInt("changes", 5);
     store->SetString("changes", "now text");
     store = Reopen(std::move(store));
+    SetLogCapture(true);
+    SetLogQuiet(true);
+    EXPECT_EQ(store->GetInt("text", -1), -1);
     EXPECT_EQ(store->GetInt("text", -1), -1);
     EXPECT_EQ(store->GetString("number", "none"), "none");
     EXPECT_EQ(store->GetInt("changes", -1), -1);
     EXPECT_EQ(store->GetString("changes"), "now text");
     EXPECT_TRUE(store->HasKey("text"));
+    EXPECT_EQ(store->KindOf("text"), PrefStore::Kind::Text);
+    EXPECT_EQ(store->KindOf("number"), PrefStore::Kind::Int);
+    EXPECT_EQ(store->KindOf("nothing"), PrefStore::Kind::Missing);
+    // Never silently: one line per key, naming it.
+    EXPECT_EQ(TakeCapturedLog(),
+              (std::vector<std::string>{"prefs: \"text\" does not hold an integer; read as -1",
+                                        "prefs: \"number\" does not hold text; read as \"none\"",
+                                        "prefs: \"changes\" does not hold an integer; read as -1"}));
+    SetLogQuiet(false);
+    SetLogCapture(false);
 }
 
 TEST_P(StoreKinds, AllListsEveryKeySortedWithTextValues) {
