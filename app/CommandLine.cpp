@@ -44,6 +44,31 @@ bool LooksLikeDateTime(const std::string& t) {
     return true;
 }
 
+// Options that cannot run together, and why: one of them would be dropped silently.
+struct Conflict {
+    bool (*both)(const Options&);
+    const char* reason;
+};
+const Conflict kConflicts[] = {
+    {[](const Options& o) { return o.headless && o.screenshotFrame >= 0; },
+     "--screenshot needs a window: it cannot be used with --headless"},
+    {[](const Options& o) { return !o.script.empty() && o.autoplay; },
+     "--script and --autoplay cannot run together: the script plays, or the bot does"},
+    {[](const Options& o) { return !o.script.empty() && o.screenshotFrame >= 0; },
+     "--screenshot cannot be used with --script: write a screenshot line in the script"},
+};
+
+std::string FirstConflict(const Options& o) {
+    for (const Conflict& c : kConflicts)
+        if (c.both(o)) return c.reason;
+    return {};
+}
+
+// "--script --headless" forgot the script's name: an option is never taken as a value.
+bool IsOptionName(const std::string& text) {
+    return text.size() > 2 && text.compare(0, 2, "--") == 0;
+}
+
 }  // namespace
 
 const char* UsageLine() {
@@ -113,7 +138,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             r.error = "unknown option " + arg;
             return r;
         }
-        if (i + 1 >= args.size()) {
+        if (i + 1 >= args.size() || IsOptionName(args[i + 1])) {
             r.error = arg + " needs a value";
             return r;
         }
@@ -123,6 +148,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             return r;
         }
     }
+    r.error = FirstConflict(o);
     return r;
 }
 

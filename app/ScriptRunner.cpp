@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <exception>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -49,7 +51,40 @@ std::vector<std::string> SplitWords(const std::string& line, std::string& error)
 bool ToNumber(const std::string& text, double& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
+    return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+
+// A script line is a command, not a file: anything longer is not a script.
+constexpr size_t kMaxLineBytes = 64 * 1024;
+// wait and frames: at most this many frames at once (46 hours of game time).
+constexpr long long kMaxFrames = 10'000'000;
+
+enum class LineRead { Line, End, TooLong };
+
+// One line without its end; stops reading at the limit rather than holding a whole file.
+LineRead ReadLine(std::istream& in, std::string& line) {
+    line.clear();
+    std::streambuf* buf = in.rdbuf();
+    for (int c = buf->sbumpc(); c != std::char_traits<char>::eof(); c = buf->sbumpc()) {
+        if (c == '\n') return LineRead::Line;
+        if (line.size() == kMaxLineBytes) return LineRead::TooLong;
+        line += static_cast<char>(c);
+    }
+    return line.empty() ? LineRead::End : LineRead::Line;
+}
+
+// Opens a script for reading; "" when it could be, else why (a device or a folder is no
+// script: reading one would never end, or read nothing).
+std::string OpenScript(const std::string& path, std::ifstream& in) {
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec))
+        return "the script " + path + " is not a regular file";
+    in.open(path, std::ios::binary);
+    return in ? std::string() : "cannot read script " + path;
+}
+
+std::string TooLong() {
+    return "the line is longer than " + std::to_string(kMaxLineBytes) + " bytes";
 }
 
 bool IsSetupCommand(const std::string& cmd) {
@@ -81,30 +116,59 @@ public:
         : scene_(scene), path_(std::move(path)), q_(q) {}
 
     int Run() {
-        std::ifstream in(path_);
-        if (!in) {
-            Log("gatewatch: cannot read script " + path_);
+        std::ifstream in;
+        if (std::string error = OpenScript(path_, in); !error.empty()) {
+            Log("gatewatch: " + error);
             return 1;
         }
         const bool captureWasOn = IsLogCaptureOn();
         SetLogCapture(true);
-        std::string line;
-        while (std::getline(in, line)) {
-            ++lineNo_;
-            std::string error;
-            std::vector<std::string> words = SplitWords(line, error);
-            if (error.empty() && !words.empty()) error = Execute(words);
-            if (!error.empty()) {
-                Log(path_ + ":" + std::to_string(lineNo_) + ": " + error);
-                SetLogCapture(captureWasOn);
-                return 1;
-            }
-        }
+        const std::string error = RunLines(in);
         SetLogCapture(captureWasOn);
-        return 0;
+        if (error.empty()) return 0;
+        Log(path_ + ":" + std::to_string(lineNo_) + ": " + error);
+        return 1;
     }
 
 private:
+    // The error of the first line that fails, or "" when every line held.
+    std::string RunLines(std::istream& in) {
+        std::string line;
+        for (LineRead read; (read = ReadLine(in, line)) != LineRead::End;) {
+            ++lineNo_;
+            if (read == LineRead::TooLong) return TooLong();
+            std::string error;
+            std::vector<std::string> words = SplitWords(line, error);
+            if (error.empty() && !words.empty()) error = RunGuarded(words);
+            if (!error.empty()) return error;
+        }
+        return {};
+    }
+
+    // Whatever goes wrong inside a command is that line's error, never the run's end.
+    std::string RunGuarded(const std::vector<std::string>& words) {
+        try {
+            return Execute(words);
+        } catch (const std::exception& e) {
+            return words[0] + ": " + e.what();
+        }
+    }
+
+    // wait SECONDS | frames N, as a count of frames; "" when the line says a good one.
+    static std::string FrameCount(const std::vector<std::string>& w, long long& frames) {
+        const std::string& cmd = w[0];
+        const std::string range = cmd == "wait"
+                                      ? "seconds from 0 to " + std::to_string(static_cast<long long>(kMaxFrames * Time::kStep))
+                                      : "whole number of frames from 0 to " + std::to_string(kMaxFrames);
+        double n = -1;
+        if (w.size() != 2 || !ToNumber(w[1], n) || n < 0) return cmd + " needs one number (" + range + ")";
+        const double count = cmd == "wait" ? n / Time::kStep : n;
+        if (count > static_cast<double>(kMaxFrames) || (cmd == "frames" && n != std::floor(n)))
+            return cmd + " " + w[1] + ": " + cmd + " takes " + range;
+        frames = std::llround(count);
+        return {};
+    }
+
     static std::string Expected(const std::string& what, const std::string& got) {
         return "expected " + what + ", got " + got;
     }
@@ -249,9 +313,9 @@ private:
                           : std::string();
         begun_ = true;
         if (cmd == "wait" || cmd == "frames") {
-            double n;
-            if (w.size() != 2 || !ToNumber(w[1], n) || n < 0) return cmd + " needs one number";
-            Frames(cmd == "wait" ? std::llround(n / Time::kStep) : std::llround(n));
+            long long frames = 0;
+            if (std::string error = FrameCount(w, frames); !error.empty()) return error;
+            Frames(frames);
             return {};
         }
         if (cmd == "click" && w.size() == 2) return Click(w[1]);
@@ -284,13 +348,16 @@ private:
 }  // namespace
 
 bool ReadScriptSetup(const std::string& path, ScriptSetup& setup, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = "cannot read script " + path;
-        return false;
-    }
+    std::ifstream in;
+    error = OpenScript(path, in);
+    if (!error.empty()) return false;
     std::string line;
-    for (int lineNo = 1; std::getline(in, line); ++lineNo) {
+    int lineNo = 1;
+    for (LineRead read; (read = ReadLine(in, line)) != LineRead::End; ++lineNo) {
+        if (read == LineRead::TooLong) {
+            error = path + ":" + std::to_string(lineNo) + ": " + TooLong();
+            return false;
+        }
         std::string problem;
         std::vector<std::string> words = SplitWords(line, problem);
         if (problem.empty() && words.empty()) continue;

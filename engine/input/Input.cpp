@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include <cctype>
+#include <charconv>
 #include <string>
 #include <string_view>
 
@@ -13,9 +14,13 @@ Key KeyFromName(std::string_view name) {
         return static_cast<Key>(static_cast<int>(Key::A) + (n[0] - 'a'));
     if (n.size() == 1 && n[0] >= '0' && n[0] <= '9')
         return static_cast<Key>(static_cast<int>(Key::Num0) + (n[0] - '0'));
-    if (n.size() >= 2 && n[0] == 'f' && std::isdigit(static_cast<unsigned char>(n[1]))) {
-        int f = std::stoi(n.substr(1));
-        if (f >= 1 && f <= 12) return static_cast<Key>(static_cast<int>(Key::F1) + f - 1);
+    if (n.size() >= 2 && n.size() <= 3 && n[0] == 'f') {
+        // F1 to F12, the whole name: "f1x" or "f99999999999" is no key.
+        int f = 0;
+        const char* end = n.data() + n.size();
+        auto [ptr, ec] = std::from_chars(n.data() + 1, end, f);
+        if (ec == std::errc() && ptr == end && f >= 1 && f <= 12)
+            return static_cast<Key>(static_cast<int>(Key::F1) + f - 1);
     }
     if (n == "space") return Key::Space;
     if (n == "enter" || n == "return") return Key::Enter;

@@ -127,7 +127,14 @@ INSTANTIATE_TEST_SUITE_P(
         FailingLine{"ClickUnknown", "click nothing\n", "1: click nothing: no such object"},
         FailingLine{"ClickNotAButton", "click cover\n", "1: click cover: not a button"},
         FailingLine{"UnknownCommand", "jump 3\n", "1: unknown command: jump"},
-        FailingLine{"WaitWithoutNumber", "wait\n", "1: wait needs one number"},
+        FailingLine{"WaitWithoutNumber", "wait\n", "1: wait needs one number (seconds from 0 to 166666)"},
+        FailingLine{"WaitForever", "wait 0.5\nwait 1e300\n", "2: wait 1e300: wait takes seconds from 0 to 166666"},
+        FailingLine{"FramesInfinite", "frames inf\n", "1: frames needs one number (whole number of frames from 0 to 10000000)"},
+        FailingLine{"FramesNotWhole", "frames 2.5\n", "1: frames 2.5: frames takes whole number of frames from 0 to 10000000"},
+        FailingLine{"KeyOutOfRange", "key F99999999999\n", "1: unknown key F99999999999"},
+        FailingLine{"KeyWithTail", "frames 1\nkey f1x\n", "2: unknown key f1x"},
+        FailingLine{"PointAtInfinity", "down inf 3\n", "1: down needs two numbers: down X Y"},
+        FailingLine{"LineTooLong", "frames 1\n# " + std::string(70000, 'x') + "\n", "2: the line is longer than 65536 bytes"},
         FailingLine{"SetupAfterTheStart", "frames 1\nstore Day0 int 1\n",
                     "2: store goes at the top of a script, before the game starts"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -172,6 +179,17 @@ TEST_F(ScriptFixture, ABrokenSetupLineIsReportedWithItsLine) {
         EXPECT_FALSE(ReadScriptSetup(file.string(), setup, error));
         EXPECT_EQ(error, file.string() + ":2: " + c.reason);
     }
+}
+
+TEST_F(ScriptFixture, AScriptThatIsNoRegularFileIsRefusedAtOnce) {
+    for (const std::string& path : {std::string("/dev/zero"), file.parent_path().string()}) {
+        SetLogCapture(true);
+        EXPECT_EQ(RunScript(scene, path, queries), 1) << path;
+        std::vector<std::string> log = TakeCapturedLog();
+        SetLogCapture(false);
+        EXPECT_EQ(log, std::vector<std::string>{"gatewatch: the script " + path + " is not a regular file"});
+    }
+    EXPECT_EQ(scene.time.frameCount, 0);
 }
 
 TEST_F(ScriptFixture, ClickOnACoveredButtonFails) {

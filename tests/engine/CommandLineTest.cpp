@@ -28,13 +28,20 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{{"--ads", "network"}, "bad value for --ads"},
                       BadLine{{"--now", "2026-12-23"}, "bad value for --now"},
                       BadLine{{"--screenshot", "out.png"}, "bad value for --screenshot"},
-                      BadLine{{"--levels", "0"}, "bad value for --levels"}));
+                      BadLine{{"--levels", "0"}, "bad value for --levels"},
+                      // an option is never the value of the one before
+                      BadLine{{"--script", "--headless"}, "--script needs a value"},
+                      BadLine{{"--data-dir", "--headless"}, "--data-dir needs a value"},
+                      // combinations where one of the two would be dropped
+                      BadLine{{"--headless", "--screenshot", "a.png@3"}, "cannot be used with --headless"},
+                      BadLine{{"--script", "s.gws", "--autoplay"}, "cannot run together"},
+                      BadLine{{"--screenshot", "a.png@3", "--script", "s.gws"}, "write a screenshot line"}));
 
 TEST(CommandLine, ParsesEveryOption) {
     ParseResult r = ParseCommandLine({"--headless", "--frames", "600", "--autoplay", "--accuracy",
                                       "0.75", "--seed", "7", "--levels", "3", "--now",
                                       "2026-12-23 08:00:00", "--ads", "off", "--size", "1080x1920",
-                                      "--screenshot", "shots/a@b.png@120", "--data-dir", "d", "--dev"});
+                                      "--data-dir", "d", "--dev"});
     ASSERT_EQ(r.error, "");
     const Options& o = r.options;
     EXPECT_TRUE(o.headless && o.autoplay && o.dev);
@@ -46,9 +53,12 @@ TEST(CommandLine, ParsesEveryOption) {
     EXPECT_EQ(o.ads, "off");
     EXPECT_EQ(o.width, 1080);
     EXPECT_EQ(o.height, 1920);
-    EXPECT_EQ(o.screenshotFile, "shots/a@b.png");
-    EXPECT_EQ(o.screenshotFrame, 120);
     EXPECT_EQ(ResolveDataDir(o), "d");
+
+    r = ParseCommandLine({"--screenshot", "shots/a@b.png@120", "--frames", "121"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.options.screenshotFile, "shots/a@b.png");
+    EXPECT_EQ(r.options.screenshotFrame, 120);
 }
 
 }  // namespace
