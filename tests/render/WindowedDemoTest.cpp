@@ -199,6 +199,9 @@ TEST(WindowedRun, WithoutWhatAWindowNeedsItSaysHowToRunHeadless) {
     };
     const std::vector<Case> cases = {
         {"no display", "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 ", "display", false},
+        // SDL's own choice without a display is to draw off screen, where nobody sees it.
+        {"no display, no driver asked for", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ",
+         "no display", false},
         {"no OpenGL 3.3", "MESA_GL_VERSION_OVERRIDE=3.0 xvfb-run -a -s '-screen 0 640x480x24' ",
          "OpenGL 3.3", true},
     };

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <string_view>
+
 namespace gw {
 
 SdlWindow::~SdlWindow() {
@@ -15,6 +17,17 @@ bool SdlWindow::Open(const WindowSettings& s, std::string& error) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // the first touch is read as itself
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display to open a window on (") + SDL_GetError() + ")";
+        return false;
+    }
+    // Without a display SDL falls back to drawing off screen, where nobody sees the game
+    // and the GL driver it loads for that is unloaded again with the window (the leak
+    // checker can no longer name what the driver keeps). Only a player who asks for it
+    // (SDL_VIDEODRIVER=offscreen) gets that.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && std::string_view(driver) == "offscreen" && !(asked && *asked)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        error = "no display to open a window on";
         return false;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
