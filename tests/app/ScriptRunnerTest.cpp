@@ -188,6 +188,10 @@ TEST_F(ScriptFixture, AScriptThatIsNoRegularFileIsRefusedAtOnce) {
         std::vector<std::string> log = TakeCapturedLog();
         SetLogCapture(false);
         EXPECT_EQ(log, std::vector<std::string>{"gatewatch: the script " + path + " is not a regular file"});
+        ScriptSetup setup;  // read before the game starts: refused as quickly
+        std::string error;
+        EXPECT_FALSE(ReadScriptSetup(path, setup, error));
+        EXPECT_EQ(error, "the script " + path + " is not a regular file");
     }
     EXPECT_EQ(scene.time.frameCount, 0);
 }
