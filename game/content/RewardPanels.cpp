@@ -43,7 +43,6 @@ OffLineRewradPanel* BuildOfflinePanel(Object& canvas) {
                                          Place{{0, -310}, {400, 120}}, color::kGreen, 56.0f);
     once->AddListener(panel, "OnCloseBtnClick", [panel] { panel->OnCloseBtnClick(); });
     three->AddListener(panel, "OnVideoBtnClick", [panel] { panel->OnVideoBtnClick(); });
-    uikit::PopIn(screen, card);
     uikit::Hidden(screen);
     return panel;
 }
@@ -95,7 +94,6 @@ DailyRewardPanel* BuildDailyPanel(Object& canvas) {
                                          color::kGreen, 72.0f);
     sign->AddListener(panel, "OnSignInBtnClick", [panel] { panel->OnSignInBtnClick(); });
     panel->signInBtn = sign;
-    uikit::PopIn(screen, card);
     uikit::Hidden(screen);
     return panel;
 }

@@ -242,6 +242,8 @@ gw::Image* MakeCoin(gw::SceneObject* parent, const std::string& name, const Plac
 }
 
 gw::PopMotion* PopIn(gw::SceneObject* shown, gw::SceneObject* grows) {
+    // Two motions on one object would fight over its scale.
+    if (auto* motion = shown->Get<gw::PopMotion>()) return motion;
     return shown->Add<gw::PopMotion>(gw::PopStyle{}, grows);
 }
 
@@ -250,6 +252,7 @@ gw::PopMotion* PopInAfter(gw::SceneObject* item, float delay, gw::SceneObject* e
     style.delay = delay;
     style.fromScale = 0.0f;
     style.duration = 0.35f;
+    if (auto* motion = item->Get<gw::PopMotion>()) return motion;
     return item->Add<gw::PopMotion>(style, nullptr, effect);
 }
 
