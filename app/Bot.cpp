@@ -4,6 +4,7 @@
 #include "app/Bot.h"
 
 #include <algorithm>
+#include <functional>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -37,8 +38,8 @@ bool Flying() {
 
 class Bot {
 public:
-    Bot(Scene& scene, const Options& options)
-        : scene_(scene), rng_(options.seed), accuracy_(options.accuracy) {
+    Bot(Scene& scene, const Options& options, const std::function<void()>& afterStep)
+        : scene_(scene), rng_(options.seed), accuracy_(options.accuracy), afterStep_(afterStep) {
         // The panels of the sign-in and the offline reward open over the menu by themselves.
         for (const char* name : {"signInBtn", "offlineCollect3Btn"})
             if (SceneObject* o = scene_.FindAny(name))
@@ -46,21 +47,26 @@ public:
     }
 
     int Run(int passesWanted) {
-        scene_.Step();  // the scene starts and creates the stored level
+        Step();  // the scene starts and creates the stored level
         int idle = 0;
         while (passes_ < passesWanted) {
             if (Act())
                 idle = 0;
             else if (++idle > kStuckFrames)
                 return Stuck();
-            scene_.Step();
+            Step();
         }
         // The last reward is still in the air: let it land in the wallet.
-        for (int i = 0; i < kLandingFrames && Flying(); ++i) scene_.Step();
+        for (int i = 0; i < kLandingFrames && Flying(); ++i) Step();
         return 0;
     }
 
 private:
+    void Step() {
+        scene_.Step();
+        if (afterStep_) afterStep_();
+    }
+
     static bool Shown(const Ref<SceneObject>& o) { return o && o->ActiveInHierarchy(); }
     static bool Usable(const Ref<Button>& b) {
         return b && b->interactable && b->IsActiveAndEnabled() && b->Object().ActiveInHierarchy();
@@ -176,9 +182,9 @@ private:
         glm::vec2 from;
         if (!FreePoint(from)) return false;
         scene_.input.PointerDown(from);
-        scene_.Step();
+        Step();
         scene_.input.PointerMove(from + glm::vec2(dx, 0.0f));
-        scene_.Step();
+        Step();
         scene_.input.PointerUp(from + glm::vec2(dx, 0.0f));
         return true;
     }
@@ -200,7 +206,7 @@ private:
         const glm::vec2 at = rect->ScreenRect().Center();
         if (scene_.Ui().ButtonAt(scene_, at) != &button) return false;  // covered by something
         scene_.input.PointerDown(at);
-        scene_.Step();
+        Step();
         scene_.input.PointerUp(at);
         return true;
     }
@@ -215,6 +221,7 @@ private:
     Scene& scene_;
     std::mt19937_64 rng_;
     double accuracy_;
+    const std::function<void()>& afterStep_;
     int passes_ = 0;
     int levelPlayed_ = 0;
     int answer_ = 0;               // the answer chosen for this try of a choice level
@@ -226,13 +233,13 @@ private:
 
 }  // namespace
 
-int RunBot(Scene& scene, const Options& options) {
+int RunBot(Scene& scene, const Options& options, const std::function<void()>& afterStep) {
     const int passes = options.levels.value_or(LevelManager::levelTotalNum);
     if (passes <= 0) {
         Log("bot: the game has no levels to play");
         return 1;
     }
-    return Bot(scene, options).Run(passes);
+    return Bot(scene, options, afterStep).Run(passes);
 }
 
 }  // namespace gw

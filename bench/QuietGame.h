@@ -2,6 +2,7 @@
 // state reset, and a silent log, from construction to destruction.
 #pragma once
 
+#include "engine/platform/AdsBridge.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PrefStore.h"
 #include "game/content/ProcessState.h"
@@ -19,3 +20,16 @@ struct QuietGame {
         ResetProcessStateForTests();
     }
 };
+
+namespace bench {
+
+// Ads that grant every rewarded video at once and show nothing.
+class QuietAds : public gw::AdsBridge {
+public:
+    void StartServices() override {}
+    void ShowBanner() override {}
+    bool ShowInterstitial() override { return false; }
+    void ShowRewardedVideo(Completion onRewarded) override { onRewarded("rewarded"); }
+};
+
+}  // namespace bench

@@ -28,17 +28,9 @@
 
 namespace {
 
-class QuietAds : public gw::AdsBridge {
-public:
-    void StartServices() override {}
-    void ShowBanner() override {}
-    bool ShowInterstitial() override { return false; }
-    void ShowRewardedVideo(Completion onRewarded) override { onRewarded("rewarded"); }
-};
-
 // A fresh process with the game scene built and its first frames run.
 struct Game : QuietGame {
-    QuietAds ads;
+    bench::QuietAds ads;
     std::unique_ptr<gw::Scene> scene;
 
     Game() {

@@ -4,20 +4,8 @@
 // under
 //   xvfb-run -a -s "-screen 0 1080x1920x24" build/bench_render_window
 // This program is also the bare window itself, when started with --bare-window.
-#include <SDL.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#define GL_GLEXT_PROTOTYPES 1
-#include <GL/glcorearb.h>
-
 #include <atomic>
-#include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <new>
 #include <string>
@@ -31,6 +19,8 @@
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/render/sdl/SdlWindow.h"
 #include "engine/scene/Scene.h"
+
+#include "bench/BareWindow.h"
 
 // Every heap allocation of the process is counted. (GCC takes the free() in the
 // replaced delete for a mismatch with the replaced new, which is malloc underneath.)
@@ -62,94 +52,13 @@ void operator delete[](void* p, std::size_t) noexcept {
 
 namespace {
 
+using bare::ChildRun;
+using bare::GatewatchPath;
+using bare::HaveDisplay;
+using bare::RunChild;
+using bare::SelfPath;
+
 constexpr int kWidth = 1080, kHeight = 1920;
-
-// The bare window: SDL2, an OpenGL 3.3 core context, one clear and one swap.
-int BareWindow() {
-    gw::SdlWindow window;
-    std::string error;
-    if (!window.Open({"bare", kWidth, kHeight, false, false}, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 1;
-    }
-    glClearColor(0.5f, 0.7f, 0.9f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    window.Swap();
-    glFinish();
-    // The first frame is on screen: tell the benchmark, as gatewatch does.
-    if (const char* fd = std::getenv("GATEWATCH_FIRST_FRAME_FD");
-        fd && write(std::atoi(fd), "1", 1) < 0)
-        return 1;
-    return 0;
-}
-
-std::string SelfPath() {
-    char path[4096] = {};
-    ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-    return n > 0 ? std::string(path, static_cast<size_t>(n)) : std::string();
-}
-
-// The game beside this program, or one folder up (benchmarks build into bench/).
-std::string GatewatchPath() {
-    std::string dir = SelfPath().substr(0, SelfPath().rfind('/'));
-    for (int up = 0; up < 2; ++up) {
-        std::string candidate = dir + "/gatewatch";
-        if (access(candidate.c_str(), X_OK) == 0) return candidate;
-        dir = dir.substr(0, dir.rfind('/'));
-    }
-    return "gatewatch";
-}
-
-struct ChildRun {
-    double firstFrame = 0.0;  // seconds from the start to the first frame shown
-    double exit = 0.0;        // seconds from the start to the end of the process
-    long peakKilobytes = 0;
-    int status = -1;
-};
-
-// Starts a program with a pipe on descriptor 3 on which it reports its first frame.
-ChildRun RunChild(const std::vector<std::string>& args) {
-    ChildRun run;
-    int report[2];
-    if (pipe(report) != 0) return run;
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    std::vector<std::string> env = {"GATEWATCH_FIRST_FRAME_FD=3"};
-    for (char** e = environ; *e; ++e) env.emplace_back(*e);
-    std::vector<char*> envp;
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, report[1], 3);
-    const auto start = std::chrono::steady_clock::now();
-    const auto since = [&] {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    };
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
-        close(report[1]);
-        char byte = 0;
-        if (read(report[0], &byte, 1) == 1) run.firstFrame = since();
-        rusage usage{};
-        wait4(pid, &run.status, 0, &usage);
-        run.exit = since();
-        run.peakKilobytes = usage.ru_maxrss;
-    } else {
-        close(report[1]);
-    }
-    close(report[0]);
-    posix_spawn_file_actions_destroy(&actions);
-    return run;
-}
-
-bool HaveDisplay(benchmark::State& state) {
-    if (std::getenv("DISPLAY")) return true;
-    state.SkipWithError("no DISPLAY: run under xvfb-run");
-    return false;
-}
 
 // Start to first frame, with the peak memory of the process and the time to its end.
 void Startup(benchmark::State& state, const std::vector<std::string>& args) {
@@ -159,7 +68,7 @@ void Startup(benchmark::State& state, const std::vector<std::string>& args) {
            exits = 0.0;  // the least disturbed run is the fairer figure on a busy machine
     for (auto _ : state) {
         ChildRun run = RunChild(args);
-        if (!WIFEXITED(run.status) || WEXITSTATUS(run.status) != 0 || run.firstFrame <= 0.0) {
+        if (!run.Ok()) {
             state.SkipWithError("the program did not show a frame");
             return;
         }
@@ -174,7 +83,7 @@ void Startup(benchmark::State& state, const std::vector<std::string>& args) {
 }
 
 void BM_StartupBareWindow(benchmark::State& state) {
-    Startup(state, {SelfPath(), "--bare-window"});
+    Startup(state, {SelfPath(), "--bare-window", "1080x1920"});
 }
 
 void BM_StartupDemo(benchmark::State& state) {
@@ -193,12 +102,7 @@ void BM_FrameBareWindow(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
-    for (auto _ : state) {
-        glClearColor(0.5f, 0.7f, 0.9f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
-        window.Swap();
-        glFinish();
-    }
+    for (auto _ : state) bare::ClearAndSwap(window);
 }
 
 // The demo with 20 drifting sprites and its meshes, stepped and drawn each frame.
@@ -254,7 +158,7 @@ BENCHMARK(BM_FrameDemo)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::strcmp(argv[1], "--bare-window") == 0) return BareWindow();
+    if (int bare = bare::BareWindowFromArgs(argc, argv); bare >= 0) return bare;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,0 +1,205 @@
+// The game in a window beside the bare window that clears and swaps at the same size, in
+// the same run: wall and CPU time per frame of the menu and of a level in play (the
+// `x_floor` counters are the ratios), and the window's memory over 1, 30 and 300 levels
+// played by the bot. Needs a display:
+//   xvfb-run -a -s "-screen 0 1080x1920x24" build/bench/bench_game_window
+// With Mesa's software GL, LP_NUM_THREADS=1 keeps its drawing on one thread, so the CPU
+// figures count all the work a frame costs.
+#include <time.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include <benchmark/benchmark.h>
+
+#include "app/Bot.h"
+#include "engine/render/Portraits.h"
+#include "engine/render/gl/GlRenderer.h"
+#include "engine/render/sdl/SdlWindow.h"
+#include "engine/scene/Scene.h"
+#include "game/content/GameScene.h"
+#include "game/core/UIManager.h"
+
+#include "bench/BareWindow.h"
+#include "bench/QuietGame.h"
+
+namespace {
+
+double CpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+double WallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+double ResidentMegabytes() {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1048576.0;
+}
+
+// Per-frame wall and CPU seconds of a timed loop.
+struct FrameCost {
+    double wall = 0.0, cpu = 0.0;
+};
+std::map<std::pair<int, int>, FrameCost> floors;  // by window size
+
+template <class Frame>
+FrameCost TimeFrames(benchmark::State& state, Frame frame) {
+    const double wall0 = WallSeconds(), cpu0 = CpuSeconds();
+    for (auto _ : state) frame();
+    const double frames = static_cast<double>(state.iterations());
+    return {(WallSeconds() - wall0) / frames, (CpuSeconds() - cpu0) / frames};
+}
+
+void Report(benchmark::State& state, const FrameCost& cost, std::pair<int, int> size) {
+    state.counters["wall_ms"] = cost.wall * 1000.0;
+    state.counters["cpu_ms"] = cost.cpu * 1000.0;
+    if (auto floor = floors.find(size); floor != floors.end()) {
+        state.counters["wall_x_floor"] = cost.wall / floor->second.wall;
+        state.counters["cpu_x_floor"] = cost.cpu / floor->second.cpu;
+    }
+}
+
+void BM_BareWindow(benchmark::State& state) {
+    if (!bare::HaveDisplay(state)) return;
+    const std::pair<int, int> size{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
+    gw::SdlWindow window;
+    std::string error;
+    if (!window.Open({"bare", size.first, size.second, false, false}, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    for (int i = 0; i < 10; ++i) bare::ClearAndSwap(window);
+    const FrameCost cost = TimeFrames(state, [&] { bare::ClearAndSwap(window); });
+    floors[size] = cost;
+    Report(state, cost, size);
+}
+
+// The game scene in a window of this size, built as the game builds it.
+struct WindowedGame : QuietGame {
+    bench::QuietAds ads;
+    gw::SdlWindow window;
+    gw::GlRenderer renderer;
+    std::unique_ptr<gw::Scene> scene;
+    std::string error;
+
+    WindowedGame(int width, int height) {
+        gw::SetAds(&ads);
+        if (!window.Open({"Gatewatch", width, height, false, false}, error) ||
+            !renderer.Init(error))
+            return;
+        gw::SetPortraits(&renderer.Portraits());
+        scene = std::make_unique<gw::Scene>();
+        gw::BuildGameScene(*scene);
+    }
+    ~WindowedGame() {
+        scene.reset();
+        gw::SetPortraits(nullptr);
+        gw::SetAds(nullptr);
+    }
+    void Draw() {
+        const glm::ivec2 size = window.DrawableSize();
+        renderer.Draw(*scene, size.x, size.y);
+        window.Swap();
+        glFinish();
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            scene->Step();
+            Draw();
+        }
+    }
+};
+
+// The menu over the stored level, or (inLevel) that level in play with its queue walking up.
+void GameFrames(benchmark::State& state, bool inLevel) {
+    if (!bare::HaveDisplay(state)) return;
+    const std::pair<int, int> size{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
+    WindowedGame game(size.first, size.second);
+    if (!game.scene) {
+        state.SkipWithError(game.error.c_str());
+        return;
+    }
+    game.Frames(30);
+    if (inLevel) {
+        UIManager& ui = *UIManager::instance;
+        ui.playBtn->Click();
+        game.Frames(60);
+        ui.okBtn->Click();
+        game.Frames(120);
+    }
+    const FrameCost cost = TimeFrames(state, [&] { game.Frames(1); });
+    Report(state, cost, size);
+    state.counters["mesh_draws"] = game.renderer.LastStats().meshDraws;
+    state.counters["ui_batches"] = game.renderer.LastStats().uiBatches;
+}
+
+void BM_Menu(benchmark::State& state) {
+    GameFrames(state, false);
+}
+void BM_LevelInPlay(benchmark::State& state) {
+    GameFrames(state, true);
+}
+
+// The bot plays 300 levels in a window; every 30th frame is drawn (enough for every
+// visitor, portrait and picture to reach the GPU).
+void BM_WindowMemoryOverLevels(benchmark::State& state) {
+    if (!bare::HaveDisplay(state)) return;
+    WindowedGame game(540, 960);
+    if (!game.scene) {
+        state.SkipWithError(game.error.c_str());
+        return;
+    }
+    const double start = ResidentMegabytes();
+    int frame = 0;
+    const std::function<void()> draw = [&] {
+        if (++frame % 30 == 0) game.Draw();
+    };
+    std::fflush(stdout);
+    const int saved = dup(STDOUT_FILENO);
+    std::freopen("/dev/null", "w", stdout);  // the bot's report lines
+    for (auto _ : state) {
+        for (const auto& [levels, counter] : {std::pair{1, "MB_after_1"}, std::pair{29, "MB_after_30"},
+                                               std::pair{270, "MB_after_300"}}) {
+            gw::Options options;
+            options.levels = levels;
+            gw::RunBot(*game.scene, options, draw);
+            state.counters[counter] = ResidentMegabytes();
+        }
+    }
+    std::fflush(stdout);
+    dup2(saved, STDOUT_FILENO);
+    close(saved);
+    state.counters["MB_at_start"] = start;
+}
+
+void Sizes(benchmark::internal::Benchmark* b) {
+    b->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond)->MinTime(2.0);
+}
+
+BENCHMARK(BM_BareWindow)->Apply(Sizes);
+BENCHMARK(BM_Menu)->Apply(Sizes);
+BENCHMARK(BM_LevelInPlay)->Apply(Sizes);
+BENCHMARK(BM_WindowMemoryOverLevels)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
