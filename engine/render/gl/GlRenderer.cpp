@@ -278,6 +278,22 @@ Light* FirstLight(SceneObject& at) {
     return nullptr;
 }
 
+// The scene's light as the mesh shader takes it.
+struct Lighting {
+    glm::vec3 direction{0.0f, -1.0f, 0.0f};
+    glm::vec3 color{1.0f};
+    glm::vec3 ambient{0.0f};
+};
+
+// Pictures the renderer still owes (portraits): drawn the moment something shows them.
+class WaitingPictures {
+public:
+    virtual void DrawIfWaiting(const Sprite& sprite) = 0;
+
+protected:
+    ~WaitingPictures() = default;
+};
+
 // Sprites packed into shared pages; one texture per sprite too big for a page.
 class GlSpriteTextures : public SpriteTextures {
 public:
@@ -293,6 +309,8 @@ public:
     bool Resolve(const SpriteRef& sprite, uint32_t& texture, glm::vec4& uvRect) override {
         if (!sprite) return false;
         EnsurePainted(*sprite);
+        if (waiting && sprite->pixels.empty() && sprite->textureId == 0)
+            waiting->DrawIfWaiting(*sprite);
         // Pictures drawn by the renderer itself (portraits) carry their texture already.
         if (sprite->pixels.empty() && sprite->textureId != 0 && IsForeign(*sprite)) {
             texture = sprite->textureId;
@@ -309,6 +327,8 @@ public:
         uvRect = e.uvRect;
         return true;
     }
+
+    WaitingPictures* waiting = nullptr;
 
     void AddForeign(GLuint texture) { foreign_.push_back(texture); }
     void RemoveForeign(GLuint texture) { std::erase(foreign_, texture); }
@@ -436,7 +456,7 @@ struct GpuMesh {
 
 }  // namespace
 
-struct GlRenderer::Impl : public PortraitStudio {
+struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
     GLuint meshProgram = 0, skyProgram = 0, uiProgram = 0;
     MeshUniforms mu{};
     GLint skyTop = -1, skyBottom = -1, uiProjection = -1;
@@ -447,7 +467,7 @@ struct GlRenderer::Impl : public PortraitStudio {
     GlSpriteTextures sprites;
     std::unordered_map<const Mesh*, GpuMesh> meshes;
     RenderList list;
-    UiMesh ui;
+    UiMesh worldUi, overlayUi;
     PixelRect viewport;  // the whole drawable: the scene fills it
     Rect uiArea;         // the same in canvas pixels: the UI's column and what lies beside it
     Stats stats;
@@ -462,7 +482,17 @@ struct GlRenderer::Impl : public PortraitStudio {
         std::weak_ptr<Sprite> sprite;
         GLuint texture = 0;
     };
+    struct FrozenPortrait {
+        std::weak_ptr<Sprite> sprite;
+        PortraitShot shot;
+        Lighting light;
+        glm::vec3 eye{0.0f};
+        glm::mat4 viewProjection{1.0f};
+        std::vector<std::unique_ptr<MeshRenderer>> parts;  // the subject's renderers, copied
+        std::vector<DrawItem> items;                       // drawing them
+    };
     std::vector<PendingPortrait> pendingPortraits;
+    std::vector<FrozenPortrait> waitingPortraits;
     std::vector<PortraitTarget> portraitTargets;
     RenderList portraitList;
 
@@ -505,6 +535,7 @@ struct GlRenderer::Impl : public PortraitStudio {
         glUniform1i(glGetUniformLocation(uiProgram, "uGlyphs"), 1);
         glUseProgram(meshProgram);
         glUniform1i(mu.mainTex, 0);
+        sprites.waiting = this;
 
         glGenVertexArrays(1, &emptyVao);
         glGenVertexArrays(1, &uiVao);
@@ -600,16 +631,25 @@ struct GlRenderer::Impl : public PortraitStudio {
         }
     }
 
-    void SetLighting(Scene& scene, const Camera* camera, glm::vec3 cameraPos) {
+    static Lighting LightingOf(Scene& scene) {
         Light fallback;
         const Light* light = FirstLight(scene.Root());
         if (!light) light = &fallback;
-        glm::vec3 dir = glm::length(light->direction) > 0.0f ? glm::normalize(light->direction)
-                                                             : glm::vec3(0, -1, 0);
-        glUniform3fv(mu.lightDir, 1, glm::value_ptr(dir));
-        glm::vec3 color = light->color * light->intensity;
-        glUniform3fv(mu.lightColor, 1, glm::value_ptr(color));
-        glUniform3fv(mu.ambient, 1, glm::value_ptr(light->ambient));
+        Lighting l;
+        if (glm::length(light->direction) > 0.0f) l.direction = glm::normalize(light->direction);
+        l.color = light->color * light->intensity;
+        l.ambient = light->ambient;
+        return l;
+    }
+
+    void SetLighting(Scene& scene, const Camera* camera, glm::vec3 cameraPos) {
+        SetLighting(LightingOf(scene), camera, cameraPos);
+    }
+
+    void SetLighting(const Lighting& light, const Camera* camera, glm::vec3 cameraPos) {
+        glUniform3fv(mu.lightDir, 1, glm::value_ptr(light.direction));
+        glUniform3fv(mu.lightColor, 1, glm::value_ptr(light.color));
+        glUniform3fv(mu.ambient, 1, glm::value_ptr(light.ambient));
         glUniform3fv(mu.cameraPos, 1, glm::value_ptr(cameraPos));
         glm::vec4 fog = camera ? camera->fogColor : glm::vec4(0.0f);
         glm::vec2 range =
@@ -704,7 +744,6 @@ struct GlRenderer::Impl : public PortraitStudio {
 
     void DrawUi(const UiMesh& mesh, const glm::mat4& projection, bool inWorld) {
         if (mesh.Indices().empty()) return;
-        UploadGlyphs();
         glUseProgram(uiProgram);
         glUniformMatrix4fv(uiProjection, 1, GL_FALSE, glm::value_ptr(projection));
         glBindVertexArray(uiVao);
@@ -772,7 +811,11 @@ struct GlRenderer::Impl : public PortraitStudio {
         return sprite;
     }
 
-    void DrawPortraits(Scene& scene) {
+    // A portrait is frozen in the first frame after it is asked for (the subject's build,
+    // pose and materials of that moment, as copies) and drawn when a frame first shows it,
+    // or in a later frame that has nothing else to draw, so none of them delays the first
+    // frames. The picture is the same whenever it is drawn.
+    void FreezePortraits(Scene& scene) {
         for (auto it = portraitTargets.begin(); it != portraitTargets.end();) {
             if (it->sprite.expired()) {
                 sprites.RemoveForeign(it->texture);
@@ -782,18 +825,67 @@ struct GlRenderer::Impl : public PortraitStudio {
                 ++it;
             }
         }
+        std::erase_if(waitingPortraits, [](const FrozenPortrait& p) { return p.sprite.expired(); });
         if (pendingPortraits.empty()) return;
+        const Lighting light = LightingOf(scene);
         for (PendingPortrait& p : pendingPortraits) {
             SceneObject* subject = p.subject.Get();
             if (!subject || p.sprite.use_count() <= 1) continue;  // gone, or nobody wants it
-            DrawPortrait(scene, *subject, p.shot, p.sprite);
+            waitingPortraits.push_back(Freeze(*subject, p.shot, p.sprite, light));
         }
         pendingPortraits.clear();
     }
 
-    void DrawPortrait(Scene& scene, SceneObject& subject, const PortraitShot& shot,
-                      const SpriteRef& out) {
-        const int w = std::max(1, shot.width), h = std::max(1, shot.height);
+    FrozenPortrait Freeze(SceneObject& subject, const PortraitShot& shot, const SpriteRef& out,
+                          const Lighting& light) {
+        FrozenPortrait f;
+        f.sprite = out;
+        f.shot = shot;
+        f.shot.width = std::max(1, shot.width);
+        f.shot.height = std::max(1, shot.height);
+        f.light = light;
+        const glm::mat4& world = subject.WorldMatrix();
+        const glm::vec3 eye(world * glm::vec4(shot.eye, 1.0f));
+        const glm::vec3 target(world * glm::vec4(shot.target, 1.0f));
+        const glm::vec3 up = glm::normalize(glm::vec3(world[1]));
+        const CameraView view = MakeLookAtView(
+            eye, target, up, shot.fieldOfView,
+            static_cast<float>(f.shot.width) / static_cast<float>(f.shot.height), 0.05f, 100.0f);
+        f.eye = view.position;
+        f.viewProjection = view.ViewProjection();
+        portraitList.Build(subject, view.position);
+        std::unordered_map<const MeshRenderer*, MeshRenderer*> copies;
+        for (DrawItem item : portraitList.Items()) {
+            MeshRenderer*& copy = copies[item.renderer];
+            if (!copy) {
+                copy = f.parts.emplace_back(std::make_unique<MeshRenderer>()).get();
+                copy->mesh = item.renderer->mesh;
+                copy->materials = item.renderer->materials;
+            }
+            if (item.submesh < copy->materials.size()) item.material = &copy->materials[item.submesh];
+            item.renderer = copy;
+            f.items.push_back(item);
+        }
+        return f;
+    }
+
+    // Draws the waiting portrait of this sprite now, if there is one.
+    void DrawIfWaiting(const Sprite& sprite) override {
+        for (auto it = waitingPortraits.begin(); it != waitingPortraits.end(); ++it) {
+            if (it->sprite.lock().get() != &sprite) continue;
+            FrozenPortrait frozen = std::move(*it);
+            waitingPortraits.erase(it);
+            DrawFrozen(frozen);
+            return;
+        }
+    }
+
+    void DrawFrozen(const FrozenPortrait& f) {
+        const SpriteRef out = f.sprite.lock();
+        if (!out) return;
+        // The sub-meshes' textures first (a texture may itself be a waiting portrait).
+        for (const DrawItem& item : f.items) ResolveTexture(*item.material);
+        const int w = f.shot.width, h = f.shot.height;
         GLuint color = 0, depth = 0, fbo = 0;
         glGenTextures(1, &color);
         glBindTexture(GL_TEXTURE_2D, color);
@@ -810,21 +902,14 @@ struct GlRenderer::Impl : public PortraitStudio {
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+            glDisable(GL_SCISSOR_TEST);
             glViewport(0, 0, w, h);
-            glClearColor(shot.background.r, shot.background.g, shot.background.b,
-                         shot.background.a);
+            const glm::vec4& bg = f.shot.background;
+            glClearColor(bg.r, bg.g, bg.b, bg.a);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            const glm::mat4 world = subject.WorldMatrix();
-            const glm::vec3 eye(world * glm::vec4(shot.eye, 1.0f));
-            const glm::vec3 target(world * glm::vec4(shot.target, 1.0f));
-            const glm::vec3 up = glm::normalize(glm::vec3(world[1]));
-            CameraView view =
-                MakeLookAtView(eye, target, up, shot.fieldOfView,
-                               static_cast<float>(w) / static_cast<float>(h), 0.05f, 100.0f);
-            portraitList.Build(subject, view.position);
             glUseProgram(meshProgram);
-            SetLighting(scene, nullptr, view.position);
-            DrawMeshes(portraitList, view.ViewProjection());
+            SetLighting(f.light, nullptr, f.eye);
+            DrawMeshes(f.items, 0, f.items.size(), f.viewProjection);
             out->textureId = color;
             out->uvRect = {0, 1, 1, 0};  // GL rows go upwards: the picture's top is at v = 1
             portraitTargets.push_back({out, color});
@@ -837,36 +922,61 @@ struct GlRenderer::Impl : public PortraitStudio {
         glDeleteFramebuffers(1, &fbo);
         glDeleteRenderbuffers(1, &depth);
         if (color) glDeleteTextures(1, &color);
+        glViewport(0, 0, viewport.width, viewport.height);
+    }
+
+    void DrawOneWaitingPortrait() {
+        if (waitingPortraits.empty()) return;
+        FrozenPortrait frozen = std::move(waitingPortraits.front());
+        waitingPortraits.erase(waitingPortraits.begin());
+        DrawFrozen(frozen);
+    }
+
+    void ResolveTexture(const Material& m) {
+        uint32_t texture = 0;
+        glm::vec4 uvRect;
+        if (SpriteRef main = m.MainTexture()) sprites.Resolve(main, texture, uvRect);
     }
 
     // --- the frame ------------------------------------------------------------
 
+    // Everything that uploads (sprites, waiting portraits) happens before the first draw
+    // call into the window, so the GPU never waits for a picture in the middle of a frame.
     void Draw(Scene& scene, int width, int height) {
         stats = {};
         if (++frames % 300 == 0) {
             SweepMeshes();
             sprites.Sweep();
         }
-        DrawPortraits(scene);
-
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glDisable(GL_SCISSOR_TEST);
+        FreezePortraits(scene);
         viewport = {0, 0, std::max(width, 1), std::max(height, 1)};
         uiArea = DrawableInCanvas(viewport.width, viewport.height);
-        glViewport(0, 0, viewport.width, viewport.height);
-        glClearColor(0.08f, 0.09f, 0.12f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
         // The scene across the whole window; the canvas's column sees what a phone would.
         Camera* camera = FindMainCamera(scene);
         const float aspect =
             static_cast<float>(viewport.width) / static_cast<float>(viewport.height);
+        CameraView view;
+        worldUi.Clear();
+        if (camera) {
+            view = MakeCameraView(*camera, aspect, SceneFieldOfView(camera->fieldOfView, aspect));
+            list.Build(scene.Root(), view.position);
+            for (const DrawItem& item : list.Items()) ResolveTexture(*item.material);
+            worldUi.BuildWorld(scene, sprites);
+        }
+        overlayUi.Clear();
+        overlayUi.BuildOverlay(scene, sprites, uiArea);
+        if (frames > 1) DrawOneWaitingPortrait();  // the first frame has enough to do
+        UploadGlyphs();
+
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDisable(GL_SCISSOR_TEST);
+        glViewport(0, 0, viewport.width, viewport.height);
+        glClearColor(0.08f, 0.09f, 0.12f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         if (!camera) {
             DrawSky(Camera());
         } else {
-            CameraView view = MakeCameraView(*camera, aspect,
-                                             SceneFieldOfView(camera->fieldOfView, aspect));
-            list.Build(scene.Root(), view.position);
             const auto& items = list.Items();
             const size_t opaque = static_cast<size_t>(
                 std::find_if(items.begin(), items.end(),
@@ -879,16 +989,12 @@ struct GlRenderer::Impl : public PortraitStudio {
             DrawSky(*camera);
             glUseProgram(meshProgram);
             DrawMeshes(items, opaque, items.size(), view.ViewProjection());
-            ui.Clear();
-            ui.BuildWorld(scene, sprites);
-            DrawUi(ui, view.ViewProjection(), true);
+            DrawUi(worldUi, view.ViewProjection(), true);
         }
-        ui.Clear();
-        ui.BuildOverlay(scene, sprites, uiArea);
         // The canvas in its column, centred in the window.
         const glm::mat4 canvas = glm::ortho(uiArea.min.x, uiArea.max.x, uiArea.min.y,
                                             uiArea.max.y, -1000.0f, 1000.0f);
-        DrawUi(ui, canvas, false);
+        DrawUi(overlayUi, canvas, false);
     }
 };
 
