@@ -10,19 +10,27 @@ void AudioSource::Play() {
     if (clip) AudioMixer::Instance().Start(*this, clip, 1.0f, loop, false);
 }
 
-void AudioSource::Stop() { AudioMixer::Instance().StopSource(*this, false); }
+void AudioSource::Stop() {
+    AudioMixer::Instance().StopSource(*this, false);
+}
 
 void AudioSource::PlayOneShot(AudioClipRef c, float volumeScale) {
     if (c) AudioMixer::Instance().Start(*this, std::move(c), volumeScale, false, true);
 }
 
-bool AudioSource::IsPlaying() const { return AudioMixer::Instance().IsPlaying(*this); }
+bool AudioSource::IsPlaying() const {
+    return AudioMixer::Instance().IsPlaying(*this);
+}
 
 void AudioSource::OnEnable() {
     if (playOnEnable) Play();
 }
-void AudioSource::OnDisable() { AudioMixer::Instance().StopSource(*this, true); }
-void AudioSource::OnDestroy() { AudioMixer::Instance().StopSource(*this, true); }
+void AudioSource::OnDisable() {
+    AudioMixer::Instance().StopSource(*this, true);
+}
+void AudioSource::OnDestroy() {
+    AudioMixer::Instance().StopSource(*this, true);
+}
 
 AudioMixer& AudioMixer::Instance() {
     static AudioMixer mixer;
@@ -32,7 +40,8 @@ AudioMixer& AudioMixer::Instance() {
 void AudioMixer::Start(AudioSource& s, AudioClipRef clip, float volume, bool loop, bool oneShot) {
     if (!clip || clip->samples.empty()) return;
     if (voices_.size() >= kMaxVoices) {
-        auto oldest = std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.oneShot; });
+        auto oldest =
+            std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.oneShot; });
         if (oldest == voices_.end()) return;
         voices_.erase(oldest);
     }

@@ -1,8 +1,8 @@
 #include "engine/audio/Score.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cctype>
+#include <charconv>
 #include <map>
 #include <numeric>
 #include <sstream>
@@ -13,10 +13,10 @@ namespace {
 // The drums of the General MIDI percussion channel, by the names scores use.
 const std::map<std::string, int, std::less<>>& Drums() {
     static const std::map<std::string, int, std::less<>> drums = {
-        {"kick", 36},    {"rim", 37},      {"snare", 38},  {"clap", 39},     {"hat", 42},
-        {"pedal", 44},   {"openhat", 46},  {"crash", 49},  {"ride", 51},     {"tamb", 54},
-        {"cowbell", 56}, {"bongo", 60},    {"lowbongo", 61}, {"conga", 63},  {"shaker", 70},
-        {"claves", 75},  {"wood", 76},     {"lowwood", 77}, {"mutetri", 80}, {"triangle", 81},
+        {"kick", 36},    {"rim", 37},     {"snare", 38},    {"clap", 39},    {"hat", 42},
+        {"pedal", 44},   {"openhat", 46}, {"crash", 49},    {"ride", 51},    {"tamb", 54},
+        {"cowbell", 56}, {"bongo", 60},   {"lowbongo", 61}, {"conga", 63},   {"shaker", 70},
+        {"claves", 75},  {"wood", 76},    {"lowwood", 77},  {"mutetri", 80}, {"triangle", 81},
     };
     return drums;
 }
@@ -50,11 +50,21 @@ std::optional<int> Key(std::string_view s) {
     if (s.size() < 2 || s[0] < 'a' || s[0] > 'g') return std::nullopt;
     int key = kSteps[s[0] - 'a'];
     size_t i = 1;
-    if (s[i] == '#') key += 1, ++i;
-    else if (s[i] == 'b' && i + 1 < s.size()) key -= 1, ++i;
+    if (s[i] == '#')
+        key += 1, ++i;
+    else if (s[i] == 'b' && i + 1 < s.size())
+        key -= 1, ++i;
     auto octave = Whole(s.substr(i));
     if (!octave) return std::nullopt;
     return 12 * (*octave + 1) + key;
+}
+
+// A comment starts with "#" at the start of a line or after a blank (c#4 is a note).
+size_t CommentStart(const std::string& line) {
+    for (size_t i = 0; i < line.size(); ++i)
+        if (line[i] == '#' && (i == 0 || std::isspace(static_cast<unsigned char>(line[i - 1]))))
+            return i;
+    return line.size();
 }
 
 struct Cursor {
@@ -71,8 +81,9 @@ public:
         int number = 0;
         while (std::getline(in, line)) {
             ++number;
-            if (size_t hash = line.find('#'); hash != std::string::npos) line.resize(hash);
-            const bool indented = !line.empty() && std::isspace(static_cast<unsigned char>(line[0]));
+            line.resize(CommentStart(line));
+            const bool indented =
+                !line.empty() && std::isspace(static_cast<unsigned char>(line[0]));
             std::istringstream words(line);
             std::vector<std::string> tokens;
             for (std::string w; words >> w;) tokens.push_back(w);
@@ -85,7 +96,8 @@ public:
         }
         const double end = std::transform_reduce(
             score_.parts.begin(), score_.parts.end(), 0.0,
-            [](double a, double b) { return std::max(a, b); }, [](const ScorePart& p) { return p.End(); });
+            [](double a, double b) { return std::max(a, b); },
+            [](const ScorePart& p) { return p.End(); });
         if (score_.beats <= 0.0) score_.beats = end;
         if (score_.loop && end > score_.beats + 1e-9) {
             error = "a note ends after beat " + std::to_string(score_.beats) + " of the loop";
@@ -117,7 +129,8 @@ private:
         if (word == "cut") return one(Number, score_.cut);
         if (word == "gate") return one(Number, score_.gate);
         if (word == "loop" && t.size() == 1) return score_.loop = true, std::string();
-        if (word == "phrase" && t.size() == 2 && std::isupper(static_cast<unsigned char>(t[1][0]))) {
+        if (word == "phrase" && t.size() == 2 &&
+            std::isupper(static_cast<unsigned char>(t[1][0]))) {
             phrase_ = &phrases_[t[1]];
             return {};
         }
@@ -133,13 +146,20 @@ private:
         for (size_t i = 2; i + 1 < t.size(); i += 2) {
             auto v = Whole(t[i + 1]);
             if (!v || *v < 0 || *v > 127) return "bad " + t[i] + " \"" + t[i + 1] + "\"";
-            if (t[i] == "program") part.program = *v;
-            else if (t[i] == "channel" && *v < 16) part.channel = *v;
-            else if (t[i] == "velocity") cursor_.velocity = *v;
-            else if (t[i] == "volume") part.volume = *v;
-            else if (t[i] == "pan") part.pan = *v;
-            else if (t[i] == "reverb") part.reverb = *v;
-            else return "unknown part setting \"" + t[i] + "\"";
+            if (t[i] == "program")
+                part.program = *v;
+            else if (t[i] == "channel" && *v < 16)
+                part.channel = *v;
+            else if (t[i] == "velocity")
+                cursor_.velocity = *v;
+            else if (t[i] == "volume")
+                part.volume = *v;
+            else if (t[i] == "pan")
+                part.pan = *v;
+            else if (t[i] == "reverb")
+                part.reverb = *v;
+            else
+                return "unknown part setting \"" + t[i] + "\"";
         }
         part_ = &part;
         return {};
@@ -181,7 +201,8 @@ private:
             while (!keys.empty()) {
                 const size_t plus = keys.find('+');
                 auto key = Key(keys.substr(0, plus));
-                if (!key || *key < 0 || *key > 127) return "no such note \"" + std::string(token) + "\"";
+                if (!key || *key < 0 || *key > 127)
+                    return "no such note \"" + std::string(token) + "\"";
                 part_->notes.push_back({cursor_.beat, cursor_.length, *key, cursor_.velocity});
                 keys = plus == std::string_view::npos ? std::string_view() : keys.substr(plus + 1);
             }

@@ -8,6 +8,7 @@
 #include "engine/platform/LoggedAttribution.h"
 #include "engine/platform/LoggedLinkOpener.h"
 #include "engine/platform/NoVibrator.h"
+#include "engine/platform/SoundDevice.h"
 #include "engine/platform/Vibrator.h"
 
 namespace gw {
@@ -26,6 +27,7 @@ Slot<AdsBridge, InstantAds> ads;
 Slot<Vibrator, NoVibrator> vibrator;
 Slot<LinkOpener, LoggedLinkOpener> links;
 Slot<Attribution, LoggedAttribution> attribution;
+Slot<SoundDevice, SilentSoundDevice> sound;
 
 }  // namespace
 
@@ -52,6 +54,12 @@ Attribution& AttributionService() {
 }
 void SetAttributionService(Attribution* a) {
     attribution.current = a;
+}
+SoundDevice& Sound() {
+    return sound.Get();
+}
+void SetSound(SoundDevice* device) {
+    sound.current = device;
 }
 
 }  // namespace gw

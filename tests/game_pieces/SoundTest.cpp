@@ -120,7 +120,8 @@ TEST_F(Sound, BindingASecondListenerCallsTheFirstAgain) {
     AudioManager::BindEvent([&](bool on) { heard.push_back(on ? "first on" : "first off"); });
     AudioManager::Switch();
     AudioManager::BindEvent([&](bool on) { heard.push_back(on ? "second on" : "second off"); });
-    EXPECT_EQ(heard, (std::vector<std::string>{"first on", "first off", "first off", "second off"}));
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"first on", "first off", "first off", "second off"}));
 }
 
 TEST_F(Sound, AListenerOfAButtonThatIsGoneIsNotCalled) {
@@ -161,8 +162,8 @@ TEST_F(Sound, TheGameClipsAreNamedAfterTheirScoresAndWaitSilentlyForTheirSound) 
     AudioManager* built = BuildSoundManagers(*managers);
     managers->SetActive(true);
     EXPECT_EQ(LogCount("AudioManager:PlayBgmGateParade"), 1);
-    const std::vector<std::string> names = {"click", "button", "right", "wrong", "coin", "star",
-                                            "pass", "fail", "offer", "earner", "signIn"};
+    const std::vector<std::string> names = {"click", "button", "right", "wrong",  "coin",  "star",
+                                            "pass",  "fail",   "offer", "earner", "signIn"};
     ASSERT_EQ(built->sfxManager->clip_list.size(), static_cast<size_t>(sfx::kCount));
     for (int i = 0; i < sfx::kCount; ++i) {
         EXPECT_EQ(built->sfxManager->clip_list[i]->name, names[i]);

@@ -1,11 +1,14 @@
 #include "engine/audio/sdl/SdlSoundDevice.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include <gtest/gtest.h>
 
+#include "BuildSettings.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Score.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Scene.h"
 
@@ -18,26 +21,66 @@ AudioClipRef Clip(size_t samples) {
     return clip;
 }
 
-TEST(SdlSoundDevice, WithoutAnAudioDeviceLogsOneLineAndStaysSilent) {
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+// The lines a device logs while it opens on SDL's audio driver of that name and renders
+// the bank (on its own thread), with the clips it hands over.
+struct DeviceRun {
+    std::vector<std::string> lines;
+    std::vector<AudioClipRef> clips;
+};
+
+DeviceRun RunDevice(const char* driver, SoundBankMaker bank) {
+    setenv("SDL_AUDIODRIVER", driver, 1);
     SetLogCapture(true);
     SetLogQuiet(true);
+    DeviceRun run;
     {
         SdlSoundDevice device;
-        EXPECT_FALSE(device.IsOpen());
+        device.Start(std::move(bank));
+        device.WaitUntilRendered();
         device.Pump();
+        for (AudioClipRef clip; device.TakeRendered(clip);) run.clips.push_back(clip);
     }
-    auto lines = TakeCapturedLog();
+    run.lines = TakeCapturedLog();
     SetLogQuiet(false);
     SetLogCapture(false);
     unsetenv("SDL_AUDIODRIVER");
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].rfind("sound: ", 0), 0u);
+    return run;
+}
+
+SoundBank OneNote(std::string font) {
+    std::string error;
+    std::optional<Score> score = ParseScore("part p program 12\n  c5:0.25\n", error);
+    score->name = "note";
+    return SoundBank{std::move(font), {*score}};
+}
+
+TEST(SdlSoundDevice, WithoutAnAudioDeviceLogsOneLineAndLoadsNothing) {
+    DeviceRun run = RunDevice("no-such-driver", [] { return OneNote(settings::kSoundFont); });
+    ASSERT_EQ(run.lines.size(), 1u);
+    EXPECT_EQ(run.lines[0].rfind("sound: no sound device (", 0), 0u) << run.lines[0];
+    EXPECT_TRUE(run.clips.empty());
+}
+
+TEST(SdlSoundDevice, WithoutTheSoundFontLogsOneLineAndPlaysSilently) {
+    DeviceRun run = RunDevice("dummy", [] { return OneNote("/no/such/font.sf2"); });
+    ASSERT_EQ(run.lines.size(), 1u);
+    EXPECT_EQ(run.lines[0], "sound: no sound font at /no/such/font.sf2; the game plays silently");
+    EXPECT_TRUE(run.clips.empty());
+}
+
+TEST(SdlSoundDevice, RendersTheBankIntoNamedClipsOffTheMainThread) {
+    if (!std::filesystem::exists(settings::kSoundFont)) GTEST_SKIP() << "no sound font";
+    DeviceRun run = RunDevice("dummy", [] { return OneNote(settings::kSoundFont); });
+    EXPECT_TRUE(run.lines.empty());
+    ASSERT_EQ(run.clips.size(), 1u);
+    EXPECT_EQ(run.clips[0]->name, "note");
+    EXPECT_GT(run.clips[0]->samples.size(), 1000u);
 }
 
 TEST(SdlSoundDevice, PumpFeedsTheMixerSoEffectsEndAndMusicLoops) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     SdlSoundDevice device;
+    device.Open();
     unsetenv("SDL_AUDIODRIVER");
     if (!device.IsOpen()) GTEST_SKIP() << "SDL has no dummy audio driver here";
     Scene scene;

@@ -45,6 +45,7 @@ DesktopPlatform::~DesktopPlatform() {
     SetVibration(nullptr);
     SetLinks(nullptr);
     SetAttributionService(nullptr);
+    SetSound(nullptr);
     if (running == this) running = nullptr;
 }
 
@@ -116,6 +117,7 @@ int DesktopPlatform::Start() {
     SetVibration(vibrator_.get());
     SetLinks(links_.get());
     SetAttributionService(attribution_.get());
+    SetSound(sound_.get());
     started_ = true;
     running = this;
     return 0;

@@ -15,22 +15,45 @@ gw::AudioClipRef Unrendered(const std::string& name) {
     return clip;
 }
 
+// Asks the sound device for the game's sounds at the start, and hands each clip to the
+// player whose list has its name as it arrives.
+class SoundArrivals : public gw::Component {
+public:
+    gw::Ref<BGMManager> music;
+    gw::Ref<SFXManager> effects;
+
+protected:
+    void OnStart() override { gw::Sound().Start(&sounds::Bank); }
+    void OnUpdate() override {
+        gw::AudioClipRef clip;
+        while (gw::Sound().TakeRendered(clip)) {
+            if (BGMManager* bgm = music.Get(); bgm && bgm->TakeLoadedClip(clip) >= 0) continue;
+            if (SFXManager* sfx = effects.Get()) sfx->TakeLoadedClip(clip);
+        }
+    }
+};
+
 }  // namespace
 
 AudioManager* BuildSoundManagers(gw::SceneObject& parent) {
     gw::SceneObject* music = parent.AddChild("BGMManager");
     music->Add<gw::AudioSource>();
     auto* bgm = music->Add<BGMManager>();
-    for (const auto& score : sounds::MusicScores()) bgm->bgm_clip_list.push_back(Unrendered(score.name));
+    for (const auto& score : sounds::MusicScores())
+        bgm->bgm_clip_list.push_back(Unrendered(score.name));
 
     gw::SceneObject* effects = parent.AddChild("SFXManager");
     effects->Add<gw::AudioSource>();
     auto* sfx = effects->Add<SFXManager>();
-    for (const auto& score : sounds::EffectScores()) sfx->clip_list.push_back(Unrendered(score.name));
+    for (const auto& score : sounds::EffectScores())
+        sfx->clip_list.push_back(Unrendered(score.name));
 
     // After both players: its set-up sets their volume from the stored switch.
     auto* manager = parent.AddChild("AudioManager")->Add<AudioManager>();
     manager->sfxManager = sfx;
     manager->bgmManager = bgm;
+    auto* arrivals = parent.AddChild("SoundArrivals")->Add<SoundArrivals>();
+    arrivals->music = bgm;
+    arrivals->effects = sfx;
     return manager;
 }

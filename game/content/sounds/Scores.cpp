@@ -1,5 +1,6 @@
 #include "game/content/sounds/Scores.h"
 
+#include "BuildSettings.h"
 #include "engine/platform/Log.h"
 #include "game/services/SoundEffects.h"
 
@@ -13,7 +14,7 @@ const char* kGateParade = R"(
 tempo 128
 beats 128
 loop
-peak 0.42
+peak 0.34
 
 phrase Open
   e5:0.5 g5 c6:1 g5:0.5 e5 g5:1 | a5:0.5 g5 e5:1 c5:1 e5:1
@@ -91,14 +92,14 @@ part piano program 0 channel 4 velocity 52 reverb 40
   ChordsA ChordsA
   PF PG PEm PAm PF PG PEmAm PDmG
   PC PAm PF PG PC PAm PF PG
-part kit channel 9 velocity 78 reverb 25
+part kit channel 9 velocity 58 reverb 25
   Kit4 Kit4 Kit4 Kit4 Kit4 Kit4 Kit4 Kit Kit Kit Fill
-part hats channel 9 velocity 46 reverb 25
+part hats channel 9 velocity 40 reverb 25
   Hats Hats Hats Hats Hats Hats Hats Hats
   Hats Hats Hats Hats Hats Hats Hats Hats
   Tambs Tambs Tambs Tambs Tambs Tambs Tambs Tambs
   Hats Hats Hats Hats Hats Hats Hats Hats
-part crash channel 9 velocity 58 reverb 40
+part crash channel 9 velocity 50 reverb 40
   crash:1
 )";
 
@@ -161,7 +162,7 @@ part shine channel 9 velocity 70 reverb 50
 
 const char* kPass = R"(
 tempo 180
-peak 0.48
+peak 0.44
 cut 0.95
 part brass program 61 channel 0 velocity 104 reverb 40
   g4:0.25 c5 e5 c5+e5+g5:1.25
@@ -243,6 +244,14 @@ std::optional<gw::Score> Parse(const ScoreText& score) {
     }
     parsed->name = score.name;
     return parsed;
+}
+
+gw::SoundBank Bank() {
+    gw::SoundBank bank{gw::settings::kSoundFont, {}};
+    for (const auto* list : {&EffectScores(), &MusicScores()})
+        for (const ScoreText& text : *list)
+            if (auto score = Parse(text)) bank.scores.push_back(std::move(*score));
+    return bank;
 }
 
 }  // namespace sounds

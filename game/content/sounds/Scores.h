@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/audio/Score.h"
+#include "engine/platform/SoundDevice.h"
 
 namespace sounds {
 
@@ -20,5 +21,9 @@ const std::vector<ScoreText>& EffectScores();
 
 // The score of a text, named after it; nothing (after one log line) when it has a fault.
 std::optional<gw::Score> Parse(const ScoreText& score);
+
+// Every score, effects first (they are short, so buttons sound soon), then the music,
+// with the sound font that plays them.
+gw::SoundBank Bank();
 
 }  // namespace sounds
