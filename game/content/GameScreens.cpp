@@ -258,27 +258,31 @@ void BuildPlayScreen(Object* canvas, UIManager& ui) {
     BuildTips(play, ui);
 }
 
+// An offer over the visitor at the desk: above the ID card and clear of the desk's
+// buttons, so that the player still sees whom it is about.
 Object* OfferPanel(Object* canvas, const std::string& name, const std::string& title,
                    const std::string& takeName, const std::string& takeLabel,
                    const std::string& coinName, gw::Ref<gw::Button>& take,
                    gw::Ref<gw::Button>& decline, UIManager::Object& coin) {
-    gw::Image* panel = uikit::MakePanel(canvas, name, Place{{0, -470}, {900, 560}}, color::kCream);
+    gw::Image* panel = uikit::MakePanel(canvas, name, Place{{0, -200}, {840, 560}}, color::kCream);
     Object* p = &panel->Object();
-    uikit::MakeText(p, "Title", title, Place{{0, 190}, {840, 110}}, 64.0f);
-    Object* coinSpot = uikit::MakeNode(p, coinName, Place{{-150, 50}, {120, 120}});
-    uikit::MakeCoin(coinSpot, "Coin", Place{{0, 0}, {120, 120}});
+    uikit::MakeText(p, "Title", title, Place{{0, 205}, {780, 90}}, 60.0f);
+    Object* coinSpot = uikit::MakeNode(p, coinName, Place{{0, 100}, {110, 110}});
+    uikit::MakeCoin(coinSpot, "Coin", Place{{0, 0}, {110, 110}});
     coin = coinSpot;
-    uikit::MakeText(p, "Reward", "+500", Place{{60, 50}, {260, 110}}, 80.0f, color::kOrange,
-                    gw::Text::Align::MiddleLeft);
-    gw::Button* button = uikit::MakeButton(p, takeName, takeLabel, Place{{40, -100}, {560, 150}},
+    gw::Text* reward = uikit::MakeText(p, "Reward", "+500", Place{{0, 100}, {260, 110}}, 80.0f,
+                                       color::kOrange);
+    uikit::CenterRow({coinSpot, &reward->Object()}, 20.0f);
+    gw::Button* button = uikit::MakeButton(p, takeName, "", Place{{0, -30}, {560, 140}},
                                            color::kOrange, 60.0f);
-    button->Object().FindChild("Text")->SetLocalPosition({40, 4, 0});
-    uikit::MakeImage(&button->Object(), "Video", Place{{-200, 0}, {100, 100}}, color::kWhite,
-                     uikit::VideoSprite());
+    gw::Image* video = uikit::MakeImage(&button->Object(), "Video", Place{{0, 0}, {96, 96}},
+                                        color::kWhite, uikit::VideoSprite());
+    gw::Text* label = uikit::MakeButtonLabel(&button->Object(), takeLabel, {300, 120}, 60.0f);
+    uikit::CenterRow({&video->Object(), &label->Object()}, 24.0f);
     take = button;
     gw::Button* no =
         uikit::MakeButton(p, name == "dancePanel" ? "danceNoThanksBtn" : "bribeNoThanksBtn",
-                          "No thanks", Place{{0, -230}, {340, 90}}, color::kGrey, 44.0f);
+                          "No thanks", Place{{0, -195}, {320, 84}}, color::kGrey, 42.0f);
     decline = no;
     uikit::PopIn(p);
     uikit::Hidden(p);
@@ -293,6 +297,11 @@ void BuildOffers(Object* canvas, UIManager& ui, DanceBribeOffer& offers) {
     gw::Text* countdown = uikit::MakeText(canvas, "timerText", "10", Place{{0, 560}, {400, 300}},
                                           240.0f, color::kGold);
     countdown->outlineWidth = 10.0f;
+    // What the number counts, above it and pulsing with it.
+    gw::Text* caption = uikit::MakeText(&countdown->Object(), "Caption", "Dancing…",
+                                        Place{{0, 170}, {520, 90}}, 72.0f, color::kWhite);
+    caption->outlineWidth = 6.0f;
+    caption->outlineColor = color::kInk;
     countdown->Object().Add<SecondTimer>();
     ui.timerText = &countdown->Object();
     uikit::Hidden(countdown);
@@ -318,19 +327,28 @@ void BuildPassPanel(Object* canvas, UIManager& ui) {
         uikit::PopInAfter(star, 0.35f + 0.3f * static_cast<float>(i), burst);
         ui.passStars[static_cast<size_t>(i)] = star;
     }
-    uikit::MakeCoin(p, "RewardCoin", Place{{-140, 40}, {120, 120}});
-    ui.passCoinText = uikit::MakeText(p, "passCoinText", " + 0", Place{{70, 40}, {320, 130}}, 96.0f,
-                                      color::kOrange, gw::Text::Align::MiddleLeft);
+    // The rows are centred for the usual two-digit reward; the amount is set at the pass.
+    gw::Image* rewardCoin = uikit::MakeCoin(p, "RewardCoin", Place{{0, 40}, {120, 120}});
+    ui.passCoinText = uikit::MakeText(p, "passCoinText", " + 90", Place{{0, 40}, {320, 130}},
+                                      96.0f, color::kOrange);
+    uikit::CenterRow({&rewardCoin->Object(), &ui.passCoinText->Object()}, 10.0f);
+    ui.passCoinText->text = " + 0";
     gw::Button* twice =
         uikit::MakeButton(p, "claimx2Btn", "", Place{{0, -170}, {620, 170}}, color::kOrange);
     Object* t = &twice->Object();
-    uikit::MakeImage(t, "Video", Place{{-215, 0}, {110, 110}}, color::kWhite, uikit::VideoSprite());
-    uikit::MakeText(t, "Times", "x2", Place{{-80, 4}, {140, 120}}, 80.0f, color::kWhite)
-        ->outlineWidth = 5.0f;
-    uikit::MakeCoin(t, "Coin", Place{{50, 0}, {90, 90}});
-    ui.passCoinx2Text = uikit::MakeText(t, "passCoinx2Text", "0", Place{{180, 4}, {160, 120}},
-                                        70.0f, color::kWhite, gw::Text::Align::MiddleLeft);
+    gw::Image* video =
+        uikit::MakeImage(t, "Video", Place{{0, 0}, {110, 110}}, color::kWhite, uikit::VideoSprite());
+    gw::Text* times = uikit::MakeText(t, "Times", "x2", Place{{0, 4}, {140, 120}}, 80.0f,
+                                      color::kWhite);
+    times->outlineWidth = 5.0f;
+    gw::Image* coin = uikit::MakeCoin(t, "Coin", Place{{0, 0}, {90, 90}});
+    ui.passCoinx2Text = uikit::MakeText(t, "passCoinx2Text", "90", Place{{0, 4}, {160, 120}},
+                                        70.0f, color::kWhite);
     ui.passCoinx2Text->outlineWidth = 5.0f;
+    uikit::CenterRow({&video->Object(), &times->Object(), &coin->Object(),
+                      &ui.passCoinx2Text->Object()},
+                     14.0f);
+    ui.passCoinx2Text->text = "0";
     ui.claimx2Btn = twice;
     ui.nextBtn =
         uikit::MakeButton(p, "nextBtn", "Next", Place{{0, -380}, {460, 150}}, color::kGreen, 70.0f);

@@ -1,8 +1,10 @@
 #include "game/content/UiKit.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/Scene.h"
@@ -197,14 +199,17 @@ gw::Button* MakeButtonFace(gw::SceneObject* parent, const std::string& name, con
 gw::Button* MakeButton(gw::SceneObject* parent, const std::string& name, const std::string& label,
                        const Place& place, glm::vec4 color, float fontSize) {
     gw::Button* button = MakeButtonFace(parent, name, place, color, 0.3f, 10.0f);
-    gw::SceneObject* object = &button->Object();
-    if (!label.empty()) {
-        gw::Text* text = MakeText(object, "Text", label, Place{{0.0f, 4.0f}, place.size}, fontSize,
-                                  color::kWhite);
-        text->outlineWidth = 4.0f;
-        text->outlineColor = color::kInk;
-    }
+    if (!label.empty()) MakeButtonLabel(&button->Object(), label, place.size, fontSize);
     return button;
+}
+
+gw::Text* MakeButtonLabel(gw::SceneObject* button, const std::string& label, glm::vec2 size,
+                          float fontSize) {
+    gw::Text* text =
+        MakeText(button, "Text", label, Place{{0.0f, 4.0f}, size}, fontSize, color::kWhite);
+    text->outlineWidth = 4.0f;
+    text->outlineColor = color::kInk;
+    return text;
 }
 
 gw::Button* MakeIconButton(gw::SceneObject* parent, const std::string& name, const Place& place,
@@ -239,6 +244,50 @@ gw::Image* MakeFillBar(gw::SceneObject* parent, const std::string& name, const P
 
 gw::Image* MakeCoin(gw::SceneObject* parent, const std::string& name, const Place& place) {
     return MakeImage(parent, name, place, color::kWhite, CoinSprite());
+}
+
+float LabelWidth(const std::string& text, float fontSize) {
+    // Advances of the bold face in ems, by the letter's kind.
+    float ems = 0.0f;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80) {  // one advance for a whole UTF-8 sequence (an ellipsis, a sign)
+            while (i + 1 < text.size() && (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80)
+                ++i;
+            ems += 0.9f;
+        } else if (std::string_view(" !.,:;'|").find(static_cast<char>(c)) != std::string_view::npos ||
+                   c == 'i' || c == 'l' || c == 'j' || c == 'I') {
+            ems += 0.36f;
+        } else if (c == 'm' || c == 'w' || c == 'M' || c == 'W') {
+            ems += 0.98f;
+        } else if (std::isupper(c) || std::isdigit(c) || c == '+') {
+            ems += 0.76f;
+        } else {
+            ems += 0.66f;
+        }
+    }
+    return ems * fontSize;
+}
+
+void CenterRow(const std::vector<gw::SceneObject*>& items, float gap) {
+    std::vector<float> widths;
+    float total = gap * static_cast<float>(items.empty() ? 0 : items.size() - 1);
+    for (gw::SceneObject* item : items) {
+        auto* rect = item->Get<gw::RectTransform>();
+        if (auto* text = item->Get<gw::Text>()) {
+            rect->sizeDelta.x = LabelWidth(text->text, text->fontSize) + 8.0f;
+            text->alignment = gw::Text::Align::MiddleCenter;  // an estimate errs on both sides
+        }
+        widths.push_back(rect->sizeDelta.x);
+        total += rect->sizeDelta.x;
+    }
+    float left = -total * 0.5f;
+    for (size_t i = 0; i < items.size(); ++i) {
+        auto* rect = items[i]->Get<gw::RectTransform>();
+        const glm::vec2 at = rect->AnchoredPosition();
+        rect->SetAnchoredPosition({left + widths[i] * 0.5f, at.y});
+        left += widths[i] + gap;
+    }
 }
 
 gw::PopMotion* PopIn(gw::SceneObject* shown, gw::SceneObject* grows) {

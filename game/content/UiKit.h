@@ -91,6 +91,9 @@ gw::Text* MakeText(gw::SceneObject* parent, const std::string& name, const std::
 // no label object). The button's image is on the same object.
 gw::Button* MakeButton(gw::SceneObject* parent, const std::string& name, const std::string& label,
                        const Place& place, glm::vec4 color = color::kBlue, float fontSize = 56.0f);
+// The white, outlined label of a button, in a child named "Text".
+gw::Text* MakeButtonLabel(gw::SceneObject* button, const std::string& label, glm::vec2 size,
+                          float fontSize = 56.0f);
 // A round icon button: a circle with a sprite on it.
 gw::Button* MakeIconButton(gw::SceneObject* parent, const std::string& name, const Place& place,
                            gw::SpriteRef icon, glm::vec4 color = color::kBlue);
@@ -103,6 +106,13 @@ gw::Image* MakeFillBar(gw::SceneObject* parent, const std::string& name, const P
                        glm::vec4 track = color::kShade, glm::vec4 fill = color::kGreen);
 // A coin picture.
 gw::Image* MakeCoin(gw::SceneObject* parent, const std::string& name, const Place& place);
+
+// Rows of an icon and a label (on a button, beside a coin): the items stand side by side
+// with `gap` between them, centred as a group on their parent's middle; each takes its
+// rectangle's width, and a text's rectangle is first made as wide as its label.
+void CenterRow(const std::vector<gw::SceneObject*>& items, float gap = 16.0f);
+// How wide a label comes out in the game's bold face, from its letters' shapes.
+float LabelWidth(const std::string& text, float fontSize);
 
 // Motion: `shown` pops in (a short scale-and-fade with a little overshoot) each time it
 // is shown and fades out when hidden; with `grows`, the whole of `shown` fades while

@@ -116,13 +116,16 @@ std::shared_ptr<gw::AnimatorController> Build() {
     const int out = c->AddState("out", Walk(0.5f));
     const int dance =
         c->AddState("dance", Clip(0.25f, false,
-                                  {{"Model/ArmL", Channel::Euler, Keys(0.25f, {Z(0), Z(-90)})},
-                                   {"Model/ArmR", Channel::Euler, Keys(0.25f, {Z(0), Z(90)})}}));
+                                  {{"Model/ArmL", Channel::Euler, Keys(0.25f, {Z(0), Z(-150)})},
+                                   {"Model/ArmR", Channel::Euler, Keys(0.25f, {Z(0), Z(150)})}}));
+    // The arms keep above the shoulders, so that a dancer in the lane never reaches into
+    // the posts beside it.
     const int dance1 = c->AddState(  // waving both arms in turn, swaying
         "dance1",
         Clip(0.8f, true,
-             {{"Model/ArmL", Channel::Euler, Keys(0.8f, {Z(-90), Z(-165), Z(-90), Z(-60), Z(-90)})},
-              {"Model/ArmR", Channel::Euler, Keys(0.8f, {Z(90), Z(60), Z(90), Z(165), Z(90)})},
+             {{"Model/ArmL", Channel::Euler,
+               Keys(0.8f, {Z(-150), Z(-172), Z(-150), Z(-125), Z(-150)})},
+              {"Model/ArmR", Channel::Euler, Keys(0.8f, {Z(150), Z(125), Z(150), Z(172), Z(150)})},
               {"Model/Body", Channel::Euler, Keys(0.8f, {Z(0), Z(9), Z(0), Z(-9), Z(0)})},
               {"Model", Channel::Position, Keys(0.8f, {Y(0), Y(0.06f), Y(0), Y(0.06f), Y(0)})}}));
     const int dance2 = c->AddState(  // jumping jacks
@@ -132,12 +135,12 @@ std::shared_ptr<gw::AnimatorController> Build() {
                         {"Model/ArmR", Channel::Euler, Keys(0.6f, {Z(10), Z(165), Z(10)})},
                         {"Model/LegL", Channel::Euler, Keys(0.6f, {Z(0), Z(-16), Z(0)})},
                         {"Model/LegR", Channel::Euler, Keys(0.6f, {Z(0), Z(16), Z(0)})}}));
-    const int dance3 = c->AddState(  // a spin with the arms out
+    const int dance3 = c->AddState(  // a spin with the arms up
         "dance3",
         Clip(1.2f, true,
              {{"Model", Channel::Euler, Keys(1.2f, {Y(0), Y(90), Y(180), Y(270), Y(360)})},
-              {"Model/ArmL", Channel::Euler, Keys(1.2f, {Z(-90), Z(-100), Z(-90)})},
-              {"Model/ArmR", Channel::Euler, Keys(1.2f, {Z(90), Z(100), Z(90)})},
+              {"Model/ArmL", Channel::Euler, Keys(1.2f, {Z(-150), Z(-160), Z(-150)})},
+              {"Model/ArmR", Channel::Euler, Keys(1.2f, {Z(150), Z(160), Z(150)})},
               {"Model/Body", Channel::Scale,
                Keys(1.2f, {glm::vec3(1), glm::vec3(1.04f, 0.96f, 1.04f), glm::vec3(1)})}}));
     const int dance4 = c->AddState(  // pointing up and down, hips swinging
