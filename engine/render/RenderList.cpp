@@ -6,6 +6,7 @@
 
 #include "engine/render/MeshBuilder.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 
 namespace gw {
 namespace {
@@ -70,6 +71,14 @@ CameraView MakeCameraView(const Camera& camera, float aspect, float fieldOfView)
     glm::vec3 up = glm::normalize(glm::vec3(world[1]));
     return MakeLookAtView(eye, eye + forward, up, fieldOfView, aspect, camera.nearPlane,
                           camera.farPlane);
+}
+
+bool CanvasPoint(const Camera& camera, glm::vec3 world, glm::vec2& out) {
+    const float aspect = kReferenceCanvas.x / kReferenceCanvas.y;
+    const glm::vec4 clip = MakeCameraView(camera, aspect).ViewProjection() * glm::vec4(world, 1.0f);
+    if (clip.w <= 0.0f) return false;
+    out = glm::vec2(clip) / clip.w * 0.5f * kReferenceCanvas;
+    return true;
 }
 
 CameraView MakeLookAtView(glm::vec3 eye, glm::vec3 target, glm::vec3 up, float fieldOfView,

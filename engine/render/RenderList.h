@@ -85,6 +85,10 @@ struct CameraView {
 CameraView MakeCameraView(const Camera& camera, float aspect);
 // The same with another vertical field of view (a window of another shape than the canvas).
 CameraView MakeCameraView(const Camera& camera, float aspect, float fieldOfView);
+// Where a world point shows on an overlay canvas as the camera sees it, in reference
+// pixels from the canvas's centre (the game is drawn letterboxed to the reference canvas,
+// so its shape is the aspect); false when the point lies behind the camera.
+bool CanvasPoint(const Camera& camera, glm::vec3 world, glm::vec2& out);
 // Looking from `eye` to `target` (portraits).
 CameraView MakeLookAtView(glm::vec3 eye, glm::vec3 target, glm::vec3 up, float fieldOfView,
                           float aspect, float nearPlane, float farPlane);

@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "game/content/Booth.h"
 #include "game/content/SceneKit.h"
+#include "game/content/Town.h"
 
 namespace {
 
@@ -125,7 +126,10 @@ gw::Animator* BuildMainCamera(gw::SceneObject& world) {
 }
 
 gw::SceneObject* BuildSecondCamera(gw::SceneObject& world) {
-    const glm::vec3 eye{-3.0f, 2.4f, 4.5f}, target{-4.5f, 1.0f, 0.0f};
+    // Over the town from above the trees, the town in the upper half of the picture, clear
+    // of the rows of upgrades.
+    const glm::vec3 eye = town::kCentre + glm::vec3(19.5f, 11.5f, 14.0f);
+    const glm::vec3 target = town::kCentre + glm::vec3(4.5f, -3.0f, 3.3f);
     gw::SceneObject* camera =
         scenekit::MakeObject(world, "secondCam", eye, scenekit::LookEuler(eye, target));
     camera->SetTag("MainCamera");

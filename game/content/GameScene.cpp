@@ -5,11 +5,13 @@
 #include "game/content/Booth.h"
 #include "game/content/CameraRig.h"
 #include "game/content/CoinPool.h"
+#include "game/content/Earners.h"
 #include "game/content/GameScreens.h"
 #include "game/content/InspectionLevels.h"
 #include "game/content/LevelGrid.h"
 #include "game/content/RateBoxes.h"
 #include "game/content/RewardPanels.h"
+#include "game/content/Town.h"
 #include "game/content/UiKit.h"
 #include "game/content/VisitorFaces.h"
 #include "game/content/choice/ChoiceLevels.h"
@@ -72,6 +74,16 @@ gw::SceneObject* BuildWorld(gw::SceneObject& game, UIManager& ui) {
     return world->AddChild("Levels");
 }
 
+// The upgrades with the town they raise, and the earners they drive.
+void BuildEconomy(gw::SceneObject& game) {
+    gw::SceneObject& world = *game.FindChild("World");
+    TownParts town = BuildTown(world);
+    auto* data = game.FindChild("Managers/DataManager")->Get<DataManager>();
+    data->oldWall = town.oldWall;
+    data->buildings.assign(town.buildings.begin(), town.buildings.end());
+    BuildIdleEarners(world, game);
+}
+
 }  // namespace
 
 namespace gw {
@@ -88,6 +100,7 @@ void BuildGameScene(Scene& scene) {
     BuildGameScreens(*canvas, *ui, *offers);
     BuildCoinPool(*uikit::MakeCanvas(*game, "CoinCanvas", 50));
     BuildManagers(*game, *levelParent, *canvas);
+    BuildEconomy(*game);
     DressChoiceButtons(*ui);
     BuildLevelGrid(*ui, kLevelCount);
     game->SetActive(true);

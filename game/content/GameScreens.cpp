@@ -8,6 +8,7 @@
 #include "game/content/Icons.h"
 #include "game/content/RewardPanels.h"
 #include "game/content/UiKit.h"
+#include "game/content/UpgradeScreen.h"
 #include "game/core/DanceBribeOffer.h"
 #include "game/core/SecondTimer.h"
 #include "game/core/UIManager.h"
@@ -67,6 +68,7 @@ void BuildCoinBalance(Object* canvas, UIManager& ui) {
     ui.coinImage = uikit::MakeCoin(&bar->Object(), "coinImage", Place{{-112, 0}, {96, 96}});
     gw::Text* label = uikit::MakeText(&bar->Object(), "coinText", "0", Place{{40, 0}, {200, 90}},
                                       60.0f, color::kWhite, gw::Text::Align::MiddleLeft);
+    label->wrap = false;  // "21.08K" is one word, wider than the bar at this size
     label->Object().Add<CoinTextUI>()->text = label;
     // The icon and the balance bump as each coin lands.
     for (gw::SceneObject* bumped : {&ui.coinImage->Object(), &label->Object()}) {
@@ -403,7 +405,7 @@ void BuildSidePanels(Object* canvas, UIManager& ui) {
     gw::Image* sheet =
         uikit::MakePanel(upgrades, "Panel", Place{{0, -380}, {980, 900}}, color::kCream);
     uikit::MakeText(&sheet->Object(), "Title", "Upgrades", Place{{0, 360}, {700, 120}}, 90.0f);
-    uikit::MakeNode(&sheet->Object(), "Rows", Place{{0, 0}, {900, 560}});
+    BuildUpgradeRows(*uikit::MakeNode(&sheet->Object(), "Rows", Place{{0, 0}, {900, 560}}));
     ui.upgradeBackBtn =
         uikit::MakeButton(&sheet->Object(), "upgradeBackBtn", "Back", Place{{0, -360}, {360, 130}});
     ui.upgradePanel = upgrades;
@@ -445,5 +447,6 @@ void BuildGameScreens(gw::SceneObject& canvas, UIManager& ui, DanceBribeOffer& o
     BuildFailPanel(&canvas, ui);
     BuildSidePanels(&canvas, ui);
     BuildRewardPanels(canvas);
+    BuildPlayerLevel(*ui.gameMenuPanel, canvas);
     BuildCoinBalance(&canvas, ui);  // last: the balance shows over every panel
 }

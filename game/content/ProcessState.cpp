@@ -7,6 +7,7 @@
 #include "game/core/UIManager.h"
 #include "game/economy/CoinManager.h"
 #include "game/economy/DataManager.h"
+#include "game/economy/PlayerLevel.h"
 #include "game/levels/ReadingLevel.h"
 #include "game/services/AndroidTaptic.h"
 #include "game/services/AudioManager.h"
@@ -19,6 +20,7 @@ void ResetProcessStateForTests() {
     PlayerController::ResetForTests();
     CoinManager::ResetForTests();
     DataManager::ResetForTests();
+    PlayerLevel::ResetForTests();
     VibratorManager::ResetForTests();
     AudioManager::ResetForTests();
     AndroidTaptic::ResetForTests();

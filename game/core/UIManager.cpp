@@ -14,6 +14,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
 #include "game/economy/KeyPool.h"
+#include "game/economy/PlayerLevel.h"
 #include "game/services/VibratorManager.h"
 
 namespace {
@@ -215,6 +216,7 @@ void UIManager::GamePass() {
     passCoinNum = CoinsForStars(starCount);
     for (int i = 0; i < starCount; ++i) SetShown(passStars[static_cast<size_t>(i)], true);
     if (starCount >= best) gw::Prefs().SetInt(bestKey, starCount);
+    PlayerLevel::AddStars(starCount);
     if (passCoinText) passCoinText->text = " + " + std::to_string(passCoinNum);
     if (passCoinx2Text) passCoinx2Text->text = std::to_string(passCoinNum);
     if (LevelManager* levels = LevelManager::instance.Get()) levels->UnlockNextLevel();

@@ -50,10 +50,14 @@ bool DataBase::LevelUp() {
 std::unique_ptr<DataBase> DataBase::Create(DataType type) {
     const auto id = static_cast<int32_t>(type);
     switch (type) {
-        case DataType::SpeedData: return std::make_unique<SpeedData>(id);
-        case DataType::PriceData: return std::make_unique<PriceData>(id);
-        case DataType::OfflineData: return std::make_unique<OfflineData>(id);
-        case DataType::EarningObjectData: return std::make_unique<EarningObjectData>(id);
+        case DataType::SpeedData:
+            return std::make_unique<SpeedData>(id);
+        case DataType::PriceData:
+            return std::make_unique<PriceData>(id);
+        case DataType::OfflineData:
+            return std::make_unique<OfflineData>(id);
+        case DataType::EarningObjectData:
+            return std::make_unique<EarningObjectData>(id);
     }
     return nullptr;
 }

@@ -26,8 +26,8 @@ public:
     static inline gw::Ref<DataManager> Instance;  // the last one created
 
     std::vector<std::shared_ptr<DataBase>> dataList;  // in DataType order; what is saved
-    gw::Ref<gw::SceneObject> oldWall;                  // gone from PriceData level 5 on
-    std::vector<gw::Ref<gw::SceneObject>> buildings;   // building i stands once the level exceeds i
+    gw::Ref<gw::SceneObject> oldWall;                 // gone from PriceData level 5 on
+    std::vector<gw::Ref<gw::SceneObject>> buildings;  // building i stands once the level exceeds i
 
     // The record of a kind; null before any DataManager has loaded the records.
     static DataBase* GetData(DataType type);

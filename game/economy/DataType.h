@@ -18,10 +18,14 @@ inline constexpr std::array<DataType, kDataTypeCount> kDataTypes = {
 
 constexpr std::string_view DataTypeName(DataType type) {
     switch (type) {
-        case DataType::SpeedData: return "SpeedData";
-        case DataType::PriceData: return "PriceData";
-        case DataType::OfflineData: return "OfflineData";
-        case DataType::EarningObjectData: return "EarningObjectData";
+        case DataType::SpeedData:
+            return "SpeedData";
+        case DataType::PriceData:
+            return "PriceData";
+        case DataType::OfflineData:
+            return "OfflineData";
+        case DataType::EarningObjectData:
+            return "EarningObjectData";
     }
     return "";
 }

@@ -2,7 +2,6 @@
 
 #include "engine/render/RenderList.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Canvas.h"
 
 void OverHeadEmoji::Follow() {
     gw::SceneObject* character = target.Get();
@@ -13,14 +12,9 @@ void OverHeadEmoji::Follow() {
     }
     gw::Camera* camera = camera_.Get();
     if (!camera) return;
-    // The game is drawn letterboxed to the reference canvas, so its shape is the aspect.
-    const float aspect = gw::kReferenceCanvas.x / gw::kReferenceCanvas.y;
-    const gw::CameraView view = gw::MakeCameraView(*camera, aspect);
-    const glm::vec4 clip =
-        view.projection * view.view * character->WorldMatrix() * glm::vec4(offset, 1.0f);
-    if (clip.w <= 0.0f) return;  // behind the camera
-    const glm::vec2 ndc = glm::vec2(clip) / clip.w;
-    // The overlay canvas's origin is its centre.
-    const glm::vec2 fromCentre = ndc * 0.5f * gw::kReferenceCanvas;
+    glm::vec2 fromCentre;
+    if (!gw::CanvasPoint(*camera, glm::vec3(character->WorldMatrix() * glm::vec4(offset, 1.0f)),
+                         fromCentre))
+        return;  // behind the camera
     Object().SetLocalPosition(glm::vec3(fromCentre, Object().LocalPosition().z));
 }

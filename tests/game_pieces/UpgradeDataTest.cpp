@@ -47,10 +47,11 @@ struct Upgrades : PiecesTest {
         prefs.SetString("dataJsonKey", json);
     }
     static std::string Record(int id, int level, bool unlocked, int maxLevel = 30) {
-        return "{\"id\":" + std::to_string(id) + ",\"categoryId\":0,\"type\":" +
-               std::to_string(id) + ",\"level\":" + std::to_string(level) +
-               ",\"maxLevel\":" + std::to_string(maxLevel) + ",\"unlockLevel\":0,\"isunlock\":" +
-               (unlocked ? "true" : "false") + ",\"unlockPrice\":0}";
+        return "{\"id\":" + std::to_string(id) +
+               ",\"categoryId\":0,\"type\":" + std::to_string(id) +
+               ",\"level\":" + std::to_string(level) + ",\"maxLevel\":" + std::to_string(maxLevel) +
+               ",\"unlockLevel\":0,\"isunlock\":" + (unlocked ? "true" : "false") +
+               ",\"unlockPrice\":0}";
     }
 };
 
@@ -67,11 +68,11 @@ TEST_F(Upgrades, PricesAndAttributesFollowTheirTables) {
         int cost;  // speed, price and offline share it
         double speed, price, offline;
     };
-    const Row rows[] = {{1, 99, 1, 100, 10},         {2, 354, 1.5, 134, 10.8},
-                        {3, 619, 2, 172, 11.6},      {5, 1179, 3, 260, 13.2},
-                        {9, 2419, 5, 484, 16.4},     {10, 6355, 5.5, 550, 17.2},
-                        {19, 14131, 10, 0, 24.4},    {20, 33684, 10.5, 0, 25.2},
-                        {29, 54510, 15, 0, 32.4},    {30, 0, 15.5, 0, 33.2}};
+    const Row rows[] = {{1, 99, 1, 100, 10},      {2, 354, 1.5, 134, 10.8},
+                        {3, 619, 2, 172, 11.6},   {5, 1179, 3, 260, 13.2},
+                        {9, 2419, 5, 484, 16.4},  {10, 6355, 5.5, 550, 17.2},
+                        {19, 14131, 10, 0, 24.4}, {20, 33684, 10.5, 0, 25.2},
+                        {29, 54510, 15, 0, 32.4}, {30, 0, 15.5, 0, 33.2}};
     for (const Row& r : rows) {
         SCOPED_TRACE("level " + std::to_string(r.level));
         EXPECT_DOUBLE_EQ(At<SpeedData>(r.level).Attribute(), r.speed);
@@ -125,15 +126,16 @@ TEST_F(Upgrades, FreshRecordsCarryTheirDefaults) {
 TEST_F(Upgrades, FirstLaunchCreatesSavesAndVersionsTheDefaults) {
     Make();
     EXPECT_EQ(prefs.GetInt("versionKey", 0), 1001);
-    EXPECT_EQ(prefs.GetString("dataJsonKey"),
-              "[{\"id\":0,\"categoryId\":0,\"type\":0,\"level\":1,\"maxLevel\":30,\"unlockLevel\":0,"
-              "\"isunlock\":false,\"unlockPrice\":0},"
-              "{\"id\":1,\"categoryId\":0,\"type\":1,\"level\":1,\"maxLevel\":10,\"unlockLevel\":0,"
-              "\"isunlock\":false,\"unlockPrice\":0},"
-              "{\"id\":2,\"categoryId\":0,\"type\":2,\"level\":1,\"maxLevel\":30,\"unlockLevel\":0,"
-              "\"isunlock\":false,\"unlockPrice\":0},"
-              "{\"id\":3,\"categoryId\":0,\"type\":3,\"level\":0,\"maxLevel\":6,\"unlockLevel\":5,"
-              "\"isunlock\":false,\"unlockPrice\":13160}]");
+    EXPECT_EQ(
+        prefs.GetString("dataJsonKey"),
+        "[{\"id\":0,\"categoryId\":0,\"type\":0,\"level\":1,\"maxLevel\":30,\"unlockLevel\":0,"
+        "\"isunlock\":false,\"unlockPrice\":0},"
+        "{\"id\":1,\"categoryId\":0,\"type\":1,\"level\":1,\"maxLevel\":10,\"unlockLevel\":0,"
+        "\"isunlock\":false,\"unlockPrice\":0},"
+        "{\"id\":2,\"categoryId\":0,\"type\":2,\"level\":1,\"maxLevel\":30,\"unlockLevel\":0,"
+        "\"isunlock\":false,\"unlockPrice\":0},"
+        "{\"id\":3,\"categoryId\":0,\"type\":3,\"level\":0,\"maxLevel\":6,\"unlockLevel\":5,"
+        "\"isunlock\":false,\"unlockPrice\":13160}]");
     EXPECT_EQ(LogCount("-------SaveData"), 1);
     for (DataType type : kDataTypes) ASSERT_NE(DataManager::GetData(type), nullptr);
     EXPECT_EQ(DataManager::GetData<PriceData>(), DataManager::GetData(DataType::PriceData));
@@ -255,8 +257,8 @@ TEST_F(Upgrades, AnUnreadableSaveIsKeptAsideAndTheDefaultsApply) {
 }
 
 TEST_F(Upgrades, StoredLevelsOutOfRangeAreClampedAndExtraEntriesIgnored) {
-    Store("[" + Record(0, 31, true) + "," + Record(1, 0, false) + "," + Record(2, -4, false) +
-          "," + Record(3, 9, true) + "," + Record(4, 2, true) + "," + Record(0, 5, true) + "]");
+    Store("[" + Record(0, 31, true) + "," + Record(1, 0, false) + "," + Record(2, -4, false) + "," +
+          Record(3, 9, true) + "," + Record(4, 2, true) + "," + Record(0, 5, true) + "]");
     Make();
     EXPECT_EQ(DataManager::GetData<SpeedData>()->level, 30);
     EXPECT_EQ(DataManager::GetData<PriceData>()->level, 1);

@@ -39,6 +39,8 @@ void GameTest::Start() {
     PrepareStore();
     scene = std::make_unique<gw::Scene>();
     gw::BuildGameScene(*scene);
+    if (!earnersGrow)
+        if (gw::SceneObject* earners = scene->FindAny("IdleEarners")) earners->SetActive(false);
     // The first frame creates the stored level, the second starts it.
     scene->Step();
     scene->Step();

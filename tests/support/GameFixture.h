@@ -84,6 +84,10 @@ protected:
     ~GameTest() override;
     static void ResetProcessState();
 
+    // The coin plants beside the booth pay on their own as time passes. The tests of the
+    // other payouts count coins, so the plants stand still unless a test lets them grow.
+    bool earnersGrow = false;
+
     // Builds the game scene and runs its first frame (the stored level is created).
     void Start();
     // Off: Start() leaves the sign-in ladder as the store has it.

@@ -1,0 +1,90 @@
+#include "game/content/Earners.h"
+
+#include <string>
+
+#include "engine/render/MeshBuilder.h"
+#include "game/content/SceneKit.h"
+#include "game/content/UiKit.h"
+#include "game/economy/IdleDemoEarner.h"
+#include "game/economy/IdleDemoEarnersManager.h"
+
+namespace {
+
+using gw::MeshBuilder;
+using gw::Pose;
+namespace shapes = gw::shapes;
+using V = glm::vec3;
+
+constexpr glm::vec4 kSoil{0.45f, 0.32f, 0.22f, 1.0f};
+constexpr glm::vec4 kStem{0.3f, 0.6f, 0.28f, 1.0f};
+constexpr glm::vec4 kLeaf{0.36f, 0.74f, 0.32f, 1.0f};
+constexpr glm::vec4 kCoin{1.0f, 0.8f, 0.2f, 1.0f};
+constexpr glm::vec4 kRim{0.86f, 0.58f, 0.1f, 1.0f};
+constexpr glm::vec4 kBed{0.5f, 0.36f, 0.25f, 1.0f};
+constexpr glm::vec4 kPlank{0.72f, 0.5f, 0.3f, 1.0f};
+
+gw::PartStyle At(glm::vec4 color, V position, V euler = V(0.0f), V scale = V(1.0f)) {
+    return {.color = color, .transform = Pose(position, euler, scale)};
+}
+
+// A coin plant at its full size (the earner's scale tops out near 0.58): a mound of soil,
+// a stem with two leaves and a big gold coin for a flower, turned to the viewer.
+gw::MeshRef CoinPlant() {
+    MeshBuilder b;
+    b.Add(0, shapes::Sphere(0.32f, At(kSoil, {0, 0, 0}, V(0), {1.0f, 0.35f, 1.0f}), 10, 5));
+    b.Add(0, shapes::Cylinder(0.05f, 0.9f, At(kStem, {0, 0.45f, 0})));
+    for (float side : {-1.0f, 1.0f})
+        b.Add(0, shapes::Sphere(
+                     0.2f,
+                     At(kLeaf, {0.2f * side, 0.45f, 0}, {0, 0, -30.0f * side}, {1.4f, 0.45f, 0.8f}),
+                     8, 5));
+    b.Add(0, shapes::Cylinder(0.36f, 0.1f, At(kRim, {0, 1.2f, 0}, {90, 0, 0}), 16));
+    b.Add(0, shapes::Cylinder(0.28f, 0.12f, At(kCoin, {0, 1.2f, 0}, {90, 0, 0}), 16));
+    b.Add(0, shapes::Box({0.08f, 0.26f, 0.14f}, At(kRim, {0, 1.2f, 0})));
+    return b.BuildShared();
+}
+
+// A low wooden bed the plants stand in.
+gw::MeshRef Bed(float length) {
+    MeshBuilder b;
+    b.Add(0, shapes::Box({0.9f, 0.08f, length}, At(kBed, {0, 0.04f, 0})));
+    for (float x : {-0.47f, 0.47f})
+        b.Add(0, shapes::Box({0.06f, 0.16f, length + 0.1f}, At(kPlank, {x, 0.08f, 0})));
+    for (float z : {-0.5f, 0.5f})
+        b.Add(0, shapes::Box({1.0f, 0.16f, 0.06f}, At(kPlank, {0, 0.08f, z * (length + 0.06f)})));
+    return b.BuildShared();
+}
+
+}  // namespace
+
+void BuildIdleEarners(gw::SceneObject& world, gw::SceneObject& game) {
+    // Two beds along the queue, outside its ropes: four plants on the way-back side,
+    // three on the gate side, so the desk and the menu both see some of them.
+    // Two beds along the queue, just outside its ropes, the first plant nearest the desk;
+    // the plants alternate between the beds as more are bought.
+    const V spots[] = {{1.5f, 0, -1.8f}, {-1.5f, 0, -2.3f}, {1.5f, 0, -2.9f}, {-1.5f, 0, -3.4f},
+                       {1.5f, 0, -4.0f}, {-1.5f, 0, -4.5f}, {1.5f, 0, -5.1f}};
+    scenekit::MakeProp(world, "EarnerBed L", Bed(4.3f), {1.5f, 0.0f, -3.45f});
+    scenekit::MakeProp(world, "EarnerBed R", Bed(3.2f), {-1.5f, 0.0f, -3.4f});
+
+    gw::SceneObject* canvas = uikit::MakeCanvas(game, "EarnerCanvas", -10);
+    gw::SceneObject* root = scenekit::MakeObject(world, "IdleEarners");
+    gw::MeshRef plant = CoinPlant();
+    for (size_t i = 0; i < std::size(spots); ++i) {
+        const std::string n = std::to_string(i);
+        gw::MeshRenderer* body =
+            scenekit::MakeProp(*root, "earner" + n, plant, spots[i] + V(0, 0.08f, 0));
+        body->Object().SetLocalScale(V(0.0f));
+        auto* earner = body->Object().Add<IdleDemoEarner>();
+        gw::Text* popup =
+            uikit::MakeText(canvas, "earnerPopup" + n, "+100", uikit::Place{{0, 0}, {260, 90}},
+                            64.0f, uikit::color::kGold);
+        popup->outlineWidth = 6.0f;
+        popup->outlineColor = uikit::color::kInk;
+        uikit::Hidden(popup);
+        earner->popup = popup;
+        earner->popupOffset = V(0.0f, 0.9f, 0.0f);
+        body->Object().SetActive(false);
+    }
+    root->Add<IdleDemoEarnersManager>();
+}

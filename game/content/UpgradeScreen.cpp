@@ -1,0 +1,246 @@
+#include "game/content/UpgradeScreen.h"
+
+#include <string>
+
+#include "game/content/UiKit.h"
+#include "game/economy/DataType.h"
+#include "game/economy/ExpBarUI.h"
+#include "game/economy/LevelTextUI.h"
+#include "game/economy/LevelUpBtnUI.h"
+#include "game/economy/LevelUpRewardPanel.h"
+#include "game/economy/LockUpgradeUI.h"
+#include "game/economy/UpgradeBtnUI.h"
+
+namespace {
+
+using uikit::Place;
+using uikit::sdf::Box;
+using uikit::sdf::Circle;
+using uikit::sdf::Polygon;
+using uikit::sdf::Segment;
+namespace color = uikit::color;
+using Object = gw::SceneObject;
+
+constexpr glm::vec4 kOutline{0.16f, 0.18f, 0.24f, 1.0f};
+constexpr glm::vec4 kSubtle{0.42f, 0.44f, 0.5f, 1.0f};
+constexpr glm::vec4 kRowFace{1.0f, 1.0f, 1.0f, 1.0f};
+
+float Outlined(float d, float by) {
+    return d - by;
+}
+
+// The row icons: a badge with a picture of what the upgrade improves.
+gw::SpriteRef Badge(const std::string& name, glm::vec4 back, std::vector<uikit::Layer> picture) {
+    std::vector<uikit::Layer> layers = {{[](glm::vec2 p) {
+                                             return Circle(p, {0, 0}, 0.97f);
+                                         },
+                                         kOutline},
+                                        {[](glm::vec2 p) {
+                                             return Circle(p, {0, 0}, 0.88f);
+                                         },
+                                         back}};
+    layers.insert(layers.end(), picture.begin(), picture.end());
+    return uikit::Paint(name, 128, layers);
+}
+
+gw::SpriteRef SpeedIcon() {
+    static const gw::SpriteRef sprite = [] {
+        const std::vector<glm::vec2> bolt = {{0.12f, 0.7f},   {-0.38f, -0.05f}, {-0.02f, -0.05f},
+                                             {-0.16f, -0.7f}, {0.38f, 0.12f},   {0.02f, 0.12f}};
+        auto shape = [bolt](glm::vec2 p) { return Polygon(p, bolt); };
+        return Badge("speed upgrade", color::kBlue,
+                     {{[shape](glm::vec2 p) { return Outlined(shape(p), 0.07f); }, kOutline},
+                      {shape, color::kGold}});
+    }();
+    return sprite;
+}
+
+gw::SpriteRef PayIcon() {
+    static const gw::SpriteRef sprite = [] {
+        const glm::vec4 rim{0.85f, 0.55f, 0.08f, 1.0f};
+        auto coin = [](glm::vec2 p) { return Circle(p, {-0.12f, -0.08f}, 0.5f); };
+        const std::vector<glm::vec2> arrow = {{0.42f, 0.72f}, {0.78f, 0.3f},  {0.56f, 0.3f},
+                                              {0.56f, -0.2f}, {0.28f, -0.2f}, {0.28f, 0.3f},
+                                              {0.06f, 0.3f}};
+        auto up = [arrow](glm::vec2 p) { return Polygon(p, arrow); };
+        return Badge("pay upgrade", color::kGreen,
+                     {{[coin](glm::vec2 p) { return Outlined(coin(p), 0.07f); }, kOutline},
+                      {coin, rim},
+                      {[coin](glm::vec2 p) { return coin(p) + 0.12f; }, color::kGold},
+                      {[](glm::vec2 p) {
+                           return Box(p, {-0.12f, -0.08f}, {0.06f, 0.22f}, 0.03f);
+                       },
+                       rim},
+                      {[up](glm::vec2 p) { return Outlined(up(p), 0.06f); }, kOutline},
+                      {up, color::kWhite}});
+    }();
+    return sprite;
+}
+
+gw::SpriteRef OfflineIcon() {
+    static const gw::SpriteRef sprite = [] {
+        auto moon = [](glm::vec2 p) {
+            return std::max(Circle(p, {-0.05f, 0.0f}, 0.55f), -Circle(p, {0.22f, 0.16f}, 0.46f));
+        };
+        return Badge("offline upgrade", {0.3f, 0.32f, 0.62f, 1.0f},
+                     {{[moon](glm::vec2 p) { return Outlined(moon(p), 0.06f); }, kOutline},
+                      {moon, color::kGold},
+                      {[](glm::vec2 p) {
+                           return Circle(p, {0.42f, -0.3f}, 0.09f);
+                       },
+                       color::kWhite},
+                      {[](glm::vec2 p) {
+                           return Circle(p, {0.5f, 0.5f}, 0.06f);
+                       },
+                       color::kWhite},
+                      {[](glm::vec2 p) {
+                           return Circle(p, {0.15f, -0.58f}, 0.05f);
+                       },
+                       color::kWhite}});
+    }();
+    return sprite;
+}
+
+gw::SpriteRef EarnersIcon() {
+    static const gw::SpriteRef sprite = [] {
+        const glm::vec4 leaf{0.3f, 0.7f, 0.3f, 1.0f}, pot{0.82f, 0.45f, 0.28f, 1.0f};
+        auto stem = [](glm::vec2 p) { return Segment(p, {0.0f, -0.35f}, {0.0f, 0.2f}, 0.06f); };
+        auto leaves = [](glm::vec2 p) {
+            return std::min(Circle(p, {-0.25f, 0.0f}, 0.2f), Circle(p, {0.25f, -0.05f}, 0.2f));
+        };
+        auto coin = [](glm::vec2 p) { return Circle(p, {0.0f, 0.38f}, 0.27f); };
+        const std::vector<glm::vec2> potShape = {
+            {-0.38f, -0.3f}, {0.38f, -0.3f}, {0.28f, -0.72f}, {-0.28f, -0.72f}};
+        auto potFn = [potShape](glm::vec2 p) { return Polygon(p, potShape); };
+        return Badge("earners upgrade", color::kOrange,
+                     {{[stem](glm::vec2 p) { return Outlined(stem(p), 0.05f); }, kOutline},
+                      {stem, leaf},
+                      {[leaves](glm::vec2 p) { return Outlined(leaves(p), 0.05f); }, kOutline},
+                      {leaves, leaf},
+                      {[coin](glm::vec2 p) { return Outlined(coin(p), 0.06f); }, kOutline},
+                      {coin, color::kGold},
+                      {[potFn](glm::vec2 p) { return Outlined(potFn(p), 0.05f); }, kOutline},
+                      {potFn, pot}});
+    }();
+    return sprite;
+}
+
+struct RowLook {
+    DataType type;
+    const char* title;
+    const char* line;  // what the kind does; the lockable row writes its own
+    gw::SpriteRef (*icon)();
+};
+
+struct RowWidgets {
+    gw::Text* level = nullptr;
+    gw::Text* price = nullptr;
+    gw::Text* attribute = nullptr;
+    gw::Button* button = nullptr;
+};
+
+// One row: the icon, the name and what it does, the level, and the button with the price.
+RowWidgets BuildRow(Object* rows, const RowLook& look, float y, const std::string& priceName) {
+    const std::string kind(DataTypeName(look.type));
+    gw::Image* face = uikit::MakePanel(rows, kind, Place{{0, y}, {900, 128}}, kRowFace, 30.0f);
+    face->shadowOffset = {0, -4};
+    face->outlineWidth = 3.0f;
+    face->raycastTarget = false;
+    Object* row = &face->Object();
+    uikit::MakeImage(row, "Icon", Place{{-380, 0}, {104, 104}}, color::kWhite, look.icon());
+    uikit::MakeText(row, "Title", look.title, Place{{-150, 26}, {360, 56}}, 40.0f, color::kInk,
+                    gw::Text::Align::MiddleLeft);
+    RowWidgets w;
+    gw::Text* line =
+        uikit::MakeText(row, "attributeText" + kind, look.line, Place{{-150, -28}, {360, 50}},
+                        28.0f, kSubtle, gw::Text::Align::MiddleLeft);
+    line->bold = false;
+    w.attribute = line;
+    w.level = uikit::MakeText(row, "levelText" + kind, "", Place{{115, 0}, {150, 110}}, 32.0f,
+                              color::kBlue);
+    w.button = uikit::MakeButton(row, "upgradeBtn" + kind, "", Place{{330, 0}, {210, 100}},
+                                 color::kOrange);
+    uikit::MakeCoin(&w.button->Object(), "Coin", Place{{-66, 2}, {54, 54}});
+    w.price = uikit::MakeText(&w.button->Object(), priceName + kind, "", Place{{26, 4}, {150, 80}},
+                              36.0f, color::kWhite);
+    w.price->wrap = false;
+    w.price->outlineWidth = 4.0f;
+    w.price->outlineColor = color::kInk;
+    return w;
+}
+
+}  // namespace
+
+void BuildUpgradeRows(gw::SceneObject& rows) {
+    const RowLook plain[] = {
+        {DataType::SpeedData, "Earner speed", "Earners grow faster", SpeedIcon},
+        {DataType::PriceData, "Earner pay", "Each earner pays more", PayIcon},
+        {DataType::OfflineData, "Offline earnings", "More coins while away", OfflineIcon}};
+    float y = 210.0f;
+    for (const RowLook& look : plain) {
+        RowWidgets w = BuildRow(&rows, look, y, "priceText");
+        auto* ui = rows.FindChild(DataTypeName(look.type))->Add<UpgradeBtnUI>();
+        ui->dataType = look.type;
+        ui->levelText = w.level;
+        ui->priceText = w.price;
+        ui->attributeText = w.attribute;
+        ui->button = w.button;
+        y -= 140.0f;
+    }
+    // The earners are opened once the town is known: the row stays locked until then.
+    const RowLook earners{DataType::EarningObjectData, "More earners", "", EarnersIcon};
+    RowWidgets w = BuildRow(&rows, earners, y, "coinValueText");
+    auto* ui = rows.FindChild("EarningObjectData")->Add<LockUpgradeUI>();
+    ui->levelText = w.level;
+    ui->coinValueText = w.price;
+    ui->attributeText = w.attribute;
+    ui->upgradeBtn = w.button;
+}
+
+void BuildPlayerLevel(gw::SceneObject& menu, gw::SceneObject& canvas) {
+    // The reward panel of a full level, over everything.
+    Object* panelRoot = uikit::MakeFill(&canvas, "levelUpRewardPanel");
+    gw::Image* veil =
+        uikit::MakeImage(panelRoot, "Veil", Place{{0, 0}, {1080, 1920}}, color::kShade);
+    veil->raycastTarget = true;
+    gw::Image* sheet =
+        uikit::MakePanel(panelRoot, "Panel", Place{{0, 0}, {860, 820}}, color::kCream);
+    Object* p = &sheet->Object();
+    gw::Image* ribbon =
+        uikit::MakePanel(p, "Ribbon", Place{{0, 360}, {700, 150}}, color::kBlue, 50.0f);
+    uikit::MakeText(&ribbon->Object(), "Title", "Level up!", Place{{0, 0}, {660, 130}}, 80.0f,
+                    color::kWhite)
+        ->outlineWidth = 6.0f;
+    uikit::MakeStar(p, "Star", Place{{0, 170}, {200, 200}});
+    uikit::MakeCoin(p, "Coin", Place{{-130, 0}, {110, 110}});
+    gw::Text* coins = uikit::MakeText(p, "levelUpCoinText", "0", Place{{60, 0}, {300, 120}}, 90.0f,
+                                      color::kOrange, gw::Text::Align::MiddleLeft);
+    gw::Button* thrice = uikit::MakeButton(p, "levelUpCollect3Btn", "Collect x3",
+                                           Place{{0, -170}, {560, 150}}, color::kOrange, 64.0f);
+    gw::Button* once = uikit::MakeButton(p, "levelUpCollectBtn", "Collect",
+                                         Place{{0, -320}, {380, 110}}, color::kGreen, 52.0f);
+    auto* reward = panelRoot->Add<LevelUpRewardPanel>();
+    reward->coinValueText = coins;
+    once->AddListener(reward, "OnCloseBtnClick", [reward] { reward->OnCloseBtnClick(); });
+    thrice->AddListener(reward, "OnVideoBtnClick", [reward] { reward->OnVideoBtnClick(); });
+    uikit::Hidden(panelRoot);
+
+    // The level, under the coin label: a text over a bar while stars come in, and the
+    // level-up button in their place once the level is full.
+    Object* block =
+        uikit::MakeNode(&menu, "PlayerLevel", uikit::AtTopRight({-215, -165}, {330, 110}));
+    gw::Text* text = uikit::MakeText(block, "playerLevelText", "LEVEL 1", Place{{0, 22}, {330, 56}},
+                                     40.0f, color::kWhite);
+    text->outlineWidth = 5.0f;
+    text->outlineColor = color::kInk;
+    text->Object().Add<LevelTextUI>();
+    // The bar hangs under the text, so the two show and hide together.
+    gw::Image* bar = uikit::MakeFillBar(&text->Object(), "expBarTrack", Place{{0, -50}, {300, 34}},
+                                        color::kShade, color::kGold);
+    bar->Object().SetName("expBar");
+    bar->Object().Add<ExpBarUI>();
+    gw::Button* up = uikit::MakeButton(block, "levelUpBtn", "LEVEL UP!", Place{{0, 0}, {320, 100}},
+                                       color::kGreen, 48.0f);
+    auto* upUi = up->Object().Add<LevelUpBtnUI>();
+    upUi->levelUpRewardPanel = reward;
+}

@@ -1,0 +1,25 @@
+#include "game/economy/BuyButton.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "game/economy/CoinManager.h"
+
+namespace {
+constexpr glm::vec4 kGreyed{0.66f, 0.68f, 0.72f, 1.0f};
+}
+
+bool BuyButton::Affordable(int32_t price) {
+    return CoinManager::coin() >= gw::BigInt(price);
+}
+
+void BuyButton::Set(gw::Button* button, bool buyable) {
+    if (!button) return;
+    button->interactable = buyable;
+    gw::Image* face = button->Object().Get<gw::Image>();
+    if (!face) return;
+    if (seen_.Get() != button) {
+        seen_ = button;
+        face_ = face->color;
+    }
+    face->color = buyable ? face_ : kGreyed;
+}

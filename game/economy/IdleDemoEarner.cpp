@@ -1,0 +1,82 @@
+#include "game/economy/IdleDemoEarner.h"
+
+#include <cmath>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/RenderList.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "game/economy/CoinManager.h"
+#include "game/economy/DataManager.h"
+#include "game/economy/UpgradeRecords.h"
+
+void IdleDemoEarner::OnStart() {
+    Object().SetLocalScale(glm::vec3(0.0f));
+}
+
+void IdleDemoEarner::OnUpdate() {
+    const SpeedData* speed = DataManager::GetData<SpeedData>();
+    const float v = speed ? static_cast<float>(speed->Attribute()) : 1.0f;
+    const float dt = GetScene().time.deltaTime;
+    glm::vec3 scale = Object().LocalScale() + glm::vec3(dt * 0.1f * v);
+    // Full once the scale vector is longer than 1 (a uniform scale of 1/sqrt(3)).
+    if (glm::length(scale) > 1.0f) {
+        Object().SetLocalScale(glm::vec3(0.0f));
+        Earning();
+    } else {
+        Object().SetLocalScale(scale);
+    }
+    if (popupAge_ >= 0.0f) {
+        popupAge_ += dt;
+        MovePopup();
+    }
+}
+
+void IdleDemoEarner::OnDisable() {
+    // A hidden earner shows no popup; it resumes its growth where it stood.
+    popupAge_ = -1.0f;
+    if (popup) popup->Object().SetActive(false);
+}
+
+void IdleDemoEarner::Earning() {
+    const PriceData* price = DataManager::GetData<PriceData>();
+    const int coins = price ? static_cast<int>(price->Attribute()) : 0;
+    CoinManager::AddCoin(gw::BigInt(coins));
+    // The sound of a payment comes here once the game has its sound effects.
+    ShowPopup(coins);
+}
+
+void IdleDemoEarner::ShowPopup(int coins) {
+    gw::Text* text = popup.Get();
+    if (!text) return;
+    if (coins != popupCoins_) {
+        popupCoins_ = coins;
+        text->text = "+" + CoinManager::BigToString(gw::BigInt(coins));
+    }
+    popupAge_ = 0.0f;
+    text->Object().SetActive(true);
+    MovePopup();
+}
+
+// The popup stands over the earner as the camera sees it now, rising and fading.
+void IdleDemoEarner::MovePopup() {
+    gw::Text* text = popup.Get();
+    if (!text) return;
+    if (popupAge_ >= kPopupSeconds) {
+        popupAge_ = -1.0f;
+        text->Object().SetActive(false);
+        return;
+    }
+    const float t = popupAge_ / kPopupSeconds;
+    glm::vec2 at;
+    gw::Camera* camera = gw::FindMainCamera(GetScene());
+    if (!camera || !gw::CanvasPoint(*camera, Object().Position() + popupOffset, at)) {
+        text->Object().SetActive(false);
+        return;
+    }
+    text->Object().SetLocalPosition(glm::vec3(at + glm::vec2(0.0f, kPopupRise * t), 0.0f));
+    text->color.a = t < 0.5f ? 1.0f : 1.0f - (t - 0.5f) * 2.0f;
+    text->outlineColor.a = text->color.a;
+}

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/economy/CoinManager.h"
+#include "game/economy/DataManager.h"
+#include "game/economy/LockUpgradeUI.h"
+#include "game/economy/UpgradeBtnUI.h"
+#include "game/economy/UpgradeRecords.h"
+#include "tests/support/GameFixture.h"
+
+namespace flow {
+namespace {
+
+struct UpgradeScreen : GameTest {
+    void Open() {
+        ASSERT_TRUE(Click("upgradeEntryBtn"));
+        Frames(2);
+        ASSERT_TRUE(Shown("upgradePanel"));
+    }
+    static void SetBalance(int coins) {
+        CoinManager::AddCoin(gw::BigInt(coins) - CoinManager::coin());
+    }
+    gw::Button* ButtonOf(const std::string& kind) {
+        return Find("upgradeBtn" + kind)->Get<gw::Button>();
+    }
+    std::string TextOf(const std::string& name) { return Find(name)->Get<gw::Text>()->text; }
+    static std::string Balance() { return CoinManager::coin().ToString(); }
+};
+
+TEST_F(UpgradeScreen, AButtonIsPressableOnceThePriceIsWithinTheBalance) {
+    Start();
+    Open();
+    for (const char* kind : {"SpeedData", "PriceData", "OfflineData"}) {
+        SCOPED_TRACE(kind);
+        for (const auto& [balance, pressable] : {std::pair{98, false}, {99, true}, {100, true}}) {
+            SetBalance(balance);
+            EXPECT_EQ(ButtonOf(kind)->interactable, pressable) << balance;
+        }
+        EXPECT_EQ(TextOf(std::string("priceText") + kind), "99");
+        EXPECT_EQ(TextOf(std::string("levelText") + kind), "LV.1");
+    }
+}
+
+TEST_F(UpgradeScreen, ABuyRaisesTheRowAndEveryRowWeighsTheNewBalance) {
+    Start();
+    Open();
+    SetBalance(99 + 98);
+    ASSERT_TRUE(Click("upgradeBtnSpeedData"));
+    Frames(1);
+    EXPECT_EQ(Balance(), "98");
+    EXPECT_EQ(TextOf("levelTextSpeedData"), "LV.2");
+    EXPECT_EQ(TextOf("priceTextSpeedData"), "354");
+    EXPECT_FALSE(ButtonOf("SpeedData")->interactable);
+    EXPECT_FALSE(ButtonOf("PriceData")->interactable);  // 99 against 98 now
+    EXPECT_FALSE(ButtonOf("OfflineData")->interactable);
+    EXPECT_EQ(DataManager::GetData<SpeedData>()->level, 2);
+    // A second tap on a button that cannot buy takes nothing.
+    Click("upgradeBtnPriceData");
+    Frames(1);
+    EXPECT_EQ(Balance(), "98");
+    EXPECT_EQ(DataManager::GetData<PriceData>()->level, 1);
+}
+
+TEST_F(UpgradeScreen, PayUpgradesRaiseTheTownAndTheTopShowsMax) {
+    Start();
+    EXPECT_TRUE(Shown("building0"));
+    EXPECT_FALSE(Shown("building1"));
+    EXPECT_TRUE(Shown("oldWall"));
+    Open();
+    SetBalance(1000000);
+    for (int level = 2; level <= 10; ++level) {
+        ASSERT_TRUE(Click("upgradeBtnPriceData")) << level;
+        Frames(1);
+        EXPECT_TRUE(Shown("building" + std::to_string(level - 1)));
+        EXPECT_EQ(Shown("oldWall"), level < 5);
+    }
+    EXPECT_EQ(TextOf("levelTextPriceData"), "LV.10");
+    EXPECT_EQ(TextOf("priceTextPriceData"), "MAX");
+    EXPECT_FALSE(ButtonOf("PriceData")->interactable);
+    EXPECT_TRUE(ButtonOf("SpeedData")->interactable);
+}
+
+TEST_F(UpgradeScreen, TheEarnersRowIsLockedThenOfferedThenBought) {
+    Start();
+    Open();
+    SetBalance(20000);
+    // Locked until the fifth level is open.
+    EXPECT_EQ(TextOf("levelTextEarningObjectData"), "UNLOCK LEVEL 5");
+    EXPECT_EQ(TextOf("coinValueTextEarningObjectData"), "LOCKED");
+    EXPECT_EQ(TextOf("attributeTextEarningObjectData"), "");
+    EXPECT_FALSE(ButtonOf("EarningObjectData")->interactable);
+
+    prefs.SetInt("bestLevelNum", 5);
+    for (const auto& [balance, pressable] :
+         {std::pair{13159, false}, {13160, true}, {13161, true}}) {
+        SetBalance(balance);
+        EXPECT_EQ(ButtonOf("EarningObjectData")->interactable, pressable) << balance;
+    }
+    EXPECT_EQ(TextOf("levelTextEarningObjectData"), "LEVEL 0");
+    EXPECT_EQ(TextOf("coinValueTextEarningObjectData"), "13.16K");
+    EXPECT_EQ(TextOf("attributeTextEarningObjectData"), "");
+
+    SetBalance(13160 + 357);
+    ASSERT_TRUE(Click("upgradeBtnEarningObjectData"));
+    Frames(1);
+    EXPECT_EQ(Balance(), "357");
+    EXPECT_EQ(TextOf("levelTextEarningObjectData"), "LEVEL 1");
+    EXPECT_EQ(TextOf("coinValueTextEarningObjectData"), "358");
+    EXPECT_EQ(TextOf("attributeTextEarningObjectData"), "2");
+    EXPECT_FALSE(ButtonOf("EarningObjectData")->interactable);
+    SetBalance(358);
+    EXPECT_TRUE(ButtonOf("EarningObjectData")->interactable);
+
+    DataManager::GetData<EarningObjectData>()->level = 6;
+    SetBalance(1000000);
+    EXPECT_EQ(TextOf("coinValueTextEarningObjectData"), "MAX");
+    EXPECT_FALSE(ButtonOf("EarningObjectData")->interactable);
+}
+
+TEST_F(UpgradeScreen, RowsBindOnceThoughTheScreenOpensAgain) {
+    Start();
+    Open();
+    ASSERT_TRUE(Click("upgradeBackBtn"));
+    Frames(1);
+    Open();
+    int refreshes = 0;
+    CoinManager::BindEvent([&] { ++refreshes; });
+    const int before = refreshes;
+    auto* row = Find("SpeedData")->Get<UpgradeBtnUI>();
+    ASSERT_NE(row, nullptr);
+    EXPECT_FALSE(row->first);
+    SetBalance(5);
+    EXPECT_EQ(refreshes, before + 1);
+    EXPECT_EQ(ButtonOf("SpeedData")->ListenerCount(), 1u);
+}
+
+}  // namespace
+}  // namespace flow
