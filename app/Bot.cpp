@@ -1,6 +1,8 @@
 // The bot plays through the screen like a player: it presses the buttons it sees and
 // swipes the visitor at the desk once that visitor has stopped walking. It knows the
 // day's rule (it reads the level's admit rule) and is right with the given accuracy.
+// With --shop it visits the upgrade screen after each pass and buys what it can afford,
+// cheapest first.
 #include "app/Bot.h"
 
 #include <algorithm>
@@ -18,7 +20,10 @@
 #include "game/core/LevelManager.h"
 #include "game/core/PlayerController.h"
 #include "game/core/UIManager.h"
+#include "game/economy/DataBase.h"
 #include "game/economy/KeyPool.h"
+#include "game/economy/LockUpgradeUI.h"
+#include "game/economy/UpgradeBtnUI.h"
 #include "game/levels/ChoiceLevel.h"
 #include "game/levels/InspectionLevel.h"
 
@@ -39,7 +44,11 @@ bool Flying() {
 class Bot {
 public:
     Bot(Scene& scene, const Options& options, const std::function<void()>& afterStep)
-        : scene_(scene), rng_(options.seed), accuracy_(options.accuracy), afterStep_(afterStep) {
+        : scene_(scene),
+          rng_(options.seed),
+          accuracy_(options.accuracy),
+          afterStep_(afterStep),
+          shop_(options.shop) {
         // The panels of the sign-in and the offline reward open over the menu by themselves.
         for (const char* name : {"signInBtn", "offlineCollect3Btn"})
             if (SceneObject* o = scene_.FindAny(name))
@@ -49,7 +58,7 @@ public:
     int Run(int passesWanted) {
         Step();  // the scene starts and creates the stored level
         int idle = 0;
-        while (passes_ < passesWanted) {
+        while (passes_ < passesWanted || shopDue_) {
             if (Act())
                 idle = 0;
             else if (++idle > kStuckFrames)
@@ -68,9 +77,10 @@ private:
     }
 
     static bool Shown(const Ref<SceneObject>& o) { return o && o->ActiveInHierarchy(); }
-    static bool Usable(const Ref<Button>& b) {
+    static bool Usable(const Button* b) {
         return b && b->interactable && b->IsActiveAndEnabled() && b->Object().ActiveInHierarchy();
     }
+    static bool Usable(const Ref<Button>& b) { return Usable(b.Get()); }
 
     // One decision per frame; true when the bot did something.
     bool Act() {
@@ -79,6 +89,7 @@ private:
         for (const Ref<Button>& take : rewardsOfTime_)
             if (Usable(take)) return Click(*take);
         if (Shown(ui->gamePassPanel)) return TakeReward(*ui);
+        if (shopDue_) return Shop(*ui);
         if (Shown(ui->dancePanel) || Shown(ui->bribePanel)) return DeclineOffer();
         if (GameManager::gameMode == GameMode::Special) return PlayChoice(*ui);
         if (Usable(ui->playBtn) && Shown(ui->gameMenuPanel)) {
@@ -99,7 +110,47 @@ private:
         std::printf("level %d: %d stars, +%d coins\n", levelPlayed_, stars, coins);
         std::fflush(stdout);
         ++passes_;
+        shopDue_ = shop_;
         return true;
+    }
+
+    // Back on the menu once the reward has landed: the upgrade screen, the cheapest
+    // upgrade the balance buys until none is left, and back.
+    bool Shop(UIManager& ui) {
+        if (Flying()) return false;
+        if (!Shown(ui.upgradePanel)) {
+            if (Shown(ui.gameMenuPanel) && Usable(ui.upgradeEntryBtn))
+                return Click(*ui.upgradeEntryBtn);
+            shopDue_ = false;  // no way to the upgrades from here
+            return false;
+        }
+        Button* cheapest = nullptr;
+        const DataBase* bought = nullptr;
+        ForEachUpgrade(*ui.upgradePanel, [&](Button* button, const DataBase* data) {
+            if (data && Usable(button) && (!bought || data->NextPrice() < bought->NextPrice())) {
+                cheapest = button;
+                bought = data;
+            }
+        });
+        if (cheapest) {
+            const int price = bought->NextPrice();
+            if (!Click(*cheapest)) return false;
+            Log("bot: bought " + std::string(DataTypeName(bought->type)) + " level " +
+                std::to_string(bought->level + 1) + " for " + std::to_string(price) + " coins");
+            return true;
+        }
+        shopDue_ = false;
+        return Usable(ui.upgradeBackBtn) && Click(*ui.upgradeBackBtn);
+    }
+
+    template <class F>
+    static void ForEachUpgrade(SceneObject& panel, F&& visit) {
+        std::vector<UpgradeBtnUI*> rows;
+        panel.GetAllInChildren(rows);
+        for (UpgradeBtnUI* row : rows) visit(row->button.Get(), row->data);
+        std::vector<LockUpgradeUI*> locked;
+        panel.GetAllInChildren(locked);
+        for (LockUpgradeUI* row : locked) visit(row->upgradeBtn.Get(), row->data);
     }
 
     bool DeclineOffer() {
@@ -222,6 +273,8 @@ private:
     std::mt19937_64 rng_;
     double accuracy_;
     const std::function<void()>& afterStep_;
+    bool shop_;
+    bool shopDue_ = false;  // a pass is done and the upgrade screen not yet visited
     int passes_ = 0;
     int levelPlayed_ = 0;
     int answer_ = 0;               // the answer chosen for this try of a choice level

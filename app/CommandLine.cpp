@@ -73,7 +73,7 @@ bool IsOptionName(const std::string& text) {
 
 const char* UsageLine() {
     return "usage: gatewatch [--headless] [--data-dir DIR] [--frames N] [--script FILE] "
-           "[--autoplay [--accuracy P] [--seed N] [--levels N]] [--now \"yyyy-MM-dd HH:mm:ss\"] "
+           "[--autoplay [--accuracy P] [--seed N] [--levels N] [--shop]] [--now \"yyyy-MM-dd HH:mm:ss\"] "
            "[--ads house|instant|off] [--size WxH] [--fullscreen] [--screenshot FILE@FRAME] "
            "[--prefs] [--check-content] [--demo] [--dev] [--help] [--version]";
 }
@@ -90,6 +90,7 @@ std::string HelpText() {
            "  --accuracy P          the bot's share of correct verdicts (0 to 1, default 1)\n"
            "  --seed N              the seed of the game's random numbers\n"
            "  --levels N            the bot stops after N passed levels\n"
+           "  --shop                after each pass the bot buys the upgrades it can, cheapest first\n"
            "  --now TIME            the clock starts at this local time\n"
            "  --ads MODE            house (in-game ads), instant (granted at once) or off\n"
            "  --size WxH            window size (default 540x960)\n"
@@ -113,7 +114,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         {"--dev", [&] { o.dev = true; }},               {"--help", [&] { o.help = true; }},
         {"-h", [&] { o.help = true; }},                 {"--version", [&] { o.version = true; }},
         {"--check-content", [&] { o.checkContent = true; }},
-        {"--demo", [&] { o.demo = true; }},
+        {"--demo", [&] { o.demo = true; }},             {"--shop", [&] { o.shop = true; }},
     };
     const std::map<std::string, Valued> valued = {
         {"--data-dir", [&](const std::string& v) { o.dataDir = v; return !v.empty(); }},

@@ -16,6 +16,7 @@ struct Options {
     double accuracy = 1.0;
     unsigned long long seed = 1;
     std::optional<int> levels;
+    bool shop = false;  // the bot buys upgrades after each pass
     std::string now;  // "yyyy-MM-dd HH:mm:ss", empty for the real clock
     std::string ads;  // house, instant or off; empty for the default of the mode
     int width = 540, height = 960;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/Bot.h"
+#include "game/economy/DataManager.h"
 #include "tests/support/GameFixture.h"
 
 namespace flow {
@@ -44,6 +45,38 @@ TEST_F(BotPlay, AccuracyAndTheNumberOfLevels) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
               "level 1: 0 stars, +10 coins\nlevel 2: 0 stars, +10 coins\n");
     EXPECT_EQ(CoinManager::coin().ToString(), "20");
+}
+
+TEST_F(BotPlay, AShoppingBotBuysTheCheapestItCanAfterEachPass) {
+    Start();
+    gw::Options options;
+    options.levels = 3;
+    options.shop = true;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(gw::RunBot(S(), options), 0);
+    // Its lines stay those of a bot that buys nothing.
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "level 1: 3 stars, +90 coins\nlevel 2: 3 stars, +90 coins\n"
+              "level 3: 3 stars, +90 coins\n");
+    // 90 buys nothing; 180 buys one 99-coin upgrade; 81 + 90 buys another.
+    EXPECT_EQ(LogCount("bot: bought "), 2);
+    EXPECT_EQ(CoinManager::coin().ToString(), "72");
+    int levelsBought = 0;
+    for (DataType type : kDataTypes) levelsBought += DataManager::GetData(type)->level;
+    EXPECT_EQ(levelsBought, 3 + 2);
+    EXPECT_FALSE(Shown("upgradePanel"));
+    EXPECT_EQ(Exceptions(), 0);
+}
+
+TEST_F(BotPlay, WithoutShoppingItBuysNothing) {
+    Start();
+    gw::Options options;
+    options.levels = 3;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(gw::RunBot(S(), options), 0);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(LogCount("bot: bought "), 0);
+    EXPECT_EQ(CoinManager::coin().ToString(), "270");
 }
 
 }  // namespace

@@ -135,5 +135,54 @@ TEST_F(UpgradeScreen, RowsBindOnceThoughTheScreenOpensAgain) {
     EXPECT_EQ(ButtonOf("SpeedData")->ListenerCount(), 1u);
 }
 
+TEST_F(UpgradeScreen, PassesFillThePlayerLevelAndItsRewardPaysOnce) {
+    Start();
+    EXPECT_EQ(TextOf("playerLevelText"), "LEVEL 1");
+    EXPECT_FALSE(Shown("levelUpBtn"));
+    const std::vector<bool> allRight(8, true);
+    PlayLevel(allRight);
+    ASSERT_TRUE(Shown("gamePassPanel"));
+    EXPECT_EQ(prefs.GetInt("playerExp"), 3);
+    ASSERT_TRUE(Click("nextBtn"));
+    Seconds(1.5);
+    EXPECT_TRUE(Shown("playerLevelText"));
+    EXPECT_FLOAT_EQ(Find("expBar")->Get<gw::Image>()->fillAmount, 0.6f);
+
+    PlayLevel(allRight);  // three more stars: the level is full at five
+    ASSERT_TRUE(Click("nextBtn"));
+    Seconds(1.5);
+    EXPECT_EQ(prefs.GetInt("playerExp"), 5);
+    EXPECT_FALSE(Shown("playerLevelText"));
+    EXPECT_FALSE(Shown("expBar"));
+    ASSERT_TRUE(Shown("levelUpBtn"));
+    const std::string before = Balance();
+    ASSERT_TRUE(Click("levelUpBtn"));
+    Frames(1);
+    ASSERT_TRUE(Shown("levelUpRewardPanel"));
+    EXPECT_EQ(TextOf("levelUpCoinText"), "1K");
+    ASSERT_TRUE(Click("levelUpCollect3Btn"));
+    Frames(1);
+    EXPECT_EQ(std::stoi(Balance()), std::stoi(before) + 3000);
+    EXPECT_FALSE(Shown("levelUpRewardPanel"));
+    EXPECT_FALSE(Click("levelUpCollectBtn"));
+    EXPECT_EQ(std::stoi(Balance()), std::stoi(before) + 3000);
+    EXPECT_EQ(prefs.GetInt("playerLevel"), 2);
+    EXPECT_EQ(prefs.GetInt("playerExp"), 0);
+    EXPECT_EQ(TextOf("playerLevelText"), "LEVEL 2");
+    EXPECT_TRUE(Shown("playerLevelText"));
+    EXPECT_FALSE(Shown("levelUpBtn"));
+}
+
+TEST_F(UpgradeScreen, TheCoinPlantPaysIntoTheBalanceOnTheMenu) {
+    earnersGrow = true;
+    Start();
+    EXPECT_TRUE(Shown("earner0"));
+    EXPECT_FALSE(Shown("earner1"));
+    Seconds(6.0);
+    EXPECT_EQ(Balance(), "100");
+    EXPECT_TRUE(Shown("earnerPopup0"));
+    EXPECT_EQ(TextOf("coinText"), "100");
+}
+
 }  // namespace
 }  // namespace flow
