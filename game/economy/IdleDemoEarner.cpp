@@ -11,6 +11,8 @@
 #include "game/economy/CoinManager.h"
 #include "game/economy/DataManager.h"
 #include "game/economy/UpgradeRecords.h"
+#include "game/services/AudioManager.h"
+#include "game/services/SoundEffects.h"
 
 void IdleDemoEarner::OnStart() {
     Object().SetLocalScale(glm::vec3(0.0f));
@@ -44,7 +46,7 @@ void IdleDemoEarner::Earning() {
     const PriceData* price = DataManager::GetData<PriceData>();
     const int coins = price ? static_cast<int>(price->Attribute()) : 0;
     CoinManager::AddCoin(gw::BigInt(coins));
-    // The sound of a payment comes here once the game has its sound effects.
+    AudioManager::PlaySFX(sfx::kEarner);
     ShowPopup(coins);
 }
 
