@@ -9,6 +9,7 @@
 #include "game/content/GameScreens.h"
 #include "game/content/InspectionLevels.h"
 #include "game/content/LevelGrid.h"
+#include "game/content/Notices.h"
 #include "game/content/RateBoxes.h"
 #include "game/content/RewardPanels.h"
 #include "game/content/Town.h"
@@ -99,6 +100,7 @@ void BuildGameScene(Scene& scene) {
     SceneObject* levelParent = BuildWorld(*game, *ui);
     BuildGameScreens(*canvas, *ui, *offers);
     BuildCoinPool(*uikit::MakeCanvas(*game, "CoinCanvas", 50));
+    BuildSaveNotice(*uikit::MakeCanvas(*game, "NoticeCanvas", 60));
     BuildManagers(*game, *levelParent, *canvas);
     BuildEconomy(*game);
     DressChoiceButtons(*ui);

@@ -1,0 +1,170 @@
+// The store on a disk of its own while the bot plays: the disk filled up, play, space
+// freed, play again. Nothing stored before is lost, everything set while the disk was full
+// is stored after, and the player was told. Also: the files stay a few hundred KiB however
+// long the bot plays (GW_STORE_LEVELS sets how long; the suite plays 30 levels).
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/Bot.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/SqlitePrefStore.h"
+#include "engine/platform/sdl/DesktopPlatform.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
+#include "game/content/GameScene.h"
+#include "game/content/ProcessState.h"
+#include "tests/platform/TempDir.h"
+#include "tests/reliability/Campaign.h"
+
+namespace gw::test {
+namespace {
+
+using Values = std::vector<std::pair<std::string, std::string>>;
+
+// One run of the game on a data folder, as `gatewatch --headless --autoplay` is.
+class GameRun {
+public:
+    explicit GameRun(const std::string& dataDir) : platform_({true, dataDir, "2026-03-02 10:00:00", "instant"}) {
+        ResetProcessStateForTests();
+        started_ = platform_.Start() == 0;
+        if (!started_) return;
+        BuildGameScene(scene_);
+        platform_.AttachScene(scene_);
+    }
+    ~GameRun() { ResetProcessStateForTests(); }
+
+    bool Started() const { return started_; }
+    // The bot passes this many levels; 0 when it did.
+    int Play(int levels) {
+        Options options;
+        options.levels = levels;
+        return RunBot(scene_, options);
+    }
+    void Seconds(double s) {
+        for (int i = 0; i < static_cast<int>(s * 60); ++i) scene_.Step();
+    }
+    // The sentence of the save notice, when it is up.
+    std::string NoticeShown() {
+        SceneObject* panel = scene_.FindAny("saveNotice");
+        SceneObject* text = scene_.FindAny("saveNoticeText");
+        if (!panel || !panel->ActiveInHierarchy() || !text) return "(hidden)";
+        return text->Get<Text>()->text;
+    }
+
+private:
+    DesktopPlatform platform_;
+    Scene scene_;
+    bool started_ = false;
+};
+
+Values FileValues(const std::string& file) {
+    MemoryPrefStore read;
+    std::string why;
+    EXPECT_TRUE(SqlitePrefStore::ReadInto(file, read, why)) << why;
+    return read.All();
+}
+
+// Writes a file until the disk takes no more.
+void FillUp(const std::string& path) {
+    std::ofstream out(path, std::ios::binary);
+    const std::string block(4096, 'F');
+    while (out.write(block.data(), static_cast<std::streamsize>(block.size())) && out.flush()) {
+    }
+}
+
+struct QuietLog {
+    QuietLog() {
+        SetLogCapture(true);
+        SetLogQuiet(true);
+    }
+    ~QuietLog() {
+        SetLogQuiet(false);
+        SetLogCapture(false);
+    }
+};
+
+TEST(DiskFull, WhatWasSetWhileTheDiskWasFullIsSavedOnceThereIsRoom) {
+    TempDir dir;
+    SmallDisk disk(dir.Path() / "disk", 2 * 1024 * 1024);
+    if (!disk.Mounted()) GTEST_SKIP() << disk.Why();
+    QuietLog quiet;
+    const std::string data = (disk.Path() / "data").string();
+    const std::string file = data + "/" + SqlitePrefStore::kFileName;
+
+    {
+        GameRun before(data);
+        ASSERT_TRUE(before.Started());
+        ASSERT_EQ(before.Play(2), 0);
+    }
+    const Values stored = FileValues(file);
+    ASSERT_FALSE(stored.empty());
+
+    GameRun run(data);
+    ASSERT_TRUE(run.Started());
+    FillUp((disk.Path() / "filler").string());
+    ASSERT_EQ(run.Play(3), 0);
+    EXPECT_EQ(Prefs().SaveProblem(), "the disk is full");
+    EXPECT_EQ(run.NoticeShown(), "Progress cannot be saved: the disk is full");
+    EXPECT_EQ(FileValues(file), stored) << "nothing of the full spell reached the file";
+    const Values whileFull = Prefs().All();
+    EXPECT_NE(whileFull, stored);
+
+    // Once there is room, the file holds what the game holds within the retry interval.
+    std::filesystem::remove(disk.Path() / "filler");
+    run.Seconds(SqlitePrefStore::kRetrySeconds + 0.1);
+    EXPECT_EQ(Prefs().SaveProblem(), "");
+    EXPECT_EQ(run.NoticeShown(), "Progress is saved again");
+    EXPECT_EQ(FileValues(file), Prefs().All());
+    for (const auto& [key, value] : whileFull)
+        EXPECT_TRUE(Prefs().HasKey(key)) << key;
+    ASSERT_EQ(run.Play(1), 0);
+    EXPECT_EQ(FileValues(file), Prefs().All());
+
+    // Everything stored before is there still, passes and coins at least as they were.
+    const Values after = FileValues(file);
+    for (const auto& [key, value] : stored) {
+        auto it = std::find_if(after.begin(), after.end(), [&](const auto& kv) { return kv.first == key; });
+        ASSERT_NE(it, after.end()) << key << " was lost";
+        if (key.rfind("bestStar", 0) == 0 || key == "bestLevelNum") {
+            EXPECT_GE(std::stoi(it->second), std::stoi(value)) << key;
+        }
+    }
+    int outages = 0, recoveries = 0;
+    for (const std::string& line : TakeCapturedLog()) {
+        outages += line.find("prefs: could not save") != std::string::npos;
+        recoveries += line == "prefs: saving works again";
+    }
+    EXPECT_EQ(outages, 1);
+    EXPECT_EQ(recoveries, 1);
+}
+
+TEST(DiskFull, TheStoreStaysSmallHoweverLongTheBotPlays) {
+    TempDir dir;
+    QuietLog quiet;
+    const std::string data = dir.File("data");
+    const std::string file = data + "/" + SqlitePrefStore::kFileName;
+    const long long levels = CampaignLength("GW_STORE_LEVELS", 30);
+    GameRun run(data);
+    ASSERT_TRUE(run.Started());
+    uintmax_t largest = 0;
+    for (long long level = 0; level < levels; ++level) {
+        ASSERT_EQ(run.Play(1), 0);
+        uintmax_t bytes = 0;
+        for (const char* part : {"", "-wal", "-shm"}) {
+            std::error_code ec;
+            const uintmax_t size = std::filesystem::file_size(file + part, ec);
+            if (!ec) bytes += size;
+        }
+        largest = std::max(largest, bytes);
+    }
+    EXPECT_LT(largest, 400u * 1024);
+    std::printf("store: %lld levels, at most %ju KiB on disk (store, log and its index)\n", levels,
+                largest / 1024);
+}
+
+}  // namespace
+}  // namespace gw::test
