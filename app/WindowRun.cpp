@@ -46,6 +46,7 @@ public:
         return window_.DrawableSize();
     }
     void CaptureAtEndOfFrame(const std::string& path) override { pending_.push_back(path); }
+    bool HasPending() const { return !pending_.empty(); }
 
     // Called with the frame drawn, before it is shown.
     void WritePending(const GlRenderer& renderer) {
@@ -198,11 +199,17 @@ private:
 // A scenario script in the window: the script sets the pace, frames are drawn only for
 // its screenshots, so a script runs as fast as it does headless.
 int RunScriptInWindow(const Options& options, SdlWindow& window, GlRenderer& renderer,
-                      Scene& scene) {
+                      Scene& scene, WindowScreen& screen) {
     ScriptQueries queries = GameScriptQueries();
-    queries.step = [&scene] {
+    queries.step = [&] {
         SDL_PumpEvents();  // keeps the window answering; the script is the only input
         scene.Step();
+        // A picture the game asked for (the S key) needs this frame drawn.
+        if (!screen.HasPending()) return;
+        const glm::ivec2 size = window.DrawableSize();
+        Guarded("drawing a frame", [&] { renderer.Draw(scene, size.x, size.y); });
+        screen.WritePending(renderer);
+        window.Swap();
     };
     queries.screenshot = [&](const std::string& path) {
         const glm::ivec2 size = window.DrawableSize();
@@ -250,7 +257,7 @@ int RunWindow(const Options& options, const std::function<void(Scene&)>& build) 
     Scene scene;
     build(scene);
     if (auto* platform = DesktopPlatform::Current()) platform->AttachScene(scene);
-    if (!options.script.empty()) return RunScriptInWindow(options, window, renderer, scene);
+    if (!options.script.empty()) return RunScriptInWindow(options, window, renderer, scene, screen);
     return FrameLoop(options, window, renderer, scene, screen).Run();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/Guard.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -93,7 +94,9 @@ void UiSystem::HandleInput(Scene& scene) {
     if (!b) return;
     b->pressed_ = false;
     // The release must land on the same button, which must still be shown and usable.
-    if (b->interactable && b->IsActiveAndEnabled() && ButtonAt(scene, p) == b) b->Click();
+    if (!b->interactable || !b->IsActiveAndEnabled() || ButtonAt(scene, p) != b) return;
+    if (onClick) Guarded("a click sound", [&] { onClick(*b); });
+    b->Click();
 }
 
 }  // namespace gw

@@ -3,6 +3,7 @@
 // pointer into button clicks and scroll drags.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -50,6 +51,9 @@ public:
     Button* ButtonAt(Scene& scene, glm::vec2 canvasPoint);
 
     void HandleInput(Scene& scene);
+
+    // Runs before the handlers of every click the pointer makes (the game's press sound).
+    std::function<void(Button&)> onClick;
 
 private:
     void CollectCanvases(Scene& scene);

@@ -4,6 +4,7 @@
 #include "game/content/Booth.h"
 #include "game/content/SceneKit.h"
 #include "game/content/Town.h"
+#include "game/services/CameraController.h"
 
 namespace {
 
@@ -113,10 +114,16 @@ std::shared_ptr<const gw::AnimatorController> MainCameraController() {
 }
 
 gw::Animator* BuildMainCamera(gw::SceneObject& world) {
-    gw::SceneObject* rig =
-        scenekit::MakeObject(world, "CameraRig", glm::vec3(0.0f), {0.0f, 180.0f, 0.0f});
+    // The rig turns with a drag on the menu, about the corner of the booth that the menu
+    // shows, so the booth keeps its place on screen; the mount under it turns the camera
+    // round to face the queue.
+    const glm::vec3 pivot{1.6f, 0.0f, 1.1f};  // under the corner of the awning
+    gw::SceneObject* rig = scenekit::MakeObject(world, "CameraRig", pivot, glm::vec3(0.0f));
+    rig->Add<CameraController>();
+    gw::SceneObject* mount =
+        scenekit::MakeObject(*rig, "CameraMount", -pivot, {0.0f, 180.0f, 0.0f});
     const View& menu = MenuView();
-    gw::SceneObject* camera = scenekit::MakeObject(*rig, "Main Camera", menu.position, menu.euler);
+    gw::SceneObject* camera = scenekit::MakeObject(*mount, "Main Camera", menu.position, menu.euler);
     camera->SetTag("MainCamera");
     auto* lens = camera->Add<gw::Camera>();
     lens->fieldOfView = 62.0f;

@@ -28,6 +28,7 @@
 #include "game/economy/DailyRewardPanel.h"
 #include "game/economy/OffLineManager.h"
 #include "game/economy/OffLineRewradPanel.h"
+#include "game/services/ScreenShot.h"
 #include "game/services/VibratorManager.h"
 
 namespace {
@@ -48,6 +49,7 @@ void BuildManagers(gw::SceneObject& game, gw::SceneObject& levelParent,
     managers->AddChild("VibratorManager")->Add<VibratorManager>();
     managers->AddChild("DataManager")->Add<DataManager>();
     BuildSoundManagers(*managers);
+    managers->AddChild("ScreenShot")->Add<ScreenShot>();
     BuildRateManager(*managers);
     auto* levels = managers->AddChild("LevelManager")->Add<LevelManager>();
     levels->levels = WithChoiceLevels(InspectionLevelTemplates());
@@ -105,6 +107,7 @@ void BuildGameScene(Scene& scene) {
     BuildEconomy(*game);
     DressChoiceButtons(*ui);
     BuildLevelGrid(*ui, kLevelCount);
+    PlayPressSounds(scene);
     game->SetActive(true);
 }
 

@@ -6,6 +6,8 @@
 #include "game/core/LevelManager.h"
 #include "game/core/PlayerController.h"
 #include "game/core/UIManager.h"
+#include "game/services/AudioManager.h"
+#include "game/services/SoundEffects.h"
 
 void DanceBribeOffer::OnCreate() {
     for (auto* button : {&danceNoThanksBtn, &bribeNoThanksBtn})
@@ -42,6 +44,7 @@ void DanceBribeOffer::ShowOffer() {
         (OffersDance(LevelManager::curLevelNum) ? ui->dancePanel : ui->bribePanel).Get();
     if (!panel) return;
     panel->SetActive(true);
+    AudioManager::PlaySFX(sfx::kOffer);
     shownPanel_ = panel;
     Cancel(hideTimer_);
     hideTimer_ = After(showSeconds, [this] { HideOffer(); });

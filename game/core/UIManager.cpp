@@ -15,6 +15,8 @@
 #include "game/core/LevelManager.h"
 #include "game/economy/KeyPool.h"
 #include "game/economy/PlayerLevel.h"
+#include "game/services/AudioManager.h"
+#include "game/services/SoundEffects.h"
 #include "game/services/VibratorManager.h"
 
 namespace {
@@ -111,7 +113,9 @@ int UIManager::GetPoint(int point, int totalPoint) {
         band = 1;
     else if (f >= kOneStar)
         band = 0;
+    AudioManager::PlaySFX(sfx::kRight);
     if (band >= 0) {
+        if (!IsShown(stars[static_cast<size_t>(band)])) AudioManager::PlaySFX(sfx::kStar);
         SetShown(starParticles[static_cast<size_t>(band)], true);
         SetShown(stars[static_cast<size_t>(band)], true);
     }
@@ -124,6 +128,7 @@ int UIManager::LosePoint(int point, int totalPoint) {
     for (gw::Shake* shake : {praiseShake.Get(), barShake.Get()})
         if (shake) shake->Play();
     if (gw::Flash* flash = wrongFlash.Get()) flash->Play();
+    AudioManager::PlaySFX(sfx::kWrong);
     SetFill(static_cast<float>(point) / static_cast<float>(totalPoint));
     // The star above the bar's band, which is not lit: a wrong verdict takes no star away.
     const float f = Fill();
@@ -223,6 +228,7 @@ void UIManager::GamePass() {
     gw::Prefs().SetInt(Constants::savedLevelNum, LevelManager::curLevelNum);
     SetShown(gamePlayPanel, false);
     SetShown(gamePassPanel, true);
+    AudioManager::PlaySFX(sfx::kPass);
     After(2.0f, [] {
         if (LevelManager::curLevelNum > 2) gw::Ads().ShowInterstitial();
     });
@@ -230,6 +236,7 @@ void UIManager::GamePass() {
 
 void UIManager::GameFail() {
     SetShown(gameFailPanel, true);
+    AudioManager::PlaySFX(sfx::kFail);
 }
 
 void UIManager::EnterNextLevel() {

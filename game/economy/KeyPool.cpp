@@ -7,6 +7,8 @@
 #include "engine/scene/SceneObject.h"
 #include "game/economy/CoinManager.h"
 #include "game/economy/CoinTween.h"
+#include "game/services/AudioManager.h"
+#include "game/services/SoundEffects.h"
 
 void KeyPool::OnCreate() {
     if (!Instance) Instance = this;
@@ -55,6 +57,7 @@ void KeyPool::Show(glm::vec3 pos, glm::vec3 targetPos, int coin, int flyNum,
 
 void KeyPool::TweenComplete(int flyNum) {
     ++completeCount;
+    if (completeCount <= flyNum) AudioManager::PlaySFX(sfx::kCoin);
     if (completeCount == flyNum) {
         AddCoin(finalcoin);
         if (returnAction) {

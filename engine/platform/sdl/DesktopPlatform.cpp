@@ -5,6 +5,7 @@
 
 #include "engine/audio/sdl/SdlSoundDevice.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/HouseAds.h"
 #include "engine/platform/InstantAds.h"
 #include "engine/platform/Log.h"
@@ -46,6 +47,7 @@ DesktopPlatform::~DesktopPlatform() {
     SetLinks(nullptr);
     SetAttributionService(nullptr);
     SetSound(nullptr);
+    SetDataFolder("");
     if (running == this) running = nullptr;
 }
 
@@ -118,6 +120,7 @@ int DesktopPlatform::Start() {
     SetLinks(links_.get());
     SetAttributionService(attribution_.get());
     SetSound(sound_.get());
+    SetDataFolder(config_.dataDir);
     started_ = true;
     running = this;
     return 0;

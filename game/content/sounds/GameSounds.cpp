@@ -3,8 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiSystem.h"
 #include "game/content/sounds/Scores.h"
 #include "game/services/AudioManager.h"
+#include "game/services/SoundBtnUI.h"
+#include "game/services/SoundEffects.h"
 
 namespace {
 
@@ -56,4 +61,10 @@ AudioManager* BuildSoundManagers(gw::SceneObject& parent) {
     arrivals->music = bgm;
     arrivals->effects = sfx;
     return manager;
+}
+
+void PlayPressSounds(gw::Scene& scene) {
+    scene.Ui().onClick = [](gw::Button& button) {
+        if (!button.Object().Get<SoundBtnUI>()) AudioManager::PlaySFX(sfx::kButton);
+    };
 }

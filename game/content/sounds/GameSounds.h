@@ -6,7 +6,13 @@
 
 #include "engine/scene/SceneObject.h"
 
+namespace gw {
+class Scene;
+}
 class AudioManager;
 
 // Makes "BGMManager", "SFXManager" and then "AudioManager" under parent.
 AudioManager* BuildSoundManagers(gw::SceneObject& parent);
+
+// Every button the player presses plays the press effect (the sound button plays its own).
+void PlayPressSounds(gw::Scene& scene);
