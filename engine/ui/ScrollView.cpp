@@ -83,4 +83,22 @@ void ScrollView::OnUpdate() {
     if (NormalizedPosition() == before) velocity_ = glm::vec2(0.0f);  // hit an end
 }
 
+void ScrollBar::OnUpdate() {
+    ScrollView* v = view.Get();
+    RectTransform* t = thumb.Get();
+    auto* track = Object().Get<RectTransform>();
+    if (!v || !t || !track || !v->viewport || !v->content) return;
+    const float contentHeight = v->content->Size().y;
+    const float shown = contentHeight > 0.0f ? v->viewport->Size().y / contentHeight : 1.0f;
+    const bool fits = shown >= 1.0f;
+    if (t->Object().ActiveSelf() == fits) t->Object().SetActive(!fits);
+    if (fits) return;
+    const float trackHeight = track->Size().y;
+    const float height = std::max(trackHeight * shown, std::min(trackHeight, 48.0f));
+    t->sizeDelta.y = height;
+    // The normalized position is 1 at the top.
+    const float at = std::clamp(v->NormalizedPosition().y, 0.0f, 1.0f);
+    t->SetAnchoredPosition({0.0f, (at - 0.5f) * (trackHeight - height)});
+}
+
 }  // namespace gw

@@ -43,4 +43,15 @@ private:
     bool dragging_ = false;
 };
 
+// Shows where a vertical scroll view stands: on its own rectangle (the track) a thumb as
+// tall as the share of the content in view, following the scroll; hidden when it all fits.
+class ScrollBar : public Component {
+public:
+    Ref<ScrollView> view;
+    Ref<RectTransform> thumb;  // a child of the track, anchored at its middle
+
+protected:
+    void OnUpdate() override;
+};
+
 }  // namespace gw

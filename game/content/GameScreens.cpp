@@ -78,61 +78,93 @@ void BuildCoinBalance(Object* canvas, UIManager& ui) {
 }
 
 // The sound switch beside the vibration switch, with its on and off pictures.
-void BuildSoundSwitch(Object* board) {
-    gw::Button* sound = IconButton(board, "soundBtn", {0, -30}, nullptr, color::kBlue, 150.0f);
-    auto* sw = sound->Object().Add<SoundBtnUI>();
-    sw->btn = sound;
-    sw->btnImg = sound->Object().Get<gw::Image>();
-    sw->soundOn = uikit::MakeImage(&sound->Object(), "soundOn", Place{{0, 0}, {100, 100}},
-                                   color::kWhite, uikit::SpeakerSprite());
-    gw::Image* off = uikit::MakeImage(&sound->Object(), "soundOff", Place{{0, 0}, {100, 100}},
-                                      {0.55f, 0.55f, 0.6f, 1.0f}, uikit::SpeakerSprite());
-    uikit::MakeImage(&off->Object(), "Cross", Place{{0, 0}, {110, 110}}, color::kRed,
-                     uikit::ForbidSprite());
-    sw->soundOff = off;
+// A switch of the settings board: a round button whose picture is crossed out while it
+// is off, an "ON" or "OFF" tag on it, and its name below.
+struct Switch {
+    gw::Button* button;
+    gw::Image* on;
+    gw::Image* off;
+};
+
+constexpr float kSwitchSize = 120.0f;
+
+gw::Image* SwitchFace(Object* button, const std::string& name, gw::SpriteRef icon, bool lit) {
+    gw::Image* face = uikit::MakeImage(button, name, Place{{0, 0}, {80, 80}},
+                                       lit ? color::kWhite : glm::vec4{0.55f, 0.55f, 0.6f, 1.0f},
+                                       std::move(icon));
+    if (!lit)
+        uikit::MakeImage(&face->Object(), "Cross", Place{{0, 0}, {90, 90}}, color::kRed,
+                         uikit::ForbidSprite());
+    // The tag sits on the face's object, so it shows exactly when the face does.
+    gw::Image* tag = uikit::MakePanel(&face->Object(), "Tag", Place{{38, -50}, {72, 38}},
+                                      lit ? color::kGreen : color::kGrey, 19.0f);
+    tag->outlineWidth = 3.0f;
+    tag->shadowOffset = {0, 0};
+    tag->raycastTarget = false;
+    uikit::MakeText(&tag->Object(), "Text", lit ? "ON" : "OFF", Place{{0, 1}, {72, 38}}, 24.0f,
+                    color::kWhite);
+    return face;
+}
+
+Switch MakeSwitch(Object* board, const std::string& name, const std::string& label, float x,
+                  const gw::SpriteRef& icon) {
+    Switch sw;
+    sw.button = IconButton(board, name, {x, 0}, nullptr, color::kBlue, kSwitchSize);
+    sw.on = SwitchFace(&sw.button->Object(), name == "soundBtn" ? "soundOn" : "vibratorOn", icon,
+                       true);
+    sw.off = SwitchFace(&sw.button->Object(), name == "soundBtn" ? "soundOff" : "vibratorOff",
+                        icon, false);
+    uikit::MakeText(board, name + " label", label, Place{{x, -88}, {170, 44}}, 32.0f);
+    return sw;
 }
 
 void BuildSettings(Object* menu, UIManager& ui) {
     ui.settingBtn =
         IconButton(menu, "settingBtn", {-430, kTop - 120}, uikit::GearSprite(), color::kGrey);
-    // The board unfolds below the button; it starts folded away.
-    Object* anchor = uikit::MakeNode(menu, "SettingAnchor", Place{{-230, kTop - 120}, {10, 10}});
+    // The board unfolds below the anchor, between the gear and the coins and above the
+    // title; it starts folded away.
+    Object* anchor = uikit::MakeNode(menu, "SettingAnchor", Place{{-80, kTop - 24}, {10, 10}});
     gw::Image* board =
-        uikit::MakePanel(anchor, "settingBoard", Place{{2, 0}, {560, 300}}, color::kCream);
+        uikit::MakePanel(anchor, "settingBoard", Place{{2, 0}, {520, 270}}, color::kCream);
     board->Object().SetLocalScale(glm::vec3(0.0f));
     ui.settingBoard = &board->Object();
     Object* b = &board->Object();
-    uikit::MakeText(b, "Title", "Settings", Place{{0, 105}, {360, 70}}, 44.0f);
-    gw::Button* vibrate = IconButton(b, "VibratorBtn", {-175, -30}, nullptr, color::kBlue, 150.0f);
-    auto* sw = vibrate->Object().Add<VibratorBtnUI>();
-    sw->btn = vibrate;
-    sw->btnImg = vibrate->Object().Get<gw::Image>();
-    sw->vibratorOn = uikit::MakeImage(&vibrate->Object(), "vibratorOn", Place{{0, 0}, {100, 100}},
-                                      color::kWhite, uikit::PhoneSprite());
-    gw::Image* off = uikit::MakeImage(&vibrate->Object(), "vibratorOff", Place{{0, 0}, {100, 100}},
-                                      {0.55f, 0.55f, 0.6f, 1.0f}, uikit::PhoneSprite());
-    uikit::MakeImage(&off->Object(), "Cross", Place{{0, 0}, {110, 110}}, color::kRed,
-                     uikit::ForbidSprite());
-    sw->vibratorOff = off;
-    BuildSoundSwitch(b);
+    uikit::MakeText(b, "Title", "Settings", Place{{0, 100}, {360, 56}}, 40.0f);
+
+    const Switch sound = MakeSwitch(b, "soundBtn", "Sound", -170.0f, uikit::SpeakerSprite());
+    auto* soundUi = sound.button->Object().Add<SoundBtnUI>();
+    soundUi->btn = sound.button;
+    soundUi->btnImg = sound.button->Object().Get<gw::Image>();
+    soundUi->soundOn = sound.on;
+    soundUi->soundOff = sound.off;
+
+    const Switch vibrate = MakeSwitch(b, "VibratorBtn", "Vibration", 0.0f, uikit::PhoneSprite());
+    auto* vibrateUi = vibrate.button->Object().Add<VibratorBtnUI>();
+    vibrateUi->btn = vibrate.button;
+    vibrateUi->btnImg = vibrate.button->Object().Get<gw::Image>();
+    vibrateUi->vibratorOn = vibrate.on;
+    vibrateUi->vibratorOff = vibrate.off;
+
     // The rating box, for players who want to tell us more than the menu's quick rating.
     gw::Button* rateUs =
-        IconButton(b, "RateUsBtn", {175, -30}, uikit::StarSprite(), color::kOrange, 150.0f);
+        IconButton(b, "RateUsBtn", {170, 0}, uikit::StarSprite(), color::kOrange, kSwitchSize);
     rateUs->Object().Add<RateBtnUI>();
+    uikit::MakeText(b, "RateUsBtn label", "Rate us", Place{{170, -88}, {170, 44}}, 32.0f);
 }
 
 void BuildMenu(Object* canvas, UIManager& ui) {
     Object* menu = Screen(canvas, "gameMenuPanel");
     ui.gameMenuPanel = menu;
+    // Below the settings board, so that the open board never covers it.
     gw::Image* banner =
-        uikit::MakePanel(menu, "TitleBanner", Place{{0, 470}, {860, 300}}, color::kBlue, 60.0f);
+        uikit::MakePanel(menu, "TitleBanner", Place{{0, 395}, {860, 280}}, color::kBlue, 60.0f);
     banner->raycastTarget = false;
     gw::Text* title = uikit::MakeText(&banner->Object(), "Title", "GATEWATCH",
-                                      Place{{0, 30}, {820, 170}}, 130.0f, color::kWhite);
+                                      Place{{0, 28}, {820, 160}}, 124.0f, color::kWhite);
     title->outlineWidth = 8.0f;
     title->outlineColor = color::kInk;
-    uikit::MakeText(&banner->Object(), "Subtitle", "Guard the gate!", Place{{0, -85}, {700, 70}},
-                    54.0f, color::kGold);
+    uikit::MakeText(&banner->Object(), "Subtitle", "Guard the gate!", Place{{0, -80}, {700, 64}},
+                    52.0f, color::kGold);
     uikit::PopIn(menu, &banner->Object());
     ui.rateBtn =
         IconButton(menu, "rateBtn", {430, kTop - 250}, uikit::StarSprite(), color::kOrange);

@@ -5,6 +5,7 @@
 #include "engine/ui/ScrollView.h"
 #include "game/content/UiKit.h"
 #include "game/content/choice/PixelArt.h"
+#include "game/core/LevelManager.h"
 #include "game/core/UIManager.h"
 #include "game/levels/LevelSelect.h"
 #include "game/levels/ScrollCenterOnItem.h"
@@ -28,13 +29,30 @@ gw::SpriteRef CellSprite(bool locked) {
             locked ? vec4(0.7f, 0.72f, 0.76f, 1.0f) : vec4(1.0f, 0.72f, 0.25f, 1.0f), 0.06f);
     p.Fill(Box({0.0f, 0.45f}, {0.78f, 0.3f}, 0.18f), vec4(1.0f, 1.0f, 1.0f, 0.25f));
     if (locked) {
+        // A small padlock where an open level shows its stars; the number stays readable.
         const vec4 steel{0.45f, 0.47f, 0.52f, 1.0f};
-        p.Inked(Arc({0.0f, 0.12f}, 0.26f, 0.0f, 180.0f, 0.08f), steel, 0.04f);
-        p.Inked(Box({0.0f, -0.2f}, {0.42f, 0.32f}, 0.08f), {1.0f, 0.8f, 0.25f, 1.0f}, 0.05f);
-        p.Fill(Circle({0.0f, -0.14f}, 0.08f), kInk);
-        p.Fill(Box({0.0f, -0.3f}, {0.035f, 0.1f}), kInk);
+        p.Inked(Arc({0.0f, -0.5f}, 0.15f, 0.0f, 180.0f, 0.05f), steel, 0.035f);
+        p.Inked(Box({0.0f, -0.66f}, {0.24f, 0.17f}, 0.05f), {1.0f, 0.8f, 0.25f, 1.0f}, 0.035f);
+        p.Fill(Circle({0.0f, -0.63f}, 0.05f), kInk);
     }
     return p.Make(locked ? "level cell locked" : "level cell");
+}
+
+// The badge of a choice level: a speech bubble with a question mark.
+gw::SpriteRef ChoiceBadgeSprite() {
+    using namespace pixelart;
+    static const gw::SpriteRef sprite = [] {
+        Picture p(96);
+        const vec4 purple{0.58f, 0.36f, 0.9f, 1.0f};
+        p.Inked(Union(Circle({0.0f, 0.1f}, 0.72f),
+                      Polygon({{-0.45f, -0.3f}, {-0.62f, -0.9f}, {0.05f, -0.5f}})),
+                purple, 0.08f);
+        p.Fill(Arc({0.0f, 0.3f}, 0.24f, -60.0f, 180.0f, 0.1f), vec4(1.0f));
+        p.Fill(Segment({0.12f, 0.09f}, {0.0f, -0.05f}, 0.1f), vec4(1.0f));
+        p.Fill(Circle({0.0f, -0.33f}, 0.1f), vec4(1.0f));
+        return p.Make("choice level badge");
+    }();
+    return sprite;
 }
 
 void BuildCell(gw::SceneObject& content, UIManager& ui, int level, ScrollCenterOnItem& centring,
@@ -48,10 +66,17 @@ void BuildCell(gw::SceneObject& content, UIManager& ui, int level, ScrollCenterO
     image->raycastTarget = true;  // the cell takes its taps
     gw::SceneObject& cell = image->Object();
     cell.Add<gw::Button>();
+    // Dimmed under the number that an open level shows, and covered by it: a locked cell
+    // still says which level it is.
+    uikit::MakeText(&cell, "LockedNum_Text", std::to_string(level), Place{{0, 18}, {kCell, 110}},
+                    80.0f, vec4(0.38f, 0.4f, 0.46f, 1.0f));
     gw::Text* number = uikit::MakeText(&cell, "LevelNum_Text", std::to_string(level),
                                        Place{{0, 18}, {kCell, 110}}, 80.0f, uikit::color::kWhite);
     number->outlineWidth = 5.0f;
     number->outlineColor = pixelart::kInk;
+    if (LevelManager::IsChoiceLevelNum(level))
+        uikit::MakeImage(&cell, "ChoiceBadge", Place{{62, 62}, {76, 76}}, uikit::color::kWhite,
+                         ChoiceBadgeSprite());
 
     auto* select = cell.Add<LevelSelect>();
     select->unlockSprite = unlocked;
@@ -97,6 +122,22 @@ void BuildLevelGrid(UIManager& ui, int levelCount) {
     view->content = content->Get<gw::RectTransform>();
     view->horizontal = false;
     view->vertical = true;
+
+    // Beside the cells, a track whose thumb shows how far down the list is.
+    gw::Image* track = uikit::MakePanel(area, "ScrollTrack",
+                                        Place{{width * 0.5f + 14.0f, 0}, {12, 1060}},
+                                        vec4(0.0f, 0.0f, 0.0f, 0.12f), 6.0f);
+    track->outlineWidth = 0.0f;
+    track->shadowOffset = {0, 0};
+    track->raycastTarget = false;
+    gw::Image* thumb = uikit::MakePanel(&track->Object(), "ScrollThumb", Place{{0, 0}, {12, 200}},
+                                        vec4(1.0f, 0.62f, 0.16f, 1.0f), 6.0f);
+    thumb->outlineWidth = 0.0f;
+    thumb->shadowOffset = {0, 0};
+    thumb->raycastTarget = false;
+    auto* bar = track->Object().Add<gw::ScrollBar>();
+    bar->view = view;
+    bar->thumb = thumb->Object().Get<gw::RectTransform>();
 
     auto* centring = panel->Add<ScrollCenterOnItem>();
     const gw::SpriteRef unlocked = CellSprite(false);

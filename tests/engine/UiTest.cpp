@@ -185,6 +185,37 @@ TEST_F(UiFixture, ScrollViewDragsClampsAndClips) {
     EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(UiFixture, ScrollBarThumbShowsTheShareInViewAndFollowsTheScroll) {
+    SceneObject* view = Widget(canvas, "view", {540, 960}, {600, 600});
+    auto* scroll = view->Add<ScrollView>();
+    SceneObject* content = view->AddChild("content");
+    auto* contentRect = content->Add<RectTransform>();
+    contentRect->Set({0.5f, 1.0f}, {0.5f, 1.0f}, {600, 1800}, {0, 0});
+    scroll->viewport = view->Get<RectTransform>();
+    scroll->content = contentRect;
+    SceneObject* track = Widget(canvas, "track", {900, 960}, {10, 900});
+    SceneObject* thumb = Widget(track, "thumb", {0, 0}, {10, 100});
+    auto* thumbRect = thumb->Get<RectTransform>();
+    thumbRect->anchorMin = thumbRect->anchorMax = glm::vec2(0.5f);
+    auto* bar = track->Add<ScrollBar>();
+    bar->view = scroll;
+    bar->thumb = thumbRect;
+
+    struct Case {
+        float at;      // normalized position, 1 at the top
+        float middle;  // where the thumb's middle is on the screen
+    };
+    for (Case c : {Case{1.0f, 1410 - 150}, Case{0.5f, 960}, Case{0.0f, 510 + 150}}) {
+        scroll->SetNormalizedPosition({0, c.at});
+        scene.Step();
+        EXPECT_NEAR(thumbRect->Size().y, 300.0f, 0.01f) << "a third of the content in view";
+        EXPECT_NEAR(thumbRect->ScreenRect().Center().y, c.middle, 0.5f) << c.at;
+    }
+    contentRect->sizeDelta.y = 500.0f;  // all of it fits: nothing to show
+    scene.Step();
+    EXPECT_FALSE(thumb->ActiveSelf());
+}
+
 // What the UI walk sees of a widget: drawn (with its alpha) and whether it takes presses.
 struct Seen {
     bool drawn = false;
