@@ -212,8 +212,8 @@ void BuildPlayerLevel(gw::SceneObject& menu, gw::SceneObject& canvas) {
                     color::kWhite)
         ->outlineWidth = 6.0f;
     uikit::MakeStar(p, "Star", Place{{0, 170}, {200, 200}});
-    uikit::MakeCoin(p, "Coin", Place{{-130, 0}, {110, 110}});
-    gw::Text* coins = uikit::MakeText(p, "levelUpCoinText", "0", Place{{60, 0}, {300, 120}}, 90.0f,
+    uikit::MakeCoin(p, "Coin", Place{{-120, 0}, {110, 110}});
+    gw::Text* coins = uikit::MakeText(p, "levelUpCoinText", "0", Place{{110, 0}, {300, 120}}, 90.0f,
                                       color::kOrange, gw::Text::Align::MiddleLeft);
     gw::Button* thrice = uikit::MakeButton(p, "levelUpCollect3Btn", "Collect x3",
                                            Place{{0, -170}, {560, 150}}, color::kOrange, 64.0f);

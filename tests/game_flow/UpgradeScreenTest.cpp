@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/economy/CoinManager.h"
 #include "game/economy/DataManager.h"
@@ -182,6 +185,50 @@ TEST_F(UpgradeScreen, TheCoinPlantPaysIntoTheBalanceOnTheMenu) {
     EXPECT_EQ(Balance(), "100");
     EXPECT_TRUE(Shown("earnerPopup0"));
     EXPECT_EQ(TextOf("coinText"), "100");
+}
+
+// Taps in any order and at any speed: every coin that leaves the wallet raised a level
+// by exactly its price, and the balance never goes below 0.
+TEST_F(UpgradeScreen, NoRunOfTapsPaysTwiceOrForNothing) {
+    Start();
+    prefs.SetInt("bestLevelNum", 5);
+    Open();
+    SetBalance(60000);
+    std::mt19937 rng(7);
+    const char* buttons[] = {"upgradeBtnSpeedData", "upgradeBtnPriceData", "upgradeBtnOfflineData",
+                             "upgradeBtnEarningObjectData", "upgradeBackBtn", "upgradeEntryBtn"};
+    long long spentOnLevels = 0;
+    auto levels = [] {
+        std::vector<std::pair<int, int>> now;  // level and the price of the next purchase
+        for (DataType type : kDataTypes) {
+            const DataBase& r = *DataManager::GetData(type);
+            now.emplace_back(r.level, r.NextPrice());
+        }
+        return now;
+    };
+    for (int tap = 0; tap < 400; ++tap) {
+        const auto before = levels();
+        const long long balance = std::stoll(Balance());
+        gw::Button* b = Find(buttons[rng() % std::size(buttons)])->Get<gw::Button>();
+        // A click through the screen, or straight at the button as a second finger would.
+        if (rng() % 2) {
+            Click(b->Object().Name());
+        } else if (b->Object().ActiveInHierarchy()) {
+            b->Click();
+        }
+        Frames(static_cast<int>(rng() % 3));
+        const auto after = levels();
+        long long paid = 0;
+        for (size_t i = 0; i < before.size(); ++i) {
+            ASSERT_LE(after[i].first - before[i].first, 1);
+            if (after[i].first > before[i].first) paid += before[i].second;
+        }
+        ASSERT_EQ(balance - std::stoll(Balance()), paid) << "tap " << tap;
+        ASSERT_GE(std::stoll(Balance()), 0);
+        spentOnLevels += paid;
+    }
+    EXPECT_GT(spentOnLevels, 0);
+    EXPECT_EQ(Exceptions(), 0);
 }
 
 }  // namespace
