@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -97,29 +98,48 @@ double Percentile(std::vector<double>& micros, int percent) {
     return micros[std::min(micros.size() - 1, micros.size() * static_cast<size_t>(percent) / 100)];
 }
 
-void ReportFrames(benchmark::State& state, std::vector<double>& paying,
-                  std::vector<double>& quiet) {
-    state.counters["paying_frames"] = static_cast<double>(paying.size());
-    state.counters["paying_p50_us"] = Percentile(paying, 50);
-    state.counters["paying_p99_us"] = Percentile(paying, 99);
-    state.counters["quiet_p50_us"] = Percentile(quiet, 50);
-    state.counters["quiet_p99_us"] = Percentile(quiet, 99);
+// The game's own CPU time, without the waits of the disk under the store's writes.
+double ThreadCpuMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
+struct FrameTimes {
+    std::vector<double> wall, cpu;
+    void Reserve() {
+        wall.reserve(1 << 16);
+        cpu.reserve(1 << 16);
+    }
+};
+
+void ReportFrames(benchmark::State& state, FrameTimes& paying, FrameTimes& quiet) {
+    state.counters["paying_frames"] = static_cast<double>(paying.wall.size());
+    state.counters["paying_cpu_p50_us"] = Percentile(paying.cpu, 50);
+    state.counters["paying_cpu_p99_us"] = Percentile(paying.cpu, 99);
+    state.counters["paying_wall_p99_us"] = Percentile(paying.wall, 99);
+    state.counters["quiet_cpu_p50_us"] = Percentile(quiet.cpu, 50);
+    state.counters["quiet_cpu_p99_us"] = Percentile(quiet.cpu, 99);
 }
 
 // Frames of the menu, each timed and filed by whether the balance changed in it.
 void TimeMenuFrames(benchmark::State& state, SavedGame& game) {
-    std::vector<double> paying, quiet;
-    paying.reserve(1 << 16);
-    quiet.reserve(1 << 16);
+    FrameTimes paying, quiet;
+    paying.Reserve();
+    quiet.Reserve();
     std::string before = CoinManager::coin().ToString();
     for (auto _ : state) {
+        const double cpuStart = ThreadCpuMicros();
         const auto start = std::chrono::steady_clock::now();
         game.scene->Step();
         const auto end = std::chrono::steady_clock::now();
-        const double us = std::chrono::duration<double, std::micro>(end - start).count();
+        const double cpu = ThreadCpuMicros() - cpuStart;
+        const double wall = std::chrono::duration<double, std::micro>(end - start).count();
         state.PauseTiming();
         std::string now = CoinManager::coin().ToString();
-        (now != before ? paying : quiet).push_back(us);
+        FrameTimes& into = now != before ? paying : quiet;
+        into.wall.push_back(wall);
+        into.cpu.push_back(cpu);
         before = std::move(now);
         state.ResumeTiming();
     }
@@ -162,17 +182,20 @@ BENCHMARK(BM_MenuWithoutPlants)->Unit(benchmark::kMicrosecond)->Iterations(6000)
 void BM_SaveTheBalance(benchmark::State& state) {
     BenchDir dir;
     auto store = gw::SqlitePrefStore::Open(dir.Store()).store;
-    std::vector<double> micros;
-    micros.reserve(1 << 16);
+    FrameTimes writes;
+    writes.Reserve();
     int i = 0;
     for (auto _ : state) {
+        const double cpuStart = ThreadCpuMicros();
         const auto start = std::chrono::steady_clock::now();
         store->SetString("coinKey", std::to_string(1000000 + 550 * i++));
         const auto end = std::chrono::steady_clock::now();
-        micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        writes.cpu.push_back(ThreadCpuMicros() - cpuStart);
+        writes.wall.push_back(std::chrono::duration<double, std::micro>(end - start).count());
     }
-    state.counters["p50_us"] = Percentile(micros, 50);
-    state.counters["p99_us"] = Percentile(micros, 99);
+    state.counters["cpu_p50_us"] = Percentile(writes.cpu, 50);
+    state.counters["cpu_p99_us"] = Percentile(writes.cpu, 99);
+    state.counters["wall_p99_us"] = Percentile(writes.wall, 99);
     state.SetLabel("floor: the store write alone");
 }
 BENCHMARK(BM_SaveTheBalance)->Unit(benchmark::kMicrosecond)->Iterations(3000);
