@@ -10,9 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <ctime>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,36 +26,16 @@
 #include "game/economy/IdleDemoEarner.h"
 #include "game/economy/UpgradeRecords.h"
 
+#include "bench/BenchDir.h"
 #include "bench/QuietGame.h"
 
 namespace {
-
-class QuietAds : public gw::AdsBridge {
-public:
-    void StartServices() override {}
-    void ShowBanner() override {}
-    bool ShowInterstitial() override { return false; }
-    void ShowRewardedVideo(Completion onRewarded) override { onRewarded("rewarded"); }
-};
-
-class BenchDir {
-public:
-    BenchDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "gw-bench-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~BenchDir() { std::filesystem::remove_all(path_); }
-    std::string Store() const { return (path_ / "prefs.sqlite3").string(); }
-
-private:
-    std::filesystem::path path_;
-};
 
 // The game scene on a store file of its own, its first frames run, the sign-in taken.
 struct SavedGame : QuietGame {
     BenchDir dir;
     std::unique_ptr<gw::SqlitePrefStore> store = gw::SqlitePrefStore::Open(dir.Store()).store;
-    QuietAds ads;
+    bench::QuietAds ads;
     std::unique_ptr<gw::Scene> scene;
 
     SavedGame() {

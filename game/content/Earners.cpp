@@ -11,7 +11,7 @@
 namespace {
 
 using gw::MeshBuilder;
-using gw::Pose;
+using scenekit::PartAt;
 namespace shapes = gw::shapes;
 using V = glm::vec3;
 
@@ -23,35 +23,32 @@ constexpr glm::vec4 kRim{0.86f, 0.58f, 0.1f, 1.0f};
 constexpr glm::vec4 kBed{0.5f, 0.36f, 0.25f, 1.0f};
 constexpr glm::vec4 kPlank{0.72f, 0.5f, 0.3f, 1.0f};
 
-gw::PartStyle At(glm::vec4 color, V position, V euler = V(0.0f), V scale = V(1.0f)) {
-    return {.color = color, .transform = Pose(position, euler, scale)};
-}
-
 // A coin plant at its full size (the earner's scale tops out near 0.58): a mound of soil,
 // a stem with two leaves and a big gold coin for a flower, turned to the viewer.
 gw::MeshRef CoinPlant() {
     MeshBuilder b;
-    b.Add(0, shapes::Sphere(0.32f, At(kSoil, {0, 0, 0}, V(0), {1.0f, 0.35f, 1.0f}), 10, 5));
-    b.Add(0, shapes::Cylinder(0.05f, 0.9f, At(kStem, {0, 0.45f, 0})));
+    b.Add(0, shapes::Sphere(0.32f, PartAt(kSoil, {0, 0, 0}, V(0), {1.0f, 0.35f, 1.0f}), 10, 5));
+    b.Add(0, shapes::Cylinder(0.05f, 0.9f, PartAt(kStem, {0, 0.45f, 0})));
     for (float side : {-1.0f, 1.0f})
-        b.Add(0, shapes::Sphere(
-                     0.2f,
-                     At(kLeaf, {0.2f * side, 0.45f, 0}, {0, 0, -30.0f * side}, {1.4f, 0.45f, 0.8f}),
-                     8, 5));
-    b.Add(0, shapes::Cylinder(0.36f, 0.1f, At(kRim, {0, 1.2f, 0}, {90, 0, 0}), 16));
-    b.Add(0, shapes::Cylinder(0.28f, 0.12f, At(kCoin, {0, 1.2f, 0}, {90, 0, 0}), 16));
-    b.Add(0, shapes::Box({0.08f, 0.26f, 0.14f}, At(kRim, {0, 1.2f, 0})));
+        b.Add(0, shapes::Sphere(0.2f,
+                                PartAt(kLeaf, {0.2f * side, 0.45f, 0}, {0, 0, -30.0f * side},
+                                       {1.4f, 0.45f, 0.8f}),
+                                8, 5));
+    b.Add(0, shapes::Cylinder(0.36f, 0.1f, PartAt(kRim, {0, 1.2f, 0}, {90, 0, 0}), 16));
+    b.Add(0, shapes::Cylinder(0.28f, 0.12f, PartAt(kCoin, {0, 1.2f, 0}, {90, 0, 0}), 16));
+    b.Add(0, shapes::Box({0.08f, 0.26f, 0.14f}, PartAt(kRim, {0, 1.2f, 0})));
     return b.BuildShared();
 }
 
 // A low wooden bed the plants stand in.
 gw::MeshRef Bed(float length) {
     MeshBuilder b;
-    b.Add(0, shapes::Box({0.9f, 0.08f, length}, At(kBed, {0, 0.04f, 0})));
+    b.Add(0, shapes::Box({0.9f, 0.08f, length}, PartAt(kBed, {0, 0.04f, 0})));
     for (float x : {-0.47f, 0.47f})
-        b.Add(0, shapes::Box({0.06f, 0.16f, length + 0.1f}, At(kPlank, {x, 0.08f, 0})));
+        b.Add(0, shapes::Box({0.06f, 0.16f, length + 0.1f}, PartAt(kPlank, {x, 0.08f, 0})));
     for (float z : {-0.5f, 0.5f})
-        b.Add(0, shapes::Box({1.0f, 0.16f, 0.06f}, At(kPlank, {0, 0.08f, z * (length + 0.06f)})));
+        b.Add(0,
+              shapes::Box({1.0f, 0.16f, 0.06f}, PartAt(kPlank, {0, 0.08f, z * (length + 0.06f)})));
     return b.BuildShared();
 }
 

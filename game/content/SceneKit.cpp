@@ -43,6 +43,10 @@ glm::vec3 LookEuler(glm::vec3 eye, glm::vec3 target) {
     return glm::degrees(glm::eulerAngles(rotation));
 }
 
+gw::PartStyle PartAt(glm::vec4 color, glm::vec3 position, glm::vec3 euler, glm::vec3 scale) {
+    return {.color = color, .transform = gw::Pose(position, euler, scale)};
+}
+
 gw::Material PlainMaterial(const std::string& name, glm::vec4 color) {
     return gw::Material(name, color);
 }

@@ -9,6 +9,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshBuilder.h"
 #include "engine/scene/SceneObject.h"
 
 namespace scenekit {
@@ -30,6 +31,11 @@ gw::SceneObject* MakeWorldCanvas(gw::SceneObject& parent, const std::string& nam
 // The euler angles (degrees) that turn an object at `eye` to face `target` with its +z,
 // in the space of its parent.
 glm::vec3 LookEuler(glm::vec3 eye, glm::vec3 target);
+
+// A mesh part's style: its colour, and where it sits in the mesh (position, euler degrees,
+// scale).
+gw::PartStyle PartAt(glm::vec4 color, glm::vec3 position, glm::vec3 euler = glm::vec3(0.0f),
+                     glm::vec3 scale = glm::vec3(1.0f));
 
 gw::Material PlainMaterial(const std::string& name, glm::vec4 color = glm::vec4(1.0f));
 
