@@ -1,6 +1,6 @@
 // The game in a window beside the bare window that clears and swaps at the same size, in
-// the same run: wall and CPU time per frame of the menu and of a level in play (the
-// `x_floor` counters are the ratios), and the window's memory over 1, 30 and 300 levels
+// the same run: wall and CPU time per frame of the menu and of a level in play, with smooth
+// (multisampled) and with plain edges (the `x_floor` counters are the ratios), and the window's memory over 1, 30 and 300 levels
 // played by the bot. Needs a display:
 //   xvfb-run -a -s "-screen 0 1080x1920x24" build/bench/bench_game_window
 // With Mesa's software GL, LP_NUM_THREADS=1 keeps its drawing on one thread, so the CPU
@@ -124,8 +124,9 @@ struct WindowedGame : QuietGame {
     }
 };
 
-// The menu over the stored level, or (inLevel) that level in play with its queue walking up.
-void GameFrames(benchmark::State& state, bool inLevel) {
+// The menu over the stored level, or (inLevel) that level in play with its queue walking up;
+// plainEdges draws without multisampling, the yardstick for what smooth edges cost.
+void GameFrames(benchmark::State& state, bool inLevel, bool plainEdges = false) {
     if (!bare::HaveDisplay(state)) return;
     const std::pair<int, int> size{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
     WindowedGame game(size.first, size.second);
@@ -133,6 +134,7 @@ void GameFrames(benchmark::State& state, bool inLevel) {
         state.SkipWithError(game.error.c_str());
         return;
     }
+    if (plainEdges) game.renderer.SetMultisamples(0);
     game.Frames(30);
     if (inLevel) {
         UIManager& ui = *UIManager::instance;
@@ -152,6 +154,9 @@ void BM_Menu(benchmark::State& state) {
 }
 void BM_LevelInPlay(benchmark::State& state) {
     GameFrames(state, true);
+}
+void BM_LevelInPlayPlainEdges(benchmark::State& state) {
+    GameFrames(state, true, true);
 }
 
 // The bot plays 300 levels in a window; every 30th frame is drawn (enough for every
@@ -193,6 +198,7 @@ void Sizes(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_BareWindow)->Apply(Sizes);
 BENCHMARK(BM_Menu)->Apply(Sizes);
 BENCHMARK(BM_LevelInPlay)->Apply(Sizes);
+BENCHMARK(BM_LevelInPlayPlainEdges)->Apply(Sizes);
 BENCHMARK(BM_WindowMemoryOverLevels)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

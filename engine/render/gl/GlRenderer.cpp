@@ -454,6 +454,77 @@ struct GpuMesh {
     std::vector<std::pair<uint32_t, uint32_t>> submeshes;  // first index, count
 };
 
+// The frame is drawn into a multisampled framebuffer of the renderer's own and resolved
+// into the window's at its end: smooth edges on every driver that gives samples to a
+// framebuffer, software ones included, whatever the window's pixel format offers.
+class MultisampleTarget {
+public:
+    ~MultisampleTarget() { Release(); }
+
+    // Binds the target for a frame of this size. False, with the window's framebuffer
+    // bound, when samples are off or the driver offers no multisampled framebuffer.
+    bool Bind(int width, int height, int samples) {
+        if (samples < 2 || refused_) {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            return false;
+        }
+        if (width != width_ || height != height_ || samples != samples_) Make(width, height, samples);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+        return fbo_ != 0;
+    }
+
+    // Into the window's framebuffer, which stays bound.
+    void Resolve() {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+
+private:
+    void Make(int width, int height, int samples) {
+        Release();
+        width_ = width;
+        height_ = height;
+        samples_ = samples;
+        GLint most = 0;
+        glGetIntegerv(GL_MAX_SAMPLES, &most);
+        const int count = std::min(samples, static_cast<int>(most));
+        if (count >= 2) {
+            glGenRenderbuffers(1, &color_);
+            glBindRenderbuffer(GL_RENDERBUFFER, color_);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, count, GL_RGBA8, width, height);
+            glGenRenderbuffers(1, &depth_);
+            glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, count, GL_DEPTH_COMPONENT24, width,
+                                             height);
+            glGenFramebuffers(1, &fbo_);
+            glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+        }
+        if (count < 2 || glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            Log("gatewatch: no multisampled framebuffer; edges are drawn plain");
+            Release();
+            refused_ = true;
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+
+    void Release() {
+        if (fbo_) glDeleteFramebuffers(1, &fbo_);
+        GLuint buffers[] = {color_, depth_};
+        glDeleteRenderbuffers(2, buffers);
+        fbo_ = color_ = depth_ = 0;
+        width_ = height_ = samples_ = 0;
+    }
+
+    GLuint fbo_ = 0, color_ = 0, depth_ = 0;
+    int width_ = 0, height_ = 0, samples_ = 0;
+    bool refused_ = false;
+};
+
 }  // namespace
 
 struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
@@ -472,6 +543,8 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
     Rect uiArea;         // the same in canvas pixels: the UI's column and what lies beside it
     Stats stats;
     int64_t frames = 0;
+    int multisamples = GlRenderer::kDefaultMultisamples;
+    MultisampleTarget multisampled;
 
     struct PendingPortrait {
         Ref<SceneObject> subject;
@@ -672,8 +745,22 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
         glDepthMask(GL_TRUE);
     }
 
-    void DrawMeshes(const RenderList& list, const glm::mat4& viewProj) {
-        DrawMeshes(list.Items(), 0, list.Items().size(), viewProj);
+    void BindMainTexture(const Material& m) {
+        uint32_t texture = 0;
+        glm::vec4 uvRect(0, 0, 1, 1);
+        SpriteRef main = m.MainTexture();
+        const bool textured = main && sprites.Resolve(main, texture, uvRect);
+        glUniform1i(mu.useTexture, textured ? 1 : 0);
+        glUniform4fv(mu.uvRect, 1, glm::value_ptr(uvRect));
+        glBindTexture(GL_TEXTURE_2D, textured ? texture : whiteTexture);
+    }
+
+    // The render list puts the opaque items first.
+    static size_t OpaqueEnd(const std::vector<DrawItem>& items) {
+        return static_cast<size_t>(
+            std::find_if(items.begin(), items.end(),
+                         [](const DrawItem& d) { return d.state.Transparent(); }) -
+            items.begin());
     }
 
     void DrawMeshes(const std::vector<DrawItem>& items, size_t begin, size_t end,
@@ -708,13 +795,7 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
             glUniformMatrix3fv(mu.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
             glUniform1i(mu.alphaMode, static_cast<int>(s.alpha));
             glUniform1f(mu.cutoff, s.cutoff);
-            uint32_t texture = 0;
-            glm::vec4 uvRect(0, 0, 1, 1);
-            SpriteRef main = m.MainTexture();
-            const bool textured = main && sprites.Resolve(main, texture, uvRect);
-            glUniform1i(mu.useTexture, textured ? 1 : 0);
-            glUniform4fv(mu.uvRect, 1, glm::value_ptr(uvRect));
-            glBindTexture(GL_TEXTURE_2D, textured ? texture : whiteTexture);
+            BindMainTexture(m);
             glBindVertexArray(g->vao);
             const auto [first, count] = g->submeshes[item.submesh];
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
@@ -724,6 +805,43 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
         glDepthMask(GL_TRUE);
         glDisable(GL_CULL_FACE);
         glDisable(GL_BLEND);
+    }
+
+    // A faded body reads as one see-through surface: its nearest faces go into the depth
+    // buffer first, so its inner and far faces fail the depth test when it is drawn.
+    // Fully clear texels (the blank parts of a face picture) leave no depth behind.
+    void DrawFadedDepth(const std::vector<DrawItem>& items, size_t begin, size_t end,
+                        const glm::mat4& viewProj) {
+        glUseProgram(meshProgram);
+        glUniformMatrix4fv(mu.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        glFrontFace(GL_CW);
+        glActiveTexture(GL_TEXTURE0);
+        for (size_t i = begin; i < end; ++i) {
+            const DrawItem& item = items[i];
+            if (item.state.alpha != AlphaMode::Blend || item.state.depthWrite) continue;
+            GpuMesh* g = Upload(*item.renderer);
+            if (!g || item.submesh >= g->submeshes.size()) continue;
+            const glm::vec4 color = item.material->MainColor();
+            glUniform4fv(mu.color, 1, glm::value_ptr(color));
+            glUniformMatrix4fv(mu.model, 1, GL_FALSE, glm::value_ptr(item.model));
+            glUniform1i(mu.alphaMode, static_cast<int>(AlphaMode::Cutout));
+            glUniform1f(mu.cutoff, color.a * 0.5f);
+            BindMainTexture(*item.material);
+            glBindVertexArray(g->vao);
+            const auto [first, count] = g->submeshes[item.submesh];
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(first * sizeof(uint32_t)));
+            ++stats.meshDraws;
+        }
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glDisable(GL_CULL_FACE);
     }
 
     // --- UI -------------------------------------------------------------------
@@ -909,7 +1027,10 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             glUseProgram(meshProgram);
             SetLighting(f.light, nullptr, f.eye);
-            DrawMeshes(f.items, 0, f.items.size(), f.viewProjection);
+            const size_t opaque = OpaqueEnd(f.items);
+            DrawMeshes(f.items, 0, opaque, f.viewProjection);
+            DrawFadedDepth(f.items, opaque, f.items.size(), f.viewProjection);
+            DrawMeshes(f.items, opaque, f.items.size(), f.viewProjection);
             out->textureId = color;
             out->uvRect = {0, 1, 1, 0};  // GL rows go upwards: the picture's top is at v = 1
             portraitTargets.push_back({out, color});
@@ -969,7 +1090,7 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
         if (frames > 1) DrawOneWaitingPortrait();  // the first frame has enough to do
         UploadGlyphs();
 
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        const bool resolve = multisampled.Bind(viewport.width, viewport.height, multisamples);
         glDisable(GL_SCISSOR_TEST);
         glViewport(0, 0, viewport.width, viewport.height);
         glClearColor(0.08f, 0.09f, 0.12f, 1.0f);
@@ -978,19 +1099,20 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
             DrawSky(Camera());
         } else {
             const auto& items = list.Items();
-            const size_t opaque = static_cast<size_t>(
-                std::find_if(items.begin(), items.end(),
-                             [](const DrawItem& d) { return d.state.Transparent(); }) -
-                items.begin());
+            const size_t opaque = OpaqueEnd(items);
             glUseProgram(meshProgram);
             SetLighting(scene, camera, view.position);
             DrawMeshes(items, 0, opaque, view.ViewProjection());
             // The sky after the opaque meshes fills only what they left empty.
             DrawSky(*camera);
             glUseProgram(meshProgram);
+            DrawFadedDepth(items, opaque, items.size(), view.ViewProjection());
             DrawMeshes(items, opaque, items.size(), view.ViewProjection());
             DrawUi(worldUi, view.ViewProjection(), true);
         }
+        // The overlay smooths its own edges: it goes straight to the window's framebuffer.
+        if (resolve) multisampled.Resolve();
+        glViewport(0, 0, viewport.width, viewport.height);
         // The canvas in its column, centred in the window.
         const glm::mat4 canvas = glm::ortho(uiArea.min.x, uiArea.max.x, uiArea.min.y,
                                             uiArea.max.y, -1000.0f, 1000.0f);
@@ -1025,6 +1147,10 @@ bool GlRenderer::ReadFrame(int& width, int& height, std::vector<uint8_t>& rgba) 
                     &rows[static_cast<size_t>(height - 1 - y) * stride], stride);
     for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
     return true;
+}
+
+void GlRenderer::SetMultisamples(int samples) {
+    impl_->multisamples = samples;
 }
 
 PortraitStudio& GlRenderer::Portraits() {

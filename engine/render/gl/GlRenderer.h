@@ -1,5 +1,6 @@
 // The OpenGL 3.3 core renderer: the sky, the meshes in the order the render list gives
-// with each material's blend state, world canvases in the scene, then the overlay UI.
+// with each material's blend state, world canvases in the scene, then the overlay UI,
+// all multisampled.
 // Shaders keep to what GLSL 330 and GLSL ES 3.00 share, so an ES 3 backend differs only
 // in the header line. Needs a current context; game code never includes this.
 #pragma once
@@ -28,6 +29,11 @@ public:
 
     // Draws a frame of the scene into the current framebuffer of this drawable size.
     void Draw(Scene& scene, int drawableWidth, int drawableHeight);
+
+    // Samples per pixel for smooth edges (below 2: none). Where the driver offers no
+    // multisampled framebuffer, frames are drawn plain.
+    static constexpr int kDefaultMultisamples = 4;
+    void SetMultisamples(int samples);
 
     // The whole last frame as the window shows it, read back as RGBA rows from the top.
     bool ReadFrame(int& width, int& height, std::vector<uint8_t>& rgba) const;
