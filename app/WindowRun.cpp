@@ -155,6 +155,7 @@ private:
     // Start-up benchmarks pass a pipe in GATEWATCH_FIRST_FRAME_FD and time its first byte.
     void ReportFirstFrame() {
         shownFirst_ = true;
+        if (auto* platform = DesktopPlatform::Current()) platform->FirstFrameShown();
         const char* fd = std::getenv("GATEWATCH_FIRST_FRAME_FD");
         if (fd && *fd && write(std::atoi(fd), "1", 1) < 0)
             Log("gatewatch: the first frame could not be reported");
@@ -257,7 +258,11 @@ int RunWindow(const Options& options, const std::function<void(Scene&)>& build) 
     Scene scene;
     build(scene);
     if (auto* platform = DesktopPlatform::Current()) platform->AttachScene(scene);
-    if (!options.script.empty()) return RunScriptInWindow(options, window, renderer, scene, screen);
+    if (!options.script.empty()) {
+        // A script draws only its pictures: its sound may start at once.
+        if (auto* platform = DesktopPlatform::Current()) platform->FirstFrameShown();
+        return RunScriptInWindow(options, window, renderer, scene, screen);
+    }
     return FrameLoop(options, window, renderer, scene, screen).Run();
 }
 

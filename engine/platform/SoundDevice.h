@@ -2,9 +2,10 @@
 // so the mixer needs no lock; the headless twin plays and mixes nothing.
 //
 // The game's sounds are written as scores and rendered by the device's own thread once
-// the game asks (Start): the device opens there, then the sound font loads and each score
-// becomes a clip, handed to the main thread by TakeRendered. So the first frame never
-// waits for sound, and where nothing plays, nothing loads.
+// the game asks (Start) and the window shows its first frame: the device opens there,
+// then the sound font loads and each score becomes a clip, handed to the main thread by
+// TakeRendered. So the first frame never waits for sound, and where nothing plays,
+// nothing loads.
 #pragma once
 
 #include <functional>
@@ -29,8 +30,11 @@ public:
     // Tops up the device's queue from the audio mixer; called once a frame.
     virtual void Pump() = 0;
     virtual bool IsOpen() const = 0;
-    // Opens the device and renders the bank off the main thread; the first call counts.
+    // Opens the device and renders the bank off the main thread, once the first frame is
+    // on screen; the first call counts.
     virtual void Start(SoundBankMaker /*bank*/) {}
+    // The window has shown its first frame: from now on sound may load.
+    virtual void FirstFrameShown() {}
     // The next clip rendered since the last call, on the main thread; false when none.
     virtual bool TakeRendered(AudioClipRef& /*clip*/) { return false; }
 };

@@ -36,6 +36,7 @@ DeviceRun RunDevice(const char* driver, SoundBankMaker bank) {
     {
         SdlSoundDevice device;
         device.Start(std::move(bank));
+        device.FirstFrameShown();
         device.WaitUntilRendered();
         device.Pump();
         for (AudioClipRef clip; device.TakeRendered(clip);) run.clips.push_back(clip);

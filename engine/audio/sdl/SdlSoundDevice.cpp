@@ -31,34 +31,13 @@ void QuietSystemSoundLibrary() {
 std::mutex processDeviceLock;
 SDL_AudioDeviceID processDevice = 0;
 
-void NoDevice(const char* why) {
-    Log(std::string("sound: no sound device (") + why + "); the game plays silently");
-}
-
-}  // namespace
-
-SdlSoundDevice::~SdlSoundDevice() {
-    cancel_.store(true);
-    if (thread_.joinable()) thread_.join();
-    if (IsOpen()) SDL_PauseAudioDevice(device_, 1);
-}
-
-bool SdlSoundDevice::Open() {
-    if (IsOpen()) return true;
-    std::lock_guard lock(processDeviceLock);
-    if (processDevice == 0 && !OpenProcessDevice()) return false;
-    buffer_.assign(kQueuedFrames, 0.0f);
-    device_ = processDevice;
-    SDL_ClearQueuedAudio(device_);
-    SDL_PauseAudioDevice(device_, 0);
-    open_.store(true, std::memory_order_release);
-    return true;
-}
-
-bool SdlSoundDevice::OpenProcessDevice() {
+bool OpenProcessDevice() {
     QuietSystemSoundLibrary();
+    auto noDevice = [](const char* why) {
+        Log(std::string("sound: no sound device (") + why + "); the game plays silently");
+    };
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        NoDevice(SDL_GetError());
+        noDevice(SDL_GetError());
         return false;
     }
     SDL_AudioSpec want{};
@@ -68,47 +47,105 @@ bool SdlSoundDevice::OpenProcessDevice() {
     want.samples = 1024;
     want.callback = nullptr;  // pushed from the main thread with SDL_QueueAudio
     SDL_AudioSpec have{};
-    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (device == 0) {
-        NoDevice(SDL_GetError());  // the subsystem stays: quitting it waits on its threads
-        return false;
+    processDevice = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    // On failure the subsystem stays: quitting it waits on its threads.
+    if (processDevice == 0) noDevice(SDL_GetError());
+    return processDevice != 0;
+}
+
+}  // namespace
+
+struct SdlSoundDevice::Loading {
+    std::atomic<bool> cancel{false};
+    std::atomic<bool> done{false};
+    std::atomic<uint32_t> device{0};  // set once the device is open
+    std::mutex lock;
+    std::vector<AudioClipRef> rendered;
+    std::atomic<size_t> renderedCount{0};
+
+    bool Open() {
+        std::lock_guard hold(processDeviceLock);
+        if (processDevice == 0 && !OpenProcessDevice()) return false;
+        SDL_ClearQueuedAudio(processDevice);
+        SDL_PauseAudioDevice(processDevice, 0);
+        device.store(processDevice, std::memory_order_release);
+        return true;
     }
-    processDevice = device;
+
+    void Render(const SoundBankMaker& make) {
+        if (cancel.load()) return;
+        const SoundBank bank = make();
+        ScoreSynth synth;
+        std::string error;
+        if (!synth.LoadSoundFont(bank.soundFont, error)) {
+            Log("sound: " + error + "; the game plays silently");
+            return;
+        }
+        for (const Score& score : bank.scores) {
+            AudioClipRef clip = synth.Render(score, &cancel);
+            if (!clip) return;  // stopping
+            std::lock_guard hold(lock);
+            rendered.push_back(std::move(clip));
+            renderedCount.store(rendered.size(), std::memory_order_release);
+        }
+    }
+};
+
+SdlSoundDevice::~SdlSoundDevice() {
+    if (loading_) loading_->cancel.store(true);
+    if (thread_.joinable()) {
+        // A thread inside the device's opening or the sound font's loading cannot stop
+        // sooner; it holds its share of what it touches and ends by itself.
+        if (loading_->done.load())
+            thread_.join();
+        else
+            thread_.detach();
+    }
+    if (IsOpen()) SDL_PauseAudioDevice(loading_->device.load(), 1);
+}
+
+bool SdlSoundDevice::IsOpen() const {
+    return loading_ && loading_->device.load(std::memory_order_acquire) != 0;
+}
+
+bool SdlSoundDevice::Open() {
+    if (!loading_) loading_ = std::make_shared<Loading>();
+    if (!IsOpen() && !loading_->Open()) return false;
+    buffer_.assign(kQueuedFrames, 0.0f);
     return true;
 }
 
 void SdlSoundDevice::Start(SoundBankMaker bank) {
-    if (thread_.joinable() || !bank) return;
-    rendered_.reserve(64);
-    thread_ = std::thread([this, make = std::move(bank)] {
+    if (bank_ || thread_.joinable() || !bank) return;
+    bank_ = std::move(bank);
+    if (shown_) Launch();
+}
+
+void SdlSoundDevice::FirstFrameShown() {
+    if (shown_) return;
+    shown_ = true;
+    if (bank_) Launch();
+}
+
+void SdlSoundDevice::Launch() {
+    if (!loading_) loading_ = std::make_shared<Loading>();
+    buffer_.assign(kQueuedFrames, 0.0f);
+    loading_->rendered.reserve(64);
+    thread_ = std::thread([loading = loading_, make = bank_] {
+        // Below the game's own threads: the frames come first.
+        SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);
         Guarded("starting the sound", [&] {
-            if (Open()) Render(make);
+            if (loading->Open()) loading->Render(make);
         });
+        loading->done.store(true);
     });
 }
 
-void SdlSoundDevice::Render(const SoundBankMaker& make) {
-    if (cancel_.load()) return;
-    const SoundBank bank = make();
-    ScoreSynth synth;
-    std::string error;
-    if (!synth.LoadSoundFont(bank.soundFont, error)) {
-        Log("sound: " + error + "; the game plays silently");
-        return;
-    }
-    for (const Score& score : bank.scores) {
-        AudioClipRef clip = synth.Render(score, &cancel_);
-        if (!clip) return;  // stopping
-        std::lock_guard lock(renderedLock_);
-        rendered_.push_back(std::move(clip));
-        renderedCount_.store(rendered_.size(), std::memory_order_release);
-    }
-}
-
 bool SdlSoundDevice::TakeRendered(AudioClipRef& clip) {
-    if (renderedCount_.load(std::memory_order_acquire) == taken_) return false;
-    std::lock_guard lock(renderedLock_);
-    clip = std::move(rendered_[taken_++]);
+    if (!loading_ || loading_->renderedCount.load(std::memory_order_acquire) == taken_)
+        return false;
+    std::lock_guard hold(loading_->lock);
+    clip = std::move(loading_->rendered[taken_++]);
     return true;
 }
 
@@ -118,11 +155,12 @@ void SdlSoundDevice::WaitUntilRendered() {
 
 void SdlSoundDevice::Pump() {
     if (!IsOpen()) return;
-    const size_t queued = SDL_GetQueuedAudioSize(device_) / sizeof(float);
+    const uint32_t device = loading_->device.load(std::memory_order_relaxed);
+    const size_t queued = SDL_GetQueuedAudioSize(device) / sizeof(float);
     if (queued >= kQueuedFrames) return;
     const size_t frames = kQueuedFrames - queued;
     AudioMixer::Instance().Mix(buffer_.data(), frames);
-    SDL_QueueAudio(device_, buffer_.data(), static_cast<Uint32>(frames * sizeof(float)));
+    SDL_QueueAudio(device, buffer_.data(), static_cast<Uint32>(frames * sizeof(float)));
 }
 
 }  // namespace gw

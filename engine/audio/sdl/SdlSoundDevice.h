@@ -2,13 +2,15 @@
 // mixes just enough to keep a short queue in the device, so the mixer is never touched
 // from the audio thread and sound follows the game within a few frames.
 //
-// The device opens, and the game's scores are rendered, on a thread of the device's own
-// (Start). Without a device the game says so in one line; the system sound library's own
-// complaints are kept quiet.
+// The device opens, and the game's scores are rendered, on a low-priority thread of the
+// device's own, started once the game has asked (Start) and the first frame is on screen
+// (FirstFrameShown), so start-up never waits for sound. Without a device the game says
+// so in one line; the system sound library's own complaints are kept quiet.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -23,36 +25,36 @@ public:
     static constexpr int kQueuedFrames = 3072;
 
     SdlSoundDevice() = default;
-    // Stops the rendering thread. An open device is paused and left to the end of the
-    // process: closing it waits for SDL's driver threads (a tenth of a second at exit).
+    // Stops the rendering, without waiting for a thread that is still opening the device
+    // or loading the sound font: it finishes on its own. An open device is paused and left
+    // to the end of the process (closing it waits on SDL's driver threads).
     ~SdlSoundDevice() override;
     SdlSoundDevice(const SdlSoundDevice&) = delete;
     SdlSoundDevice& operator=(const SdlSoundDevice&) = delete;
 
     // Opens the default device on the calling thread; when none opens, logs one line and
-    // stays silent. Start does this on its own thread.
+    // stays silent. The rendering thread does this itself.
     bool Open();
     void Start(SoundBankMaker bank) override;
+    void FirstFrameShown() override;
     void Pump() override;
-    bool IsOpen() const override { return open_.load(std::memory_order_acquire); }
+    bool IsOpen() const override;
     bool TakeRendered(AudioClipRef& clip) override;
     // Blocks until the rendering thread is done (tests and benchmarks).
     void WaitUntilRendered();
 
+    // What the device and its thread share; it lives as long as either of them.
+    struct Loading;
+
 private:
-    static bool OpenProcessDevice();
-    void Render(const SoundBankMaker& make);
+    void Launch();
 
-    uint32_t device_ = 0;  // set before open_
-    std::atomic<bool> open_{false};
-    std::atomic<bool> cancel_{false};
+    std::shared_ptr<Loading> loading_;
     std::thread thread_;
+    SoundBankMaker bank_;
+    bool shown_ = false;
     std::vector<float> buffer_;  // sized once, so a frame allocates nothing
-
-    std::mutex renderedLock_;
-    std::vector<AudioClipRef> rendered_;  // filled by the thread
-    std::atomic<size_t> renderedCount_{0};
-    size_t taken_ = 0;  // main thread
+    size_t taken_ = 0;           // clips handed to the game so far
 };
 
 }  // namespace gw

@@ -133,6 +133,10 @@ void DesktopPlatform::AttachScene(Scene& scene) {
     if (houseAds_) houseAds_->AttachTo(*frame);
 }
 
+void DesktopPlatform::FirstFrameShown() {
+    if (sound_) sound_->FirstFrameShown();
+}
+
 void DesktopPlatform::Frame(float realSeconds) {
     if (steppedClock_) steppedClock_->Advance(realSeconds);
     if (store_) store_->Tick(realSeconds);

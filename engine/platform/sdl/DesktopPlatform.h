@@ -63,6 +63,8 @@ public:
     // One frame has passed: realSeconds of real time (values that could not be saved
     // are tried again as it passes).
     void Frame(float realSeconds);
+    // The window shows its first frame: what may wait until then (sound) starts.
+    void FirstFrameShown();
 
 private:
     PlatformConfig config_;
