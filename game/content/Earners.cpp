@@ -74,9 +74,9 @@ void BuildIdleEarners(gw::SceneObject& world, gw::SceneObject& game) {
         body->Object().SetLocalScale(V(0.0f));
         auto* earner = body->Object().Add<IdleDemoEarner>();
         gw::Text* popup =
-            uikit::MakeText(canvas, "earnerPopup" + n, "+100", uikit::Place{{0, 0}, {260, 90}},
-                            64.0f, uikit::color::kGold);
-        popup->outlineWidth = 6.0f;
+            uikit::MakeText(canvas, "earnerPopup" + n, "+100", uikit::Place{{0, 0}, {260, 80}},
+                            52.0f, uikit::color::kGold);
+        popup->outlineWidth = 5.0f;
         popup->outlineColor = uikit::color::kInk;
         uikit::Hidden(popup);
         earner->popup = popup;

@@ -14,8 +14,8 @@ public:
     // The rising "+100": a text on the overlay canvas, placed over the earner. Optional.
     gw::Ref<gw::Text> popup;
     glm::vec3 popupOffset{0.0f, 0.5f, 0.0f};  // where it starts, over the earner's foot (world)
-    static constexpr float kPopupSeconds = 0.9f;
-    static constexpr float kPopupRise = 90.0f;  // canvas pixels over the popup's life
+    static constexpr float kPopupSeconds = 0.7f;
+    static constexpr float kPopupRise = 80.0f;  // canvas pixels over the popup's life
 
     void Earning();
 
