@@ -168,7 +168,6 @@ void BuildMenu(Object* canvas, UIManager& ui) {
     uikit::PopIn(menu, &banner->Object());
     ui.rateBtn =
         IconButton(menu, "rateBtn", {430, kTop - 250}, uikit::StarSprite(), color::kOrange);
-    BuildSettings(menu, ui);
     ui.levelBtn = uikit::MakeButton(menu, "levelBtn", "Levels", Place{{-280, -530}, {380, 150}},
                                     color::kBlue);
     ui.upgradeEntryBtn = uikit::MakeButton(menu, "upgradeEntryBtn", "Upgrade",
@@ -480,5 +479,6 @@ void BuildGameScreens(gw::SceneObject& canvas, UIManager& ui, DanceBribeOffer& o
     BuildSidePanels(&canvas, ui);
     BuildRewardPanels(canvas);
     BuildPlayerLevel(*ui.gameMenuPanel, canvas);
+    BuildSettings(ui.gameMenuPanel.Get(), ui);  // after the player's level: the board opens over it
     BuildCoinBalance(&canvas, ui);  // last: the balance shows over every panel
 }
