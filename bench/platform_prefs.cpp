@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -21,8 +22,9 @@ void ReportPercentiles(benchmark::State& state, std::vector<double>& micros) {
     state.counters["max_us"] = micros.back();
 }
 
+// pauseMicros: the time between two sets, outside the timing (0: back to back).
 template <class SetOne>
-void TimeSets(benchmark::State& state, SetOne set) {
+void TimeSets(benchmark::State& state, SetOne set, int pauseMicros = 0) {
     BenchDir dir;
     auto store = gw::SqlitePrefStore::Open(dir.Store()).store;
     std::vector<double> micros;
@@ -33,6 +35,11 @@ void TimeSets(benchmark::State& state, SetOne set) {
         set(*store, i++);
         auto end = std::chrono::steady_clock::now();
         micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        if (pauseMicros > 0) {
+            state.PauseTiming();
+            std::this_thread::sleep_for(std::chrono::microseconds(pauseMicros));
+            state.ResumeTiming();
+        }
     }
     ReportPercentiles(state, micros);
 }
@@ -51,6 +58,13 @@ void BM_SetInt(benchmark::State& state) {
     TimeSets(state, [](gw::PrefStore& s, int i) { s.SetInt(Keys()[i % 64], i); });
 }
 BENCHMARK(BM_SetInt)->Iterations(20000);
+
+// At the pace of a coin flight (twenty sets a second, here a set every 5 ms). The sets
+// that fold the log into the database wait for the disk's syncs: they make the p99.
+void BM_SetIntAtGamePace(benchmark::State& state) {
+    TimeSets(state, [](gw::PrefStore& s, int i) { s.SetInt(Keys()[i % 64], i); }, 5000);
+}
+BENCHMARK(BM_SetIntAtGamePace)->Iterations(2000);
 
 void BM_SetString100(benchmark::State& state) {
     TimeSets(state, [](gw::PrefStore& s, int i) {

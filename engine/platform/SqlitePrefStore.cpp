@@ -30,8 +30,8 @@ constexpr int kSetBusyTimeoutMs = 20;
 // from its start; its file is cut back to the limit if it ever grew past it. A store of
 // a few KiB thus stays within a few hundred KiB on disk, and once the log has its full
 // size, saving needs no new room on the disk.
-constexpr int kCheckpointPages = 32;
-constexpr int kLogSizeLimit = 48 * 4096;
+constexpr int kCheckpointPages = 64;
+constexpr int kLogSizeLimit = 80 * 4096;
 
 enum class Verdict { Good, Broken, Busy, Failed };
 

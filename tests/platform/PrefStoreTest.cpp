@@ -390,7 +390,7 @@ TEST_F(QuietStore, ThousandsOfSetsKeepTheFilesSmall) {
         }
         largest = std::max(largest, bytes);
     }
-    EXPECT_LT(largest, 300u * 1024) << "the log must be folded in and reused";
+    EXPECT_LT(largest, 400u * 1024) << "the log must be folded in and reused";
 }
 
 TEST_F(QuietStore, ReadingDoesNotNeedTheGamesLockAndWritesNothing) {
