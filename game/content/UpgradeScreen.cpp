@@ -128,7 +128,8 @@ gw::SpriteRef EarnersIcon() {
 struct RowLook {
     DataType type;
     const char* title;
-    const char* line;  // what the kind does; the lockable row writes its own
+    const char* line;  // what the kind does
+    bool countBadge;   // the attribute is a count shown on the icon (the lockable row writes it)
     gw::SpriteRef (*icon)();
 };
 
@@ -148,14 +149,20 @@ RowWidgets BuildRow(Object* rows, const RowLook& look, float y, const std::strin
     face->raycastTarget = false;
     Object* row = &face->Object();
     uikit::MakeImage(row, "Icon", Place{{-380, 0}, {104, 104}}, color::kWhite, look.icon());
-    uikit::MakeText(row, "Title", look.title, Place{{-150, 26}, {360, 56}}, 40.0f, color::kInk,
+    uikit::MakeText(row, "Title", look.title, Place{{-135, 26}, {360, 56}}, 40.0f, color::kInk,
                     gw::Text::Align::MiddleLeft);
     RowWidgets w;
     gw::Text* line =
-        uikit::MakeText(row, "attributeText" + kind, look.line, Place{{-150, -28}, {360, 50}},
-                        28.0f, kSubtle, gw::Text::Align::MiddleLeft);
+        uikit::MakeText(row, look.countBadge ? "Line" : "attributeText" + kind, look.line,
+                        Place{{-135, -28}, {360, 50}}, 28.0f, kSubtle, gw::Text::Align::MiddleLeft);
     line->bold = false;
     w.attribute = line;
+    if (look.countBadge) {
+        w.attribute = uikit::MakeText(row, "attributeText" + kind, "", Place{{-345, -36}, {70, 48}},
+                                      40.0f, color::kWhite);
+        w.attribute->outlineWidth = 5.0f;
+        w.attribute->outlineColor = color::kInk;
+    }
     w.level = uikit::MakeText(row, "levelText" + kind, "", Place{{115, 0}, {150, 110}}, 32.0f,
                               color::kBlue);
     w.button = uikit::MakeButton(row, "upgradeBtn" + kind, "", Place{{330, 0}, {210, 100}},
@@ -173,9 +180,9 @@ RowWidgets BuildRow(Object* rows, const RowLook& look, float y, const std::strin
 
 void BuildUpgradeRows(gw::SceneObject& rows) {
     const RowLook plain[] = {
-        {DataType::SpeedData, "Earner speed", "Earners grow faster", SpeedIcon},
-        {DataType::PriceData, "Earner pay", "Each earner pays more", PayIcon},
-        {DataType::OfflineData, "Offline earnings", "More coins while away", OfflineIcon}};
+        {DataType::SpeedData, "Earner speed", "Earners grow faster", false, SpeedIcon},
+        {DataType::PriceData, "Earner pay", "Each earner pays more", false, PayIcon},
+        {DataType::OfflineData, "Offline earnings", "More coins while away", false, OfflineIcon}};
     float y = 210.0f;
     for (const RowLook& look : plain) {
         RowWidgets w = BuildRow(&rows, look, y, "priceText");
@@ -187,8 +194,9 @@ void BuildUpgradeRows(gw::SceneObject& rows) {
         ui->button = w.button;
         y -= 140.0f;
     }
-    // The earners are opened once the town is known: the row stays locked until then.
-    const RowLook earners{DataType::EarningObjectData, "More earners", "", EarnersIcon};
+    // The earners are bought open once the fifth level is: locked until then.
+    const RowLook earners{DataType::EarningObjectData, "More earners", "One more coin plant", true,
+                          EarnersIcon};
     RowWidgets w = BuildRow(&rows, earners, y, "coinValueText");
     auto* ui = rows.FindChild("EarningObjectData")->Add<LockUpgradeUI>();
     ui->levelText = w.level;
