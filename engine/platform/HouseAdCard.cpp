@@ -7,30 +7,57 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PopMotion.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace gw {
 namespace {
 
-SceneObject* Widget(SceneObject* parent, const char* name, glm::vec2 anchor, glm::vec2 size,
-                    glm::vec2 position) {
+// The game's palette, kept here since the engine knows nothing of the game's kit.
+constexpr glm::vec4 kSky{0.25f, 0.6f, 0.95f, 1.0f};
+constexpr glm::vec4 kCream{1.0f, 0.97f, 0.9f, 1.0f};
+constexpr glm::vec4 kInk{0.16f, 0.18f, 0.24f, 1.0f};
+constexpr glm::vec4 kGreen{0.36f, 0.78f, 0.31f, 1.0f};
+constexpr glm::vec4 kGrey{0.62f, 0.64f, 0.7f, 1.0f};
+
+SpriteRef& Poster() {
+    static SpriteRef poster;
+    return poster;
+}
+
+SceneObject* Widget(SceneObject* parent, const char* name, glm::vec2 size, glm::vec2 position) {
     SceneObject* o = parent->AddChild(name);
-    o->Add<RectTransform>()->Set(anchor, glm::vec2(0.5f), size, position);
+    o->Add<RectTransform>()->Set(glm::vec2(0.5f), glm::vec2(0.5f), size, position);
     return o;
 }
 
 Text* Label(SceneObject* parent, const char* name, glm::vec2 size, glm::vec2 position,
-            const std::string& text, float fontSize) {
-    SceneObject* o = Widget(parent, name, glm::vec2(0.5f), size, position);
-    Text* t = o->Add<Text>();
+            const std::string& text, float fontSize, glm::vec4 color = kInk) {
+    Text* t = Widget(parent, name, size, position)->Add<Text>();
     t->text = text;
     t->fontSize = fontSize;
-    t->color = glm::vec4(0.16f, 0.12f, 0.10f, 1.0f);
+    t->color = color;
     return t;
 }
 
+// A rounded face with the game's dark outline and a drop shadow.
+Image* Face(SceneObject* o, glm::vec4 color, float radius, float shadow) {
+    auto* image = o->Add<Image>();
+    image->type = Image::Type::Sliced;
+    image->color = color;
+    image->cornerRadius = radius;
+    image->outlineWidth = 6.0f;
+    image->outlineColor = kInk;
+    image->shadowOffset = glm::vec2(0.0f, -shadow);
+    return image;
+}
+
 }  // namespace
+
+void HouseAdCard::SetPoster(SpriteRef poster) {
+    Poster() = std::move(poster);
+}
 
 HouseAdCard* HouseAdCard::Show(Scene& scene, float seconds, std::string countdownLabel,
                                Closed onClosed) {
@@ -39,39 +66,49 @@ HouseAdCard* HouseAdCard::Show(Scene& scene, float seconds, std::string countdow
     rootRect->sizeDelta = kReferenceCanvas;
     root->SetLocalPosition(glm::vec3(kReferenceCanvas * 0.5f, 0.0f));
     root->Add<Canvas>()->sortOrder = kSortOrder;
-    // The dimmed backdrop takes every press, so nothing of the game is touched meanwhile.
-    root->Add<Image>()->color = glm::vec4(0.0f, 0.0f, 0.0f, 0.82f);
+    // An opaque backdrop over the whole window takes every press, and nothing of the game
+    // shows through while the ad runs.
+    auto* backdrop = root->Add<Image>();
+    backdrop->color = kSky;
+    backdrop->coversWindow = true;
 
-    SceneObject* card = Widget(root, "houseAdCard", glm::vec2(0.5f), {860, 1240}, {0, 0});
-    auto* cardImage = card->Add<Image>();
-    cardImage->type = Image::Type::Sliced;
-    cardImage->cornerRadius = 48.0f;
-    cardImage->color = glm::vec4(1.0f, 0.93f, 0.78f, 1.0f);
-    cardImage->outlineWidth = 8.0f;
-    cardImage->outlineColor = glm::vec4(0.36f, 0.22f, 0.12f, 1.0f);
-    cardImage->shadowOffset = glm::vec2(0.0f, -16.0f);
+    SceneObject* card = Widget(root, "houseAdCard", {880, 1400}, {0, 0});
+    Face(card, kCream, 48.0f, 16.0f);
+    SceneObject* ribbon = Widget(card, "houseAdRibbon", {780, 170}, {0, 600});
+    Face(ribbon, kGreen, 50.0f, 10.0f);
+    Text* title = Label(ribbon, "houseAdTitle", {740, 150}, {0, 0}, "GATEWATCH", 104.0f,
+                        glm::vec4(1.0f));
+    title->outlineWidth = 7.0f;
+    title->outlineColor = kInk;
+    if (const SpriteRef& poster = Poster()) {
+        auto* picture = Widget(card, "houseAdPicture", {620, 620}, {0, 170})->Add<Image>();
+        picture->sprite = poster;
+        picture->preserveAspect = true;
+        picture->raycastTarget = false;
+    }
+    Label(card, "houseAdText", {780, 150}, {0, -250}, "Guard the gate.\nLet the right ones in!",
+          56.0f);
 
-    Label(card, "houseAdTitle", {760, 160}, {0, 420}, "GATEWATCH", 110.0f);
-    Label(card, "houseAdText", {720, 420}, {0, 80},
-          "Guard the gate.\nRead the day's rule.\nLet the right ones in!", 64.0f);
+    SceneObject* pill = Widget(card, "houseAdCountdownBack", {600, 96}, {0, -400});
+    Face(pill, glm::vec4(0.0f, 0.0f, 0.0f, 0.55f), 48.0f, 0.0f)->outlineWidth = 0.0f;
+    pill->Get<Image>()->raycastTarget = false;
 
-    SceneObject* closeObject =
-        Widget(card, kCloseButtonName, glm::vec2(0.5f), {360, 140}, {0, -470});
-    auto* closeImage = closeObject->Add<Image>();
-    closeImage->type = Image::Type::Sliced;
-    closeImage->cornerRadius = 36.0f;
-    closeImage->color = glm::vec4(0.85f, 0.33f, 0.24f, 1.0f);
+    SceneObject* closeObject = Widget(card, kCloseButtonName, {380, 130}, {0, -560});
+    Face(closeObject, kGrey, 39.0f, 10.0f);
     auto* close = closeObject->Add<Button>();
-    Label(closeObject, "houseAdCloseText", {340, 120}, {0, 0}, "Close", 60.0f)->color =
-        glm::vec4(1.0f);
+    Text* closeText =
+        Label(closeObject, "houseAdCloseText", {360, 120}, {0, 4}, "Close", 60.0f, glm::vec4(1.0f));
+    closeText->outlineWidth = 4.0f;
+    closeText->outlineColor = kInk;
 
     auto* self = root->Add<HouseAdCard>();
     self->onClosed_ = std::move(onClosed);
     self->remaining_ = seconds;
     self->countdownLabel_ = std::move(countdownLabel);
-    self->countdown_ = Label(card, kCountdownName, {760, 120}, {0, -250}, "", 60.0f);
+    self->countdown_ = Label(pill, kCountdownName, {580, 90}, {0, 2}, "", 50.0f, glm::vec4(1.0f));
     self->ShowRemaining();
     close->AddListener(self, "close", [self] { self->Finish(false); });
+    root->Add<PopMotion>(PopStyle{}, card);
     return self;
 }
 

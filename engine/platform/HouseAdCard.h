@@ -1,5 +1,5 @@
-// Our own in-game ad: a full-screen card over everything, with a countdown and a close
-// button. When the countdown runs out the ad has been watched; the close button ends it
+// Our own in-game ad: a full-screen card over everything, in the game's colours, with
+// the game's poster, a countdown that says what it counts and a close button. When the countdown runs out the ad has been watched; the close button ends it
 // early. Real time drives it, so a paused game does not stop it.
 #pragma once
 
@@ -8,6 +8,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Sprite.h"
 
 namespace gw {
 
@@ -28,6 +29,9 @@ public:
     // Builds the card on its own overlay canvas; onClosed runs once when it ends.
     static HouseAdCard* Show(Scene& scene, float seconds, std::string countdownLabel,
                              Closed onClosed);
+
+    // The picture on every card from now on (the game's own poster); none: text only.
+    static void SetPoster(SpriteRef poster);
 
     // Ends the ad now; watched tells whether it counts as seen to the end.
     void Finish(bool watched);

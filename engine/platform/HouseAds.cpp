@@ -17,7 +17,7 @@ Scene* HouseAds::LiveScene() const {
 bool HouseAds::PresentInterstitial() {
     Scene* scene = LiveScene();
     if (!scene || card_) return false;
-    card_ = HouseAdCard::Show(*scene, kInterstitialSeconds, "",
+    card_ = HouseAdCard::Show(*scene, kInterstitialSeconds, "Back to the game in ",
                               [this](bool watched) { Closed(false, watched); });
     cardIsRewarded_ = false;
     Log("ads: house interstitial shown");
@@ -37,7 +37,7 @@ bool HouseAds::PresentRewardedVideo() {
         interstitial->Forget();
         interstitial->Finish(false);
     }
-    card_ = HouseAdCard::Show(*scene, kRewardedSeconds, "Reward in ",
+    card_ = HouseAdCard::Show(*scene, kRewardedSeconds, "Your reward in ",
                               [this](bool watched) { Closed(true, watched); });
     cardIsRewarded_ = true;
     Log("ads: house rewarded video shown");

@@ -1,5 +1,6 @@
 #include "game/content/GameScene.h"
 
+#include "engine/platform/HouseAdCard.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "game/content/Booth.h"
@@ -7,6 +8,7 @@
 #include "game/content/CoinPool.h"
 #include "game/content/Earners.h"
 #include "game/content/GameScreens.h"
+#include "game/content/HouseAdPoster.h"
 #include "game/content/InspectionLevels.h"
 #include "game/content/LevelGrid.h"
 #include "game/content/Notices.h"
@@ -108,6 +110,7 @@ void BuildGameScene(Scene& scene) {
     DressChoiceButtons(*ui);
     BuildLevelGrid(*ui, kLevelCount);
     PlayPressSounds(scene);
+    HouseAdCard::SetPoster(HouseAdPoster());
     game->SetActive(true);
 }
 
