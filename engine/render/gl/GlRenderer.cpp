@@ -4,6 +4,7 @@
 #include <GL/glcorearb.h>
 
 #include <algorithm>
+#include <deque>
 #include <cstring>
 #include <unordered_map>
 
@@ -442,7 +443,8 @@ private:
     }
 
     std::unordered_map<const Sprite*, Entry> entries_;
-    std::vector<Page> pages_;
+    // A deque, since a page's packer points into itself: adding a page must not move the others.
+    std::deque<Page> pages_;
     std::vector<GLuint> foreign_;
 };
 
