@@ -390,18 +390,32 @@ void BuildPassPanel(Object* canvas, UIManager& ui) {
     uikit::Hidden(pass);
 }
 
+// The fail panel mirrors the pass panel: a red ribbon, the stars not won, what went
+// wrong and a hint, and the way back in.
 void BuildFailPanel(Object* canvas, UIManager& ui) {
     Object* fail = Screen(canvas, "gameFailPanel");
     uikit::MakeVeil(fail);
-    gw::Image* panel = uikit::MakePanel(fail, "Panel", Place{{0, 0}, {860, 700}}, color::kCream);
-    uikit::MakeText(&panel->Object(), "Title", "Oh no!", Place{{0, 200}, {700, 140}}, 100.0f,
-                    color::kRed);
-    uikit::MakeText(&panel->Object(), "Line", "That did not go well.", Place{{0, 60}, {760, 90}},
-                    54.0f);
-    ui.retryBtn = uikit::MakeButton(&panel->Object(), "retryBtn", "Retry",
-                                    Place{{0, -180}, {420, 150}}, color::kGreen);
+    gw::Image* panel = uikit::MakePanel(fail, "Panel", Place{{0, 0}, {900, 980}}, color::kCream);
+    Object* p = &panel->Object();
+    gw::Image* ribbon = uikit::MakePanel(p, "Ribbon", Place{{0, 430}, {760, 170}}, color::kRed, 50.0f);
+    uikit::MakeText(&ribbon->Object(), "Title", "Oh no!", Place{{0, 0}, {720, 140}}, 90.0f,
+                    color::kWhite)
+        ->outlineWidth = 6.0f;
+    const glm::vec2 starSpots[] = {{-230, 200}, {0, 240}, {230, 200}};
+    for (int i = 0; i < 3; ++i)
+        uikit::MakeStar(p, "Slot " + std::to_string(i),
+                        Place{starSpots[i], glm::vec2(i == 1 ? 210.0f : 170.0f)}, color::kGrey);
+    uikit::MakeText(p, "Line", "That did not go well.", Place{{0, 30}, {800, 90}}, 58.0f);
+    uikit::MakeText(p, "Hint", "Think it over and pick another answer!", Place{{0, -70}, {800, 110}},
+                    42.0f, {0.4f, 0.42f, 0.5f, 1.0f});
+    ui.retryBtn =
+        uikit::MakeButton(p, "retryBtn", "", Place{{0, -300}, {460, 160}}, color::kGreen);
+    gw::Image* again = uikit::MakeImage(&ui.retryBtn->Object(), "Icon", Place{{0, 0}, {100, 100}},
+                                        color::kWhite, uikit::RestartSprite());
+    gw::Text* label = uikit::MakeButtonLabel(&ui.retryBtn->Object(), "Retry", {240, 130}, 70.0f);
+    uikit::CenterRow({&again->Object(), &label->Object()}, 20.0f);
     ui.gameFailPanel = fail;
-    uikit::PopIn(fail, &panel->Object());
+    uikit::PopIn(fail, p);
     uikit::Hidden(fail);
 }
 
@@ -447,6 +461,16 @@ void BuildSidePanels(Object* canvas, UIManager& ui) {
 // The choice levels' panel: a confirm button and three answers.
 void BuildChoicePanel(Object* canvas, UIManager& ui) {
     Object* choice = Screen(canvas, "levelC_Panel");
+    // The question on a banner of its own: the text sits on the banner's object, so that
+    // showing the question shows the banner.
+    gw::Image* banner = uikit::MakePanel(choice, "levelC_Question",
+                                         uikit::AtTop({0, -150}, {1000, 200}), color::kCream, 36.0f);
+    banner->raycastTarget = false;
+    gw::Text* question = banner->Object().Add<gw::Text>();
+    question->fontSize = 48.0f;
+    question->color = color::kInk;
+    ui.levelC_Question = question;
+    uikit::Hidden(banner);
     ui.lvC1_OkBtn =
         uikit::MakeButton(choice, "lvC1_OkBtn", "OK", Place{{0, -700}, {420, 170}}, color::kGreen);
     const char* names[] = {"levelC_Btn1", "levelC_Btn2", "levelC_Btn3"};

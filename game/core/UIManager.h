@@ -101,6 +101,8 @@ public:
     Ref<gw::Button> levelC_Btn1;
     Ref<gw::Button> levelC_Btn2;
     Ref<gw::Button> levelC_Btn3;
+    // The question again, over the stage while the answers are up (the signboard is gone).
+    Ref<gw::Text> levelC_Question;
     Object tempBuildings;
     Ref<gw::Text> temperatureText;
     Ref<gw::Button> respiratorBtn;

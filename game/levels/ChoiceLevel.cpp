@@ -111,6 +111,7 @@ void ChoiceLevel::LevelCStart() {
     UIManager* ui = UIManager::instance.Get();
     if (gw::Text* text = conditionText.Get()) text->text = condition;
     if (ui) SetWidgetShown(ui->lvC1_OkBtn, true);
+    if (ui) SetWidgetShown(ui->levelC_Question, false);
     GameManager::gameState = GameState::Play;
     SetShown(kanban, true);
     if (ui) SetShown(ui->tempBuildings, true);
@@ -121,6 +122,10 @@ void ChoiceLevel::OnOkBtnClick() {
     UIManager* ui = UIManager::instance.Get();
     if (ui) SetWidgetShown(ui->lvC1_OkBtn, false);
     SetShown(kanban, false);
+    if (gw::Text* question = ui ? ui->levelC_Question.Get() : nullptr) {
+        question->text = condition;
+        SetWidgetShown(ui->levelC_Question, true);
+    }
     SetWidgetShown(btn1, true);
     SetWidgetShown(btn2, true);
     SetWidgetShown(btn3, true);

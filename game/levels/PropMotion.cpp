@@ -26,4 +26,13 @@ void PropMotion::OnDisable() {
     GetScene().tweens.KillTweensOf(Object());
     Object().SetLocalPosition(home_);
     Object().SetLocalScale(scale_);
+    gw::SceneObject* after = afterward.Get();
+    if (!after || Object().IsDestroying() || !Object().Parent() ||
+        !Object().Parent()->ActiveInHierarchy())
+        return;
+    after->SetActive(true);
+    gw::Ref<gw::SceneObject> shown = after;
+    After(afterwardTime, [shown] {
+        if (gw::SceneObject* o = shown.Get()) o->SetActive(false);
+    });
 }

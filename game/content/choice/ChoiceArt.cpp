@@ -65,15 +65,23 @@ gw::SpriteRef Cow() {
     return p.Make("answer cow");
 }
 
+// A grilled steak on its bone: round, brown-red, striped by the grill, in its rim of fat.
 gw::SpriteRef Beef() {
     Picture p = Card({1.0f, 0.88f, 0.7f, 1.0f});
-    p.Inked(Ellipse({0.05f, -0.02f}, {0.62f, 0.45f}), {0.78f, 0.2f, 0.2f, 1.0f});
-    p.Fill(Ellipse({0.1f, 0.02f}, {0.45f, 0.3f}), {0.9f, 0.35f, 0.32f, 1.0f});
-    p.Fill(Segment({-0.2f, 0.1f}, {0.3f, -0.1f}, 0.035f), {1.0f, 0.9f, 0.85f, 1.0f});
-    p.Fill(Segment({-0.1f, -0.15f}, {0.35f, 0.15f}, 0.03f), {1.0f, 0.9f, 0.85f, 1.0f});
-    p.Inked(Segment({-0.55f, -0.35f}, {-0.8f, -0.6f}, 0.07f), kWhite);
-    p.Inked(Circle({-0.84f, -0.55f}, 0.08f), kWhite);
-    p.Inked(Circle({-0.75f, -0.68f}, 0.08f), kWhite);
+    const std::vector<glm::vec2> outline = {{-0.72f, 0.12f}, {-0.55f, 0.46f}, {-0.1f, 0.56f},
+                                            {0.45f, 0.48f},  {0.74f, 0.14f},  {0.62f, -0.3f},
+                                            {0.15f, -0.52f}, {-0.4f, -0.44f}, {-0.74f, -0.2f}};
+    std::vector<glm::vec2> inner;
+    for (glm::vec2 point : outline) inner.push_back(point * 0.8f + glm::vec2(0.02f, 0.0f));
+    p.Inked(Polygon(outline), {1.0f, 0.93f, 0.82f, 1.0f});
+    p.Fill(Polygon(inner), {0.76f, 0.3f, 0.2f, 1.0f});
+    const pixelart::Shape meat = Polygon(inner);
+    for (float x : {-0.3f, 0.05f, 0.4f})
+        p.Fill(Intersect(meat, Segment({x - 0.2f, -0.4f}, {x + 0.15f, 0.45f}, 0.045f)),
+               {0.46f, 0.16f, 0.1f, 1.0f});
+    p.Inked(Union(Segment({-0.22f, -0.3f}, {-0.22f, 0.3f}, 0.05f),
+                  Segment({-0.42f, 0.3f}, {-0.02f, 0.3f}, 0.05f)),
+            kWhite, 0.03f);
     return p.Make("answer beef");
 }
 
@@ -543,6 +551,16 @@ gw::Material BlackMaterial() {
 
 gw::Material PlainMaterial(const char* name) {
     return gw::Material(name, glm::vec4(1.0f));
+}
+
+gw::Material GlowMaterial(const char* name, float alpha) {
+    gw::Material m(name, glm::vec4(1.0f, 1.0f, 1.0f, alpha));
+    m.SetInt("_SrcBlend", 5);  // source alpha
+    m.SetInt("_DstBlend", 10);  // one minus source alpha
+    m.SetInt("_ZWrite", 0);
+    m.EnableKeyword("_ALPHABLEND_ON");
+    m.renderQueue = 3000;
+    return m;
 }
 
 }  // namespace choice_art

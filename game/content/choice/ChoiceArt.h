@@ -37,5 +37,7 @@ gw::Material FaceMaterial(Expression expression);
 gw::Material BlackMaterial();
 // The slots of a character's or a prop's mesh: white, so the vertex colours show.
 gw::Material PlainMaterial(const char* name);
+// A see-through glow (a beam of light) of this alpha, drawn after the solid meshes.
+gw::Material GlowMaterial(const char* name, float alpha);
 
 }  // namespace choice_art

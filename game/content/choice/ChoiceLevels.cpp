@@ -34,9 +34,10 @@ using glm::vec4;
 
 // The stages stand far to the side of the checkpoint, out of each other's sight.
 constexpr vec3 kStageOffset{240.0f, 0.0f, 0.0f};
-constexpr vec3 kEye{0.0f, 3.6f, 12.5f};
-constexpr vec3 kTarget{0.0f, 1.3f, 0.0f};
-constexpr float kFieldOfView = 42.0f;
+// Close enough that the cast fills the stage's width; the front hedges fill the bottom.
+constexpr vec3 kEye{0.1f, 3.0f, 10.8f};
+constexpr vec3 kTarget{0.1f, 1.3f, 0.0f};
+constexpr float kFieldOfView = 46.0f;
 // The level's own overlays draw under the game's screens.
 constexpr int kOverlayOrder = -5;
 
@@ -209,7 +210,10 @@ void BuildLvC4(gw::SceneObject& root) {
         BuildCharacter(set, "normalMan", Role::NormalMan, {1.9f, 0.0f, -0.6f}, -30.0f);
     level->bombMan = BuildCharacter(set, "bombMan", Role::BombMan, {0.3f, 0.0f, -1.0f}, -10.0f);
     level->police = BuildCharacter(set, "police", Role::Police, kPolice, kPoliceYaw);
-    level->bomb = BuildProp(set, "bomb", Prop::Explosion, {0.5f, 0.0f, -0.5f}, 0.0f, 1.5f);
+    level->bomb = BuildProp(set, "bomb", Prop::Bomb, {0.5f, 0.0f, -0.2f}, 0.0f, 1.2f);
+    // The bomb goes off as it goes: a blast over the cast while they blacken.
+    level->bomb->Get<PropMotion>()->afterward =
+        BuildProp(set, "blast", Prop::Explosion, {0.5f, 0.0f, 0.0f}, 0.0f, 1.6f);
     level->laolong = BuildProp(set, "laolong", Prop::Dragon, {2.6f, 0.8f, -3.0f}, -35.0f);
     level->goldBag = BuildProp(set, "goldBag", Prop::GoldBag, kReward);
     level->happyMaterial = FaceMaterial(Expression::Happy);

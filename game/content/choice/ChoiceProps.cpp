@@ -199,7 +199,7 @@ void Handcuffs(gw::MeshBuilder& b) {
     b.Add(0, shapes::Box({0.14f, 0.03f, 0.03f}, Style(kSteel, {0, 0.1f, 0})));
 }
 
-void Saucer(gw::MeshBuilder& b, bool beam) {
+void Saucer(gw::MeshBuilder& b) {
     b.Add(0, shapes::Sphere(1.2f, Style(kSteel, {0, 0, 0}, {}, {1.0f, 0.22f, 1.0f})));
     b.Add(0, shapes::Sphere(0.55f, Style({0.55f, 0.9f, 0.8f, 1.0f}, {0, 0.2f, 0})));
     for (int i = 0; i < 8; ++i) {
@@ -207,9 +207,20 @@ void Saucer(gw::MeshBuilder& b, bool beam) {
         b.Add(0, shapes::Sphere(0.09f, Style(i % 2 ? kGold : kRed,
                                              {1.05f * std::cos(a), 0.02f, 1.05f * std::sin(a)})));
     }
-    if (beam)
-        b.Add(0, shapes::TaperedCylinder(1.1f, 0.4f, 2.6f,
-                                         Style({0.7f, 1.0f, 0.6f, 1.0f}, {0, -1.4f, 0})));
+}
+
+// The saucer's beam: from under it down to the ground where it hovers over the guard.
+void Beam(gw::MeshBuilder& b) {
+    b.Add(0, shapes::TaperedCylinder(1.2f, 0.45f, 4.2f,
+                                     Style({0.7f, 1.0f, 0.6f, 1.0f}, {0, -2.35f, 0})));
+}
+
+// Black round bomb with a lit fuse.
+void Bomb(gw::MeshBuilder& b) {
+    b.Add(0, shapes::Sphere(0.42f, Style(kBlack, {0, 0.42f, 0})));
+    b.Add(0, shapes::Cylinder(0.12f, 0.12f, Style({0.4f, 0.4f, 0.44f, 1.0f}, {0, 0.86f, 0})));
+    b.Add(0, shapes::Capsule(0.03f, 0.3f, Style(kBrown, {0.08f, 1.02f, 0}, {0, 0, -30})));
+    b.Add(0, shapes::Sphere(0.08f, Style({1.0f, 0.85f, 0.2f, 1.0f}, {0.17f, 1.16f, 0})));
 }
 
 void Explosion(gw::MeshBuilder& b) {
@@ -279,15 +290,16 @@ void BananaPeel(gw::MeshBuilder& b) {
     b.Add(0, shapes::Sphere(0.1f, Style({1.0f, 0.95f, 0.75f, 1.0f}, {0, 0.06f, 0})));
 }
 
+// Rolled out towards the front, stopping short of the guard, posts on each side.
 void RedCarpet(gw::MeshBuilder& b) {
-    b.Add(0, shapes::Box({1.4f, 0.03f, 6.0f}, Style(kRed, {0, 0.015f, 1.5f})));
+    b.Add(0, shapes::Box({1.4f, 0.03f, 4.0f}, Style(kRed, {0, 0.015f, 0.5f})));
     for (float x : {-0.64f, 0.64f})
-        b.Add(0, shapes::Box({0.08f, 0.035f, 6.0f}, Style(kGold, {x, 0.018f, 1.5f})));
+        b.Add(0, shapes::Box({0.08f, 0.035f, 4.0f}, Style(kGold, {x, 0.018f, 0.5f})));
     for (float x : {-1.1f, 1.1f})
         for (int i = 0; i < 3; ++i) {
-            b.Add(0, shapes::Cylinder(0.05f, 0.8f, Style(kGold, {x, 0.4f, 0.5f + 1.5f * i})));
-            b.Add(0, shapes::Sphere(0.16f,
-                                    Style({1.0f, 0.5f, 0.6f, 1.0f}, {x, 0.9f, 0.5f + 1.5f * i})));
+            const float z = -0.9f + 1.2f * static_cast<float>(i);
+            b.Add(0, shapes::Cylinder(0.05f, 0.8f, Style(kGold, {x, 0.4f, z})));
+            b.Add(0, shapes::Sphere(0.16f, Style({1.0f, 0.5f, 0.6f, 1.0f}, {x, 0.9f, z})));
         }
 }
 
@@ -333,13 +345,16 @@ void Shape(gw::MeshBuilder& b, Prop prop) {
             Handcuffs(b);
             break;
         case Prop::Saucer:
-            Saucer(b, false);
+            Saucer(b);
             break;
         case Prop::SaucerTakingOff:
-            Saucer(b, true);
+            Saucer(b);  // its beam is a see-through mesh of its own (BuildProp)
             break;
         case Prop::Explosion:
             Explosion(b);
+            break;
+        case Prop::Bomb:
+            Bomb(b);
             break;
         case Prop::Battery:
             Battery(b);
@@ -389,6 +404,15 @@ gw::SceneObject* BuildProp(gw::SceneObject& parent, const std::string& name, Pro
         mesh = b.BuildShared();
     }
     AddMesh(*o, mesh);
+    if (prop == Prop::SaucerTakingOff) {
+        static gw::MeshRef beam;
+        if (!beam) {
+            gw::MeshBuilder bb;
+            Beam(bb);
+            beam = bb.BuildShared();
+        }
+        AddMesh(*o->AddChild("beam"), beam)->materials[0] = choice_art::GlowMaterial("beam", 0.4f);
+    }
     o->Add<PropMotion>();
     o->SetActive(false);
     return o;
@@ -414,6 +438,20 @@ gw::SceneObject* BuildStageSet(gw::SceneObject& parent, glm::vec4 groundColor) {
     for (float x : {-7.0f, -4.0f, 4.0f, 7.0f}) {
         b.Add(0, shapes::Cylinder(0.15f, 1.0f, Style(kBrown, {x, 0.5f, -6.0f})));
         b.Add(0, shapes::Sphere(0.9f, Style({0.3f, 0.62f, 0.3f, 1.0f}, {x, 1.6f, -6.0f})));
+    }
+    // A row of flowering hedges in front, between the camera and the cast.
+    const vec4 blossoms[] = {{1.0f, 0.55f, 0.65f, 1.0f}, {1.0f, 0.85f, 0.3f, 1.0f},
+                             {0.95f, 0.95f, 1.0f, 1.0f}};
+    for (int i = 0; i < 9; ++i) {
+        const float x = -4.8f + 1.2f * static_cast<float>(i);
+        const float z = 4.6f + 0.25f * static_cast<float>(i % 2);
+        b.Add(0, shapes::Sphere(0.62f, Style({0.32f, 0.66f, 0.3f, 1.0f}, {x, 0.25f, z}, {},
+                                             {1.0f, 0.75f, 0.8f})));
+        for (int k = 0; k < 3; ++k)
+            b.Add(0, shapes::Sphere(0.1f, Style(blossoms[(i + k) % 3],
+                                                {x - 0.35f + 0.35f * static_cast<float>(k),
+                                                 0.68f - 0.08f * static_cast<float>(k % 2),
+                                                 z + 0.3f})));
     }
     mesh = b.BuildShared();
     AddMesh(*o, mesh);

@@ -29,6 +29,7 @@ enum class Prop {
     Saucer,
     SaucerTakingOff,
     Explosion,
+    Bomb,
     Battery,
     Bucket,
     Hammer,
