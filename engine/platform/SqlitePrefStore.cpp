@@ -211,10 +211,28 @@ bool IsReadOnlyFolder(const std::filesystem::path& folder) {
     return access(folder.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS);
 }
 
+// Too little room left to write the log's index and a page or two.
+bool IsFullDisk(const std::filesystem::path& folder) {
+    struct statvfs fs {};
+    return statvfs(folder.c_str(), &fs) == 0 &&
+           static_cast<unsigned long long>(fs.f_bavail) * fs.f_frsize < 256 * 1024;
+}
+
+// A store that nobody writes and whose log holds nothing can be read as a plain file
+// when its log's index cannot be made (a read-only folder, a full disk).
+bool CanReadAsPlainFile(const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    const bool emptyLog = !std::filesystem::exists(path + "-wal", ec) ||
+                          std::filesystem::file_size(path + "-wal", ec) == 0;
+    return emptyLog && (IsReadOnlyFolder(folder) || IsFullDisk(folder));
+}
+
 // What the player and the log are told when the store cannot be opened.
 std::string FailureMessage(const std::string& path, const std::string& reason) {
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     if (IsReadOnlyFolder(folder)) return "the data folder " + folder.string() + " is read-only";
+    if (IsFullDisk(folder)) return "cannot open the store " + path + ": the disk is full";
     if (reason == "read-only") return "the store " + path + " is read-only";
     return "cannot open the store " + path + ": " + reason;
 }
@@ -346,6 +364,19 @@ SqlitePrefStore::Opening SqlitePrefStore::Open(const std::string& rawPath) {
         opening.message = "the store " + path + " is locked by another program";
         return opening;
     }
+    if (probe.verdict != Verdict::Good && IsFullDisk(folder)) {
+        // The game can be played from what the file holds; it is saved once there is room.
+        std::unique_ptr<SqlitePrefStore> store(new SqlitePrefStore(path, nullptr, folderLock));
+        std::string why;
+        if (!std::filesystem::exists(path, ec) || ReadInto(path, *store, why)) {
+            unlock.fd = -1;
+            store->problem_ = "the disk is full";
+            Log("prefs: the disk is full; the game starts from " + path +
+                " as it is and saves once there is room");
+            opening.store = std::move(store);
+            return opening;
+        }
+    }
     if (probe.verdict != Verdict::Good) {
         opening.status = Status::Failed;
         opening.message = FailureMessage(path, probe.reason);
@@ -376,13 +407,10 @@ bool SqlitePrefStore::ReadInto(const std::string& rawPath, MemoryPrefStore& into
         } else {
             why = sqlite3_errmsg(db);
         }
-        const bool cannotOpen = rc != SQLITE_OK || sqlite3_errcode(db) == SQLITE_CANTOPEN;
         sqlite3_close(db);
-        return cannotOpen;
+        return !why.empty();
     };
-    // A store in a read-only folder cannot get the index of its log: nobody can be
-    // writing it, so it is read as a file that does not change.
-    if (read(path, SQLITE_OPEN_READONLY) && IsReadOnlyFolder(std::filesystem::path(path).parent_path()))
+    if (read(path, SQLITE_OPEN_READONLY) && CanReadAsPlainFile(path))
         read(ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
     return why.empty();
 }
@@ -450,8 +478,20 @@ void SqlitePrefStore::SaveUnsaved() {
     problem_ = SaveProblemOf(result);
 }
 
+// A store opened on a full disk has no connection yet: it opens one once it can.
+int SqlitePrefStore::Attach() {
+    Probe probe = ProbeStore(path_);
+    if (probe.verdict != Verdict::Good) return SQLITE_FULL;
+    db_ = probe.db;
+    if (!Prepare()) return sqlite3_errcode(db_);
+    return SQLITE_OK;
+}
+
 // Writes every unsaved value in one transaction: all of them are saved, or none.
 int SqlitePrefStore::WriteUnsaved() {
+    if (!upsert_) {
+        if (const int rc = Attach(); rc != SQLITE_OK) return rc;
+    }
     const bool batch = unsaved_.size() > 1;
     if (batch) {
         const int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);

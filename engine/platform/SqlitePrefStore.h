@@ -12,7 +12,7 @@
 // the ordinary shared ones, so `gatewatch --prefs` can read the store meanwhile.
 //
 // When the disk refuses a set (full, gone, locked by another program), the game goes on
-// with the value in memory; every value that could not be saved is saved again, newest
+// with the value in memory (on a disk that is full at start, from what the file holds); every value that could not be saved is saved again, newest
 // value per key, at the next set and once a second, until the file holds what memory does.
 #pragma once
 
@@ -78,12 +78,13 @@ public:
 private:
     SqlitePrefStore(std::string path, sqlite3* db, int folderLock);
     bool Prepare();
+    int Attach();
     void Remember(const std::string& key);
     void SaveUnsaved();
     int WriteUnsaved();
 
     std::string path_;
-    sqlite3* db_ = nullptr;
+    sqlite3* db_ = nullptr;  // null while a full disk kept it from opening
     int folderLock_ = -1;  // the open data folder, locked while the game runs
     sqlite3_stmt* upsert_ = nullptr;
     std::vector<std::string> unsaved_;

@@ -142,6 +142,41 @@ TEST(DiskFull, WhatWasSetWhileTheDiskWasFullIsSavedOnceThereIsRoom) {
     EXPECT_EQ(recoveries, 1);
 }
 
+TEST(DiskFull, AGameStartedOnAFullDiskPlaysFromItsSaveAndSavesOnceThereIsRoom) {
+    TempDir dir;
+    SmallDisk disk(dir.Path() / "disk", 1024 * 1024);
+    if (!disk.Mounted()) GTEST_SKIP() << disk.Why();
+    QuietLog quiet;
+    const std::string data = (disk.Path() / "data").string();
+    const std::string file = data + "/" + SqlitePrefStore::kFileName;
+    {
+        GameRun before(data);
+        ASSERT_TRUE(before.Started());
+        ASSERT_EQ(before.Play(2), 0);
+    }
+    const Values stored = FileValues(file);
+    FillUp((disk.Path() / "filler").string());
+
+    GameRun run(data);
+    ASSERT_TRUE(run.Started()) << "a full disk must not keep the player from playing";
+    // The game starts from the save as it was (the clock's key aside, which ticks).
+    auto withoutClock = [](Values v) {
+        std::erase_if(v, [](const auto& kv) { return kv.first == "LastDateTime"; });
+        return v;
+    };
+    EXPECT_EQ(withoutClock(Prefs().All()), withoutClock(stored));
+    EXPECT_EQ(Prefs().GetInt("bestLevelNum"), 3);
+    ASSERT_EQ(run.Play(1), 0);
+    EXPECT_EQ(run.NoticeShown(), "Progress cannot be saved: the disk is full");
+    EXPECT_EQ(FileValues(file), stored);
+
+    std::filesystem::remove(disk.Path() / "filler");
+    run.Seconds(SqlitePrefStore::kRetrySeconds + 0.1);
+    EXPECT_EQ(Prefs().SaveProblem(), "");
+    EXPECT_EQ(FileValues(file), Prefs().All());
+    EXPECT_EQ(Prefs().GetInt("bestLevelNum"), 4);
+}
+
 TEST(DiskFull, TheStoreStaysSmallHoweverLongTheBotPlays) {
     TempDir dir;
     QuietLog quiet;
