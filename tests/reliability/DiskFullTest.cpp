@@ -87,25 +87,32 @@ struct QuietLog {
     }
 };
 
-TEST(DiskFull, WhatWasSetWhileTheDiskWasFullIsSavedOnceThereIsRoom) {
-    TempDir dir;
-    SmallDisk disk(dir.Path() / "disk", 2 * 1024 * 1024);
-    if (!disk.Mounted()) GTEST_SKIP() << disk.Why();
-    QuietLog quiet;
-    const std::string data = (disk.Path() / "data").string();
-    const std::string file = data + "/" + SqlitePrefStore::kFileName;
-
-    {
+// A data folder on a small disk of its own, where the bot has passed two levels.
+class DiskFull : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!disk.Mounted()) GTEST_SKIP() << disk.Why();
         GameRun before(data);
         ASSERT_TRUE(before.Started());
         ASSERT_EQ(before.Play(2), 0);
     }
+    void Fill() { FillUp((disk.Path() / "filler").string()); }
+    void Free() { std::filesystem::remove(disk.Path() / "filler"); }
+
+    TempDir dir;
+    SmallDisk disk{dir.Path() / "disk", 2 * 1024 * 1024};
+    QuietLog quiet;
+    const std::string data = (disk.Path() / "data").string();
+    const std::string file = data + "/" + SqlitePrefStore::kFileName;
+};
+
+TEST_F(DiskFull, WhatWasSetWhileTheDiskWasFullIsSavedOnceThereIsRoom) {
     const Values stored = FileValues(file);
     ASSERT_FALSE(stored.empty());
 
     GameRun run(data);
     ASSERT_TRUE(run.Started());
-    FillUp((disk.Path() / "filler").string());
+    Fill();
     ASSERT_EQ(run.Play(3), 0);
     EXPECT_EQ(Prefs().SaveProblem(), "the disk is full");
     EXPECT_EQ(run.NoticeShown(), "Progress cannot be saved: the disk is full");
@@ -114,7 +121,7 @@ TEST(DiskFull, WhatWasSetWhileTheDiskWasFullIsSavedOnceThereIsRoom) {
     EXPECT_NE(whileFull, stored);
 
     // Once there is room, the file holds what the game holds within the retry interval.
-    std::filesystem::remove(disk.Path() / "filler");
+    Free();
     run.Seconds(SqlitePrefStore::kRetrySeconds + 0.1);
     EXPECT_EQ(Prefs().SaveProblem(), "");
     EXPECT_EQ(run.NoticeShown(), "Progress is saved again");
@@ -142,20 +149,9 @@ TEST(DiskFull, WhatWasSetWhileTheDiskWasFullIsSavedOnceThereIsRoom) {
     EXPECT_EQ(recoveries, 1);
 }
 
-TEST(DiskFull, AGameStartedOnAFullDiskPlaysFromItsSaveAndSavesOnceThereIsRoom) {
-    TempDir dir;
-    SmallDisk disk(dir.Path() / "disk", 1024 * 1024);
-    if (!disk.Mounted()) GTEST_SKIP() << disk.Why();
-    QuietLog quiet;
-    const std::string data = (disk.Path() / "data").string();
-    const std::string file = data + "/" + SqlitePrefStore::kFileName;
-    {
-        GameRun before(data);
-        ASSERT_TRUE(before.Started());
-        ASSERT_EQ(before.Play(2), 0);
-    }
+TEST_F(DiskFull, AGameStartedOnAFullDiskPlaysFromItsSaveAndSavesOnceThereIsRoom) {
     const Values stored = FileValues(file);
-    FillUp((disk.Path() / "filler").string());
+    Fill();
 
     GameRun run(data);
     ASSERT_TRUE(run.Started()) << "a full disk must not keep the player from playing";
@@ -170,14 +166,14 @@ TEST(DiskFull, AGameStartedOnAFullDiskPlaysFromItsSaveAndSavesOnceThereIsRoom) {
     EXPECT_EQ(run.NoticeShown(), "Progress cannot be saved: the disk is full");
     EXPECT_EQ(FileValues(file), stored);
 
-    std::filesystem::remove(disk.Path() / "filler");
+    Free();
     run.Seconds(SqlitePrefStore::kRetrySeconds + 0.1);
     EXPECT_EQ(Prefs().SaveProblem(), "");
     EXPECT_EQ(FileValues(file), Prefs().All());
     EXPECT_EQ(Prefs().GetInt("bestLevelNum"), 4);
 }
 
-TEST(DiskFull, TheStoreStaysSmallHoweverLongTheBotPlays) {
+TEST(StoreSize, StaysSmallHoweverLongTheBotPlays) {
     TempDir dir;
     QuietLog quiet;
     const std::string data = dir.File("data");
