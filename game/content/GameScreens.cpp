@@ -16,6 +16,8 @@
 #include "game/economy/CoinTextUI.h"
 #include "game/services/RateBtnUI.h"
 #include "game/services/SoundBtnUI.h"
+#include "game/services/SoundEffects.h"
+#include "game/services/SoundOnShow.h"
 #include "game/services/VibratorBtnUI.h"
 
 namespace {
@@ -357,6 +359,7 @@ void BuildPassPanel(Object* canvas, UIManager& ui) {
             &StarPair(p, "passStars" + std::to_string(i), starSpots[i], size)->Object();
         // Each star lands after the one before it, with a burst of sparks.
         Object* burst = Sparkle(star, "Burst", {0, 0}, size * 1.3f);
+        burst->Add<SoundOnShow>()->effect = sfx::kStar;
         uikit::PopInAfter(star, 0.35f + 0.3f * static_cast<float>(i), burst);
         ui.passStars[static_cast<size_t>(i)] = star;
     }

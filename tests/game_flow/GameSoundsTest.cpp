@@ -19,8 +19,11 @@ TEST_F(GameSounds, ALevelSoundsItsPressesVerdictsStarsPassAndCoins) {
     EXPECT_GE(Played("button"), 2);  // Play and OK
     EXPECT_EQ(Played("right"), 7);
     EXPECT_EQ(Played("wrong"), 1);
-    EXPECT_EQ(Played("star"), 2);  // seven of eight: two stars, each sounds once as it lights
     EXPECT_EQ(Played("pass"), 1);
+    Seconds(1.5);
+    // Seven of eight: two stars, each sounds as it lights on the bar and as it lands on
+    // the pass panel.
+    EXPECT_EQ(Played("star"), 4);
     ASSERT_TRUE(Click("nextBtn"));
     Seconds(3.0);
     EXPECT_GT(Played("coin"), 1);  // one for each coin that lands
