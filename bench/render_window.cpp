@@ -14,11 +14,14 @@
 #include <benchmark/benchmark.h>
 
 #include "app/DemoScene.h"
+#include "bench/QuietGame.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Portraits.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/render/sdl/SdlWindow.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "game/content/GameScene.h"
 
 #include "bench/BareWindow.h"
 
@@ -105,22 +108,25 @@ void BM_FrameBareWindow(benchmark::State& state) {
     for (auto _ : state) bare::ClearAndSwap(window);
 }
 
-// The demo with 20 drifting sprites and its meshes, stepped and drawn each frame.
-void BM_FrameDemo(benchmark::State& state) {
-    if (!HaveDisplay(state)) return;
-    gw::SetLogQuiet(true);
-    gw::SdlWindow window;
+// A window with the renderer ready in it for a frame benchmark, or the benchmark skipped.
+bool OpenRenderer(benchmark::State& state, gw::SdlWindow& window, gw::GlRenderer& renderer,
+                  const gw::WindowSettings& settings) {
+    if (!HaveDisplay(state)) return false;
     std::string error;
-    if (!window.Open({"demo", kWidth, kHeight, false, false}, error)) {
+    if (!window.Open(settings, error) || !renderer.Init(error)) {
         state.SkipWithError(error.c_str());
-        return;
-    }
-    gw::GlRenderer renderer;
-    if (!renderer.Init(error)) {
-        state.SkipWithError(error.c_str());
-        return;
+        return false;
     }
     gw::SetPortraits(&renderer.Portraits());
+    return true;
+}
+
+// The demo with 20 drifting sprites and its meshes, stepped and drawn each frame.
+void BM_FrameDemo(benchmark::State& state) {
+    gw::SetLogQuiet(true);
+    gw::SdlWindow window;
+    gw::GlRenderer renderer;
+    if (!OpenRenderer(state, window, renderer, {"demo", kWidth, kHeight, false, false})) return;
     {
         gw::Scene scene;
         gw::BuildDemoScene(scene, gw::DemoSettings{20});
@@ -150,10 +156,59 @@ void BM_FrameDemo(benchmark::State& state) {
     gw::SetPortraits(nullptr);
 }
 
+// Level 1 in play in a window of the browser test's size (540x960): Play and OK
+// pressed, the queue at the desk, stepped and drawn each frame. The browser benchmark
+// (bench/web_page.mjs) times the same in headless chromium.
+void BM_FrameLevelInPlay(benchmark::State& state) {
+    gw::SdlWindow window;
+    gw::GlRenderer renderer;
+    if (!OpenRenderer(state, window, renderer, {"level", 540, 960, false, false})) return;
+    {
+        QuietGame quiet;
+        gw::Scene scene;
+        gw::BuildGameScene(scene);
+        const glm::ivec2 size = window.DrawableSize();
+        const auto frames = [&](int n) {
+            for (int i = 0; i < n; ++i) {
+                scene.Step();
+                renderer.Draw(scene, size.x, size.y);
+                window.Swap();
+            }
+        };
+        const auto press = [&](const char* name) {
+            gw::SceneObject* o = scene.FindAny(name);
+            auto* rect = o ? o->Get<gw::RectTransform>() : nullptr;
+            if (!rect) return false;
+            scene.input.PointerDown(rect->ScreenRect().Center());
+            frames(1);
+            scene.input.PointerUp(rect->ScreenRect().Center());
+            frames(1);
+            return true;
+        };
+        frames(30);
+        if (gw::SceneObject* signIn = scene.FindAny("signInBtn"); signIn && signIn->ActiveInHierarchy())
+            press("signInBtn"), frames(90);
+        if (!press("playBtn") || (frames(60), !press("okBtn"))) {
+            state.SkipWithError("the level could not be started");
+        } else {
+            frames(30);
+            for (auto _ : state) {
+                scene.Step();
+                renderer.Draw(scene, size.x, size.y);
+                window.Swap();
+                glFinish();
+            }
+            state.counters["mesh_draws"] = renderer.LastStats().meshDraws;
+        }
+    }
+    gw::SetPortraits(nullptr);
+}
+
 BENCHMARK(BM_StartupBareWindow)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartupDemo)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameBareWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameDemo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameLevelInPlay)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

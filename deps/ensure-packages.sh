@@ -36,3 +36,35 @@ build_tree() {
     fi
     cmake --build "$dir" -- -j"$(gw_jobs)"
 }
+
+# The web build needs Debian's emscripten and, for its test, chromium. Says in one line
+# which is missing and returns 1, or returns 0 when both are there.
+web_tools_present() {
+    local tool
+    for tool in em++ emcmake chromium node npm; do
+        if ! command -v "$tool" >/dev/null 2>&1; then
+            echo "gatewatch: the browser test is skipped: $tool is not installed" >&2
+            return 1
+        fi
+    done
+}
+
+# Configures (once) and builds the web copy with emscripten; extra arguments go to cmake.
+build_web_tree() {
+    local dir="$1"; shift
+    # emscripten's optimiser needs node-acorn, which Debian keeps in its own module folder.
+    export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
+    if [ ! -f "$dir/build.ninja" ]; then
+        emcmake cmake -S . -B "$dir" -G Ninja "$@" >/dev/null || return 1
+    fi
+    cmake --build "$dir" -- -j"$(gw_jobs)"
+}
+
+# Installs the npm packages of package-lock.json (playwright-core, which downloads no
+# browser) when they are missing or older than the lock file.
+ensure_node_modules() {
+    if [ ! -f node_modules/.package-lock.json ] ||
+        [ package-lock.json -nt node_modules/.package-lock.json ]; then
+        PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error >&2
+    fi
+}

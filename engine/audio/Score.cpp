@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <numeric>
 #include <sstream>
@@ -27,10 +29,16 @@ std::optional<double> Number(std::string_view s) {
         if (!top || !bottom || *bottom == 0.0) return std::nullopt;
         return *top / *bottom;
     }
-    double value = 0.0;
-    const char* end = s.data() + s.size();
-    auto [ptr, ec] = std::from_chars(s.data(), end, value);
-    if (ec != std::errc() || ptr != end) return std::nullopt;
+    // strtod rather than from_chars: the browser build's standard library has no
+    // floating-point from_chars. Only plain decimals pass, as from_chars would take them.
+    const bool plain = !s.empty() && s[0] != '+' && std::all_of(s.begin(), s.end(), [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c)) || (c != '\0' && std::strchr(".-+eE", c));
+    });
+    if (!plain) return std::nullopt;
+    const std::string text(s);
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size()) return std::nullopt;
     return value;
 }
 

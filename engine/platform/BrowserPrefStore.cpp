@@ -76,8 +76,8 @@ void BrowserPrefStore::SetString(const std::string& key, const std::string& valu
 // The game goes on with the value in memory when the storage refuses it.
 void BrowserPrefStore::Save(const std::string& key) {
     Json prefs = Json::object();
-    for (const auto& [name, value] : values_)
-        std::visit([&prefs, &name](const auto& v) { prefs[name] = v; }, value);
+    for (const auto& entry : values_)
+        std::visit([&](const auto& v) { prefs[entry.first] = v; }, entry.second);
     const Json root = {{"version", kLayoutVersion}, {"prefs", std::move(prefs)}};
     // ASCII only: the page's storage sees plain text whatever the strings hold.
     const std::string text = root.dump(-1, ' ', true, Json::error_handler_t::replace);

@@ -3,11 +3,14 @@
 // vibrator, links written to the log, attribution written to the log.
 #include "engine/platform/AdsBridge.h"
 #include "engine/platform/Attribution.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/InstantAds.h"
 #include "engine/platform/Links.h"
 #include "engine/platform/LoggedAttribution.h"
 #include "engine/platform/LoggedLinkOpener.h"
 #include "engine/platform/NoVibrator.h"
+#include "engine/platform/PlatformServices.h"
+#include "engine/platform/PrefStore.h"
 #include "engine/platform/SoundDevice.h"
 #include "engine/platform/Vibrator.h"
 
@@ -37,6 +40,12 @@ AdsBridge& Ads() {
 void SetAds(AdsBridge* b) {
     ads.current = b;
 }
+std::vector<int> OffOnAmplitudes(size_t steps) {
+    std::vector<int> amplitudes(steps);
+    for (size_t i = 0; i < steps; ++i) amplitudes[i] = i % 2 ? Vibrator::kDefaultAmplitude : 0;
+    return amplitudes;
+}
+
 Vibrator& Vibration() {
     return vibrator.Get();
 }
@@ -60,6 +69,16 @@ SoundDevice& Sound() {
 }
 void SetSound(SoundDevice* device) {
     sound.current = device;
+}
+
+void InstallServices(const PlatformServices& services) {
+    SetPrefs(services.prefs);
+    SetLocalClock(services.clock);
+    SetAds(services.ads);
+    SetVibration(services.vibrator);
+    SetLinks(services.links);
+    SetAttributionService(services.attribution);
+    SetSound(services.sound);
 }
 
 }  // namespace gw

@@ -27,6 +27,9 @@ public:
     virtual std::string DeviceModel() const = 0;
 };
 
+// The amplitudes of a waveform given without them: off and on by turns, starting with off.
+std::vector<int> OffOnAmplitudes(size_t steps);
+
 Vibrator& Vibration();
 void SetVibration(Vibrator* vibrator);
 

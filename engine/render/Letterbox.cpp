@@ -45,4 +45,15 @@ glm::vec2 WindowToCanvas(glm::vec2 p, glm::ivec2 windowSize, glm::ivec2 drawable
                 static_cast<float>(view.height)};
 }
 
+glm::vec2 CanvasToWindow(glm::vec2 c, glm::ivec2 windowSize, glm::ivec2 drawableSize) {
+    const glm::vec2 density =
+        glm::vec2(drawableSize) / glm::max(glm::vec2(windowSize), glm::vec2(1.0f));
+    const PixelRect view = LetterboxViewport(drawableSize.x, drawableSize.y);
+    const float x = static_cast<float>(view.x) + c.x * static_cast<float>(view.width) /
+                                                     kReferenceCanvas.x;
+    const float fromBottom = static_cast<float>(view.y) + c.y * static_cast<float>(view.height) /
+                                                              kReferenceCanvas.y;
+    return glm::vec2(x, static_cast<float>(drawableSize.y) - fromBottom) / density;
+}
+
 }  // namespace gw

@@ -30,5 +30,7 @@ float SceneFieldOfView(float cameraFieldOfView, float drawableAspect);
 // A window point (origin top left, y down) to reference-canvas pixels (origin bottom
 // left, y up); points beside the column land outside 0..1080 x 0..1920.
 glm::vec2 WindowToCanvas(glm::vec2 windowPoint, glm::ivec2 windowSize, glm::ivec2 drawableSize);
+// The way back: where a reference-canvas point shows in the window.
+glm::vec2 CanvasToWindow(glm::vec2 canvasPoint, glm::ivec2 windowSize, glm::ivec2 drawableSize);
 
 }  // namespace gw

@@ -33,6 +33,11 @@ TEST(ScreenCapture, PngRoundTripsEveryPixelWithRowZeroAtTheTop) {
     EXPECT_EQ(rh, h);
     EXPECT_EQ(std::vector<uint8_t>(read, read + w * h * 4), rgba);
     stbi_image_free(read);
+
+    // The bytes a browser offers as a download are the same file.
+    const std::vector<uint8_t> png = EncodePng(w, h, rgba);
+    const std::string written = test::ReadFile(file);
+    EXPECT_EQ(std::string(png.begin(), png.end()), written);
 }
 
 TEST(ScreenCapture, RefusesPixelsThatDoNotFitAndFoldersThatDoNotExist) {
@@ -40,6 +45,7 @@ TEST(ScreenCapture, RefusesPixelsThatDoNotFitAndFoldersThatDoNotExist) {
     EXPECT_FALSE(WritePng(dir.File("short.png"), 4, 4, std::vector<uint8_t>(4 * 4 * 4 - 1)));
     EXPECT_FALSE(WritePng(dir.File("empty.png"), 0, 4, {}));
     EXPECT_FALSE(WritePng(dir.File("no/such/folder/x.png"), 1, 1, std::vector<uint8_t>(4)));
+    EXPECT_TRUE(EncodePng(4, 4, std::vector<uint8_t>(4 * 4 * 4 - 1)).empty());
 }
 
 }  // namespace

@@ -37,6 +37,10 @@ TEST(Letterbox, WindowPointsMapToCanvasPixelsYUp) {
         EXPECT_EQ(WindowToCanvas({540, 120}, window, drawable), glm::vec2(1080, 1920));
         EXPECT_EQ(WindowToCanvas({270, 600}, window, drawable), glm::vec2(540, 960));
         EXPECT_GT(WindowToCanvas({270, 50}, window, drawable).y, 1920.0f);  // in the top bar
+        // And back, for a page that asks where a widget shows.
+        EXPECT_EQ(CanvasToWindow({0, 0}, window, drawable), glm::vec2(0, 1080));
+        EXPECT_EQ(CanvasToWindow({1080, 1920}, window, drawable), glm::vec2(540, 120));
+        EXPECT_EQ(CanvasToWindow({540, 960}, window, drawable), glm::vec2(270, 600));
     }
 }
 

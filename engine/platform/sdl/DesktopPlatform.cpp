@@ -12,6 +12,7 @@
 #include "engine/platform/LoggedAttribution.h"
 #include "engine/platform/LoggedLinkOpener.h"
 #include "engine/platform/NoVibrator.h"
+#include "engine/platform/PlatformServices.h"
 #include "engine/platform/SqlitePrefStore.h"
 #include "engine/platform/sdl/SdlLinkOpener.h"
 #include "engine/platform/sdl/SdlVibrator.h"
@@ -40,13 +41,7 @@ DesktopPlatform::DesktopPlatform(PlatformConfig config) : config_(std::move(conf
 
 DesktopPlatform::~DesktopPlatform() {
     if (!started_) return;
-    SetPrefs(nullptr);
-    SetLocalClock(nullptr);
-    SetAds(nullptr);
-    SetVibration(nullptr);
-    SetLinks(nullptr);
-    SetAttributionService(nullptr);
-    SetSound(nullptr);
+    InstallServices({});
     SetDataFolder("");
     if (running == this) running = nullptr;
 }
@@ -113,13 +108,8 @@ int DesktopPlatform::Start() {
     }
     attribution_ = std::make_unique<LoggedAttribution>();
 
-    SetPrefs(store_.get());
-    SetLocalClock(clock_.get());
-    SetAds(ads_.get());
-    SetVibration(vibrator_.get());
-    SetLinks(links_.get());
-    SetAttributionService(attribution_.get());
-    SetSound(sound_.get());
+    InstallServices({store_.get(), clock_.get(), ads_.get(), vibrator_.get(), links_.get(),
+                     attribution_.get(), sound_.get()});
     SetDataFolder(config_.dataDir);
     started_ = true;
     running = this;

@@ -61,10 +61,7 @@ void SdlVibrator::OneShot(int64_t milliseconds, int amplitude) {
 }
 
 void SdlVibrator::Waveform(const std::vector<int64_t>& timings, int repeat) {
-    // Without amplitudes a waveform alternates off and on, starting with off.
-    std::vector<int> amplitudes(timings.size());
-    for (size_t i = 0; i < amplitudes.size(); ++i) amplitudes[i] = i % 2 ? kDefaultAmplitude : 0;
-    Waveform(timings, amplitudes, repeat);
+    Waveform(timings, OffOnAmplitudes(timings.size()), repeat);
 }
 
 void SdlVibrator::Waveform(const std::vector<int64_t>& timings, const std::vector<int>& amplitudes,

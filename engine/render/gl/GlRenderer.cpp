@@ -1,7 +1,6 @@
 #include "engine/render/gl/GlRenderer.h"
 
-#define GL_GLEXT_PROTOTYPES 1
-#include <GL/glcorearb.h>
+#include "engine/render/gl/GlApi.h"
 
 #include <algorithm>
 #include <deque>
@@ -26,9 +25,6 @@
 
 namespace gw {
 namespace {
-
-// The only line in which desktop and ES shaders differ.
-constexpr const char* kGlslHeader = "#version 330 core\n";
 
 constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;

@@ -1,0 +1,181 @@
+// The game in a web page: the browser's animation frames drive the same fixed 1/60 s
+// steps as the desktop window (real time is paid out in whole steps, with the same cap on
+// catching up), and each animation frame that stepped draws the latest state once.
+//
+// The page (web/index.html) may ask the running game a few questions, for its own test:
+// gw_query() answers the game state, level, coins and frame count; gw_widget(name) says
+// whether a widget is shown and where its centre is on the page.
+#include <emscripten/emscripten.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/ScreenCapture.h"
+#include "engine/input/web/WebInput.h"
+#include "engine/platform/web/Page.h"
+#include "engine/platform/web/WebPlatform.h"
+#include "engine/render/Font.h"
+#include "engine/render/FramePacer.h"
+#include "engine/render/Letterbox.h"
+#include "engine/render/Portraits.h"
+#include "engine/render/ScreenGrab.h"
+#include "engine/render/gl/GlRenderer.h"
+#include "engine/render/web/WebCanvas.h"
+#include "engine/scene/Guard.h"
+#include "engine/scene/Random.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/PaintedSprite.h"
+#include "engine/ui/RectTransform.h"
+#include "game/content/GameScene.h"
+#include "game/core/GameManager.h"
+#include "game/core/LevelManager.h"
+#include "game/economy/CoinManager.h"
+
+namespace gw {
+namespace {
+
+// Screenshots the game asks for, offered as downloads once the frame is drawn. The file
+// is also kept in the page's own file system, where the game counts what it has taken.
+class PageScreen : public ScreenGrabber {
+public:
+    explicit PageScreen(const WebCanvas& canvas) : canvas_(canvas) {}
+    glm::ivec2 ScreenSize() const override { return canvas_.DrawableSize(); }
+    void CaptureAtEndOfFrame(const std::string& path) override { pending_.push_back(path); }
+
+    void OfferPending(const GlRenderer& renderer) {
+        if (pending_.empty()) return;
+        int w = 0, h = 0;
+        const bool read = renderer.ReadFrame(w, h, pixels_);
+        const std::vector<uint8_t> png = read ? EncodePng(w, h, pixels_) : std::vector<uint8_t>{};
+        for (const std::string& path : pending_) {
+            if (png.empty()) {
+                Log("gatewatch: the screenshot " + path + " could not be taken");
+                continue;
+            }
+            std::ofstream(path, std::ios::binary)
+                .write(reinterpret_cast<const char*>(png.data()), static_cast<long>(png.size()));
+            OfferDownload(path.substr(path.find_last_of('/') + 1), "image/png", png);
+        }
+        pending_.clear();
+    }
+
+private:
+    const WebCanvas& canvas_;
+    std::vector<std::string> pending_;
+    std::vector<uint8_t> pixels_;
+};
+
+// Everything a running page holds; made once and kept until the page closes.
+struct WebGame {
+    WebPlatform platform;
+    WebCanvas canvas;
+    GlRenderer renderer;
+    Scene scene;
+    FramePacer pacer;
+    double lastFrameMs = 0.0;
+    bool shownFirst = false;
+    PageScreen screen{canvas};
+    WebInput input{canvas, scene.input};
+};
+
+WebGame* game = nullptr;
+
+// "?dev" in the page's address answers the developer keys, as --dev does on the desktop.
+EM_JS(int, PageAsksForDeveloperKeys, (),
+      { return new URLSearchParams(location.search).has("dev") ? 1 : 0; });
+
+EM_JS(void, ReportFirstFrame, (), {
+    if (typeof gatewatchFirstFrame === "function") gatewatchFirstFrame();
+});
+
+void Frame(WebGame& g) {
+    const double now = emscripten_get_now();
+    g.pacer.BeginFrame((now - g.lastFrameMs) / 1000.0);
+    g.lastFrameMs = now;
+    while (g.pacer.StepDue()) {
+        g.scene.Step();
+        g.pacer.Stepped();
+    }
+    if (g.pacer.StepsThisFrame() == 0 && g.shownFirst) return;
+    g.canvas.FollowPageSize();
+    const glm::ivec2 size = g.canvas.DrawableSize();
+    Guarded("drawing a frame", [&] { g.renderer.Draw(g.scene, size.x, size.y); });
+    g.screen.OfferPending(g.renderer);
+    if (!g.shownFirst) {
+        g.shownFirst = true;
+        ReportFirstFrame();
+    }
+}
+
+void OnAnimationFrame(void* g) {
+    Frame(*static_cast<WebGame*>(g));
+}
+
+// The answers the page's questions are given in (JSON, in one reused buffer).
+std::string answer;
+
+int Start() {
+    auto g = std::make_unique<WebGame>();
+    std::string error;
+    if (!g->canvas.Open(error)) {
+        ShowPageNotice(error);
+        return 1;
+    }
+    if (!g->renderer.Init(error)) {
+        ShowPageNotice("This browser cannot show Gatewatch: " + error);
+        return 1;
+    }
+    g->renderer.SetMultisamples(0);  // the canvas is multisampled already (WebCanvas)
+    Fonts::Instance().Preload();
+    // One thread: pictures are painted when they are first drawn, not all before the menu.
+    SetPainting(Painting::Later);
+    SetPortraits(&g->renderer.Portraits());
+    SetScreen(&g->screen);
+    GameManager::developerKeys = PageAsksForDeveloperKeys() != 0;
+    Random::Seed(Options{}.seed);  // the desktop's default, so both play the same queues
+    BuildGameScene(g->scene);
+    g->platform.AttachScene(g->scene);
+    g->lastFrameMs = emscripten_get_now();
+    game = g.release();  // lives as long as the page
+    emscripten_set_main_loop_arg(OnAnimationFrame, game, 0, 0);
+    return 0;
+}
+
+}  // namespace
+}  // namespace gw
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* gw_query() {
+    using namespace gw;
+    if (!game) return "{}";
+    answer = std::string("{\"state\":\"") + GameStateName(GameManager::gameState) +
+             "\",\"level\":" + std::to_string(LevelManager::curLevelNum) + ",\"coins\":\"" +
+             CoinManager::coin().ToString() +
+             "\",\"frames\":" + std::to_string(game->scene.time.frameCount) + "}";
+    return answer.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* gw_widget(const char* name) {
+    using namespace gw;
+    SceneObject* o = game ? game->scene.FindAny(name) : nullptr;
+    auto* rect = o ? o->Get<RectTransform>() : nullptr;
+    if (!rect) return "{\"found\":false}";
+    const glm::vec2 at = CanvasToWindow(rect->ScreenRect().Center(), game->canvas.WindowSize(),
+                                        game->canvas.DrawableSize());
+    char text[128];
+    std::snprintf(text, sizeof text, "{\"found\":true,\"shown\":%s,\"x\":%.1f,\"y\":%.1f}",
+                  o->ActiveInHierarchy() ? "true" : "false", at.x, at.y);
+    answer = text;
+    return answer.c_str();
+}
+
+}  // extern "C"
+
+int main() {
+    return gw::Start();
+}

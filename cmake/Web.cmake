@@ -1,0 +1,61 @@
+# The browser build, configured with emcmake: the engine, the game and the web backend
+# linked into one page in page/ of the build folder (gatewatch.js, .wasm, .data and
+# index.html), which is all a web server needs to serve.
+
+# Header-only libraries come from their Debian folders, linked one by one into a folder
+# of their own: the whole of /usr/include would pull the host's C library into the build.
+set(GW_WEB_INCLUDE ${PROJECT_BINARY_DIR}/web-include)
+file(MAKE_DIRECTORY ${GW_WEB_INCLUDE})
+foreach(library glm nlohmann boost)
+    if(NOT EXISTS ${GW_WEB_INCLUDE}/${library})
+        file(CREATE_LINK /usr/include/${library} ${GW_WEB_INCLUDE}/${library} SYMBOLIC)
+    endif()
+endforeach()
+
+# The engine catches what a faulty handler throws, so exceptions must be caught here too.
+set(GW_WEB_FLAGS -fexceptions)
+add_compile_options(${GW_WEB_FLAGS})
+add_link_options(${GW_WEB_FLAGS})
+
+function(gw_web_target name)
+    gw_target(${name})
+    target_include_directories(${name} SYSTEM PUBLIC ${GW_WEB_INCLUDE})
+endfunction()
+
+# The engine without devices, as on the desktop, with the browser's store in place of
+# SQLite and without the score synthesiser (FluidSynth has no browser build in Debian).
+file(GLOB_RECURSE GW_ENGINE_SOURCES CONFIGURE_DEPENDS engine/*.cpp)
+list(FILTER GW_ENGINE_SOURCES EXCLUDE REGEX
+    "/sdl/|/render/gl/|/web/|/SqlitePrefStore\\.cpp$|/ScoreSynth\\.cpp$")
+add_library(gw_engine STATIC ${GW_ENGINE_SOURCES})
+gw_web_target(gw_engine)
+
+# The device side: WebGL 2 through the same renderer, the page's input, storage and sound.
+file(GLOB_RECURSE GW_RENDER_SOURCES CONFIGURE_DEPENDS engine/render/gl/*.cpp engine/*/web/*.cpp)
+add_library(gw_render STATIC ${GW_RENDER_SOURCES})
+gw_web_target(gw_render)
+target_link_libraries(gw_render PUBLIC gw_engine)
+
+file(GLOB_RECURSE GW_GAME_SOURCES CONFIGURE_DEPENDS game/*.cpp)
+add_library(gw_game STATIC ${GW_GAME_SOURCES})
+gw_web_target(gw_game)
+target_link_libraries(gw_game PUBLIC gw_render gw_engine)
+
+set(GW_PAGE_DIR ${PROJECT_BINARY_DIR}/page)
+add_executable(gatewatch app/WebMain.cpp)
+gw_web_target(gatewatch)
+target_link_libraries(gatewatch PRIVATE gw_game)
+set_target_properties(gatewatch PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${GW_PAGE_DIR})
+target_link_options(gatewatch PRIVATE
+    -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
+    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
+    -sENVIRONMENT=web
+    -lopenal
+    -sEXPORTED_RUNTIME_METHODS=ccall
+    "SHELL:--preload-file ${GATEWATCH_HOST_FONT_DIR}/DejaVuSans.ttf@/fonts/DejaVuSans.ttf"
+    "SHELL:--preload-file ${GATEWATCH_HOST_FONT_DIR}/DejaVuSans-Bold.ttf@/fonts/DejaVuSans-Bold.ttf")
+
+# The page around the canvas.
+foreach(file index.html icon.svg)
+    configure_file(web/${file} ${GW_PAGE_DIR}/${file} COPYONLY)
+endforeach()

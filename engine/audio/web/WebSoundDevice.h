@@ -1,0 +1,40 @@
+// The browser's sound: Web Audio through emscripten's OpenAL, fed from the main thread.
+// Each frame Pump() refills the buffers the browser has played with freshly mixed sound,
+// so a few buffers always wait in the queue. The browser starts its audio only after
+// the player's first touch or click; until then the queue simply runs dry.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/platform/SoundDevice.h"
+
+namespace gw {
+
+class WebSoundDevice : public SoundDevice {
+public:
+    static constexpr int kBuffers = 4;
+    static constexpr int kBufferFrames = 1024;  // about 23 ms each
+
+    // Opens the page's audio; when it cannot, logs one line and stays silent.
+    WebSoundDevice();
+    ~WebSoundDevice() override;
+    WebSoundDevice(const WebSoundDevice&) = delete;
+    WebSoundDevice& operator=(const WebSoundDevice&) = delete;
+
+    void Pump() override;
+    bool IsOpen() const override { return source_ != 0; }
+
+private:
+    void Queue(unsigned buffer);
+
+    void* device_ = nullptr;
+    void* context_ = nullptr;
+    unsigned source_ = 0;
+    std::array<unsigned, kBuffers> buffers_{};
+    std::vector<float> mixed_;     // sized once, so a frame allocates nothing
+    std::vector<int16_t> samples_;
+};
+
+}  // namespace gw

@@ -1,0 +1,28 @@
+// The services a platform (desktop, browser) opens for a run, installed together in the
+// slots through which the game reaches them.
+#pragma once
+
+namespace gw {
+
+class PrefStore;
+class Clock;
+class AdsBridge;
+class Vibrator;
+class LinkOpener;
+class Attribution;
+class SoundDevice;
+
+struct PlatformServices {
+    PrefStore* prefs = nullptr;
+    Clock* clock = nullptr;
+    AdsBridge* ads = nullptr;
+    Vibrator* vibrator = nullptr;
+    LinkOpener* links = nullptr;
+    Attribution* attribution = nullptr;
+    SoundDevice* sound = nullptr;
+};
+
+// Installs every service (not owned); an empty set puts the built-in stand-ins back.
+void InstallServices(const PlatformServices& services);
+
+}  // namespace gw

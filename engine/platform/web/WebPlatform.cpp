@@ -1,0 +1,71 @@
+#include "engine/platform/web/WebPlatform.h"
+
+#include "engine/audio/web/WebSoundDevice.h"
+#include "engine/platform/BrowserPrefStore.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/HouseAds.h"
+#include "engine/platform/LoggedAttribution.h"
+#include "engine/platform/PlatformServices.h"
+#include "engine/platform/web/LocalStorage.h"
+#include "engine/platform/web/Page.h"
+#include "engine/platform/web/WebLinkOpener.h"
+#include "engine/platform/web/WebVibrator.h"
+#include "engine/scene/Scene.h"
+
+namespace gw {
+namespace {
+
+// Files the game writes (screenshots, before they are offered as downloads) live in the
+// page's memory for as long as the page is open.
+constexpr const char* kDataFolder = "/gatewatch";
+
+// Hands each frame to the platform; lives as long as the scene.
+class PlatformFrame : public Component {
+public:
+    explicit PlatformFrame(WebPlatform& platform) : platform_(platform) {}
+
+protected:
+    void OnUpdate() override { platform_.Frame(); }
+
+private:
+    WebPlatform& platform_;
+};
+
+}  // namespace
+
+WebPlatform::WebPlatform()
+    : storage_(std::make_unique<LocalStorage>()),
+      store_(std::make_unique<BrowserPrefStore>(*storage_, [] {
+          ShowPageNotice("This browser does not let the game save: progress will not be kept.");
+      })),
+      clock_(std::make_unique<SystemClock>()),
+      vibrator_(std::make_unique<WebVibrator>()),
+      links_(std::make_unique<WebLinkOpener>()),
+      attribution_(std::make_unique<LoggedAttribution>()),
+      sound_(std::make_unique<WebSoundDevice>()) {
+    auto house = std::make_unique<HouseAds>(PacedAdsBridge::SteadySeconds);
+    houseAds_ = house.get();
+    ads_ = std::move(house);
+    InstallServices({store_.get(), clock_.get(), ads_.get(), vibrator_.get(), links_.get(),
+                     attribution_.get(), sound_.get()});
+    SetDataFolder(kDataFolder);
+}
+
+WebPlatform::~WebPlatform() {
+    InstallServices({});
+    SetDataFolder("");
+}
+
+void WebPlatform::AttachScene(Scene& scene) {
+    auto* frame = scene.CreateObject("platformServices")->Add<PlatformFrame>(*this);
+    frame_ = frame;
+    houseAds_->AttachTo(*frame);
+}
+
+void WebPlatform::Frame() {
+    sound_->Pump();
+    vibrator_->Update();
+}
+
+}  // namespace gw

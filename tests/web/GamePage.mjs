@@ -1,0 +1,156 @@
+// The web build in headless chromium, driven the way a player drives it: real mouse
+// events at the places where the game shows its widgets. Shared by the browser test and
+// the browser benchmark.
+import { mkdtemp, rm } from "node:fs/promises";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { chromium } from "playwright-core";
+import { serve } from "../../web/serve.mjs";
+
+// The system's chromium: its software GL, nothing fetched, nothing remembered.
+export const chromiumArgs = [
+  "--disable-gpu-or-swiftshader-as-needed",
+  "--use-angle=swiftshader",
+  "--enable-unsafe-swiftshader",
+  "--no-first-run",
+  "--disable-background-networking",
+  "--disable-component-update",
+  "--disable-sync",
+];
+
+export async function openBrowser(executablePath) {
+  const profile = await mkdtemp(path.join(tmpdir(), "gatewatch-chromium-"));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath,
+    headless: true,
+    args: chromiumArgs,
+    viewport: { width: 540, height: 960 },
+  });
+  return {
+    context,
+    async close() {
+      await context.close();
+      await rm(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+export async function servePage(folder) {
+  const server = await serve(folder, 0);
+  return { server, url: `http://127.0.0.1:${server.address().port}/` };
+}
+
+export class GamePage {
+  constructor(page) {
+    this.page = page;
+    this.log = [];
+    page.on("console", (m) => this.log.push(m.text()));
+    page.on("pageerror", (e) => this.log.push(`page error: ${e.message}`));
+  }
+
+  // Loads the page; the time from navigation to the game's first frame, in ms.
+  async load(url) {
+    await this.page.goto(url);
+    return this.firstFrame();
+  }
+
+  async reload() {
+    await this.page.reload();
+    return this.firstFrame();
+  }
+
+  async firstFrame() {
+    await this.page.waitForFunction(() => window.gatewatchFirstFrameAt !== undefined, null, {
+      timeout: 60000,
+    });
+    return this.page.evaluate(() => window.gatewatchFirstFrameAt);
+  }
+
+  // The game state, level, coins and frame count.
+  query() {
+    return this.page.evaluate(() => JSON.parse(Module.ccall("gw_query", "string", [], [])));
+  }
+
+  widget(name) {
+    return this.page.evaluate(
+      (n) => JSON.parse(Module.ccall("gw_widget", "string", ["string"], [n])),
+      name,
+    );
+  }
+
+  waitUntilShown(name, timeout = 10000) {
+    return this.waitForWidget(name, true, timeout);
+  }
+
+  waitUntilHidden(name, timeout = 10000) {
+    return this.waitForWidget(name, false, timeout);
+  }
+
+  async waitForWidget(name, shown, timeout) {
+    const until = Date.now() + timeout;
+    for (;;) {
+      const w = await this.widget(name);
+      if (w.found && w.shown === shown) return w;
+      if (Date.now() > until)
+        throw new Error(`${name} was not ${shown ? "shown" : "hidden"} within ${timeout} ms`);
+      await this.page.waitForTimeout(50);
+    }
+  }
+
+  // A fresh store opens with the day's sign-in over the menu, which a player takes.
+  async takeSignIn() {
+    if (!(await this.widget("signInBtn")).shown) return;
+    await this.click("signInBtn");
+    await this.waitUntilHidden("dailyPanel");
+    await this.page.waitForTimeout(1500);  // the day's coins fly to the balance
+  }
+
+  // A press and release on the widget's centre once it is shown.
+  async click(name) {
+    const w = await this.waitUntilShown(name);
+    await this.page.mouse.click(w.x, w.y);
+  }
+
+  // Down in the middle of the canvas, sideways over a few frames, up.
+  async swipe(direction) {
+    const box = await this.page.locator("#canvas").boundingBox();
+    const x = box.x + box.width / 2, y = box.y + box.height / 2;
+    const dx = (direction === "right" ? 1 : -1) * box.width * 0.2;
+    await this.page.mouse.move(x, y);
+    await this.page.mouse.down();
+    await this.page.mouse.move(x + dx, y, { steps: 5 });
+    await this.page.waitForTimeout(150);
+    await this.page.mouse.up();
+  }
+
+  // The canvas as the page shows it, as a PNG.
+  screenshot(file) {
+    return this.page.locator("#canvas").screenshot({ path: file });
+  }
+
+  // How many distinct colours a PNG has, and the colour at a point (CSS pixels).
+  colours(png, at) {
+    return this.page.evaluate(
+      async ({ data, at }) => {
+        const bytes = Uint8Array.from(atob(data), (c) => c.charCodeAt(0));
+        const bitmap = await createImageBitmap(new Blob([bytes], { type: "image/png" }));
+        const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+        const g = canvas.getContext("2d");
+        g.drawImage(bitmap, 0, 0);
+        const pixels = g.getImageData(0, 0, bitmap.width, bitmap.height).data;
+        const seen = new Set();
+        for (let i = 0; i < pixels.length; i += 4 * 7)
+          seen.add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
+        const scale = bitmap.width / window.innerWidth;
+        const p = g.getImageData(Math.round(at.x * scale), Math.round(at.y * scale), 1, 1).data;
+        return { distinct: seen.size, at: [p[0], p[1], p[2]] };
+      },
+      { data: png.toString("base64"), at },
+    );
+  }
+
+  // The store as the browser keeps it.
+  stored() {
+    return this.page.evaluate(() => JSON.parse(localStorage.getItem("gatewatch.prefs") || "null"));
+  }
+}

@@ -1,0 +1,172 @@
+// The browser test: the web build in the system's headless chromium. It loads the page,
+// checks that the first frame shows the menu, plays level 1 with the mouse to its pass
+// panel, takes the reward, reloads, and checks that the level and the coins were kept.
+//
+//   node tests/web/browser-test.mjs PAGE_FOLDER CHROMIUM [SCREENSHOT_FOLDER]
+import assert from "node:assert/strict";
+import { mkdtemp, readFile } from "node:fs/promises";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { GamePage, openBrowser, servePage } from "./GamePage.mjs";
+
+const [folder, chromiumPath, shots = await mkdtemp(path.join(tmpdir(), "gatewatch-shots-"))] =
+  process.argv.slice(2);
+// The sentence the page shows over the canvas, once there is one.
+async function noticeOf(page) {
+  await page.waitForFunction(() => document.getElementById("notice").textContent !== "", null, {
+    timeout: 30000,
+  });
+  return page.textContent("#notice");
+}
+
+// A phone's touches: the first finger is the pointer, a second one is ignored.
+async function checkTouch() {
+  const page = await browser.context.newPage();
+  const phone = new GamePage(page);
+  await phone.load(url);
+  const cdp = await browser.context.newCDPSession(page);
+  await cdp.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
+  // Each event lists the fingers still on the screen.
+  const touch = (type, fingers) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: fingers });
+  const play = await phone.waitUntilShown("playBtn");
+  const resting = { x: play.x, y: play.y * 0.3, id: 1 };
+  await touch("touchStart", [resting]);
+  await touch("touchStart", [resting, { x: play.x, y: play.y, id: 2 }]);
+  await touch("touchEnd", [resting]);
+  await touch("touchEnd", []);
+  await page.waitForTimeout(1500);
+  assert.equal((await phone.widget("okBtn")).shown, false, "a second finger pressed Play");
+  await touch("touchStart", [{ x: play.x, y: play.y, id: 3 }]);
+  await touch("touchEnd", []);
+  await phone.waitUntilShown("okBtn");
+  await page.close();
+}
+
+// With "?dev" the developer keys answer: S takes a screenshot, which the page offers as a
+// download named as the desktop names its file, numbered on.
+async function checkScreenshotDownloads() {
+  const page = await browser.context.newPage();
+  const dev = new GamePage(page);
+  await dev.load(`${url}?dev`);
+  for (const number of ["01", "02"]) {
+    const download = page.waitForEvent("download", { timeout: 10000 });
+    await page.keyboard.press("s");
+    const file = await download;
+    assert.equal(file.suggestedFilename(), `540x960_${number}.png`);
+    const bytes = await readFile(await file.path());
+    assert.ok(bytes.length > 10000 && bytes.subarray(1, 4).toString() === "PNG", "not a picture");
+  }
+  await page.close();
+}
+
+// A browser without WebGL 2 is told so in one sentence instead of a blank canvas.
+async function checkWithoutWebGl2() {
+  const page = await browser.context.newPage();
+  await page.addInitScript(() => {
+    const getContext = HTMLCanvasElement.prototype.getContext;
+    HTMLCanvasElement.prototype.getContext = function (type, ...rest) {
+      return type === "webgl2" ? null : getContext.call(this, type, ...rest);
+    };
+  });
+  await page.goto(url);
+  assert.match(await noticeOf(page), /^This browser cannot show Gatewatch, because it has no WebGL 2\.$/);
+  await page.close();
+}
+
+// Storage that refuses every write (full, private mode): the game runs on from what it
+// read and says once that progress will not be kept.
+async function checkWithRefusedStorage() {
+  const page = await browser.context.newPage();
+  await page.addInitScript(() => {
+    Storage.prototype.setItem = () => {
+      throw new DOMException("the storage is full", "QuotaExceededError");
+    };
+  });
+  const refused = new GamePage(page);
+  await refused.load(url);
+  assert.match(await noticeOf(page), /progress will not be kept/);
+  const before = await refused.query();
+  assert.equal(before.level, 2, "the kept level is still read");
+  await refused.click("playBtn");
+  await refused.waitUntilShown("okBtn");
+  assert.ok((await refused.query()).frames > before.frames, "the game stopped");
+  const told = refused.log.filter((line) => line.startsWith("prefs: the browser refused"));
+  assert.equal(told.length, 1, `told ${told.length} times`);
+  await page.close();
+}
+
+// Level 1 played rightly: only visitors 1 and 5 wear a bow tie.
+const kLevel1 = ["left", "right", "left", "left", "left", "right", "left", "left"];
+const kVerdictSeconds = 2.5;  // the next visitor is at the desk 2.4 s after a verdict
+
+const { server, url } = await servePage(folder);
+const browser = await openBrowser(chromiumPath);
+const game = new GamePage(browser.context.pages()[0] || (await browser.context.newPage()));
+let failed = false;
+try {
+  await game.load(url);
+  await game.page.waitForTimeout(500);  // the menu's buttons settle in
+
+  await game.takeSignIn();
+  const coinsBefore = BigInt((await game.query()).coins);
+
+  const menu = await game.waitUntilShown("playBtn");
+  const picture = await game.screenshot(path.join(shots, "menu.png"));
+  const colours = await game.colours(picture, menu);
+  assert.ok(colours.distinct > 50, `the menu shows only ${colours.distinct} colours`);
+  const [r, g, b] = colours.at;
+  assert.ok(g > r && g > b, `the Play button is not green on the screen: rgb ${colours.at}`);
+  const start = await game.query();
+  assert.equal(start.state, "Menu");
+  assert.equal(start.level, 1);
+
+  await game.click("playBtn");
+  await game.click("okBtn");
+  for (const direction of kLevel1) {
+    await game.swipe(direction);
+    await game.page.waitForTimeout(kVerdictSeconds * 1000);
+  }
+  await game.waitUntilShown("gamePassPanel");
+  await game.screenshot(path.join(shots, "pass.png"));
+  const passed = await game.query();
+  assert.equal(passed.state, "Pass");
+  assert.equal(passed.level, 2);
+
+  // The reward lands in the wallet (where the coin plants keep adding too).
+  await game.click("nextBtn");
+  const rewarded = coinsBefore + 90n;
+  for (let tries = 0; BigInt((await game.query()).coins) < rewarded; ++tries) {
+    assert.ok(tries < 100, `the reward did not reach the wallet: ${(await game.query()).coins}`);
+    await game.page.waitForTimeout(100);
+  }
+
+  // What the page had stored when it went is what the next visit starts from.
+  const kept = (await game.stored()).prefs;
+  assert.equal(kept.bestStar1, 3);
+  assert.equal(kept.savedLevelNum, 2);
+  assert.ok(BigInt(kept.coinKey) >= rewarded, `stored ${kept.coinKey} coins, earned ${rewarded}`);
+  await game.reload();
+  const reloaded = await game.query();
+  assert.equal(reloaded.level, 2, "the level was not kept over a reload");
+  assert.ok(BigInt(reloaded.coins) >= BigInt(kept.coinKey),
+            `the reload has ${reloaded.coins} coins, the page had stored ${kept.coinKey}`);
+
+  assert.deepEqual(game.log.filter((line) => line.startsWith("sound:")), [], "no sound");
+  // The renderer keeps to what WebGL 2 offers: the browser reports no GL error or warning.
+  assert.deepEqual(game.log.filter((line) => /WebGL|GL_INVALID/.test(line)), []);
+  await checkTouch();
+  await checkScreenshotDownloads();
+  await checkWithoutWebGl2();
+  await checkWithRefusedStorage();
+  console.log(`browser test: passed (screenshots in ${shots})`);
+} catch (error) {
+  failed = true;
+  console.error(`browser test: FAILED: ${error.message}`);
+  console.error(`browser test: the page's console:\n  ${game.log.join("\n  ")}`);
+  await game.screenshot(path.join(shots, "failure.png")).catch(() => {});
+  console.error(`browser test: screenshots in ${shots}`);
+} finally {
+  await browser.close();
+  server.close();
+}
+process.exit(failed ? 1 : 0);
