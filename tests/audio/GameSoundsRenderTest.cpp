@@ -71,11 +71,44 @@ TEST_F(GameSoundsRendered, TheMusicIsAMinuteLoudEnoughNeverClippedAndItsEndJoins
     std::nth_element(steps.begin(), steps.begin() + steps.size() * 99 / 100, steps.end());
     const float usualStep = steps[steps.size() * 99 / 100];
     EXPECT_LE(std::fabs(s.front() - s.back()), usualStep);
-    // And the sound just before the end is about as loud as just after the start.
-    const size_t window = gw::AudioClip::kRate / 10;
-    const float before = Rms(s, s.size() - window, window), after = Rms(s, 0, window);
-    EXPECT_GT(before / after, 0.25f);
-    EXPECT_LT(before / after, 4.0f);
+    // And what the loop plays after its end is what the music plays when it goes on: the
+    // second time round of the score written out twice.
+    gw::Score twice = *sounds::Parse(sounds::MusicScores()[bgm::kMain]);
+    for (gw::ScorePart& part : twice.parts) {
+        const size_t notes = part.notes.size();
+        for (size_t i = 0; i < notes; ++i) {
+            gw::ScoreNote again = part.notes[i];
+            again.beat += twice.beats;
+            part.notes.push_back(again);
+        }
+    }
+    twice.beats *= 2.0;
+    const AudioClipRef twiceRound = synth->Render(twice);
+    const std::vector<float>& on = twiceRound->samples;
+    ASSERT_EQ(on.size(), 2 * s.size());
+    // Compared by the loudness of each 10 ms of the first half second (the synth places
+    // notes on its own 64-sample blocks, so the samples themselves differ by a little shift).
+    const size_t ten = gw::AudioClip::kRate / 100;
+    double apart = 0.0;
+    for (size_t k = 0; k < 50; ++k) {
+        const float looped = Rms(s, k * ten, ten), goneOn = Rms(on, s.size() + k * ten, ten);
+        apart += std::fabs(looped - goneOn) / std::max(goneOn, 1e-4f) / 50.0;
+    }
+    EXPECT_LT(apart, 0.1);
+}
+
+// A chord at the very end of a loop rings on over its start, as when the loop goes round.
+TEST_F(GameSoundsRendered, WhatRingsPastALoopsEndIsHeardAtItsStart) {
+    std::string error;
+    gw::Score score = *gw::ParseScore(
+        "tempo 120\nbeats 4\nloop\npart p program 0 reverb 127\n"
+        "  r:3.5 c4+e4+g4:0.5\n",
+        error);
+    const AudioClipRef clip = synth->Render(score);
+    const std::vector<float>& s = clip->samples;
+    ASSERT_EQ(s.size(), 2u * gw::AudioClip::kRate);
+    const size_t window = gw::AudioClip::kRate / 20;
+    EXPECT_GT(Rms(s, 0, window), 0.2f * Rms(s, s.size() - window, window));
 }
 
 TEST_F(GameSoundsRendered, EveryEffectIsShortAudibleAndMixesOverTheMusicWithoutClipping) {
