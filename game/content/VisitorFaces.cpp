@@ -179,3 +179,13 @@ gw::Material RejectFaceMaterial() {
     static const gw::SpriteRef sprite = DrawFace("face_rejected", Eyes::Cross, Mouth::Frown, false);
     return CutoutMaterial("face_rejected", sprite);
 }
+
+gw::Material SneakyFaceMaterial() {
+    static const gw::SpriteRef sprite = DrawFace("face_sneaky", Eyes::Wink, Mouth::Tongue, false);
+    return CutoutMaterial("face_sneaky", sprite);
+}
+
+gw::Material WrongedFaceMaterial() {
+    static const gw::SpriteRef sprite = DrawFace("face_wronged", Eyes::Open, Mouth::Open, false);
+    return CutoutMaterial("face_wronged", sprite);
+}

@@ -10,3 +10,6 @@ class FaceManager;
 void FillFaceManager(FaceManager& faces);
 gw::Material AcceptFaceMaterial();
 gw::Material RejectFaceMaterial();
+// After a wrong verdict: let in by mistake, turned away by mistake.
+gw::Material SneakyFaceMaterial();
+gw::Material WrongedFaceMaterial();

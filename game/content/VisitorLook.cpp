@@ -633,6 +633,8 @@ gw::SceneObject* BuildVisitor(gw::SceneObject& parent, int queueIndex, const Vis
     controller->step = queue_layout::kStep;
     controller->acceptMaterial = AcceptFaceMaterial();
     controller->rejectMaterial = RejectFaceMaterial();
+    controller->sneakyMaterial = SneakyFaceMaterial();
+    controller->wrongedMaterial = WrongedFaceMaterial();
     visitor->SetActive(true);
     return visitor;
 }

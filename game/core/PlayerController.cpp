@@ -165,10 +165,15 @@ void PlayerController::Leave(bool letIn) {
         }
     }
     EventCenter::Broadcast(EventCenterType::Check, letIn, uncheck);
+    // The level has judged it by now: a wrong verdict has just broken the streak.
+    UIManager* judged = UIManager::instance.Get();
+    const bool wrong = !uncheck && judged && judged->correctIndex == 0;
     if (UIManager* u = UIManager::instance.Get()) u->DoVibrate(4);
     gw::Log(letIn ? "step: accept________" : "step: reject________");
     (letIn ? accept : reject) = true;
-    SetFace(letIn ? acceptMaterial : rejectMaterial);
+    const gw::Material& wrongFace = letIn ? sneakyMaterial : wrongedMaterial;
+    SetFace(wrong && !wrongFace.name.empty() ? wrongFace
+                                             : (letIn ? acceptMaterial : rejectMaterial));
     if (gw::Animator* a = anim.Get()) {
         a->SetTrigger(letIn ? Constants::accept : Constants::reject);
         a->SetTrigger("out");

@@ -28,6 +28,10 @@ public:
     // Scene settings.
     gw::Material rejectMaterial;  // face after being turned away
     gw::Material acceptMaterial;  // face after being let in
+    // Faces after a wrong verdict (none set: the faces above): a cheeky wink for one let
+    // in who should not have been, outrage for one turned away wrongly.
+    gw::Material sneakyMaterial;
+    gw::Material wrongedMaterial;
     float step = 3.0f;            // movement per frame
 
     // Own state (public so the level tools and tests can look at it).

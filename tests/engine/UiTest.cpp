@@ -38,6 +38,17 @@ struct UiFixture : ::testing::Test {
         b->AddListener([&clicks] { ++clicks; });
         return b;
     }
+    // A 600x600 view in the middle of the canvas over a content three times as tall.
+    ScrollView* TallScroll(SceneObject*& view, RectTransform*& contentRect) {
+        view = Widget(canvas, "view", {540, 960}, {600, 600});
+        auto* scroll = view->Add<ScrollView>();
+        SceneObject* content = view->AddChild("content");
+        contentRect = content->Add<RectTransform>();
+        contentRect->Set({0.5f, 1.0f}, {0.5f, 1.0f}, {600, 1800}, {0, 0});
+        scroll->viewport = view->Get<RectTransform>();
+        scroll->content = contentRect;
+        return scroll;
+    }
     void Press(glm::vec2 down, glm::vec2 up, int moveFrames = 1) {
         scene.input.PointerDown(down);
         scene.Step();
@@ -155,14 +166,11 @@ TEST_F(UiFixture, OwnedHandlersAreRemovedByOwnerAndNeverRunAfterItsDestruction) 
 }
 
 TEST_F(UiFixture, ScrollViewDragsClampsAndClips) {
-    SceneObject* view = Widget(canvas, "view", {540, 960}, {600, 600});
+    SceneObject* view = nullptr;
+    RectTransform* contentRect = nullptr;
+    ScrollView* scroll = TallScroll(view, contentRect);
+    SceneObject* content = &contentRect->Object();
     view->Add<RectMask>();
-    auto* scroll = view->Add<ScrollView>();
-    SceneObject* content = view->AddChild("content");
-    auto* contentRect = content->Add<RectTransform>();
-    contentRect->Set({0.5f, 1.0f}, {0.5f, 1.0f}, {600, 1800}, {0, 0});
-    scroll->viewport = view->Get<RectTransform>();
-    scroll->content = contentRect;
     scroll->inertia = false;
     EXPECT_NEAR(scroll->NormalizedPosition().y, 1.0f, 1e-4);  // showing the top
 
@@ -186,13 +194,9 @@ TEST_F(UiFixture, ScrollViewDragsClampsAndClips) {
 }
 
 TEST_F(UiFixture, ScrollBarThumbShowsTheShareInViewAndFollowsTheScroll) {
-    SceneObject* view = Widget(canvas, "view", {540, 960}, {600, 600});
-    auto* scroll = view->Add<ScrollView>();
-    SceneObject* content = view->AddChild("content");
-    auto* contentRect = content->Add<RectTransform>();
-    contentRect->Set({0.5f, 1.0f}, {0.5f, 1.0f}, {600, 1800}, {0, 0});
-    scroll->viewport = view->Get<RectTransform>();
-    scroll->content = contentRect;
+    SceneObject* view = nullptr;
+    RectTransform* contentRect = nullptr;
+    ScrollView* scroll = TallScroll(view, contentRect);
     SceneObject* track = Widget(canvas, "track", {900, 960}, {10, 900});
     SceneObject* thumb = Widget(track, "thumb", {0, 0}, {10, 100});
     auto* thumbRect = thumb->Get<RectTransform>();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/render/Mesh.h"
 #include "engine/ui/Feedback.h"
 #include "engine/ui/PopMotion.h"
 #include "tests/support/GameFixture.h"
@@ -93,6 +94,33 @@ TEST_F(Motion, AWrongVerdictFlashesAndShakesThenSettles) {
     EXPECT_FLOAT_EQ(flash->color.a, 0.0f);
     EXPECT_EQ(bar.LocalPosition(), barHome);
     EXPECT_EQ(praise.LocalPosition(), praiseHome);
+}
+
+TEST_F(Motion, TheVisitorsFaceTellsARightVerdictFromAWrongOne) {
+    Start();
+    StartLevel();
+    InspectionLevel* level = Level();
+    ASSERT_NE(level, nullptr);
+    struct Case {
+        bool right;
+        const char* face;
+    };
+    for (Case c : {Case{true, "right"}, Case{false, "wrong"}, Case{false, "wrong again"}}) {
+        SCOPED_TRACE(c.face);
+        ASSERT_TRUE(WaitForDesk());
+        PlayerController* visitor = VisitorAtDesk();
+        ASSERT_NE(visitor, nullptr);
+        const bool letIn = level->Admits(level->changeIndex) == c.right;
+        Verdict(c.right);
+        const gw::Material& expected =
+            c.right ? (letIn ? visitor->acceptMaterial : visitor->rejectMaterial)
+                    : (letIn ? visitor->sneakyMaterial : visitor->wrongedMaterial);
+        ASSERT_NE(expected.MainTexture(), nullptr);
+        ASSERT_NE(visitor->sneakyMaterial.MainTexture(), visitor->acceptMaterial.MainTexture());
+        ASSERT_TRUE(visitor->smr);
+        gw::Material& face = visitor->smr->Slot(PlayerController::kFaceSlot);
+        EXPECT_EQ(face.MainTexture(), expected.MainTexture());
+    }
 }
 
 }  // namespace
