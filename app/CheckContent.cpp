@@ -98,21 +98,23 @@ std::vector<std::string> CheckLevelContent(const std::string& label, const Templ
     return problems;
 }
 
-int RunContentCheck(std::ostream& out) {
-    size_t disagreements = 0;
-    const std::vector<Template> levels = InspectionLevelTemplates();
-    for (size_t i = 0; i < levels.size(); ++i) {
-        const int levelClass = static_cast<int>(i) + 1;
-        const std::string label = "Lv" + std::to_string(levelClass);
-        auto meaning = MeaningOfRule(levelClass);
-        std::vector<std::string> problems =
-            meaning ? CheckLevelContent(label, levels[i], *meaning)
-                    : std::vector<std::string>{label + " has no rule meaning"};
+int RunContentCheck(std::ostream& out, const LevelTable& table) {
+    // What the table itself gets wrong comes first: a level it cannot make is not checked.
+    std::vector<std::string> faults = table.Problems();
+    for (const std::string& line : CheckTableContent(table)) faults.push_back(line);
+    for (const std::string& line : faults) out << "level table: " << line << '\n';
+    size_t disagreements = faults.size();
+    if (disagreements > 0) return 1;
+    for (const LevelRecord& record : table.Levels()) {
+        if (record.IsChoice()) continue;
+        const std::vector<std::string> problems = CheckLevelContent(
+            record.className, InspectionLevelTemplate(record), *MeaningNamed(record.meaning));
         for (const std::string& line : problems) out << line << '\n';
         disagreements += problems.size();
     }
     if (disagreements > 0) return 1;
-    out << "content check: " << levels.size() << " inspection levels, every verdict agrees\n";
+    out << "content check: " << table.InspectionCount()
+        << " inspection levels, every verdict agrees\n";
     return 0;
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/scene/Template.h"
 #include "game/content/levels/RuleMeanings.h"
+#include "game/core/LevelTable.h"
 
 namespace gw {
 
@@ -17,8 +18,9 @@ namespace gw {
 std::vector<std::string> CheckLevelContent(const std::string& label, const Template& level,
                                            const RuleMeaning& meaning);
 
-// Checks Lv1 to Lv24; prints every disagreement to `out`, or one line saying that all
-// agree. Returns 1 when there is a disagreement, 0 otherwise.
-int RunContentCheck(std::ostream& out);
+// Checks the level table (its faults, and every name it uses that the content lacks) and
+// then every inspection level in it; prints every fault and disagreement to `out`, or one
+// line saying that all agree. Returns 1 when there is one, 0 otherwise.
+int RunContentCheck(std::ostream& out, const LevelTable& table = LevelTable::Game());
 
 }  // namespace gw

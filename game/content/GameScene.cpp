@@ -54,7 +54,7 @@ void BuildManagers(gw::SceneObject& game, gw::SceneObject& levelParent,
     managers->AddChild("ScreenShot")->Add<ScreenShot>();
     BuildRateManager(*managers);
     auto* levels = managers->AddChild("LevelManager")->Add<LevelManager>();
-    levels->levels = WithChoiceLevels(InspectionLevelTemplates());
+    levels->levels = LevelTemplates(LevelTable::Game());
     levels->levelParent = &levelParent;
     BuildRewardKeepers(*managers, canvas);
 }
@@ -108,7 +108,7 @@ void BuildGameScene(Scene& scene) {
     BuildManagers(*game, *levelParent, *canvas);
     BuildEconomy(*game);
     DressChoiceButtons(*ui);
-    BuildLevelGrid(*ui, kLevelCount);
+    BuildLevelGrid(*ui, LevelTable::Game().Count());
     PlayPressSounds(scene);
     HouseAdCard::SetPoster(HouseAdPoster());
     game->SetActive(true);

@@ -7,6 +7,7 @@
 #include "engine/platform/PrefStore.h"
 #include "engine/scene/Scene.h"
 #include "game/core/Constants.h"
+#include "game/core/LevelTable.h"
 #include "game/core/UIManager.h"
 
 void LevelManager::OnCreate() {
@@ -58,7 +59,7 @@ void LevelManager::UnlockNextLevel() {
 }
 
 bool LevelManager::IsChoiceLevelNum(int levelNum) {
-    return levelNum > 0 && levelNum <= 24 && levelNum % 4 == 0;
+    return LevelTable::Game().IsChoice(levelNum);
 }
 
 void LevelManager::ResetForTests() {

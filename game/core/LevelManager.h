@@ -33,7 +33,7 @@ public:
     // the healed number is stored the next time the key is written.
     static int BestLevelNum();
 
-    // The choice levels sit at these numbers; every other number is an inspection level.
+    // Whether the level table has a choice level at this number.
     static bool IsChoiceLevelNum(int levelNum);
 
     static void ResetForTests();

@@ -1,10 +1,11 @@
 // What every inspection level does: shows the current visitor's ID card, announces the
 // day's rule, judges each verdict against its admit rule and ends after the last
-// visitor. A level class (Lv1, Lv2, ...) is this template with its own data.
+// visitor. A level class (Lv1, Lv2, ...) is this template with its record of the level
+// table; a level of the table without a class of its own is this template alone.
 #pragma once
 
-#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -12,27 +13,18 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/core/LevelTable.h"
 
 class InspectionLevel : public gw::Component {
 public:
-    // Which visitors the rule lets in, by queue position.
-    enum class AdmitForm {
-        Only,    // exactly those in the set
-        AllBut,  // everyone but those in the set
-        Flagged  // those whose flag is set when the verdict comes
-    };
-    // When a level takes up its listeners and starts, and when it lets go of them.
-    enum class StartHook { AtStart, WhenEnabled };
-    enum class RemovalHook { WhenDestroyed, WhenDisabled };
+    using AdmitForm = ::AdmitForm;
+    using StartHook = ::StartHook;
+    using RemovalHook = ::RemovalHook;
+    using LevelData = LevelRules;
 
-    struct LevelData {
-        const char* levelCondition;
-        bool allowedSign;  // the rule board shows the allowed sign (else the forbidden one)
-        AdmitForm form;
-        std::vector<int> set;
-        StartHook start = StartHook::AtStart;
-        RemovalHook removal = RemovalHook::WhenDestroyed;
-    };
+    // The level of that class in the game's level table (nothing, for a class the table
+    // does not list, until UseRecord gives it a record).
+    explicit InspectionLevel(std::string_view className = {});
 
     // Scene settings.
     std::vector<gw::SpriteRef> avatarList;  // one picture per visitor, in the order they come
@@ -56,8 +48,18 @@ public:
     bool Admits(int visitorIndex) const;
     const LevelData& Data() const { return data_; }
 
+    // Takes the level's rule, names and readings from its record; the scene builder calls
+    // it before the level comes alive, for a table other than the game's.
+    void UseRecord(const LevelRecord& record);
+    // The picture of a visitor's ID card that shows somebody else's face, for the level
+    // whose twist it is.
+    virtual void TakeSwappedPhoto(gw::SpriteRef /*photo*/) {}
+
 protected:
-    explicit InspectionLevel(LevelData data);
+    // The record's readings, for the levels that show one.
+    virtual void TakeReadings(const std::vector<std::string>& /*readings*/) {}
+    // The readings of this class's level in the game's table.
+    std::vector<std::string> GameReadings() const;
 
     // Flags of the flagged rule; levels with a tool keep their own.
     virtual bool Flag(int /*visitorIndex*/) const { return false; }
@@ -82,6 +84,22 @@ private:
     void ShowVisitor(int visitorIndex);
     void Subscribe();
     void Unsubscribe();
+    std::string className_;
     LevelData data_;
     bool subscribed_ = false;
+};
+
+// A level class name as a template argument.
+struct LevelClassName {
+    char text[16] = {};
+    consteval LevelClassName(const char* name) {
+        for (size_t i = 0; name[i] && i + 1 < sizeof text; ++i) text[i] = name[i];
+    }
+};
+
+// A level class that is its record in the game's level table and nothing more.
+template <LevelClassName Name>
+class TableLevel : public InspectionLevel {
+public:
+    TableLevel() : InspectionLevel(Name.text) {}
 };

@@ -3,7 +3,5 @@
 
 #include "game/levels/InspectionLevel.h"
 
-class Lv1 : public InspectionLevel {
-public:
-    Lv1();
-};
+// Its rule, names and visitors are its record in the level table.
+using Lv1 = TableLevel<"Lv1">;

@@ -2,16 +2,7 @@
 
 #include "engine/render/Mesh.h"
 
-Lv10::Lv10()
-    : ToolLevel({"It’s dusty today. We need to wear a mask",
-                 true,
-                 AdmitForm::Flagged,
-                 {},
-                 StartHook::AtStart,
-                 RemovalHook::WhenDisabled},
-                Tool::Respirator, {2, 5}) {
-    nameList = {"Bert", "Christ", "Lilith", "Arno", "Colby", "Borg", "Dale", "Erica"};
-}
+Lv10::Lv10() : ToolLevel("Lv10", Tool::Respirator) {}
 
 void Lv10::ActiveRespiratorBtn() {
     ActivateToolButton();

@@ -11,8 +11,11 @@ class Lv11 : public ReadingLevel {
 public:
     Lv11();
 
-    std::vector<std::string> temperatureList;  // built in, one reading per visitor
+    std::vector<std::string> temperatureList;  // from the level table, one reading per visitor
 
 protected:
     const std::vector<std::string>& Readings() const override { return temperatureList; }
+    void TakeReadings(const std::vector<std::string>& readings) override {
+        temperatureList = readings;
+    }
 };

@@ -3,7 +3,5 @@
 
 #include "game/levels/InspectionLevel.h"
 
-class Lv12 : public InspectionLevel {
-public:
-    Lv12();
-};
+// Its rule, names and visitors are its record in the level table.
+using Lv12 = TableLevel<"Lv12">;

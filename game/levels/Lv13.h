@@ -3,7 +3,5 @@
 
 #include "game/levels/InspectionLevel.h"
 
-class Lv13 : public InspectionLevel {
-public:
-    Lv13();
-};
+// Its rule, names and visitors are its record in the level table.
+using Lv13 = TableLevel<"Lv13">;

@@ -3,7 +3,5 @@
 
 #include "game/levels/InspectionLevel.h"
 
-class Lv14 : public InspectionLevel {
-public:
-    Lv14();
-};
+// Its rule, names and visitors are its record in the level table.
+using Lv14 = TableLevel<"Lv14">;

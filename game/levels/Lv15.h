@@ -3,7 +3,5 @@
 
 #include "game/levels/InspectionLevel.h"
 
-class Lv15 : public InspectionLevel {
-public:
-    Lv15();
-};
+// Its rule, names and visitors are its record in the level table.
+using Lv15 = TableLevel<"Lv15">;

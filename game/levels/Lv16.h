@@ -3,7 +3,5 @@
 
 #include "game/levels/InspectionLevel.h"
 
-class Lv16 : public InspectionLevel {
-public:
-    Lv16();
-};
+// Its rule, names and visitors are its record in the level table.
+using Lv16 = TableLevel<"Lv16">;

@@ -3,7 +3,5 @@
 
 #include "game/levels/InspectionLevel.h"
 
-class Lv17 : public InspectionLevel {
-public:
-    Lv17();
-};
+// Its rule, names and visitors are its record in the level table.
+using Lv17 = TableLevel<"Lv17">;

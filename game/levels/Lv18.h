@@ -3,7 +3,5 @@
 
 #include "game/levels/InspectionLevel.h"
 
-class Lv18 : public InspectionLevel {
-public:
-    Lv18();
-};
+// Its rule, names and visitors are its record in the level table.
+using Lv18 = TableLevel<"Lv18">;

@@ -3,11 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/core/UIManager.h"
 
-Lv19::Lv19()
-    : InspectionLevel(
-          {"A fugitive changed his face and stopped him!", false, AdmitForm::AllBut, {kFugitive}}) {
-    nameList = {"Mr.W", "Stan Smith", "Lucy", "Sal", "Vanessa", "David", "Sami", "Billy"};
-}
+Lv19::Lv19() : InspectionLevel("Lv19") {}
 
 void Lv19::OnNextVisitorShown() {
     UIManager* ui = UIManager::instance.Get();

@@ -13,6 +13,8 @@ public:
 
     gw::SpriteRef changSprite;  // the face on the fugitive's card
 
+    void TakeSwappedPhoto(gw::SpriteRef photo) override { changSprite = std::move(photo); }
+
 protected:
     void OnNextVisitorShown() override;
     void OnDisable() override;

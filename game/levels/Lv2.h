@@ -3,7 +3,5 @@
 
 #include "game/levels/InspectionLevel.h"
 
-class Lv2 : public InspectionLevel {
-public:
-    Lv2();
-};
+// Its rule, names and visitors are its record in the level table.
+using Lv2 = TableLevel<"Lv2">;

@@ -2,15 +2,8 @@
 
 #include "engine/platform/Log.h"
 
-Lv20::Lv20()
-    : ReadingLevel({"Adult pass, people aged 18 and over can enter",
-                    true,
-                    AdmitForm::AllBut,
-                    {0, 6},
-                    StartHook::WhenEnabled,
-                    RemovalHook::WhenDisabled},
-                   true) {
-    nameList = {"Mr.W", "Stan Smith", "Lucy", "Sal", "Vanessa", "David", "Sami", "Billy"};
+Lv20::Lv20() : ReadingLevel("Lv20", true) {
+    ageList = GameReadings();
 }
 
 void Lv20::OnEnable() {

@@ -11,9 +11,10 @@ class Lv20 : public ReadingLevel {
 public:
     Lv20();
 
-    std::vector<std::string> ageList;  // one age per visitor, from the level scene
+    std::vector<std::string> ageList;  // one age per visitor, from the level table
 
 protected:
     const std::vector<std::string>& Readings() const override { return ageList; }
+    void TakeReadings(const std::vector<std::string>& readings) override { ageList = readings; }
     void OnEnable() override;
 };

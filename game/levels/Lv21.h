@@ -3,7 +3,5 @@
 
 #include "game/levels/InspectionLevel.h"
 
-class Lv21 : public InspectionLevel {
-public:
-    Lv21();
-};
+// Its rule, names and visitors are its record in the level table.
+using Lv21 = TableLevel<"Lv21">;

@@ -5,16 +5,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/scene/SceneObject.h"
 
-Lv22::Lv22()
-    : ToolLevel({"Stealth workshop, only invisible people can enter",
-                 true,
-                 AdmitForm::Flagged,
-                 {},
-                 StartHook::AtStart,
-                 RemovalHook::WhenDisabled},
-                Tool::Invisible, {0, 3}) {
-    nameList = {"Bert", "Christ", "Lilith", "Arno", "Colby", "Borg", "Dale", "Erica"};
-}
+Lv22::Lv22() : ToolLevel("Lv22", Tool::Invisible) {}
 
 void Lv22::ActiveInvisibleBtn() {
     ActivateToolButton();

@@ -3,7 +3,5 @@
 
 #include "game/levels/InspectionLevel.h"
 
-class Lv23 : public InspectionLevel {
-public:
-    Lv23();
-};
+// Its rule, names and visitors are its record in the level table.
+using Lv23 = TableLevel<"Lv23">;

@@ -2,16 +2,7 @@
 
 #include "engine/render/Mesh.h"
 
-Lv24::Lv24()
-    : ToolLevel({"Caring donation meeting, only those with a sign of love can enter",
-                 true,
-                 AdmitForm::Flagged,
-                 {},
-                 StartHook::AtStart,
-                 RemovalHook::WhenDisabled},
-                Tool::Heart, {0, 2, 5}) {
-    nameList = {"Edwiin", "Duke", "Elton", "Colin", "Harley", "Asa", "Eli", "Cora"};
-}
+Lv24::Lv24() : ToolLevel("Lv24", Tool::Heart) {}
 
 void Lv24::ActiveHeartBtn() {
     ActivateToolButton();

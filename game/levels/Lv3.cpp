@@ -2,14 +2,7 @@
 
 #include "engine/render/Mesh.h"
 
-Lv3::Lv3()
-    : ToolLevel({"Global cold epidemic, people without masks are not allowed to enter",
-                 true,
-                 AdmitForm::Flagged,
-                 {},
-                 StartHook::AtStart,
-                 RemovalHook::WhenDestroyed},
-                Tool::Respirator, {0, 2, 5, 7}) {}
+Lv3::Lv3() : ToolLevel("Lv3", Tool::Respirator) {}
 
 void Lv3::ActiveRespiratorBtn() {
     ActivateToolButton();

@@ -3,7 +3,5 @@
 
 #include "game/levels/InspectionLevel.h"
 
-class Lv4 : public InspectionLevel {
-public:
-    Lv4();
-};
+// Its rule, names and visitors are its record in the level table.
+using Lv4 = TableLevel<"Lv4">;

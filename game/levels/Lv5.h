@@ -10,8 +10,11 @@ class Lv5 : public ReadingLevel {
 public:
     Lv5();
 
-    std::vector<std::string> temperatureList;  // one reading per visitor, from the level scene
+    std::vector<std::string> temperatureList;  // one reading per visitor, from the level table
 
 protected:
     const std::vector<std::string>& Readings() const override { return temperatureList; }
+    void TakeReadings(const std::vector<std::string>& readings) override {
+        temperatureList = readings;
+    }
 };

@@ -3,7 +3,5 @@
 
 #include "game/levels/InspectionLevel.h"
 
-class Lv6 : public InspectionLevel {
-public:
-    Lv6();
-};
+// Its rule, names and visitors are its record in the level table.
+using Lv6 = TableLevel<"Lv6">;

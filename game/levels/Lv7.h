@@ -3,7 +3,5 @@
 
 #include "game/levels/InspectionLevel.h"
 
-class Lv7 : public InspectionLevel {
-public:
-    Lv7();
-};
+// Its rule, names and visitors are its record in the level table.
+using Lv7 = TableLevel<"Lv7">;

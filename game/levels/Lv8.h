@@ -3,7 +3,5 @@
 
 #include "game/levels/InspectionLevel.h"
 
-class Lv8 : public InspectionLevel {
-public:
-    Lv8();
-};
+// Its rule, names and visitors are its record in the level table.
+using Lv8 = TableLevel<"Lv8">;

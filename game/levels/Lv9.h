@@ -3,7 +3,5 @@
 
 #include "game/levels/InspectionLevel.h"
 
-class Lv9 : public InspectionLevel {
-public:
-    Lv9();
-};
+// Its rule, names and visitors are its record in the level table.
+using Lv9 = TableLevel<"Lv9">;

@@ -21,8 +21,8 @@ void SetDeskPhotoX(UIManager& ui, float x) {
 
 }  // namespace
 
-ReadingLevel::ReadingLevel(LevelData data, bool ageFont)
-    : InspectionLevel(std::move(data)), ageFont_(ageFont) {}
+ReadingLevel::ReadingLevel(std::string_view className, bool ageFont)
+    : InspectionLevel(className), ageFont_(ageFont) {}
 
 void ReadingLevel::ShowReading(int visitorIndex) const {
     UIManager* ui = UIManager::instance.Get();

@@ -7,8 +7,8 @@ namespace {
 constexpr const char* kClickHandler = "toolClick";
 }
 
-ToolLevel::ToolLevel(LevelData data, Tool tool, std::vector<int> startFlags)
-    : InspectionLevel(std::move(data)), tool_(tool), startFlags_(std::move(startFlags)) {}
+ToolLevel::ToolLevel(std::string_view className, Tool tool)
+    : InspectionLevel(className), tool_(tool) {}
 
 void ToolLevel::OnCreate() {
     InspectionLevel::OnCreate();
@@ -19,7 +19,8 @@ void ToolLevel::OnCreate() {
 }
 
 void ToolLevel::OnFirstVisitorShown() {
-    for (int i : startFlags_)
+    // A flagged rule's set is the visitors flagged at start.
+    for (int i : Data().set)
         if (i >= 0 && static_cast<size_t>(i) < kFlagCount) isOnBools[static_cast<size_t>(i)] = true;
 }
 

@@ -27,7 +27,7 @@ public:
 
 protected:
     enum class Tool { Respirator, Invisible, Heart };
-    ToolLevel(LevelData data, Tool tool, std::vector<int> startFlags);
+    ToolLevel(std::string_view className, Tool tool);
 
     // The level's own activation handler and click handler, bound to this level.
     virtual CallBack<> ActivationHandler() = 0;
@@ -50,5 +50,4 @@ protected:
 private:
     void HideToolButton() const;
     Tool tool_;
-    std::vector<int> startFlags_;
 };

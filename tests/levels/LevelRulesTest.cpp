@@ -1,5 +1,5 @@
-// The catalogue of rules: which visitors each level lets in, its sign, and what a
-// verdict scores.
+// The catalogue of rules: each level class lets in the visitors, shows the sign and
+// lets go of its listeners as its record in the level table says, and a verdict scores.
 #include <algorithm>
 #include <functional>
 #include <set>
@@ -45,6 +45,7 @@ namespace {
 
 using Maker = std::function<InspectionLevel*(RulesTest&, int visitors)>;
 
+// Each level class, with what its record in the level table says it does.
 struct LevelRow {
     const char* level;
     Maker make;
@@ -58,32 +59,29 @@ Maker MakerOf() {
     return [](RulesTest& t, int visitors) -> InspectionLevel* { return t.MakeFor<L>(visitors); };
 }
 
+LevelRow Row(const char* level, Maker make) {
+    const LevelRecord* record = LevelTable::Game().Find(level);
+    EXPECT_NE(record, nullptr) << level;
+    if (!record) return {level, make, true, {}, false};
+    const LevelRules& rules = record->rules;
+    std::set<int> admitted;
+    for (int i = 0; i < 8; ++i) {
+        const bool inSet = std::count(rules.set.begin(), rules.set.end(), i) > 0;
+        if (rules.form == AdmitForm::AllBut ? !inSet : inSet) admitted.insert(i);
+    }
+    return {level, make, rules.allowedSign, admitted, rules.removal == RemovalHook::WhenDisabled};
+}
+
 const std::vector<LevelRow>& Catalogue() {
     static const std::vector<LevelRow> rows = {
-        {"Lv1", MakerOf<Lv1>(), true, {1, 5}, false},
-        {"Lv2", MakerOf<Lv2>(), false, {1, 3, 6, 7}, false},
-        {"Lv3", MakerOf<Lv3>(), true, {0, 2, 5, 7}, false},
-        {"Lv4", MakerOf<Lv4>(), false, {0, 1, 2, 4, 5, 7}, false},
-        {"Lv5", MakerOf<Lv5>(), false, {0, 3, 4, 5, 7}, true},
-        {"Lv6", MakerOf<Lv6>(), false, {0, 2, 4, 5, 6}, false},
-        {"Lv7", MakerOf<Lv7>(), true, {0, 4, 5, 7}, false},
-        {"Lv8", MakerOf<Lv8>(), false, {0, 1, 2, 3, 4, 6, 7}, false},
-        {"Lv9", MakerOf<Lv9>(), false, {0, 1, 2, 3, 5, 6}, false},
-        {"Lv10", MakerOf<Lv10>(), true, {2, 5}, true},
-        {"Lv11", MakerOf<Lv11>(), false, {1, 2, 5, 7}, true},
-        {"Lv12", MakerOf<Lv12>(), true, {0, 2, 4, 5}, false},
-        {"Lv13", MakerOf<Lv13>(), true, {0, 3, 6, 7}, false},
-        {"Lv14", MakerOf<Lv14>(), true, {1, 3, 7}, false},
-        {"Lv15", MakerOf<Lv15>(), false, {0, 1, 2, 3, 4, 6, 7}, false},
-        {"Lv16", MakerOf<Lv16>(), false, {0, 1, 2, 3, 4, 6, 7}, false},
-        {"Lv17", MakerOf<Lv17>(), true, {4, 7}, false},
-        {"Lv18", MakerOf<Lv18>(), false, {0, 3, 4, 5, 6, 7}, false},
-        {"Lv19", MakerOf<Lv19>(), false, {0, 1, 2, 3, 4, 6, 7}, false},
-        {"Lv20", MakerOf<Lv20>(), true, {1, 2, 3, 4, 5, 7}, true},
-        {"Lv21", MakerOf<Lv21>(), true, {2, 5}, false},
-        {"Lv22", MakerOf<Lv22>(), true, {0, 3}, true},
-        {"Lv23", MakerOf<Lv23>(), false, {1, 3, 4, 6, 7}, false},
-        {"Lv24", MakerOf<Lv24>(), true, {0, 2, 5}, true},
+        Row("Lv1", MakerOf<Lv1>()),   Row("Lv2", MakerOf<Lv2>()),   Row("Lv3", MakerOf<Lv3>()),
+        Row("Lv4", MakerOf<Lv4>()),   Row("Lv5", MakerOf<Lv5>()),   Row("Lv6", MakerOf<Lv6>()),
+        Row("Lv7", MakerOf<Lv7>()),   Row("Lv8", MakerOf<Lv8>()),   Row("Lv9", MakerOf<Lv9>()),
+        Row("Lv10", MakerOf<Lv10>()), Row("Lv11", MakerOf<Lv11>()), Row("Lv12", MakerOf<Lv12>()),
+        Row("Lv13", MakerOf<Lv13>()), Row("Lv14", MakerOf<Lv14>()), Row("Lv15", MakerOf<Lv15>()),
+        Row("Lv16", MakerOf<Lv16>()), Row("Lv17", MakerOf<Lv17>()), Row("Lv18", MakerOf<Lv18>()),
+        Row("Lv19", MakerOf<Lv19>()), Row("Lv20", MakerOf<Lv20>()), Row("Lv21", MakerOf<Lv21>()),
+        Row("Lv22", MakerOf<Lv22>()), Row("Lv23", MakerOf<Lv23>()), Row("Lv24", MakerOf<Lv24>()),
     };
     return rows;
 }
@@ -95,6 +93,7 @@ TEST_F(RulesTest, EveryLevelLetsInItsVisitorsAndShowsItsSign) {
         SCOPED_TRACE(row.level);
         InspectionLevel* level = row.make(*this, 8);
         ASSERT_NE(level, nullptr);
+        EXPECT_EQ(level->levelCondition, LevelTable::Game().Find(row.level)->rules.levelCondition);
         for (int i = 0; i < 8; ++i) EXPECT_EQ(level->Admits(i), row.admitted.count(i) == 1) << i;
         EXPECT_EQ(ui->checkImgOK->ActiveSelf(), row.allowedSign);
         EXPECT_EQ(ui->checkImgNo->ActiveSelf(), !row.allowedSign);

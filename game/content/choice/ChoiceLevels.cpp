@@ -9,6 +9,7 @@
 #include "game/content/choice/ChoiceArt.h"
 #include "game/content/choice/ChoiceCast.h"
 #include "game/content/choice/ChoiceProps.h"
+#include "game/core/LevelTable.h"
 #include "game/core/UIManager.h"
 #include "game/levels/ChoiceCamera.h"
 #include "game/levels/LvC1.h"
@@ -281,17 +282,25 @@ gw::Template MakeChoiceLevel(int number) {
     return gw::Template{"LvC" + std::to_string(index + 1), kBuilders[index], true};
 }
 
+std::optional<gw::Template> ChoiceLevelTemplate(const std::string& className) {
+    for (int number = 1; number <= kChoiceLevelCount; ++number)
+        if (className == "LvC" + std::to_string(number)) return MakeChoiceLevel(number);
+    return std::nullopt;
+}
+
 std::vector<gw::Template> WithChoiceLevels(const std::vector<gw::Template>& inspectionLevels) {
     std::vector<gw::Template> levels;
     size_t next = 0;
-    for (int number = 1;; ++number) {
-        if (number % 4 == 0 && number / 4 <= kChoiceLevelCount)
-            levels.push_back(MakeChoiceLevel(number / 4));
-        else if (next < inspectionLevels.size())
+    for (const LevelRecord& record : LevelTable::Game().Levels()) {
+        if (record.IsChoice()) {
+            if (auto choice = ChoiceLevelTemplate(record.className)) levels.push_back(*choice);
+        } else if (next < inspectionLevels.size()) {
             levels.push_back(inspectionLevels[next++]);
-        else
-            break;
+        } else {
+            return levels;
+        }
     }
+    while (next < inspectionLevels.size()) levels.push_back(inspectionLevels[next++]);
     return levels;
 }
 

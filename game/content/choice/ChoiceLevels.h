@@ -4,6 +4,8 @@
 // on the scene's root.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Template.h"
@@ -14,12 +16,15 @@ class UIManager;
 gw::Template MakeChoiceLevel(int number);
 
 inline constexpr int kChoiceLevelCount = 6;
-inline constexpr int kLevelCount = 30;
 
-// The game's level list: every fourth number up to 24 is a choice level (LvC1 at 4, LvC2
-// at 8, ... LvC6 at 24) and the inspection levels fill the other numbers in their order.
-// A choice level is in the list once the numbers before it are: with all 24 inspection
-// levels the list holds 30 levels, with fewer it ends after the last one that is there.
+// The choice level of that class (LvC1 ... LvC6); none for another name.
+std::optional<gw::Template> ChoiceLevelTemplate(const std::string& className);
+
+// The game's level list with these inspection levels in the inspection levels' places of
+// the game's level table and its choice levels in theirs. A choice level is in the list
+// once the numbers before it are: with all the table's inspection levels the list is the
+// table's, with fewer it ends after the last one that is there, and further inspection
+// levels follow at the end.
 std::vector<gw::Template> WithChoiceLevels(const std::vector<gw::Template>& inspectionLevels);
 
 // Gives the shared answer buttons their look for the pictures: square, untinted, no label.

@@ -1,7 +1,10 @@
 #include "game/content/levels/LevelScenes.h"
 
+#include <functional>
+#include <map>
 #include <string>
 
+#include "engine/platform/Log.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Portraits.h"
 #include "engine/scene/SceneObject.h"
@@ -9,10 +12,12 @@
 #include "game/content/IdPhotos.h"
 #include "game/content/InspectionLevels.h"
 #include "game/content/VisitorLook.h"
+#include "game/content/choice/ChoiceLevels.h"
 #include "game/content/levels/LevelCasts.h"
+#include "game/content/levels/RuleMeanings.h"
 #include "game/content/levels/VisitorTraits.h"
 #include "game/core/FaceManager.h"
-#include "game/core/LevelManager.h"
+#include "game/levels/Lv1.h"
 #include "game/levels/Lv10.h"
 #include "game/levels/Lv11.h"
 #include "game/levels/Lv12.h"
@@ -23,6 +28,7 @@
 #include "game/levels/Lv17.h"
 #include "game/levels/Lv18.h"
 #include "game/levels/Lv19.h"
+#include "game/levels/Lv2.h"
 #include "game/levels/Lv20.h"
 #include "game/levels/Lv21.h"
 #include "game/levels/Lv22.h"
@@ -38,104 +44,101 @@
 
 namespace {
 
-constexpr int kLevelClasses = 24;
+// --- The level classes by name ---------------------------------------------------------
+// A level of the table whose class is not here is the inspection level template alone.
 
-// The level script of LvN on the scene's root.
-InspectionLevel* AddLevelScript(gw::SceneObject& root, int levelClass) {
-    switch (levelClass) {
-        case 3:
-            return root.Add<Lv3>();
-        case 4:
-            return root.Add<Lv4>();
-        case 5:
-            return root.Add<Lv5>();
-        case 6:
-            return root.Add<Lv6>();
-        case 7:
-            return root.Add<Lv7>();
-        case 8:
-            return root.Add<Lv8>();
-        case 9:
-            return root.Add<Lv9>();
-        case 10:
-            return root.Add<Lv10>();
-        case 11:
-            return root.Add<Lv11>();
-        case 12:
-            return root.Add<Lv12>();
-        case 13:
-            return root.Add<Lv13>();
-        case 14:
-            return root.Add<Lv14>();
-        case 15:
-            return root.Add<Lv15>();
-        case 16:
-            return root.Add<Lv16>();
-        case 17:
-            return root.Add<Lv17>();
-        case 18:
-            return root.Add<Lv18>();
-        case 19:
-            return root.Add<Lv19>();
-        case 20:
-            return root.Add<Lv20>();
-        case 21:
-            return root.Add<Lv21>();
-        case 22:
-            return root.Add<Lv22>();
-        case 23:
-            return root.Add<Lv23>();
-        case 24:
-            return root.Add<Lv24>();
-        default:
-            return nullptr;
-    }
+using AddScript = std::function<InspectionLevel*(gw::SceneObject& root)>;
+
+template <class L>
+AddScript Plain() {
+    return [](gw::SceneObject& root) -> InspectionLevel* { return root.Add<L>(); };
+}
+template <class L>
+AddScript Masking() {
+    return [](gw::SceneObject& root) -> InspectionLevel* {
+        L* level = root.Add<L>();
+        level->respiratorMat = MaskMaterial();
+        return level;
+    };
 }
 
-gw::SpriteRef RuleIcon(int levelClass) {
-    switch (levelClass) {
-        case 3:
-        case 10:
-            return icons::Mask();
-        case 4:
-            return icons::Glasses();
-        case 5:
-        case 11:
-            return icons::Thermometer();
-        case 6:
-        case 14:
-            return icons::Hat();
-        case 7:
-        case 18:
-            return icons::Paw();
-        case 8:
-            return icons::EyePatch();
-        case 9:
-        case 17:
-            return icons::Frog();
-        case 12:
-            return icons::Tentacles();
-        case 13:
-            return icons::Shirt(false);
-        case 15:
-            return icons::Blindfold();
-        case 16:
-            return icons::Mustache();
-        case 19:
-            return icons::SwappedPhoto();
-        case 20:
-            return icons::Adult();
-        case 21:
-            return icons::PoliceBadge();
-        case 22:
-            return icons::Ghost();
-        case 23:
-            return icons::Shirt(true);
-        case 24:
-            return icons::Heart();
-        default:
-            return nullptr;
-    }
+const std::map<std::string, AddScript>& InspectionClasses() {
+    static const std::map<std::string, AddScript> classes{
+        {"Lv1", Plain<Lv1>()},
+        {"Lv2", Plain<Lv2>()},
+        {"Lv3", Masking<Lv3>()},
+        {"Lv4", Plain<Lv4>()},
+        {"Lv5", Plain<Lv5>()},
+        {"Lv6", Plain<Lv6>()},
+        {"Lv7", Plain<Lv7>()},
+        {"Lv8", Plain<Lv8>()},
+        {"Lv9", Plain<Lv9>()},
+        {"Lv10", Masking<Lv10>()},
+        {"Lv11", Plain<Lv11>()},
+        {"Lv12", Plain<Lv12>()},
+        {"Lv13", Plain<Lv13>()},
+        {"Lv14", Plain<Lv14>()},
+        {"Lv15", Plain<Lv15>()},
+        {"Lv16", Plain<Lv16>()},
+        {"Lv17", Plain<Lv17>()},
+        {"Lv18", Plain<Lv18>()},
+        {"Lv19", Plain<Lv19>()},
+        {"Lv20", Plain<Lv20>()},
+        {"Lv21", Plain<Lv21>()},
+        {"Lv22", Plain<Lv22>()},
+        {"Lv23", Plain<Lv23>()},
+        {"Lv24",
+         [](gw::SceneObject& root) -> InspectionLevel* {
+             Lv24* level = root.Add<Lv24>();
+             level->heartMat = HeartMaterial();
+             return level;
+         }},
+    };
+    return classes;
+}
+
+InspectionLevel* AddLevelScript(gw::SceneObject& root, const std::string& className) {
+    auto found = InspectionClasses().find(className);
+    if (found != InspectionClasses().end()) return found->second(root);
+    return root.Add<InspectionLevel>();
+}
+
+// --- Rule icons and props by the names the table gives them ----------------------------
+
+const std::map<std::string, gw::SpriteRef (*)()>& RuleIcons() {
+    static const std::map<std::string, gw::SpriteRef (*)()> icons{
+        {"bow tie", BowTieSprite},
+        {"octopus", TentacleSprite},
+        {"mask", icons::Mask},
+        {"glasses", icons::Glasses},
+        {"thermometer", icons::Thermometer},
+        {"hat", icons::Hat},
+        {"paw", icons::Paw},
+        {"eye patch", icons::EyePatch},
+        {"frog", icons::Frog},
+        {"tentacles", icons::Tentacles},
+        {"casual shirt", [] { return icons::Shirt(false); }},
+        {"red shirt", [] { return icons::Shirt(true); }},
+        {"blindfold", icons::Blindfold},
+        {"mustache", icons::Mustache},
+        {"swapped photo", icons::SwappedPhoto},
+        {"adult", icons::Adult},
+        {"police badge", icons::PoliceBadge},
+        {"ghost", icons::Ghost},
+        {"heart", icons::Heart},
+    };
+    return icons;
+}
+
+gw::SpriteRef RuleIcon(const std::string& name) {
+    auto found = RuleIcons().find(name);
+    return found == RuleIcons().end() ? nullptr : found->second();
+}
+
+const std::map<std::string, void (*)(gw::SceneObject&)>& LevelProps() {
+    static const std::map<std::string, void (*)(gw::SceneObject&)> props{
+        {"formal day", AddFormalDayProps}, {"saucer", AddSaucerProps}};
+    return props;
 }
 
 // Fades every material of a visitor the way the invisible button does.
@@ -173,32 +176,14 @@ gw::SceneObject* BuildSitter(gw::SceneObject& root, const VisitorLook& look) {
     return sitter;
 }
 
-void GiveSceneSettings(InspectionLevel& level, gw::SceneObject& root,
-                       const std::vector<CastMember>& cast, const IdPhotos& photos) {
-    std::vector<std::string> readings;
-    for (const CastMember& member : cast) readings.push_back(member.reading);
-    if (auto* lv3 = dynamic_cast<Lv3*>(&level)) lv3->respiratorMat = MaskMaterial();
-    if (auto* lv10 = dynamic_cast<Lv10*>(&level)) lv10->respiratorMat = MaskMaterial();
-    if (auto* lv24 = dynamic_cast<Lv24*>(&level)) lv24->heartMat = HeartMaterial();
-    if (auto* lv5 = dynamic_cast<Lv5*>(&level)) lv5->temperatureList = readings;
-    if (auto* lv20 = dynamic_cast<Lv20*>(&level)) lv20->ageList = readings;
-    if (auto* lv19 = dynamic_cast<Lv19*>(&level)) {
-        for (const CastMember& member : cast) {
-            if (!member.cardPhoto) continue;
-            gw::SceneObject* sitter = BuildSitter(root, *member.cardPhoto);
-            lv19->changSprite = gw::Portraits().Take(*sitter, photos.shot);
-        }
-    }
-}
-
-void BuildInspectionLevel(gw::SceneObject& root, int levelClass) {
+void BuildInspectionLevel(gw::SceneObject& root, const LevelRecord& record,
+                          const std::vector<CastMember>& cast) {
     // The photos come first: a level that starts as soon as it is enabled finds them taken.
     auto* photos = root.Add<IdPhotos>();
-    InspectionLevel* level = AddLevelScript(root, levelClass);
-    if (!level) return;
+    InspectionLevel* level = AddLevelScript(root, record.className);
+    level->UseRecord(record);
     photos->level = level;
-    level->conditionSprite = RuleIcon(levelClass);
-    const std::vector<CastMember> cast = LevelCast(levelClass);
+    level->conditionSprite = RuleIcon(record.icon);
     gw::SceneObject* queue = root.AddChild("Queue");
     for (size_t i = 0; i < cast.size(); ++i) {
         const CastMember& member = cast[i];
@@ -206,30 +191,74 @@ void BuildInspectionLevel(gw::SceneObject& root, int levelClass) {
         photos->subjects.push_back(visitor);
         if (member.look.invisible) MakeSeeThrough(*visitor);
         if (auto* traits = visitor->Get<VisitorTraits>()) traits->cardPhoto = member.cardPhoto;
-        if (!member.name.empty()) level->nameList.push_back(member.name);
     }
-    GiveSceneSettings(*level, root, cast, *photos);
+    // A card that carries somebody else's face: the level with the swapped photo shows it.
+    for (const CastMember& member : cast) {
+        if (!member.cardPhoto) continue;
+        gw::SceneObject* sitter = BuildSitter(root, *member.cardPhoto);
+        gw::SpriteRef photo = gw::Portraits().Take(*sitter, photos->shot);
+        level->TakeSwappedPhoto(photo);
+    }
+    auto props = LevelProps().find(record.props);
+    if (props != LevelProps().end()) props->second(root);
 }
 
 }  // namespace
 
-gw::Template InspectionLevelTemplate(int levelClass) {
-    if (levelClass == 1) return Lv1Template();
-    if (levelClass == 2) return Lv2Template();
-    return gw::Template{"Lv" + std::to_string(levelClass), [levelClass](gw::SceneObject& root) {
-                            BuildInspectionLevel(root, levelClass);
+gw::Template InspectionLevelTemplate(const LevelRecord& record) {
+    std::vector<std::string> problems;
+    std::vector<CastMember> cast = LevelCast(record, &problems);
+    for (const std::string& problem : problems) gw::Log("level table: " + problem);
+    return gw::Template{record.className, [record, cast](gw::SceneObject& root) {
+                            BuildInspectionLevel(root, record, cast);
                         }};
 }
 
-std::vector<gw::Template> InspectionLevelTemplates() {
+gw::Template InspectionLevelTemplate(int levelClass) {
+    const std::string className = "Lv" + std::to_string(levelClass);
+    const LevelRecord* record = LevelTable::Game().Find(className);
+    if (!record || record->IsChoice()) return gw::Template{className, [](gw::SceneObject&) {}};
+    return InspectionLevelTemplate(*record);
+}
+
+gw::Template Lv1Template() {
+    return InspectionLevelTemplate(1);
+}
+
+gw::Template Lv2Template() {
+    return InspectionLevelTemplate(2);
+}
+
+std::vector<gw::Template> LevelTemplates(const LevelTable& table) {
     std::vector<gw::Template> templates;
-    for (int n = 1; n <= kLevelClasses; ++n) templates.push_back(InspectionLevelTemplate(n));
+    for (const LevelRecord& record : table.Levels()) {
+        if (!record.IsChoice()) {
+            templates.push_back(InspectionLevelTemplate(record));
+            continue;
+        }
+        if (auto choice = ChoiceLevelTemplate(record.className)) templates.push_back(*choice);
+    }
     return templates;
 }
 
-std::vector<int> InspectionLevelNumbers() {
-    std::vector<int> numbers;
-    for (int number = 1; static_cast<int>(numbers.size()) < kLevelClasses; ++number)
-        if (!LevelManager::IsChoiceLevelNum(number)) numbers.push_back(number);
-    return numbers;
+std::vector<std::string> CheckTableContent(const LevelTable& table) {
+    std::vector<std::string> problems;
+    for (const LevelRecord& record : table.Levels()) {
+        const std::string& name = record.className;
+        if (record.IsChoice()) {
+            if (!ChoiceLevelTemplate(name))
+                problems.push_back(name + " class: no choice level of this class");
+            continue;
+        }
+        if (ChoiceLevelTemplate(name))
+            problems.push_back(name + " class: a choice level's class on an inspection level");
+        if (!RuleIcons().count(record.icon))
+            problems.push_back(name + " icon: no rule icon \"" + record.icon + "\"");
+        if (!MeaningNamed(record.meaning))
+            problems.push_back(name + " meaning: no rule meaning \"" + record.meaning + "\"");
+        if (!record.props.empty() && !LevelProps().count(record.props))
+            problems.push_back(name + " props: no props \"" + record.props + "\"");
+        LevelCast(record, &problems);
+    }
+    return problems;
 }

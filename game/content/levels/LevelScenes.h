@@ -1,19 +1,22 @@
-// The level scenes of the inspection levels Lv3 to Lv24: each template makes the level's
-// script with its rule icon and its scene settings (names, readings, the mask and heart
-// materials, the swapped photo), the visitors in the order they come with their ID
-// photos, and whatever the level's twist needs.
+// The level scenes of the levels of a level table: each inspection level's template makes
+// the level's script with its record and rule icon, the visitors in the order they come
+// with their ID photos, and whatever the level's twist and props need; the choice levels
+// are their own scenes.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/Template.h"
+#include "game/core/LevelTable.h"
 
-// The template of LvN, N from 1 to 24 (Lv1 and Lv2 are the first two levels' own scenes).
+gw::Template InspectionLevelTemplate(const LevelRecord& level);
+// The template of LvN in the game's level table.
 gw::Template InspectionLevelTemplate(int levelClass);
 
-// Lv1 to Lv24, in order.
-std::vector<gw::Template> InspectionLevelTemplates();
+// The level list of a table, in play order.
+std::vector<gw::Template> LevelTemplates(const LevelTable& table);
 
-// The level numbers of the game at which the inspection levels stand, in order: every
-// number that is not a choice level's.
-std::vector<int> InspectionLevelNumbers();
+// What the table names that the content does not have: a class, rule icon, rule meaning,
+// props or look word. One line each, naming the level and the field.
+std::vector<std::string> CheckTableContent(const LevelTable& table);

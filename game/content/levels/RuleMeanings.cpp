@@ -1,7 +1,9 @@
 #include "game/content/levels/RuleMeanings.h"
 
-#include <array>
 #include <cstdlib>
+#include <map>
+
+#include "game/core/LevelTable.h"
 
 namespace {
 
@@ -79,33 +81,35 @@ bool IsAdult(const VisitorView& v) {
     return age && *age >= 18.0;
 }
 
-const std::array<RuleMeaning, 24>& Meanings() {
-    static const std::array<RuleMeaning, 24> meanings{{
-        {"admitted exactly when wearing a bow tie", HasBowTie},
-        {"admitted exactly when without tentacles", HasNoTentacles},
-        {"admitted exactly when already masked", IsMasked},
-        {"admitted exactly when without glasses", HasNoGlasses},
-        {"admitted exactly when the reading is at most 37", ReadsAtMost37},
-        {"admitted exactly when wearing no hat", HasNoHat},
-        {"admitted exactly when an animal", IsAnAnimal},
-        {"admitted exactly when without an eye patch", HasBothEyes},
-        {"admitted exactly when not green-skinned", IsNotGreenSkinned},
-        {"admitted exactly when already masked", IsMasked},
-        {"admitted exactly when the reading is under 37", ReadsUnder37},
-        {"admitted exactly when with tentacles", HasTentacles},
-        {"admitted exactly when wearing casual clothes", WearsCasual},
-        {"admitted exactly when wearing a hat", HasAHat},
-        {"admitted exactly when without a blindfold", HasNoBlindfold},
-        {"admitted exactly when without a mustache", HasNoMustache},
-        {"admitted exactly when green-skinned", IsGreenSkinned},
-        {"admitted exactly when not an animal", IsNoAnimal},
-        {"admitted exactly when the ID photo shows the visitor's own face", CarriesOwnPhoto},
-        {"admitted exactly when the age is 18 or over", IsAdult},
-        {"admitted exactly when in police uniform", IsPolice},
-        {"admitted exactly when already invisible", IsInvisible},
-        {"admitted exactly when not wearing red clothes", WearsNoRed},
-        {"admitted exactly when already carrying a heart", HasAHeart},
-    }};
+// The rule meanings by name, as a level's record names them: "wearing a bow tie" reads
+// "admitted exactly when wearing a bow tie".
+using Admitted = bool (*)(const VisitorView&);
+const std::map<std::string, Admitted>& Meanings() {
+    static const std::map<std::string, Admitted> meanings{
+        {"wearing a bow tie", HasBowTie},
+        {"without tentacles", HasNoTentacles},
+        {"already masked", IsMasked},
+        {"without glasses", HasNoGlasses},
+        {"the reading is at most 37", ReadsAtMost37},
+        {"wearing no hat", HasNoHat},
+        {"an animal", IsAnAnimal},
+        {"without an eye patch", HasBothEyes},
+        {"not green-skinned", IsNotGreenSkinned},
+        {"the reading is under 37", ReadsUnder37},
+        {"with tentacles", HasTentacles},
+        {"wearing casual clothes", WearsCasual},
+        {"wearing a hat", HasAHat},
+        {"without a blindfold", HasNoBlindfold},
+        {"without a mustache", HasNoMustache},
+        {"green-skinned", IsGreenSkinned},
+        {"not an animal", IsNoAnimal},
+        {"the ID photo shows the visitor's own face", CarriesOwnPhoto},
+        {"the age is 18 or over", IsAdult},
+        {"in police uniform", IsPolice},
+        {"already invisible", IsInvisible},
+        {"not wearing red clothes", WearsNoRed},
+        {"already carrying a heart", HasAHeart},
+    };
     return meanings;
 }
 
@@ -139,7 +143,14 @@ std::optional<double> ReadingValue(const std::string& reading) {
     return value;
 }
 
+std::optional<RuleMeaning> MeaningNamed(const std::string& name) {
+    auto found = Meanings().find(name);
+    if (found == Meanings().end()) return std::nullopt;
+    return RuleMeaning{"admitted exactly when " + name, found->second};
+}
+
 std::optional<RuleMeaning> MeaningOfRule(int levelClass) {
-    if (levelClass < 1 || levelClass > 24) return std::nullopt;
-    return Meanings()[static_cast<size_t>(levelClass - 1)];
+    const LevelRecord* level = LevelTable::Game().Find("Lv" + std::to_string(levelClass));
+    if (!level || level->IsChoice()) return std::nullopt;
+    return MeaningNamed(level->meaning);
 }

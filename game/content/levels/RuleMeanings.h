@@ -20,7 +20,10 @@ struct RuleMeaning {
     bool (*admitted)(const VisitorView& visitor) = nullptr;
 };
 
-// The meaning of LvN's rule, N from 1 to 24; none for any other N.
+// The meaning a level's record names ("wearing a bow tie"); none for a name not known.
+// A new rule needs one entry here.
+std::optional<RuleMeaning> MeaningNamed(const std::string& name);
+// The meaning of LvN's rule in the game's level table; none where the table has no LvN.
 std::optional<RuleMeaning> MeaningOfRule(int levelClass);
 
 // Trait questions the rules ask.

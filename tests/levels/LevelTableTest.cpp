@@ -1,0 +1,170 @@
+// The level table: the game's table reads without a fault, a broken table says what is
+// wrong in one line naming the level and the field (and the content check fails on it),
+// and a newcomer's level is one more record.
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "LevelTableText.h"
+#include "app/CheckContent.h"
+#include "game/content/levels/LevelScenes.h"
+#include "game/core/LevelTable.h"
+#include "tests/levels/LevelFixture.h"
+
+namespace levels {
+namespace {
+
+using Json = nlohmann::json;
+
+Json GameTableJson() {
+    return Json::parse(gw::settings::kLevelTableText);
+}
+
+// A level's record in a copy of the game's table.
+Json& Record(Json& table, const char* className) {
+    for (Json& level : table["levels"])
+        if (level["class"] == className) return level;
+    throw std::runtime_error(std::string("no ") + className + " in the game's table");
+}
+Json& Lv12Of(Json& table) {
+    return Record(table, "Lv12");
+}
+
+std::string CheckOutput(const LevelTable& table, int* exitCode) {
+    std::ostringstream out;
+    *exitCode = gw::RunContentCheck(out, table);
+    return out.str();
+}
+
+class LevelTableTest : public LevelTest {};
+
+TEST_F(LevelTableTest, TheGamesTableHasThirtyLevelsWithTheChoiceLevelsAtEveryFourthNumber) {
+    const LevelTable& table = LevelTable::Game();
+    EXPECT_TRUE(table.Problems().empty()) << table.Problems().front();
+    EXPECT_EQ(table.Count(), 30);
+    EXPECT_EQ(table.InspectionCount(), 24);
+    for (int number = 1; number <= 30; ++number)
+        EXPECT_EQ(table.IsChoice(number), number % 4 == 0 && number <= 24) << number;
+    EXPECT_FALSE(table.IsChoice(0));
+    EXPECT_FALSE(table.IsChoice(32));
+    EXPECT_EQ(table.Levels()[3].className, "LvC1");
+    EXPECT_EQ(table.Levels()[4].className, "Lv4");
+    EXPECT_EQ(LevelManager::IsChoiceLevelNum(24), true);
+    EXPECT_EQ(LevelManager::IsChoiceLevelNum(25), false);
+}
+
+TEST_F(LevelTableTest, EachFaultOfATableIsOneLineNamingTheLevelAndTheField) {
+    struct Case {
+        const char* fault;
+        void (*breakTable)(Json& table);
+        const char* line;
+    };
+    const Case cases[] = {
+        {"an unknown choice class", [](Json& t) { t["levels"][3]["class"] = "LvC9"; },
+         "level table: LvC9 class: no choice level of this class"},
+        {"a choice class on an inspection level", [](Json& t) { Lv12Of(t)["class"] = "LvC2"; },
+         "level table: LvC2 class: a second level of this class"},
+        {"an unknown kind", [](Json& t) { Lv12Of(t)["kind"] = "quiz"; },
+         "level table: Lv12 kind: \"quiz\" is neither inspection nor choice"},
+        {"an unknown trait", [](Json& t) { Lv12Of(t)["visitors"][3]["tentacle"] = true; },
+         "level table: Lv12 visitors[3]: unknown trait \"tentacle\""},
+        {"an unknown accessory", [](Json& t) { Lv12Of(t)["visitors"][2]["with"] = {"monocle"}; },
+         "level table: Lv12 visitors[2]: unknown accessory \"monocle\""},
+        {"an unknown colour", [](Json& t) { Lv12Of(t)["visitors"][1]["top"] = "teal"; },
+         "level table: Lv12 visitors[1]: unknown colour \"teal\""},
+        {"an unknown icon", [](Json& t) { Lv12Of(t)["icon"] = "squid"; },
+         "level table: Lv12 icon: no rule icon \"squid\""},
+        {"an unknown rule meaning", [](Json& t) { Lv12Of(t)["meaning"] = "wearing socks"; },
+         "level table: Lv12 meaning: no rule meaning \"wearing socks\""},
+        {"seven visitors", [](Json& t) { Lv12Of(t)["visitors"].erase(7); },
+         "level table: Lv12 visitors: 7 visitors, but a level has eight"},
+        {"an admit list naming a ninth", [](Json& t) { Lv12Of(t)["admit"]["only"].push_back(8); },
+         "level table: Lv12 admit: names visitor 8, but the queue has visitors 0 to 7"},
+        {"two admit forms", [](Json& t) { Lv12Of(t)["admit"]["allBut"] = Json::array({1}); },
+         "level table: Lv12 admit: needs exactly one of only, allBut and flagged"},
+        {"a missing rule", [](Json& t) { Lv12Of(t).erase("rule"); },
+         "level table: Lv12 rule: is missing"},
+        {"an unknown name list", [](Json& t) { Lv12Of(t)["names"] = "E"; },
+         "level table: Lv12 names: no name list \"E\""},
+        {"a reading short", [](Json& t) { Record(t, "Lv11")["readings"].erase(0); },
+         "level table: Lv11 readings: 7 readings for 8 visitors"},
+        {"not a table", [](Json& t) { t = Json::array(); },
+         "level table: not a JSON object with a list of levels"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        Json json = GameTableJson();
+        c.breakTable(json);
+        const LevelTable table = LevelTable::FromText(json.dump());
+        int exitCode = 0;
+        const std::string out = CheckOutput(table, &exitCode);
+        EXPECT_EQ(exitCode, 1);
+        EXPECT_NE(out.find(std::string(c.line) + "\n"), std::string::npos) << out;
+    }
+}
+
+// What a newcomer writes to add a 31st level: one record. Its rule is one the game knows
+// already, so it needs no new rule meaning.
+constexpr const char* kNewcomersLevel = R"({
+  "kind": "inspection",
+  "class": "Lv25",
+  "rule": "Pet show. Only animals may enter the hall",
+  "sign": "allowed",
+  "admit": {"only": [1, 4, 6]},
+  "icon": "paw",
+  "meaning": "an animal",
+  "names": ["Pia", "Rover", "Tom", "Ugo", "Tabby", "Vera", "Bun", "Wes"],
+  "visitors": [
+    {"person": 250, "hat": 1},
+    {"dog": 251, "skin": "white fur"},
+    {"person": 252, "with": ["glasses"]},
+    {"frog": 253, "skin": "green skin"},
+    {"cat": 254, "skin": "grey fur", "hat": 2},
+    {"alien": 255, "skin": "alien skin"},
+    {"rabbit": 256, "skin": "white fur"},
+    {"person": 257, "with": ["mustache"]}
+  ]
+})";
+
+TEST_F(LevelTableTest, ANewcomersThirtyFirstLevelIsOneRecordAndPassesTheContentCheck) {
+    Json json = GameTableJson();
+    json["levels"].push_back(Json::parse(kNewcomersLevel));
+    const LevelTable table = LevelTable::FromText(json.dump());
+    EXPECT_TRUE(table.Problems().empty());
+    ASSERT_EQ(table.Count(), 31);
+    EXPECT_FALSE(table.IsChoice(31));
+    EXPECT_EQ(LevelTemplates(table).size(), 31u);
+
+    int exitCode = 1;
+    const std::string out = CheckOutput(table, &exitCode);
+    EXPECT_EQ(exitCode, 0) << out;
+    EXPECT_NE(out.find("content check: 25 inspection levels, every verdict agrees"),
+              std::string::npos)
+        << out;
+
+    // It plays as its record says.
+    levelRoot = scene->Instantiate(InspectionLevelTemplate(table.Levels()[30]));
+    Frames(1);
+    auto* level = levelRoot->Get<InspectionLevel>();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(ui->levelCondiText->text, "Pet show. Only animals may enter the hall");
+    EXPECT_EQ(name->text, "Pia");
+    EXPECT_TRUE(ui->checkImgOK->ActiveSelf());
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(level->Admits(i), i == 1 || i == 4 || i == 6) << i;
+    EXPECT_EQ(level->avatarList.size(), 8u);
+    RemoveLevel();
+}
+
+TEST_F(LevelTableTest, ANewcomersLevelWhoseLooksContradictItsRuleFailsTheCheck) {
+    Json json = GameTableJson();
+    Json level = Json::parse(kNewcomersLevel);
+    level["admit"]["only"] = {1, 4};  // the rabbit at 6 is an animal too
+    json["levels"].push_back(level);
+    int exitCode = 0;
+    const std::string out = CheckOutput(LevelTable::FromText(json.dump()), &exitCode);
+    EXPECT_EQ(exitCode, 1);
+    EXPECT_NE(out.find("Lv25 visitor 6 \"Bun\""), std::string::npos) << out;
+}
+
+}  // namespace
+}  // namespace levels
