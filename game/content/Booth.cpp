@@ -8,6 +8,7 @@
 #include "game/content/Effects.h"
 #include "game/content/SceneKit.h"
 #include "game/content/UiKit.h"
+#include "game/content/VisitorLook.h"
 #include "game/core/Constants.h"
 
 namespace {
@@ -46,48 +47,54 @@ gw::MeshRef GroundMesh() {
     MeshBuilder b;
     b.Add(0, shapes::Plane(60.0f, 60.0f, At(tone::kGrass, {0.0f, -0.01f, 0.0f})));
     // The road the queue stands on, and the two ways out of the checkpoint.
-    b.Add(0, shapes::Plane(3.2f, 30.0f, At(tone::kRoad, {0.0f, 0.0f, -12.0f})));
+    b.Add(0, shapes::Plane(4.6f, 30.0f, At(tone::kRoad, {0.5f, 0.0f, -12.0f})));
     b.Add(0, shapes::Plane(14.0f, 3.0f, At(tone::kRoad, {-7.5f, 0.0f, 3.2f}, {0.0f, 45.0f, 0.0f})));
     b.Add(0, shapes::Plane(14.0f, 3.0f, At(tone::kRoad, {7.5f, 0.0f, 3.2f}, {0.0f, -45.0f, 0.0f})));
     for (int i = 0; i < 10; ++i)
         b.Add(0, shapes::Plane(
                      0.14f, 1.0f,
-                     At(tone::kRoadLine, {0.0f, 0.005f, -3.0f - 2.4f * static_cast<float>(i)})));
+                     At(tone::kRoadLine, {-0.9f, 0.005f, -3.0f - 2.4f * static_cast<float>(i)})));
     for (int i = 0; i < 14; ++i) {
         float x = -9.0f + static_cast<float>(i % 7) * 3.0f;
         float z = -6.0f - static_cast<float>(i / 7) * 9.0f + static_cast<float>(i % 3);
-        if (x > -2.5f && x < 2.5f) continue;
+        if (x > -2.5f && x < 3.5f) continue;
         b.Add(0, shapes::Plane(2.2f, 1.6f, At(tone::kGrassDark, {x, 0.0f, z}, {0, 20.0f * i, 0})));
     }
     return b.BuildShared();
 }
 
-// The guard's booth: an open window with a counter, pillars, a striped awning and a
-// desk inside, seen from behind by the guard.
+// The guard's booth: a kiosk open in front from the counter up to a header beam under a
+// high roof (so the guard sees the rule board over the queue), pillars, a striped awning
+// and a desk inside, seen from behind by the guard. Stripes and trims stand a little proud
+// of what they lie on and end clear of it: no two faces share a plane.
 gw::MeshRef BoothMesh() {
     MeshBuilder b;
-    const float front = 1.5f;
-    // Counter below the window, outside and inside.
-    b.Add(0, shapes::Box({3.2f, 0.86f, 0.25f}, At(tone::kWall, {0.0f, 0.43f, front})));
-    b.Add(0, shapes::Box({3.3f, 0.07f, 0.45f}, At(tone::kWood, {0.0f, 0.88f, front})));
-    b.Add(0, shapes::Box({3.2f, 0.1f, 0.27f}, At(tone::kTrim, {0.0f, 0.7f, front})));
-    // Pillars and the wall above the window.
+    const float front = booth::kFront, top = booth::kWindowTop, roof = booth::kRoofY;
+    const float height = roof - 0.09f;
+    // Counter below the window, with a blue trim along its front.
+    b.Add(0, shapes::Box({3.0f, 0.86f, 0.25f}, At(tone::kWall, {0.0f, 0.43f, front})));
+    b.Add(0, shapes::Box({3.3f, 0.07f, 0.45f}, At(tone::kWood, {0.0f, 0.895f, front})));
+    b.Add(0, shapes::Box({2.96f, 0.1f, 0.29f}, At(tone::kTrim, {0.0f, 0.7f, front})));
+    // Pillars and side walls up to the roof, the header beam over the window.
     for (float x : {-1.5f, 1.5f}) {
-        b.Add(0, shapes::Box({0.3f, 2.8f, 0.3f}, At(tone::kWall, {x, 1.4f, front})));
-        b.Add(0, shapes::Box({0.25f, 2.8f, 2.6f}, At(tone::kWall, {x, 1.4f, front + 1.3f})));
+        b.Add(0, shapes::Box({0.3f, height, 0.3f}, At(tone::kWall, {x, height * 0.5f, front})));
+        b.Add(0, shapes::Box({0.25f, height, 2.6f},
+                             At(tone::kWall, {x, height * 0.5f, front + 1.32f})));
     }
-    b.Add(0, shapes::Box({3.3f, 0.45f, 0.3f}, At(tone::kWall, {0.0f, 2.6f, front})));
-    b.Add(0, shapes::Box({3.3f, 0.1f, 0.32f}, At(tone::kTrim, {0.0f, 2.36f, front})));
+    const float beamBottom = top + 0.1f, beamTop = roof - 0.09f;
+    b.Add(0, shapes::Box({2.74f, beamTop - beamBottom, 0.3f},
+                         At(tone::kWall, {0.0f, (beamTop + beamBottom) * 0.5f, front})));
+    b.Add(0, shapes::Box({2.72f, 0.1f, 0.34f}, At(tone::kTrim, {0.0f, top + 0.05f, front})));
     // Roof and awning stripes.
-    b.Add(0, shapes::Box({3.8f, 0.18f, 3.4f}, At(tone::kRoof, {0.0f, 2.9f, front + 1.2f})));
+    b.Add(0, shapes::Box({3.8f, 0.18f, 3.4f}, At(tone::kRoof, {0.0f, roof, front + 1.2f})));
     for (int i = 0; i < 8; ++i) {
         glm::vec4 c = i % 2 == 0 ? tone::kStripeRed : tone::kWhite;
         b.Add(0, shapes::Box({0.47f, 0.06f, 0.7f},
-                             At(c, {-1.65f + 0.47f * static_cast<float>(i), 2.62f, front - 0.45f},
+                             At(c, {-1.65f + 0.47f * static_cast<float>(i), roof - 0.2f, front - 0.45f},
                                 {-22.0f, 0.0f, 0.0f})));
     }
     // Floor and the guard's desk inside.
-    b.Add(0, shapes::Box({3.0f, 0.1f, 2.6f}, At(tone::kWoodDark, {0.0f, 0.05f, front + 1.3f})));
+    b.Add(0, shapes::Box({2.7f, 0.1f, 2.6f}, At(tone::kWoodDark, {0.0f, 0.05f, front + 1.32f})));
     b.Add(0, shapes::Box({2.4f, 0.06f, 0.9f}, At(tone::kWood, {0.0f, 0.93f, 2.45f})));
     b.Add(0, shapes::Box({2.3f, 0.85f, 0.08f}, At(tone::kWoodDark, {0.0f, 0.45f, 2.05f})));
     // A little monitor and a mug on the desk.
@@ -131,19 +138,23 @@ gw::MeshRef WayBackMesh() {
     return b.BuildShared();
 }
 
-// Posts and ropes along the queue.
+// Posts and ropes along the queue: both sides of the lane, and a rope on the gate side of
+// the desk's place.
 gw::MeshRef QueueRailMesh() {
     MeshBuilder b;
-    for (int i = 0; i < 6; ++i) {
-        float z = -0.6f - 1.6f * static_cast<float>(i);
-        for (float x : {-1.0f, 1.0f}) {
+    auto rail = [&b](float x, float zFront, int posts) {
+        for (int i = 0; i < posts; ++i) {
+            const float z = zFront - 1.6f * static_cast<float>(i);
             b.Add(0, shapes::Cylinder(0.05f, 1.0f, At(tone::kMetal, {x, 0.5f, z})));
             b.Add(0, shapes::Sphere(0.08f, At(tone::kMetal, {x, 1.02f, z})));
-            if (i < 5)
-                b.Add(0, shapes::Box({0.04f, 0.04f, 1.6f},
-                                     At(tone::kStripeRed, {x, 0.92f, z - 0.8f})));
+            if (i + 1 < posts)
+                b.Add(0, shapes::Box({0.04f, 0.04f, 1.6f}, At(tone::kStripeRed, {x, 0.92f, z - 0.8f})));
         }
-    }
+    };
+    const float lane = queue_layout::kLaneX;
+    rail(lane - 0.62f, -1.6f, 6);
+    rail(lane + 0.62f, -1.6f, 6);
+    rail(-0.95f, -0.6f, 4);
     return b.BuildShared();
 }
 
@@ -165,12 +176,26 @@ gw::MeshRef FenceMesh() {
     return b.BuildShared();
 }
 
+// The rule board, centred on its face: a wide wooden frame with its paper, hanging on two
+// chains that reach up into the gantry's crossbar (at any scale the board is given).
 gw::MeshRef BoardMesh() {
     MeshBuilder b;
-    for (float x : {-0.55f, 0.55f})
-        b.Add(0, shapes::Box({0.1f, 2.6f, 0.1f}, At(tone::kWoodDark, {x, 1.3f, -0.06f})));
-    b.Add(0, shapes::RoundedBox({1.5f, 1.15f, 0.08f}, 0.06f, At(tone::kWood, {0.0f, 1.95f, 0.0f})));
-    b.Add(0, shapes::Box({1.36f, 1.01f, 0.02f}, At(tone::kPaper, {0.0f, 1.95f, 0.045f})));
+    b.Add(0, shapes::RoundedBox({2.8f, 1.66f, 0.1f}, 0.08f, At(tone::kWood, {0.0f, 0.0f, 0.0f})));
+    b.Add(0, shapes::Box({2.66f, 1.52f, 0.02f}, At(tone::kPaper, {0.0f, 0.0f, 0.06f})));
+    for (float x : {-1.0f, 1.0f})
+        b.Add(0, shapes::Cylinder(0.025f, 0.45f, At(tone::kMetal, {x, 1.05f, 0.0f})));
+    return b.BuildShared();
+}
+
+// What the board hangs from: two posts beside the queue's lane and a crossbar over it.
+gw::MeshRef GantryMesh(float barHeight) {
+    MeshBuilder b;
+    for (float x : {-2.7f, 2.7f}) {
+        b.Add(0, shapes::Box({0.16f, barHeight + 0.1f, 0.16f},
+                             At(tone::kWoodDark, {x, (barHeight + 0.1f) * 0.5f, 0.0f})));
+        b.Add(0, shapes::Sphere(0.13f, At(tone::kWhite, {x, barHeight + 0.18f, 0.0f})));
+    }
+    b.Add(0, shapes::Box({5.56f, 0.12f, 0.14f}, At(tone::kWoodDark, {0.0f, barHeight, 0.0f})));
     return b.BuildShared();
 }
 
@@ -201,42 +226,67 @@ gw::Animator* BuildLamp(gw::SceneObject& parent, const std::string& name, glm::v
 }
 
 void BuildRuleBoard(gw::SceneObject& world, BoothParts& parts) {
-    // Turned to face the guard's desk; its canvas is read from behind its face, as every
-    // canvas in the world is, so it stands turned round.
-    const glm::vec3 foot = booth::kBoardSpot - glm::vec3(0.0f, 1.95f, 0.0f);
-    const glm::vec3 toDesk = booth::kDeskEye - foot;
+    // High over the queue, turned and tipped to face the guard's desk. The board object
+    // sits at the middle of its face, so a reading level's smaller board keeps its place.
+    const glm::vec3 centre = booth::kBoardSpot;
+    const glm::vec3 toDesk = booth::kDeskEye - centre;
     const float yaw = glm::degrees(std::atan2(toDesk.x, toDesk.z));
-    gw::SceneObject* kanban = scenekit::MakeObject(world, "kanban", foot, {0.0f, yaw, 0.0f});
+    scenekit::MakeProp(world, "BoardGantry", GantryMesh(1.1f + centre.y - 0.06f),
+                       {centre.x, 0.0f, centre.z}, {0.0f, yaw, 0.0f});
+    gw::SceneObject* kanban =
+        scenekit::MakeObject(world, "kanban", centre, scenekit::LookEuler(centre, booth::kDeskEye));
     scenekit::MakeProp(*kanban, "Board", BoardMesh());
+    // Its canvas is read from behind its face, as every canvas in the world is, so it
+    // stands turned round.
     gw::SceneObject* canvas =
-        scenekit::MakeWorldCanvas(*kanban, "BoardCanvas", {1300.0f, 960.0f}, 0.001f,
-                                  {0.0f, 1.95f, 0.06f}, {0.0f, 180.0f, 0.0f});
+        scenekit::MakeWorldCanvas(*kanban, "BoardCanvas", {1330.0f, 760.0f}, 0.002f,
+                                  {0.0f, 0.0f, 0.075f}, {0.0f, 180.0f, 0.0f});
     using uikit::Place;
     parts.levelCondiText =
-        uikit::MakeText(canvas, "levelCondiText", "", Place{{0, 180}, {1200, 520}}, 84.0f);
-    gw::Image* icon = uikit::MakeImage(canvas, "conditionImg", Place{{-230, -250}, {330, 330}});
+        uikit::MakeText(canvas, "levelCondiText", "", Place{{0, 150}, {1250, 420}}, 84.0f);
+    gw::Image* icon = uikit::MakeImage(canvas, "conditionImg", Place{{-190, -225}, {260, 260}});
     icon->preserveAspect = true;
     parts.conditionImg = icon;
-    parts.checkImgOK = &uikit::MakeImage(canvas, "checkImgOK", Place{{230, -250}, {300, 300}},
+    parts.checkImgOK = &uikit::MakeImage(canvas, "checkImgOK", Place{{190, -225}, {240, 240}},
                                          uikit::color::kWhite, uikit::CheckSprite())
                             ->Object();
-    parts.checkImgNo = &uikit::MakeImage(canvas, "checkImgNo", Place{{230, -250}, {300, 300}},
+    parts.checkImgNo = &uikit::MakeImage(canvas, "checkImgNo", Place{{190, -225}, {240, 240}},
                                          uikit::color::kWhite, uikit::ForbidSprite())
                             ->Object();
     parts.kanban = kanban;
 }
 
-// What lies on the guard's desk: the visitor's ID card and a framed photo.
+// The holder at the front of the desk that the ID card, a framed photo and the lamps lean
+// on, tipped back towards the guard: a slanted board (its face at z = 0, facing +z) on feet.
+gw::MeshRef CardHolderMesh() {
+    MeshBuilder b;
+    b.Add(0, shapes::RoundedBox({1.4f, 0.52f, 0.04f}, 0.02f,
+                                At(tone::kWoodDark, {0.0f, 0.0f, -0.025f})));
+    b.Add(0, shapes::Box({1.4f, 0.05f, 0.06f}, At(tone::kWood, {0.0f, -0.27f, 0.01f})));
+    for (float x : {-0.6f, 0.6f})
+        b.Add(0, shapes::Box({0.06f, 0.05f, 0.3f}, At(tone::kWoodDark, {x, -0.2f, -0.16f})));
+    return b.BuildShared();
+}
+
+// What lies on the guard's desk: the visitor's ID card and a framed photo, on their holder.
 void BuildDesk(gw::SceneObject& world, BoothParts& parts) {
     using uikit::Place;
-    // The canvas lies flat on the desk, its top edge towards the window: face down and
-    // turned round, since a canvas is read from behind its face.
-    gw::SceneObject* top =
-        scenekit::MakeObject(world, "Desk", {0.0f, 0.965f, 2.45f}, {-90.0f, 0.0f, 0.0f});
+    const glm::vec3 facing{0.0f, std::sin(glm::radians(50.0f)), std::cos(glm::radians(50.0f))};
+    gw::SceneObject* top = scenekit::MakeObject(
+        world, "Desk", booth::kIdCardSpot,
+        scenekit::LookEuler(booth::kIdCardSpot, booth::kIdCardSpot + facing));
+    scenekit::MakeProp(*top, "CardHolder", CardHolderMesh(), {0.15f, 0.0f, 0.0f});
+    // The lamps sit on the holder on either side of the card: green on the side of the way
+    // in (the guard's right, the holder's -x), red on the side of the way back.
+    parts.greenLightAnim =
+        BuildLamp(*top, "GreenLight", {-0.43f, 0.06f, 0.03f}, {0.25f, 0.95f, 0.3f, 1.0f});
+    parts.redLightAnim =
+        BuildLamp(*top, "RedLight", {0.43f, 0.06f, 0.03f}, {0.98f, 0.25f, 0.2f, 1.0f});
+    // A canvas is read from behind its face: turned round.
     gw::SceneObject* desk = scenekit::MakeWorldCanvas(*top, "DeskTop", {2000.0f, 700.0f}, 0.001f,
-                                                      glm::vec3(0.0f), {0.0f, 180.0f, 0.0f});
+                                                      {0.0f, 0.0f, 0.004f}, {0.0f, 180.0f, 0.0f});
 
-    gw::Image* frame = uikit::MakePanel(desk, "desktopPhoto", Place{{-630.96f, 40.0f}, {300, 360}},
+    gw::Image* frame = uikit::MakePanel(desk, "desktopPhoto", Place{{-630.96f, 0.0f}, {300, 360}},
                                         {0.45f, 0.3f, 0.2f, 1.0f}, 16.0f);
     frame->raycastTarget = false;
     uikit::MakeImage(&frame->Object(), "Picture", Place{{0, 0}, {240, 300}},
@@ -246,7 +296,7 @@ void BuildDesk(gw::SceneObject& world, BoothParts& parts) {
     uikit::MakeImage(&frame->Object(), "Hill", Place{{0, -90}, {240, 120}}, tone::kGrass);
     parts.desktopPhoto = &frame->Object();
 
-    gw::Image* card = uikit::MakePanel(desk, "IdCard", Place{{60, 190}, {560, 360}},
+    gw::Image* card = uikit::MakePanel(desk, "IdCard", Place{{0, 0}, {560, 360}},
                                        {0.92f, 0.96f, 1.0f, 1.0f}, 24.0f);
     card->raycastTarget = false;
     gw::SceneObject* cardObject = &card->Object();
@@ -265,9 +315,20 @@ void BuildDesk(gw::SceneObject& world, BoothParts& parts) {
     gw::Text* name = uikit::MakeText(cardObject, "name", "", Place{{100, 15}, {320, 70}}, 50.0f,
                                      uikit::color::kInk, gw::Text::Align::MiddleLeft);
     name->Object().SetTag(Constants::Name);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 2; ++i)
         uikit::MakeImage(cardObject, "Line" + std::to_string(i),
-                         Place{{30, -55.0f - 40.0f * i}, {170, 14}}, uikit::color::kGrey);
+                         Place{{30, -40.0f - 24.0f * i}, {170, 12}}, uikit::color::kGrey);
+    // A reading level's reading is a line of the card, in plain ink: it is what the card
+    // says, not a verdict.
+    gw::Text* reading = uikit::MakeText(cardObject, "temperatureText", "",
+                                        Place{{40, -118}, {250, 70}}, 70.0f, uikit::color::kInk);
+    parts.temperatureText = reading;
+    uikit::Hidden(reading);
+    // Where a swapped card shows the other face a second time, over the small photo.
+    gw::Image* fake = uikit::MakeImage(cardObject, "fakeAvatar", Place{{215, -80}, {90, 100}});
+    fake->raycastTarget = false;
+    parts.fakeAvatar = fake;
+    uikit::Hidden(fake);
     parts.idCard = cardObject;
 }
 
@@ -281,7 +342,7 @@ void BuildScenery(gw::SceneObject& world) {
                            {0.0f, 37.0f * static_cast<float>(i), 0.0f});
     gw::MeshRef fence = FenceMesh();
     scenekit::MakeProp(world, "Fence L", fence, {-6.6f, 0.0f, -1.4f});
-    scenekit::MakeProp(world, "Fence R", fence, {2.4f, 0.0f, -1.4f});
+    scenekit::MakeProp(world, "Fence R", fence, {3.9f, 0.0f, -1.2f});
 }
 
 }  // namespace
@@ -291,14 +352,9 @@ BoothParts BuildBooth(gw::SceneObject& world) {
     scenekit::MakeProp(world, "Ground", GroundMesh());
     scenekit::MakeProp(world, "Booth", BoothMesh());
     scenekit::MakeProp(world, "Gate", GateMesh(), {-3.6f, 0.0f, 2.8f}, {0.0f, -45.0f, 0.0f});
-    scenekit::MakeProp(world, "WayBack", WayBackMesh(), {2.6f, 0.0f, 1.0f}, {0.0f, -20.0f, 0.0f});
+    scenekit::MakeProp(world, "WayBack", WayBackMesh(), {3.3f, 0.0f, 1.9f}, {0.0f, -20.0f, 0.0f});
     scenekit::MakeProp(world, "QueueRail", QueueRailMesh());
     BuildScenery(world);
-    // On the counter: green on the side of the way in, red on the side of the way back.
-    parts.greenLightAnim =
-        BuildLamp(world, "GreenLight", {-0.32f, 1.0f, 1.5f}, {0.25f, 0.95f, 0.3f, 1.0f});
-    parts.redLightAnim =
-        BuildLamp(world, "RedLight", {0.52f, 1.0f, 1.5f}, {0.98f, 0.25f, 0.2f, 1.0f});
     BuildRuleBoard(world, parts);
     BuildDesk(world, parts);
     parts.tempBuildings = uikit::Hidden(scenekit::MakeObject(world, "tempBuildings"));

@@ -24,15 +24,23 @@ struct BoothParts {
     gw::Text* levelCondiText = nullptr;
     gw::SceneObject* desktopPhoto = nullptr;
     gw::SceneObject* idCard = nullptr;  // holds the "Avatar", "Photo" and "Name" objects
+    gw::Text* temperatureText = nullptr;  // on the card: a reading level's reading
+    gw::Image* fakeAvatar = nullptr;      // on the card: the swapped face's second picture
     gw::SceneObject* tempBuildings = nullptr;
 };
 
 namespace booth {
-// Where the camera looks from in each view, in world space.
-inline constexpr glm::vec3 kDeskEye{0.3f, 1.9f, 3.55f};
-inline constexpr glm::vec3 kDeskTarget{0.0f, 1.0f, -0.3f};
-inline constexpr glm::vec3 kIdCardSpot{-0.06f, 0.97f, 2.26f};
-inline constexpr glm::vec3 kBoardSpot{-1.9f, 1.95f, -1.8f};
+// Where the camera looks from in each view, in world space. At the desk the guard sees, on
+// a 9:16 screen, the rule board over the queue, the visitor from head to waist through the
+// open window, and the ID card on its stand at the front of the desk.
+inline constexpr glm::vec3 kDeskEye{0.0f, 1.95f, 3.7f};
+inline constexpr glm::vec3 kDeskTarget{0.0f, 1.53f, 0.0f};
+inline constexpr glm::vec3 kIdCardSpot{0.0f, 1.08f, 1.95f};
+inline constexpr glm::vec3 kBoardSpot{0.0f, 3.6f, -4.5f};  // the middle of the board's face
+// The booth's open front: the counter below, the header beam above.
+inline constexpr float kFront = 1.5f;
+inline constexpr float kWindowTop = 2.99f;
+inline constexpr float kRoofY = 3.42f;
 }  // namespace booth
 
 BoothParts BuildBooth(gw::SceneObject& world);

@@ -1,5 +1,7 @@
 #include "game/content/CameraRig.h"
 
+#include <cmath>
+
 #include "engine/render/Camera.h"
 #include "game/content/Booth.h"
 #include "game/content/SceneKit.h"
@@ -27,26 +29,36 @@ View Looking(glm::vec3 eyeWorld, glm::vec3 targetWorld) {
 }
 
 const View& MenuView() {
-    static const View v = Looking({4.6f, 4.4f, 1.6f}, {-0.4f, 0.9f, -1.8f});
+    static const View v = Looking({7.0f, 4.9f, 3.4f}, {0.2f, 1.1f, -2.0f});
     return v;
 }
 const View& DeskView() {
     static const View v = Looking(booth::kDeskEye, booth::kDeskTarget);
     return v;
 }
+// The way between the menu and the desk keeps to open air: round the side of the booth,
+// behind it, and in through its open back.
+const View& BesideBoothView() {
+    static const View v = Looking({5.2f, 3.6f, 6.8f}, {0.0f, 1.6f, 0.0f});
+    return v;
+}
+const View& BehindBoothView() {
+    static const View v = Looking({0.0f, 2.4f, 6.6f}, booth::kDeskTarget);
+    return v;
+}
 const View& ApproachView() {
-    static const View v =
-        Looking(booth::kDeskEye + glm::vec3(0.1f, 0.1f, 0.45f), booth::kDeskTarget);
+    static const View v = Looking(booth::kDeskEye + glm::vec3(0.0f, 0.1f, 0.6f), booth::kDeskTarget);
     return v;
 }
+// A close look at the card, square to its holder.
 const View& IdCardView() {
-    static const View v =
-        Looking(booth::kDeskEye + glm::vec3(-0.3f, -0.35f, -0.4f), booth::kIdCardSpot);
+    const glm::vec3 facing{0.0f, std::sin(glm::radians(50.0f)), std::cos(glm::radians(50.0f))};
+    static const View v = Looking(booth::kIdCardSpot + facing * 0.8f, booth::kIdCardSpot);
     return v;
 }
+// Out through the window, over the visitor's head, up at the board.
 const View& BoardView() {
-    static const View v =
-        Looking(booth::kDeskEye + glm::vec3(-0.6f, 0.0f, -1.5f), booth::kBoardSpot);
+    static const View v = Looking({0.0f, 2.75f, 0.9f}, booth::kBoardSpot);
     return v;
 }
 const View& ChangeView() {
@@ -79,7 +91,10 @@ std::shared_ptr<const gw::AnimatorController> MainCameraController() {
         auto c = std::make_shared<gw::AnimatorController>();
         const View &menu = MenuView(), &desk = DeskView();
         int menuState = c->AddState("Menu", Moves({{0.0f, menu}}, true));
-        int go = c->AddState("Go", Moves({{0.0f, menu}, {0.8f, ApproachView()}}));
+        int go = c->AddState("Go", Moves({{0.0f, menu},
+                                          {0.3f, BesideBoothView()},
+                                          {0.55f, BehindBoothView()},
+                                          {0.8f, ApproachView()}}));
         int ok = c->AddState("Ok", Moves({{0.0f, ApproachView()}, {0.4f, desk}}));
         int deskState = c->AddState("Desk", Moves({{0.0f, desk}}, true));
         int idCard = c->AddState(
@@ -90,7 +105,10 @@ std::shared_ptr<const gw::AnimatorController> MainCameraController() {
             Moves({{0.0f, desk}, {0.35f, BoardView()}, {1.9f, BoardView()}, {2.3f, desk}}));
         int change =
             c->AddState("Change", Moves({{0.0f, desk}, {0.5f, ChangeView()}, {1.2f, desk}}));
-        int back = c->AddState("Back", Moves({{0.0f, desk}, {0.6f, menu}}));
+        int back = c->AddState("Back", Moves({{0.0f, desk},
+                                              {0.2f, BehindBoothView()},
+                                              {0.4f, BesideBoothView()},
+                                              {0.6f, menu}}));
 
         c->OnTrigger(gw::AnimTransition::kAnyState, back, "back");
         c->OnTrigger(menuState, go, "go");

@@ -59,9 +59,10 @@ void BuildIdleEarners(gw::SceneObject& world, gw::SceneObject& game) {
     // three on the gate side, so the desk and the menu both see some of them.
     // Two beds along the queue, just outside its ropes, the first plant nearest the desk;
     // the plants alternate between the beds as more are bought.
-    const V spots[] = {{1.5f, 0, -1.8f}, {-1.5f, 0, -2.3f}, {1.5f, 0, -2.9f}, {-1.5f, 0, -3.4f},
-                       {1.5f, 0, -4.0f}, {-1.5f, 0, -4.5f}, {1.5f, 0, -5.1f}};
-    scenekit::MakeProp(world, "EarnerBed L", Bed(4.3f), {1.5f, 0.0f, -3.45f});
+    // The way-back side's bed stands beyond the queue's lane.
+    const V spots[] = {{3.4f, 0, -2.15f}, {-1.5f, 0, -2.3f}, {3.4f, 0, -3.25f}, {-1.5f, 0, -3.4f},
+                       {3.4f, 0, -4.35f}, {-1.5f, 0, -4.5f}, {3.4f, 0, -5.45f}};
+    scenekit::MakeProp(world, "EarnerBed L", Bed(4.3f), {3.4f, 0.0f, -3.8f});
     scenekit::MakeProp(world, "EarnerBed R", Bed(3.2f), {-1.5f, 0.0f, -3.4f});
 
     gw::SceneObject* canvas = uikit::MakeCanvas(game, "EarnerCanvas", -10);

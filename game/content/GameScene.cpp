@@ -75,6 +75,8 @@ gw::SceneObject* BuildWorld(gw::SceneObject& game, UIManager& ui) {
     ui.checkImgNo = booth.checkImgNo;
     ui.levelCondiText = booth.levelCondiText;
     ui.desktopPhoto = booth.desktopPhoto;
+    ui.temperatureText = booth.temperatureText;
+    ui.fakeAvatar = booth.fakeAvatar;
     ui.tempBuildings = booth.tempBuildings;
     return world->AddChild("Levels");
 }

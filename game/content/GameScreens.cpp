@@ -178,18 +178,35 @@ void BuildMenu(Object* canvas, UIManager& ui) {
                                    color::kGreen, 110.0f);
 }
 
+// The first play's hint. The hand swipes across the visitor's hips, between IN and OUT on
+// their pills beside it (over the gate side and the way back, clear of the lamps); the
+// sentence sits below the ID card, clear of the desk buttons.
 void BuildTips(Object* play, UIManager& ui) {
-    // Over the desk edge, below the visitor at the desk, so it hides nothing of the look.
-    Object* tips = uikit::MakeNode(play, "tips", Place{{0, -470}, {900, 420}});
+    Object* tips = uikit::MakeNode(play, "tips", Place{{0, -270}, {1000, 200}});
     gw::Image* back =
-        uikit::MakePanel(tips, "Back", Place{{0, 110}, {860, 130}}, color::kShade, 50.0f);
+        uikit::MakePanel(tips, "Back", Place{{0, -548}, {600, 112}}, color::kShade, 40.0f);
     back->outlineWidth = 0.0f;
     back->raycastTarget = false;
-    uikit::MakeText(&back->Object(), "Line", "Swipe right to let in, left to turn away",
-                    Place{{0, 0}, {820, 110}}, 46.0f, color::kWhite);
-    uikit::MakeText(tips, "In", "IN", Place{{300, -60}, {160, 80}}, 60.0f, color::kGreen);
-    uikit::MakeText(tips, "Out", "OUT", Place{{-300, -60}, {160, 80}}, 60.0f, color::kRed);
-    uikit::MakeImage(tips, "Hand", Place{{-160, -80}, {170, 170}}, color::kWhite,
+    uikit::MakeText(&back->Object(), "Line", "Swipe right to let in,", Place{{0, 24}, {580, 52}},
+                    40.0f, color::kWhite);
+    uikit::MakeText(&back->Object(), "Line2", "left to turn away", Place{{0, -24}, {580, 52}},
+                    40.0f, color::kWhite);
+    const struct {
+        const char* name;
+        const char* label;
+        float x;
+        glm::vec4 tint;
+    } sides[] = {{"In", "IN", 400.0f, color::kGreen}, {"Out", "OUT", -400.0f, color::kRed}};
+    for (const auto& side : sides) {
+        gw::Image* pill =
+            uikit::MakePanel(tips, side.name, Place{{side.x, 0}, {190, 96}}, side.tint, 48.0f);
+        pill->raycastTarget = false;
+        gw::Text* label = uikit::MakeText(&pill->Object(), "Label", side.label,
+                                          Place{{0, 2}, {170, 80}}, 60.0f, color::kWhite);
+        label->outlineWidth = 4.0f;
+        label->outlineColor = color::kInk;
+    }
+    uikit::MakeImage(tips, "Hand", Place{{-160, 0}, {170, 170}}, color::kWhite,
                      uikit::HandSprite());
     tips->Add<gw::Animator>()->controller = effects::SwipeHintController();
     ui.tips = tips;
@@ -226,20 +243,13 @@ void BuildToolButtons(Object* play, UIManager& ui) {
                  {&UIManager::heartBtn, "heartBtn", icons::HeartButton()}};
     for (const auto& tool : tools) {
         gw::Button* button = uikit::MakeButton(play, tool.name, "",
-                                               Place{{0, kBottom + 150}, {220, 150}}, color::kOrange);
+                                               Place{{0, kBottom + 122}, {220, 140}}, color::kOrange);
         uikit::MakeImage(&button->Object(), "Icon", Place{{0, 0}, {120, 120}}, color::kWhite,
                          tool.icon);
         ui.*tool.field = button;
     }
     for (auto* b : {&ui.respiratorBtn, &ui.invisibleBtn, &ui.heartBtn}) uikit::Hidden(b->Get());
-    gw::Text* reading = uikit::MakeText(play, "temperatureText", "", Place{{0, 330}, {600, 140}},
-                                        70.0f, color::kRed);
-    reading->outlineWidth = 5.0f;
-    reading->outlineColor = color::kWhite;
-    ui.temperatureText = reading;
-    uikit::Hidden(reading);
-    ui.fakeAvatar = uikit::MakeImage(play, "fakeAvatar", Place{{330, 560}, {180, 200}});
-    uikit::Hidden(ui.fakeAvatar.Get());
+    // The reading and the swapped face's second picture are on the ID card (the booth's).
 }
 
 // Clear in the middle, deepening towards the edges: the look of a red flash.

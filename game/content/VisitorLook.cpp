@@ -1,5 +1,6 @@
 #include "game/content/VisitorLook.h"
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -15,6 +16,7 @@
 #include "game/content/VisitorAnimations.h"
 #include "game/content/VisitorFaces.h"
 #include "game/content/VisitorMaterials.h"
+#include "game/content/QueueFacing.h"
 #include "game/content/levels/VisitorTraits.h"
 #include "game/core/PlayerController.h"
 
@@ -594,6 +596,25 @@ gw::Material AccessoryMaterial(const VisitorLook& look) {
 
 }  // namespace
 
+namespace queue_layout {
+
+glm::vec3 Spot(int queueIndex) {
+    if (queueIndex <= 0) return glm::vec3(0.0f);
+    if (queueIndex == 1) return kTurn;
+    // The lane starts one step behind the turn.
+    const float across = kLaneX - kTurn.x;
+    const float laneStart = kTurn.z - std::sqrt(kSpacing * kSpacing - across * across);
+    return {kLaneX, 0.0f, laneStart - kSpacing * static_cast<float>(queueIndex - 2)};
+}
+
+float FacingYaw(int queueIndex) {
+    if (queueIndex <= 0) return 0.0f;
+    const glm::vec3 way = Spot(queueIndex - 1) - Spot(queueIndex);
+    return glm::degrees(std::atan2(way.x, way.z));
+}
+
+}  // namespace queue_layout
+
 gw::Material MaskMaterial() {
     return CutoutMaterial("mask", MaskPicture());
 }
@@ -629,6 +650,8 @@ gw::SceneObject* BuildVisitor(gw::SceneObject& parent, int queueIndex, const Vis
     mover->height = 1.7f * look.height;
     visitor->Add<gw::Animator>()->controller = VisitorAnimations();
     visitor->Add<VisitorTraits>()->look = look;
+    visitor->Add<QueueFacing>()->place = queueIndex;  // before the controller: it steers its steps
+    visitor->SetLocalEuler({0.0f, queue_layout::FacingYaw(queueIndex), 0.0f});
     auto* controller = visitor->Add<PlayerController>();
     controller->step = queue_layout::kStep;
     controller->acceptMaterial = AcceptFaceMaterial();

@@ -67,16 +67,21 @@ struct VisitorLook {
 };
 
 // Where the visitors stand, in the local space of the object that holds them: the
-// visitor at the desk at the origin, the queue behind it along -z, everybody facing +z
-// (the guard's desk). A verdict sends the visitor forward and to -x (let in, the gate)
-// or to +x (turned away, the way back).
+// visitor at the desk at the origin facing +z (the guard's desk); the next one at the turn,
+// beside it on +x (the guard's left, out of the guard's view) and facing its place; the rest in a lane behind the turn,
+// along -z. So the visitor at the desk stands alone in the guard's view. Places are one
+// step apart along the way, and a visitor waiting at a place faces the next one, so a step
+// forward carries it straight there. A verdict sends the visitor forward and to -x (let in,
+// the gate) or to +x (turned away, the way back).
 namespace queue_layout {
 inline constexpr float kSpacing = 1.35f;
 // One step forward (2.5 s at 0.3 of the step per frame) carries a visitor one place.
 inline constexpr float kStep = kSpacing / (150.0f * 0.3f);
-inline glm::vec3 Spot(int queueIndex) {
-    return {0.0f, 0.0f, -kSpacing * static_cast<float>(queueIndex)};
-}
+inline constexpr glm::vec3 kTurn{kSpacing, 0.0f, 0.0f};  // beside the desk, out of the guard's view
+inline constexpr float kLaneX = 1.8f;
+glm::vec3 Spot(int queueIndex);
+// The yaw (degrees about +y) of a visitor waiting at this place: towards the next place.
+float FacingYaw(int queueIndex);
 }  // namespace queue_layout
 
 // Builds "Visitor (queueIndex)" under parent at its queue spot, with its parts, its body

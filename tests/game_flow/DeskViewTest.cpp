@@ -1,0 +1,223 @@
+// What the guard sees at the desk, on a phone's 9:16 screen: for every inspection level, the
+// rule board's sentence and sign, the ID card with its small photo and the visitor from head
+// to waist are on screen and clear of the play screen's buttons and labels, and the visitor
+// at the desk stands clear of the one behind. Everything is projected through the main
+// camera as it rests at the desk, headless.
+#include <algorithm>
+#include <limits>
+#include <sstream>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/RenderList.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "game/content/levels/LevelScenes.h"
+#include "tests/support/GameFixture.h"
+
+namespace flow {
+namespace {
+
+// A rectangle on the reference canvas, in pixels, origin bottom left.
+struct Box {
+    glm::vec2 min{std::numeric_limits<float>::max()};
+    glm::vec2 max{std::numeric_limits<float>::lowest()};
+    void Add(glm::vec2 p) {
+        min = glm::min(min, p);
+        max = glm::max(max, p);
+    }
+    bool Inside(const Box& o) const {
+        return min.x >= o.min.x && min.y >= o.min.y && max.x <= o.max.x && max.y <= o.max.y;
+    }
+    bool Overlaps(const Box& o) const {
+        return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const Box& b) {
+    return out << "[" << b.min.x << ", " << b.min.y << " .. " << b.max.x << ", " << b.max.y
+               << "]";
+}
+
+const Box kScreen{{0.0f, 0.0f}, {1080.0f, 1920.0f}};
+
+class DeskViewTest : public GameTest {
+protected:
+    // Plays the level at this number up to the desk and lets the camera settle there.
+    void AtTheDesk(int levelNumber, bool firstPlay = false) {
+        prefs.SetInt("savedLevelNum", levelNumber);
+        prefs.SetInt("isFirst", firstPlay ? 1 : 0);
+        Start();
+        StartLevel();
+        Seconds(1.0);
+        ASSERT_NE(VisitorAtDesk(), nullptr);
+        gw::Camera* camera = gw::FindMainCamera(S());
+        ASSERT_NE(camera, nullptr);
+        view_ = gw::MakeCameraView(*camera, gw::kReferenceCanvas.x / gw::kReferenceCanvas.y);
+    }
+
+    glm::vec2 OnScreen(glm::vec3 world) const {
+        const glm::vec4 clip = view_.ViewProjection() * glm::vec4(world, 1.0f);
+        const glm::vec2 ndc = glm::vec2(clip) / std::max(clip.w, 1e-4f);
+        return (ndc * 0.5f + 0.5f) * gw::kReferenceCanvas;
+    }
+
+    // A widget of a world canvas, by name.
+    Box Widget(const std::string& name) {
+        gw::SceneObject* o = Find(name);
+        Box box;
+        if (!o || !o->ActiveInHierarchy()) return box;
+        const gw::Rect r = o->Get<gw::RectTransform>()->LocalRect();
+        for (glm::vec2 corner : {r.min, r.max, glm::vec2(r.min.x, r.max.y), glm::vec2(r.max.x, r.min.y)})
+            box.Add(OnScreen(glm::vec3(o->WorldMatrix() * glm::vec4(corner, 0.0f, 1.0f))));
+        return box;
+    }
+
+    // A visitor's body above this height over its feet (in metres of a visitor of height 1).
+    Box Body(PlayerController& visitor, float above = 0.0f) {
+        std::vector<gw::MeshRenderer*> parts;
+        visitor.Object().GetAllInChildren(parts);
+        glm::vec3 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+        for (gw::MeshRenderer* part : parts) {
+            if (!part->mesh || part->mesh->vertices.empty()) continue;
+            const gw::Bounds b = gw::MeshBounds(*part->mesh);
+            for (int i = 0; i < 8; ++i) {
+                const glm::vec3 corner(i & 1 ? b.max.x : b.min.x, i & 2 ? b.max.y : b.min.y,
+                                       i & 4 ? b.max.z : b.min.z);
+                const glm::vec3 w(part->Object().WorldMatrix() * glm::vec4(corner, 1.0f));
+                lo = glm::min(lo, w);
+                hi = glm::max(hi, w);
+            }
+        }
+        const glm::vec3 feet = visitor.Object().Position();
+        lo.y = std::max(lo.y, feet.y + above * visitor.Object().LocalScale().y);
+        Box box;
+        for (int i = 0; i < 8; ++i)
+            box.Add(OnScreen({i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z}));
+        return box;
+    }
+
+    // What the play screen draws over the scene: every shown picture and label.
+    std::vector<std::pair<std::string, Box>> Hud() {
+        std::vector<std::pair<std::string, Box>> hud;
+        S().Ui().ForEachWidget(S(), [&](gw::SceneObject& o, gw::RectTransform& rect,
+                                        const gw::WidgetPass& pass) {
+            if (pass.lingering || pass.alpha <= 0.0f) return;
+            const auto* image = o.Get<gw::Image>();
+            const auto* text = o.Get<gw::Text>();
+            const bool draws = (image && image->Enabled() && image->color.a > 0.0f) ||
+                               (text && text->Enabled() && !text->text.empty());
+            const gw::Rect r = rect.ScreenRect();
+            const bool fill = r.Size().x >= 1080.0f && r.Size().y >= 1920.0f;  // veils
+            if (draws && !fill) hud.push_back({o.Name(), Box{r.min, r.max}});
+        });
+        return hud;
+    }
+
+    // The first HUD element over the box, or "".
+    std::string Covering(const Box& box) {
+        for (const auto& [name, b] : Hud())
+            if (b.Overlaps(box)) return name;
+        return "";
+    }
+
+    PlayerController* Visitor(int queueIndex) {
+        std::vector<PlayerController*> visitors;
+        LevelScene()->GetAllInChildren(visitors);
+        for (PlayerController* v : visitors)
+            if (v->playerIndex == queueIndex) return v;
+        return nullptr;
+    }
+
+    gw::CameraView view_;
+};
+
+// In sight: on the screen and clear of every button and label of the play screen.
+#define EXPECT_IN_SIGHT(box, what)                                                   \
+    do {                                                                             \
+        const Box b_ = (box);                                                        \
+        EXPECT_TRUE(b_.Inside(kScreen)) << what << " runs off the screen: " << b_;   \
+        const std::string over_ = Covering(b_);                                      \
+        EXPECT_EQ(over_, "") << what << " " << b_ << " is under " << over_;          \
+    } while (0)
+
+class EveryInspectionLevel : public DeskViewTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EveryInspectionLevel, TheRuleTheCardAndTheVisitorAreInSightAtTheDesk) {
+    AtTheDesk(GetParam());
+    const bool allowed = Shown("checkImgOK");
+    EXPECT_IN_SIGHT(Widget(allowed ? "checkImgOK" : "checkImgNo"), "the rule's sign");
+    EXPECT_IN_SIGHT(Widget("conditionImg"), "the rule's icon");
+    EXPECT_IN_SIGHT(Widget("levelCondiText"), "the rule sentence");
+    EXPECT_IN_SIGHT(Widget("IdCard"), "the ID card");
+    EXPECT_IN_SIGHT(Widget("avatar"), "the card's small photo");
+    EXPECT_IN_SIGHT(Widget("photo"), "the card's photo");
+    EXPECT_IN_SIGHT(Widget("name"), "the card's name");
+    PlayerController* atDesk = VisitorAtDesk();
+    EXPECT_IN_SIGHT(Body(*atDesk, 0.78f), "the visitor from head to waist");
+}
+
+TEST_P(EveryInspectionLevel, TheVisitorAtTheDeskStandsClearOfTheNextOne) {
+    AtTheDesk(GetParam());
+    // Each visitor in turn, once the queue has stepped up.
+    for (int turn = 0; turn < 7; ++turn) {
+        SCOPED_TRACE("visitor " + std::to_string(turn));
+        ASSERT_TRUE(WaitForDesk());
+        PlayerController* atDesk = VisitorAtDesk();
+        PlayerController* next = Visitor(turn + 1);
+        ASSERT_NE(atDesk, nullptr);
+        ASSERT_NE(next, nullptr);
+        EXPECT_EQ(atDesk->playerIndex, turn);
+        const Box desk = Body(*atDesk), behind = Body(*next);
+        EXPECT_FALSE(desk.Overlaps(behind)) << desk << " and the next one " << behind;
+        Verdict(true);
+    }
+}
+
+// The first play's hint: its sentence, IN and OUT stay clear of the card, the rule board
+// and the lamps, and the swiping hand never passes over the sentence.
+TEST_F(DeskViewTest, TheFirstPlaysHintLeavesTheDeskInSight) {
+    AtTheDesk(1, true);
+    ASSERT_TRUE(Shown("tips"));
+    const Box board = Widget("levelCondiText"), card = Widget("IdCard");
+    std::vector<Box> lamps;
+    for (const char* lamp : {"GreenLight", "RedLight"}) {
+        gw::SceneObject* o = Find(lamp);
+        ASSERT_NE(o, nullptr);
+        Box b;
+        for (float dx : {-0.09f, 0.09f})
+            for (float dy : {-0.09f, 0.09f}) b.Add(OnScreen(o->Position() + glm::vec3(dx, dy, 0.0f)));
+        EXPECT_TRUE(b.Inside(kScreen)) << lamp << " " << b;
+        lamps.push_back(b);
+    }
+    const auto onCanvas = [&](const std::string& name) {
+        const gw::Rect r = Find(name)->Get<gw::RectTransform>()->ScreenRect();
+        return Box{r.min, r.max};
+    };
+    const Box sentence = onCanvas("Back");
+    for (const char* part : {"Back", "In", "Out"}) {
+        const Box b = onCanvas(part);
+        EXPECT_TRUE(b.Inside(kScreen)) << part << " " << b;
+        EXPECT_FALSE(b.Overlaps(board)) << part << " over the rule board";
+        EXPECT_FALSE(b.Overlaps(card)) << part << " over the ID card";
+        for (const Box& lamp : lamps) EXPECT_FALSE(b.Overlaps(lamp)) << part << " over a lamp";
+    }
+    for (int frame = 0; frame < 150; frame += 10) {
+        EXPECT_FALSE(onCanvas("Hand").Overlaps(sentence)) << "the hand over the sentence";
+        Frames(10);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DeskView, EveryInspectionLevel,
+                         ::testing::ValuesIn(InspectionLevelNumbers()),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Level" + std::to_string(info.param);
+                         });
+
+}  // namespace
+}  // namespace flow
