@@ -17,7 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
-#include "game/content/levels/LevelScenes.h"
+#include "game/core/LevelTable.h"
 #include "tests/support/GameFixture.h"
 
 namespace flow {
@@ -211,6 +211,13 @@ TEST_F(DeskViewTest, TheFirstPlaysHintLeavesTheDeskInSight) {
         EXPECT_FALSE(onCanvas("Hand").Overlaps(sentence)) << "the hand over the sentence";
         Frames(10);
     }
+}
+
+std::vector<int> InspectionLevelNumbers() {
+    std::vector<int> numbers;
+    for (const LevelRecord& level : LevelTable::Game().Levels())
+        if (!level.IsChoice()) numbers.push_back(level.number);
+    return numbers;
 }
 
 INSTANTIATE_TEST_SUITE_P(DeskView, EveryInspectionLevel,
