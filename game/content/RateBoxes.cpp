@@ -137,6 +137,7 @@ void BuildBox(gw::SceneObject& root, RateManager::BoxStyle style) {
     auto* animator = root.Add<gw::Animator>();
     animator->controller = BoxAnimations();
     box->showAnimator = animator;
+    uikit::FadeIn(&root);  // the veil fades in while the box's own show brings the panel
 
     gw::Image* panel = uikit::MakePanel(&root, "Panel", l.panel, l.panelColor, 48.0f);
     gw::SceneObject* p = &panel->Object();

@@ -296,6 +296,14 @@ gw::PopMotion* PopIn(gw::SceneObject* shown, gw::SceneObject* grows) {
     return shown->Add<gw::PopMotion>(gw::PopStyle{}, grows);
 }
 
+gw::PopMotion* FadeIn(gw::SceneObject* shown) {
+    if (auto* motion = shown->Get<gw::PopMotion>()) return motion;
+    gw::PopStyle style;
+    style.fromScale = 1.0f;
+    style.duration = 0.25f;
+    return shown->Add<gw::PopMotion>(style);
+}
+
 gw::PopMotion* PopInAfter(gw::SceneObject* item, float delay, gw::SceneObject* effect) {
     gw::PopStyle style;
     style.delay = delay;

@@ -118,6 +118,8 @@ float LabelWidth(const std::string& text, float fontSize);
 // is shown and fades out when hidden; with `grows`, the whole of `shown` fades while
 // only `grows` (its panel, not its veil) pops. The shown state never waits for it.
 gw::PopMotion* PopIn(gw::SceneObject* shown, gw::SceneObject* grows = nullptr);
+// Only the fade of PopIn, for what has a motion of its own (the rating box's panel).
+gw::PopMotion* FadeIn(gw::SceneObject* shown);
 // Items that pop one after another once their panel is shown (stars, answers).
 gw::PopMotion* PopInAfter(gw::SceneObject* item, float delay, gw::SceneObject* effect = nullptr);
 
