@@ -75,6 +75,23 @@ void BM_SetString100(benchmark::State& state) {
 }
 BENCHMARK(BM_SetString100)->Iterations(20000);
 
+// The first set after the game opens its store (the log was just cut to nothing).
+void BM_FirstSetAfterOpen(benchmark::State& state) {
+    BenchDir dir;
+    {
+        auto store = gw::SqlitePrefStore::Open(dir.Store()).store;
+        for (int i = 0; i < 64; ++i) store->SetInt(Keys()[i], i);
+    }
+    for (auto _ : state) {
+        auto store = gw::SqlitePrefStore::Open(dir.Store()).store;
+        auto start = std::chrono::steady_clock::now();
+        store->SetInt(Keys()[0], 1);
+        auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+}
+BENCHMARK(BM_FirstSetAfterOpen)->UseManualTime()->Iterations(200);
+
 void BM_GetInt(benchmark::State& state) {
     BenchDir dir;
     auto store = gw::SqlitePrefStore::Open(dir.Store()).store;
