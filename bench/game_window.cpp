@@ -22,6 +22,7 @@
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/render/sdl/SdlWindow.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "game/content/GameScene.h"
 #include "game/core/UIManager.h"
 
@@ -124,8 +125,9 @@ struct WindowedGame : QuietGame {
     }
 };
 
-// The menu over the stored level, or (inLevel) that level in play with its queue walking up;
-// plainEdges draws without multisampling, the yardstick for what smooth edges cost.
+// The menu over the stored level (the day's sign-in taken), or (inLevel) that level in play
+// with its queue walking up; plainEdges draws without multisampling, the yardstick for what
+// smooth edges cost.
 void GameFrames(benchmark::State& state, bool inLevel, bool plainEdges = false) {
     if (!bare::HaveDisplay(state)) return;
     const std::pair<int, int> size{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
@@ -135,7 +137,11 @@ void GameFrames(benchmark::State& state, bool inLevel, bool plainEdges = false) 
         return;
     }
     if (plainEdges) game.renderer.SetMultisamples(0);
-    game.Frames(30);
+    game.Frames(2);
+    // A fresh store opens the day's sign-in over the menu: take it, as a player would.
+    if (gw::SceneObject* signIn = game.scene->FindAny("signInBtn"))
+        if (auto* button = signIn->Get<gw::Button>()) button->Click();
+    game.Frames(120);
     if (inLevel) {
         UIManager& ui = *UIManager::instance;
         ui.playBtn->Click();

@@ -12,6 +12,7 @@
 
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/packing.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/platform/Log.h"
@@ -26,6 +27,9 @@
 namespace gw {
 namespace {
 
+// The mesh shader comes in variants (with or without a texture, with or without cutout),
+// chosen by the lines that follow the header. The game is flat-shaded, so the light is
+// worked out per vertex; the fog stays per fragment, as the ground's triangles are large.
 constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -34,62 +38,89 @@ layout(location = 3) in vec4 aColor;
 uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat3 uNormalMatrix;
-out vec3 vNormal;
-out vec2 vUv;
-out vec4 vColor;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+out vec3 vLight;
 out vec3 vWorld;
+out vec4 vColor;
+#ifdef TEXTURED
+uniform vec4 uUvRect;
+out vec2 vUv;
+#endif
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
+    vec3 n = normalize(uNormalMatrix * aNormal);
+    // Wrapped a little round the shadow side: soft, friendly shading with visible facets.
+    float diffuse = max((dot(n, -uLightDir) + 0.35) / 1.35, 0.0);
+    float fromAbove = 0.5 + 0.5 * n.y;
+    vLight = uAmbient * (0.8 + 0.3 * fromAbove) + uLightColor * diffuse;
     vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
-    vUv = aUv;
     vColor = aColor;
+#ifdef TEXTURED
+    vUv = vec2(mix(uUvRect.x, uUvRect.z, aUv.x), mix(uUvRect.w, uUvRect.y, aUv.y));
+#endif
     gl_Position = uViewProj * world;
 }
 )";
 
 constexpr const char* kMeshFragment = R"(
 precision mediump float;
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
+in vec3 vLight;
 in vec3 vWorld;
+in vec4 vColor;
 layout(location = 0) out vec4 fragColor;
 uniform vec4 uColor;
-uniform sampler2D uMainTex;
-uniform int uUseTexture;
-uniform vec4 uUvRect;
-uniform vec3 uLightDir;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
 uniform vec3 uCameraPos;
 uniform vec4 uFogColor;
 uniform vec2 uFogRange;
 uniform int uAlphaMode;
+#ifdef TEXTURED
+in vec2 vUv;
+uniform sampler2D uMainTex;
+#endif
+#ifdef CUTOUT
 uniform float uCutoff;
+#endif
 void main() {
     vec4 albedo = vColor * uColor;
-    if (uUseTexture == 1) {
-        vec2 uv = vec2(mix(uUvRect.x, uUvRect.z, vUv.x), mix(uUvRect.w, uUvRect.y, vUv.y));
-        albedo *= texture(uMainTex, uv);
-    }
-    if (uAlphaMode == 1 && albedo.a < uCutoff) discard;
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
-    // Wrapped a little round the shadow side: soft, friendly shading with visible facets.
-    float diffuse = max((dot(n, -uLightDir) + 0.35) / 1.35, 0.0);
-    float fromAbove = 0.5 + 0.5 * n.y;
-    vec3 light = uAmbient * (0.8 + 0.3 * fromAbove) + uLightColor * diffuse;
-    vec3 rgb = albedo.rgb * light;
+#ifdef TEXTURED
+    albedo *= texture(uMainTex, vUv);
+#endif
+#ifdef CUTOUT
+    if (albedo.a < uCutoff) discard;
+#endif
     float fog = clamp((distance(vWorld, uCameraPos) - uFogRange.x) /
                       max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
-    rgb = mix(rgb, uFogColor.rgb, fog * uFogColor.a);
-    float alpha = albedo.a;
-    if (uAlphaMode <= 1) alpha = 1.0;
+    vec3 rgb = mix(albedo.rgb * vLight, uFogColor.rgb, fog * uFogColor.a);
+    float alpha = uAlphaMode <= 1 ? 1.0 : albedo.a;
     if (uAlphaMode == 3) rgb *= alpha;
     fragColor = vec4(rgb, alpha);
 }
 )";
+
+// The variants' lines, indexed by MeshVariant().
+constexpr const char* kMeshVariants[] = {"", "#define TEXTURED\n", "#define CUTOUT\n",
+                                         "#define TEXTURED\n#define CUTOUT\n"};
+constexpr size_t kMeshVariantCount = 4;
+size_t MeshVariant(bool textured, bool cutout) {
+    return (textured ? 1u : 0u) + (cutout ? 2u : 0u);
+}
+
+// What the GPU keeps of a vertex: 24 bytes (the normal in 10 bits an axis, the uv in
+// half floats, the colour in bytes).
+struct GpuVertex {
+    glm::vec3 position;
+    uint32_t normal;
+    uint32_t uv;
+    uint32_t color;
+};
+static_assert(sizeof(GpuVertex) == 24);
+
+GpuVertex Pack(const Vertex& v) {
+    return {v.position, glm::packSnorm3x10_1x2(glm::vec4(glm::clamp(v.normal, -1.0f, 1.0f), 0.0f)),
+            glm::packHalf2x16(v.uv), glm::packUnorm4x8(v.color)};
+}
 
 constexpr const char* kSkyVertex = R"(
 out float vHeight;
@@ -177,22 +208,27 @@ void main() {
         float face = RoundBox(vShape.xy, vShape.zw, vStyle.y);
         float width = max(fwidth(face), 0.0001);
         color.a *= clamp(0.5 - face / width, 0.0, 1.0);
-        vec4 ring = vOutline;
-        ring.a *= vEffects.z > 0.0 ? clamp(0.5 - (face - vEffects.z) / width, 0.0, 1.0) : 0.0;
-        vec4 shade = vShadow;
-        float soft = max(vEffects.w, 0.0001);
-        shade.a *= 1.0 - smoothstep(-soft, soft, RoundBox(vShape.xy - vEffects.xy, vShape.zw, vStyle.y));
-        color = Over(color, Over(ring, shade));
+        // Inside an opaque face, or on a panel with neither outline nor shadow, there is
+        // nothing under the face to mix: most of a big panel's fragments stop here.
+        if (color.a < 1.0 && (vOutline.a > 0.0 || vShadow.a > 0.0)) {
+            vec4 ring = vOutline;
+            ring.a *= vEffects.z > 0.0 ? clamp(0.5 - (face - vEffects.z) / width, 0.0, 1.0) : 0.0;
+            vec4 shade = vShadow;
+            float soft = max(vEffects.w, 0.0001);
+            shade.a *= 1.0 - smoothstep(-soft, soft,
+                                        RoundBox(vShape.xy - vEffects.xy, vShape.zw, vStyle.y));
+            color = Over(color, Over(ring, shade));
+        }
     }
     if (color.a <= 0.0) discard;
     fragColor = color;
 }
 )";
 
-GLuint CompileShader(GLenum type, const char* body, std::string& error) {
+GLuint CompileShader(GLenum type, const char* body, const char* defines, std::string& error) {
     GLuint shader = glCreateShader(type);
-    const char* sources[] = {kGlslHeader, body};
-    glShaderSource(shader, 2, sources, nullptr);
+    const char* sources[] = {kGlslHeader, defines, body};
+    glShaderSource(shader, 3, sources, nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -206,9 +242,10 @@ GLuint CompileShader(GLenum type, const char* body, std::string& error) {
     return shader;
 }
 
-GLuint LinkProgram(const char* vertex, const char* fragment, std::string& error) {
-    GLuint vs = CompileShader(GL_VERTEX_SHADER, vertex, error);
-    GLuint fs = vs ? CompileShader(GL_FRAGMENT_SHADER, fragment, error) : 0;
+GLuint LinkProgram(const char* vertex, const char* fragment, std::string& error,
+                   const char* defines = "") {
+    GLuint vs = CompileShader(GL_VERTEX_SHADER, vertex, defines, error);
+    GLuint fs = vs ? CompileShader(GL_FRAGMENT_SHADER, fragment, defines, error) : 0;
     if (!vs || !fs) {
         if (vs) glDeleteShader(vs);
         return 0;
@@ -261,8 +298,13 @@ GLenum ToGl(BlendFactor f) {
 
 // Uniform locations of a program, looked up once.
 struct MeshUniforms {
-    GLint model, viewProj, normalMatrix, color, mainTex, useTexture, uvRect, lightDir, lightColor,
-        ambient, cameraPos, fogColor, fogRange, alphaMode, cutoff;
+    GLint model, viewProj, normalMatrix, color, mainTex, uvRect, lightDir, lightColor, ambient,
+        cameraPos, fogColor, fogRange, alphaMode, cutoff;
+};
+
+struct MeshProgram {
+    GLuint id = 0;
+    MeshUniforms u{};
 };
 
 Light* FirstLight(SceneObject& at) {
@@ -450,6 +492,7 @@ struct GpuMesh {
     uint64_t version = 0;
     GLuint vao = 0, vbo = 0, ibo = 0;
     std::vector<std::pair<uint32_t, uint32_t>> submeshes;  // first index, count
+    bool shortIndices = true;
 };
 
 // The frame is drawn into a multisampled framebuffer of the renderer's own and resolved
@@ -526,8 +569,8 @@ private:
 }  // namespace
 
 struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
-    GLuint meshProgram = 0, skyProgram = 0, uiProgram = 0;
-    MeshUniforms mu{};
+    MeshProgram meshPrograms[kMeshVariantCount];
+    GLuint skyProgram = 0, uiProgram = 0;
     GLint skyTop = -1, skyBottom = -1, uiProjection = -1;
     GLuint emptyVao = 0, uiVao = 0, uiVbo = 0, uiIbo = 0;
     size_t uiVboCapacity = 0, uiIboCapacity = 0;
@@ -576,7 +619,7 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
         glDeleteBuffers(2, buffers);
         GLuint arrays[] = {emptyVao, uiVao};
         glDeleteVertexArrays(2, arrays);
-        glDeleteProgram(meshProgram);
+        for (const MeshProgram& p : meshPrograms) glDeleteProgram(p.id);
         glDeleteProgram(skyProgram);
         glDeleteProgram(uiProgram);
     }
@@ -589,23 +632,27 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
     }
 
     bool Init(std::string& error) {
-        meshProgram = LinkProgram(kMeshVertex, kMeshFragment, error);
-        skyProgram = meshProgram ? LinkProgram(kSkyVertex, kSkyFragment, error) : 0;
+        for (size_t v = 0; v < kMeshVariantCount; ++v) {
+            MeshProgram& p = meshPrograms[v];
+            p.id = LinkProgram(kMeshVertex, kMeshFragment, error, kMeshVariants[v]);
+            if (!p.id) return false;
+            const auto at = [&](const char* name) { return glGetUniformLocation(p.id, name); };
+            p.u = {at("uModel"),      at("uViewProj"), at("uNormalMatrix"), at("uColor"),
+                   at("uMainTex"),    at("uUvRect"),   at("uLightDir"),     at("uLightColor"),
+                   at("uAmbient"),    at("uCameraPos"), at("uFogColor"),    at("uFogRange"),
+                   at("uAlphaMode"),  at("uCutoff")};
+            glUseProgram(p.id);
+            glUniform1i(p.u.mainTex, 0);
+        }
+        skyProgram = LinkProgram(kSkyVertex, kSkyFragment, error);
         uiProgram = skyProgram ? LinkProgram(kUiVertex, kUiFragment, error) : 0;
         if (!uiProgram) return false;
-        const auto at = [&](const char* name) { return glGetUniformLocation(meshProgram, name); };
-        mu = {at("uModel"),      at("uViewProj"),   at("uNormalMatrix"), at("uColor"),
-              at("uMainTex"),    at("uUseTexture"), at("uUvRect"),       at("uLightDir"),
-              at("uLightColor"), at("uAmbient"),    at("uCameraPos"),    at("uFogColor"),
-              at("uFogRange"),   at("uAlphaMode"),  at("uCutoff")};
         skyTop = glGetUniformLocation(skyProgram, "uTop");
         skyBottom = glGetUniformLocation(skyProgram, "uBottom");
         uiProjection = glGetUniformLocation(uiProgram, "uProjection");
         glUseProgram(uiProgram);
         glUniform1i(glGetUniformLocation(uiProgram, "uSprite"), 0);
         glUniform1i(glGetUniformLocation(uiProgram, "uGlyphs"), 1);
-        glUseProgram(meshProgram);
-        glUniform1i(mu.mainTex, 0);
         sprites.waiting = this;
 
         glGenVertexArrays(1, &emptyVao);
@@ -662,31 +709,40 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
         g.mesh = &mesh;
         g.version = mesh.version;
         g.submeshes.clear();
+        // 16-bit indices whenever the mesh is small enough, which the game's always are.
+        g.shortIndices = mesh.vertices.size() <= 65536;
         std::vector<uint32_t> indices;
         for (const auto& sub : mesh.submeshes) {
             g.submeshes.emplace_back(static_cast<uint32_t>(indices.size()),
                                      static_cast<uint32_t>(sub.size()));
             for (uint32_t i : sub) indices.push_back(i < mesh.vertices.size() ? i : 0);
         }
+        std::vector<GpuVertex> vertices(mesh.vertices.size());
+        std::transform(mesh.vertices.begin(), mesh.vertices.end(), vertices.begin(), Pack);
         glBindVertexArray(g.vao);
         glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-        glBufferData(GL_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(Vertex)),
-                     mesh.vertices.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GpuVertex)),
+                     vertices.data(), GL_STATIC_DRAW);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
-                     GL_STATIC_DRAW);
-        const GLsizei stride = sizeof(Vertex);
-        const auto attribute = [&](GLuint index, GLint count, size_t offset) {
-            glEnableVertexAttribArray(index);
-            glVertexAttribPointer(index, count, GL_FLOAT, GL_FALSE, stride,
-                                  reinterpret_cast<const void*>(offset));
-        };
-        attribute(0, 3, offsetof(Vertex, position));
-        attribute(1, 3, offsetof(Vertex, normal));
-        attribute(2, 2, offsetof(Vertex, uv));
-        attribute(3, 4, offsetof(Vertex, color));
+        if (g.shortIndices) {
+            std::vector<uint16_t> shorts(indices.begin(), indices.end());
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                         static_cast<GLsizeiptr>(shorts.size() * sizeof(uint16_t)), shorts.data(),
+                         GL_STATIC_DRAW);
+        } else {
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                         static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
+                         indices.data(), GL_STATIC_DRAW);
+        }
+        const GLsizei stride = sizeof(GpuVertex);
+        const auto offset = [](size_t bytes) { return reinterpret_cast<const void*>(bytes); };
+        for (GLuint a = 0; a < 4; ++a) glEnableVertexAttribArray(a);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, offset(offsetof(GpuVertex, position)));
+        glVertexAttribPointer(1, 4, GL_INT_2_10_10_10_REV, GL_TRUE, stride,
+                              offset(offsetof(GpuVertex, normal)));
+        glVertexAttribPointer(2, 2, GL_HALF_FLOAT, GL_FALSE, stride, offset(offsetof(GpuVertex, uv)));
+        glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                              offset(offsetof(GpuVertex, color)));
         glBindVertexArray(0);
         return &g;
     }
@@ -718,15 +774,18 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
     }
 
     void SetLighting(const Lighting& light, const Camera* camera, glm::vec3 cameraPos) {
-        glUniform3fv(mu.lightDir, 1, glm::value_ptr(light.direction));
-        glUniform3fv(mu.lightColor, 1, glm::value_ptr(light.color));
-        glUniform3fv(mu.ambient, 1, glm::value_ptr(light.ambient));
-        glUniform3fv(mu.cameraPos, 1, glm::value_ptr(cameraPos));
-        glm::vec4 fog = camera ? camera->fogColor : glm::vec4(0.0f);
-        glm::vec2 range =
+        const glm::vec4 fog = camera ? camera->fogColor : glm::vec4(0.0f);
+        const glm::vec2 range =
             camera ? glm::vec2(camera->fogStart, camera->fogEnd) : glm::vec2(1e9f, 2e9f);
-        glUniform4fv(mu.fogColor, 1, glm::value_ptr(fog));
-        glUniform2fv(mu.fogRange, 1, glm::value_ptr(range));
+        for (const MeshProgram& p : meshPrograms) {
+            glUseProgram(p.id);
+            glUniform3fv(p.u.lightDir, 1, glm::value_ptr(light.direction));
+            glUniform3fv(p.u.lightColor, 1, glm::value_ptr(light.color));
+            glUniform3fv(p.u.ambient, 1, glm::value_ptr(light.ambient));
+            glUniform3fv(p.u.cameraPos, 1, glm::value_ptr(cameraPos));
+            glUniform4fv(p.u.fogColor, 1, glm::value_ptr(fog));
+            glUniform2fv(p.u.fogRange, 1, glm::value_ptr(range));
+        }
     }
 
     // A gradient at the far plane, behind everything drawn so far.
@@ -743,16 +802,6 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
         glDepthMask(GL_TRUE);
     }
 
-    void BindMainTexture(const Material& m) {
-        uint32_t texture = 0;
-        glm::vec4 uvRect(0, 0, 1, 1);
-        SpriteRef main = m.MainTexture();
-        const bool textured = main && sprites.Resolve(main, texture, uvRect);
-        glUniform1i(mu.useTexture, textured ? 1 : 0);
-        glUniform4fv(mu.uvRect, 1, glm::value_ptr(uvRect));
-        glBindTexture(GL_TEXTURE_2D, textured ? texture : whiteTexture);
-    }
-
     // The render list puts the opaque items first.
     static size_t OpaqueEnd(const std::vector<DrawItem>& items) {
         return static_cast<size_t>(
@@ -761,10 +810,42 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
             items.begin());
     }
 
+    // Everything a sub-mesh's draw sets: two draws that agree on it look the same.
+    struct DrawLook {
+        size_t variant = 0;
+        glm::vec4 color{1.0f};
+        uint32_t texture = 0;  // 0: untextured
+        glm::vec4 uvRect{0, 0, 1, 1};
+        BlendFactor src = BlendFactor::One, dst = BlendFactor::Zero;
+        bool depthWrite = true;
+        AlphaMode alpha = AlphaMode::Opaque;
+        float cutoff = 0.5f;
+        bool operator==(const DrawLook&) const = default;
+    };
+
+    DrawLook LookOf(const DrawItem& item) {
+        const PipelineState& s = item.state;
+        DrawLook look;
+        look.color = item.material->MainColor();
+        if (SpriteRef main = item.material->MainTexture();
+            !main || !sprites.Resolve(main, look.texture, look.uvRect))
+            look.texture = 0;
+        look.variant = MeshVariant(look.texture != 0, s.alpha == AlphaMode::Cutout);
+        look.src = s.src;
+        look.dst = s.dst;
+        look.depthWrite = s.depthWrite;
+        look.alpha = s.alpha;
+        look.cutoff = s.alpha == AlphaMode::Cutout ? s.cutoff : 0.5f;
+        return look;
+    }
+
     void DrawMeshes(const std::vector<DrawItem>& items, size_t begin, size_t end,
                     const glm::mat4& viewProj) {
-        glUseProgram(meshProgram);
-        glUniformMatrix4fv(mu.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+        for (const MeshProgram& p : meshPrograms) {
+            glUseProgram(p.id);
+            glUniformMatrix4fv(p.u.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+        }
+        const MeshProgram* current = nullptr;
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glEnable(GL_CULL_FACE);
@@ -773,10 +854,19 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
         // left-handed view turns that clockwise on screen.
         glFrontFace(GL_CW);
         glActiveTexture(GL_TEXTURE0);
-        for (size_t i = begin; i < end; ++i) {
-            const DrawItem& item = items[i];
+        for (size_t i = begin; i < end;) {
+            const DrawItem& item = items[i++];
             GpuMesh* g = Upload(*item.renderer);
             if (!g || item.submesh >= g->submeshes.size()) continue;
+            const DrawLook look = LookOf(item);
+            auto [first, count] = g->submeshes[item.submesh];
+            // The renderer's next sub-meshes go in the same draw while they follow in the
+            // index buffer and look the same (the visitors' opaque slots share a material).
+            while (i < end && items[i].renderer == item.renderer &&
+                   items[i].submesh < g->submeshes.size() &&
+                   g->submeshes[items[i].submesh].first == first + count &&
+                   LookOf(items[i]) == look)
+                count += g->submeshes[items[i++].submesh].second;
             const PipelineState& s = item.state;
             if (s.Blends()) {
                 glEnable(GL_BLEND);
@@ -785,19 +875,26 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
                 glDisable(GL_BLEND);
             }
             glDepthMask(s.depthWrite ? GL_TRUE : GL_FALSE);
-            const Material& m = *item.material;
-            glm::vec4 color = m.MainColor();
-            glUniform4fv(mu.color, 1, glm::value_ptr(color));
-            glUniformMatrix4fv(mu.model, 1, GL_FALSE, glm::value_ptr(item.model));
+            const MeshProgram& p = meshPrograms[look.variant];
+            if (&p != current) {
+                glUseProgram(p.id);
+                current = &p;
+            }
+            glUniform4fv(p.u.color, 1, glm::value_ptr(look.color));
+            glUniformMatrix4fv(p.u.model, 1, GL_FALSE, glm::value_ptr(item.model));
             glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.model));
-            glUniformMatrix3fv(mu.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-            glUniform1i(mu.alphaMode, static_cast<int>(s.alpha));
-            glUniform1f(mu.cutoff, s.cutoff);
-            BindMainTexture(m);
+            glUniformMatrix3fv(p.u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+            glUniform1i(p.u.alphaMode, static_cast<int>(s.alpha));
+            if (s.alpha == AlphaMode::Cutout) glUniform1f(p.u.cutoff, s.cutoff);
+            if (look.texture) {
+                glUniform4fv(p.u.uvRect, 1, glm::value_ptr(look.uvRect));
+                glBindTexture(GL_TEXTURE_2D, look.texture);
+            }
             glBindVertexArray(g->vao);
-            const auto [first, count] = g->submeshes[item.submesh];
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                           reinterpret_cast<const void*>(first * sizeof(uint32_t)));
+            const size_t indexBytes = g->shortIndices ? sizeof(uint16_t) : sizeof(uint32_t);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count),
+                           g->shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(first * indexBytes));
             ++stats.meshDraws;
         }
         glDepthMask(GL_TRUE);
@@ -810,8 +907,6 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
     // Fully clear texels (the blank parts of a face picture) leave no depth behind.
     void DrawFadedDepth(const std::vector<DrawItem>& items, size_t begin, size_t end,
                         const glm::mat4& viewProj) {
-        glUseProgram(meshProgram);
-        glUniformMatrix4fv(mu.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
@@ -826,16 +921,24 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
             if (item.state.alpha != AlphaMode::Blend || item.state.depthWrite) continue;
             GpuMesh* g = Upload(*item.renderer);
             if (!g || item.submesh >= g->submeshes.size()) continue;
-            const glm::vec4 color = item.material->MainColor();
-            glUniform4fv(mu.color, 1, glm::value_ptr(color));
-            glUniformMatrix4fv(mu.model, 1, GL_FALSE, glm::value_ptr(item.model));
-            glUniform1i(mu.alphaMode, static_cast<int>(AlphaMode::Cutout));
-            glUniform1f(mu.cutoff, color.a * 0.5f);
-            BindMainTexture(*item.material);
+            DrawLook look = LookOf(item);
+            const MeshProgram& p = meshPrograms[MeshVariant(look.texture != 0, true)];
+            glUseProgram(p.id);
+            glUniformMatrix4fv(p.u.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+            glUniform4fv(p.u.color, 1, glm::value_ptr(look.color));
+            glUniformMatrix4fv(p.u.model, 1, GL_FALSE, glm::value_ptr(item.model));
+            glUniform1i(p.u.alphaMode, static_cast<int>(AlphaMode::Cutout));
+            glUniform1f(p.u.cutoff, look.color.a * 0.5f);
+            if (look.texture) {
+                glUniform4fv(p.u.uvRect, 1, glm::value_ptr(look.uvRect));
+                glBindTexture(GL_TEXTURE_2D, look.texture);
+            }
             glBindVertexArray(g->vao);
             const auto [first, count] = g->submeshes[item.submesh];
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                           reinterpret_cast<const void*>(first * sizeof(uint32_t)));
+            const size_t indexBytes = g->shortIndices ? sizeof(uint16_t) : sizeof(uint32_t);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count),
+                           g->shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(first * indexBytes));
             ++stats.meshDraws;
         }
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -1023,7 +1126,6 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
             const glm::vec4& bg = f.shot.background;
             glClearColor(bg.r, bg.g, bg.b, bg.a);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            glUseProgram(meshProgram);
             SetLighting(f.light, nullptr, f.eye);
             const size_t opaque = OpaqueEnd(f.items);
             DrawMeshes(f.items, 0, opaque, f.viewProjection);
@@ -1098,12 +1200,10 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
         } else {
             const auto& items = list.Items();
             const size_t opaque = OpaqueEnd(items);
-            glUseProgram(meshProgram);
             SetLighting(scene, camera, view.position);
             DrawMeshes(items, 0, opaque, view.ViewProjection());
             // The sky after the opaque meshes fills only what they left empty.
             DrawSky(*camera);
-            glUseProgram(meshProgram);
             DrawFadedDepth(items, opaque, items.size(), view.ViewProjection());
             DrawMeshes(items, opaque, items.size(), view.ViewProjection());
             DrawUi(worldUi, view.ViewProjection(), true);
