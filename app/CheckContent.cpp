@@ -94,6 +94,8 @@ std::vector<std::string> CheckLevelContent(const std::string& label, const Templ
         if (byRule != byLook)
             report(who + ": the rule has the visitor " + Verdict(byRule) + ", the look has them " +
                    Verdict(byLook) + " (" + meaning.text + ")");
+        if (const char* lookalike = meaning.lookalike ? meaning.lookalike(view) : nullptr)
+            report(who + ": " + lookalike + " (" + meaning.text + ")");
     }
     return problems;
 }

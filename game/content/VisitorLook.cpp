@@ -254,25 +254,44 @@ void AddHead(MeshBuilder& b, const VisitorLook& look) {
     }
 }
 
+// Hair stays inside the head's outline and breaks it with tufts at the hairline, so it is
+// never taken for a hat; only the bowl cut keeps the old rimmed bowl (a hat look-alike).
 void AddHair(MeshBuilder& b, const VisitorLook& look) {
     if (look.species != Species::Human || look.hair == Hair::None) return;
     const glm::vec4 c = look.hairColor;
     const float top = kHeadY + kHeadSize.y * 0.5f;
-    b.Add(kDetails, shapes::RoundedBox({0.64f, 0.14f, 0.56f}, 0.07f,
-                                       Style(c, Pose({0, top - 0.03f, -0.01f}))));
-    b.Add(kDetails, shapes::RoundedBox({0.64f, 0.34f, 0.14f}, 0.06f,
-                                       Style(c, Pose({0, kHeadY + 0.08f, -0.23f}))));
+    if (look.hair == Hair::Bowl) {
+        b.Add(kDetails, shapes::RoundedBox({0.64f, 0.14f, 0.56f}, 0.07f,
+                                           Style(c, Pose({0, top - 0.03f, -0.01f}))));
+        b.Add(kDetails, shapes::RoundedBox({0.64f, 0.34f, 0.14f}, 0.06f,
+                                           Style(c, Pose({0, kHeadY + 0.08f, -0.23f}))));
+        return;
+    }
+    // A crown that hugs the head, the back of the head, and tufts along the hairline.
+    b.Add(kDetails, shapes::RoundedBox({0.56f, 0.12f, 0.48f}, 0.06f,
+                                       Smooth(c, Pose({0, top - 0.02f, -0.02f}))));
+    b.Add(kDetails, shapes::RoundedBox({0.58f, 0.3f, 0.12f}, 0.06f,
+                                       Smooth(c, Pose({0, kHeadY + 0.1f, -0.22f}))));
+    const float tufts[][3] = {{-0.2f, 0.06f, 0.0f}, {-0.07f, 0.075f, 0.02f},
+                              {0.07f, 0.065f, -0.01f}, {0.2f, 0.055f, 0.01f}};
+    for (const auto& t : tufts)
+        b.Add(kDetails, shapes::Sphere(t[1], Smooth(c, Pose({t[0], top - 0.05f + t[2], 0.19f},
+                                                            {}, {1.0f, 0.8f, 0.8f}))));
+    for (float s : {-1.0f, 1.0f})
+        b.Add(kDetails, shapes::RoundedBox({0.04f, 0.16f, 0.1f}, 0.02f,
+                                           Style(c, Pose({s * 0.29f, kHeadY + 0.07f, 0.06f}))));
     switch (look.hair) {
         case Hair::Long:
-            b.Add(kDetails, shapes::RoundedBox({0.66f, 0.5f, 0.18f}, 0.08f,
-                                               Style(c, Pose({0, kHeadY - 0.14f, -0.2f}))));
+            b.Add(kDetails, shapes::RoundedBox({0.62f, 0.5f, 0.18f}, 0.08f,
+                                               Smooth(c, Pose({0, kHeadY - 0.14f, -0.2f}))));
             for (float s : {-1.0f, 1.0f})
                 b.Add(kDetails,
                       shapes::RoundedBox({0.1f, 0.44f, 0.3f}, 0.05f,
-                                         Style(c, Pose({s * 0.32f, kHeadY - 0.05f, -0.06f}))));
+                                         Smooth(c, Pose({s * 0.31f, kHeadY - 0.05f, -0.06f}))));
             break;
         case Hair::Bun:
-            b.Add(kDetails, shapes::Sphere(0.13f, Smooth(c, Pose({0, top + 0.1f, -0.08f}))));
+            // At the back of the head, low: never a bobble on top.
+            b.Add(kDetails, shapes::Sphere(0.12f, Smooth(c, Pose({0, kHeadY + 0.12f, -0.33f}))));
             break;
         case Hair::Mohawk:
             b.Add(kDetails, shapes::RoundedBox({0.08f, 0.2f, 0.5f}, 0.03f,

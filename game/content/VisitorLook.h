@@ -17,7 +17,10 @@ enum class Species { Human, Dog, Cat, Bear, Rabbit, Pig, Alien, Frog };
 
 enum class Outfit { Casual, Formal, Police, Suit, Dress, Sporty };
 enum class Headwear { None, Cap, TopHat, Beanie, Cowboy, PoliceCap, Beret };
-enum class Hair { None, Short, Long, Bun, Mohawk };
+// Hair hugs the head and breaks its outline with tufts, so it never reads as a hat; a bowl
+// cut (a round bowl of hair with a rim) does, and the content check keeps it off the
+// levels about hats.
+enum class Hair { None, Short, Long, Bun, Mohawk, Bowl };
 
 namespace palette {
 inline constexpr glm::vec4 SkinPale{1.00f, 0.86f, 0.74f, 1.0f};

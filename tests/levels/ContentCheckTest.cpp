@@ -14,6 +14,7 @@
 #include "game/levels/Lv1.h"
 #include "game/levels/Lv11.h"
 #include "game/levels/Lv3.h"
+#include "game/levels/Lv6.h"
 #include "tests/levels/LevelFixture.h"
 
 namespace levels {
@@ -78,6 +79,43 @@ TEST_F(ContentCheckTest, AWrongLookIsReportedWithTheVisitorAndTheRule) {
     EXPECT_TRUE(Mentions(lines, "admitted exactly when wearing a bow tie"));
     EXPECT_TRUE(
         gw::CheckLevelContent("Lv1", Fixture<Lv1>(BowTies({1, 5})), *MeaningOfRule(1)).empty());
+}
+
+// On a rule about a trait, a look-alike of the trait is reported even where the verdict
+// agrees: hair that reads as a hat on a hat rule, a prop over the face on a mask rule.
+TEST_F(ContentCheckTest, ALookalikeOfTheRulesTraitIsReported) {
+    struct Case {
+        const char* label;
+        int levelClass;
+        std::function<gw::Template(std::vector<VisitorLook>)> fixture;
+        std::vector<int> withTrait;
+        void (*lookalike)(VisitorLook&);
+        const char* said;
+    } cases[] = {
+        {"Lv6", 6, [](auto looks) { return Fixture<Lv6>(looks); }, {1, 3, 7},
+         [](VisitorLook& l) { l.hair = Hair::Bowl; }, "hair that looks like a hat"},
+        {"Lv3", 3, [](auto looks) { return Fixture<Lv3>(looks); }, {0, 2, 5, 7},
+         [](VisitorLook& l) { l.blindfold = true; }, "looks like a mask"},
+        {"Lv3", 3, [](auto looks) { return Fixture<Lv3>(looks); }, {0, 2, 5, 7},
+         [](VisitorLook& l) { l.eyePatch = true; }, "looks like a mask"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.label) + " " + c.said);
+        std::vector<VisitorLook> looks(8);
+        for (int i : c.withTrait) {
+            looks[static_cast<size_t>(i)].headwear = Headwear::Cap;
+            looks[static_cast<size_t>(i)].mask = true;
+        }
+        const RuleMeaning meaning = *MeaningOfRule(c.levelClass);
+        EXPECT_TRUE(gw::CheckLevelContent(c.label, c.fixture(looks), meaning).empty());
+        c.lookalike(looks[4]);  // visitor 4 has not the trait
+        auto lines = gw::CheckLevelContent(c.label, c.fixture(looks), meaning);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_TRUE(Mentions(lines, "visitor 4"));
+        EXPECT_TRUE(Mentions(lines, c.said));
+        c.lookalike(looks[static_cast<size_t>(c.withTrait[0])]);  // one with the trait may, too
+        EXPECT_EQ(gw::CheckLevelContent(c.label, c.fixture(looks), meaning).size(), 1u);
+    }
 }
 
 TEST_F(ContentCheckTest, ToolLevelsAreCheckedAtTheStartBeforeAnyTool) {

@@ -122,7 +122,8 @@ const Names<Hair> kHairNames{{"none", Hair::None},
                              {"short", Hair::Short},
                              {"long", Hair::Long},
                              {"bun", Hair::Bun},
-                             {"mohawk", Hair::Mohawk}};
+                             {"mohawk", Hair::Mohawk},
+                             {"bowl", Hair::Bowl}};
 const Names<bool VisitorLook::*> kMarks{
     {"bow tie", &VisitorLook::bowTie},      {"glasses", &VisitorLook::glasses},
     {"mustache", &VisitorLook::mustache},   {"eye patch", &VisitorLook::eyePatch},

@@ -81,6 +81,15 @@ bool IsAdult(const VisitorView& v) {
     return age && *age >= 18.0;
 }
 
+const char* HatLookalike(const VisitorView& v) {
+    return !WearsAHat(v.look) && HairLooksLikeHeadwear(v.look.hair) ? "hair that looks like a hat"
+                                                                    : nullptr;
+}
+const char* MaskLookalike(const VisitorView& v) {
+    return !v.look.mask && PropLooksLikeAMask(v.look) ? "a prop over the face that looks like a mask"
+                                                      : nullptr;
+}
+
 // The rule meanings by name, as a level's record names them: "wearing a bow tie" reads
 // "admitted exactly when wearing a bow tie".
 using Admitted = bool (*)(const VisitorView&);
@@ -131,6 +140,24 @@ bool IsAnimal(Species species) {
     return false;
 }
 
+bool HairLooksLikeHeadwear(Hair hair) {
+    switch (hair) {
+        case Hair::Bowl:  // a brimmed bowl of hair round the head
+            return true;
+        case Hair::None:
+        case Hair::Short:
+        case Hair::Long:
+        case Hair::Bun:
+        case Hair::Mohawk:
+            return false;
+    }
+    return false;
+}
+
+bool PropLooksLikeAMask(const VisitorLook& look) {
+    return look.blindfold || look.eyePatch;
+}
+
 bool WearsAHat(const VisitorLook& look) {
     return look.headwear != Headwear::None;
 }
@@ -143,10 +170,23 @@ std::optional<double> ReadingValue(const std::string& reading) {
     return value;
 }
 
+// The meanings whose trait has look-alikes in the look vocabulary.
+using Lookalike = const char* (*)(const VisitorView&);
+const std::map<std::string, Lookalike>& Lookalikes() {
+    static const std::map<std::string, Lookalike> lookalikes{
+        {"wearing no hat", HatLookalike},
+        {"wearing a hat", HatLookalike},
+        {"already masked", MaskLookalike},
+    };
+    return lookalikes;
+}
+
 std::optional<RuleMeaning> MeaningNamed(const std::string& name) {
     auto found = Meanings().find(name);
     if (found == Meanings().end()) return std::nullopt;
-    return RuleMeaning{"admitted exactly when " + name, found->second};
+    auto lookalike = Lookalikes().find(name);
+    return RuleMeaning{"admitted exactly when " + name, found->second,
+                       lookalike == Lookalikes().end() ? nullptr : lookalike->second};
 }
 
 std::optional<RuleMeaning> MeaningOfRule(int levelClass) {

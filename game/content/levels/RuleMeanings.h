@@ -18,6 +18,9 @@ struct VisitorView {
 struct RuleMeaning {
     std::string text;  // "admitted exactly when wearing a bow tie"
     bool (*admitted)(const VisitorView& visitor) = nullptr;
+    // On a rule about a trait, what of a visitor's look could be taken for that trait
+    // without being it ("hair that looks like a hat"); null when nothing could.
+    const char* (*lookalike)(const VisitorView& visitor) = nullptr;
 };
 
 // The meaning a level's record names ("wearing a bow tie"); none for a name not known.
@@ -25,6 +28,11 @@ struct RuleMeaning {
 std::optional<RuleMeaning> MeaningNamed(const std::string& name);
 // The meaning of LvN's rule in the game's level table; none where the table has no LvN.
 std::optional<RuleMeaning> MeaningOfRule(int levelClass);
+
+// The look vocabulary's look-alikes, at phone size: which hair shapes may read as
+// headwear, and which props over the face may read as a mask.
+bool HairLooksLikeHeadwear(Hair hair);
+bool PropLooksLikeAMask(const VisitorLook& look);
 
 // Trait questions the rules ask.
 bool IsAnimal(Species species);
