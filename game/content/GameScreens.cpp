@@ -303,22 +303,23 @@ void BuildPlayScreen(Object* canvas, UIManager& ui) {
     BuildTips(play, ui);
 }
 
-// An offer over the visitor at the desk: above the ID card and clear of the desk's
-// buttons, so that the player still sees whom it is about.
+// An offer over the rule board, above the visitor at the desk, between the restart and
+// home buttons and the coins, clear of the ID card and the desk's buttons, so that the
+// player still sees whom it is about.
 Object* OfferPanel(Object* canvas, const std::string& name, const std::string& title,
                    const std::string& takeName, const std::string& takeLabel,
                    const std::string& coinName, gw::Ref<gw::Button>& take,
                    gw::Ref<gw::Button>& decline, UIManager::Object& coin) {
-    gw::Image* panel = uikit::MakePanel(canvas, name, Place{{0, -200}, {840, 560}}, color::kCream);
+    gw::Image* panel = uikit::MakePanel(canvas, name, Place{{0, 440}, {700, 500}}, color::kCream);
     Object* p = &panel->Object();
-    uikit::MakeText(p, "Title", title, Place{{0, 205}, {780, 90}}, 60.0f);
-    Object* coinSpot = uikit::MakeNode(p, coinName, Place{{0, 100}, {110, 110}});
+    uikit::MakeText(p, "Title", title, Place{{0, 180}, {660, 80}}, 52.0f);
+    Object* coinSpot = uikit::MakeNode(p, coinName, Place{{0, 85}, {110, 110}});
     uikit::MakeCoin(coinSpot, "Coin", Place{{0, 0}, {110, 110}});
     coin = coinSpot;
-    gw::Text* reward = uikit::MakeText(p, "Reward", "+500", Place{{0, 100}, {260, 110}}, 80.0f,
+    gw::Text* reward = uikit::MakeText(p, "Reward", "+500", Place{{0, 85}, {260, 110}}, 80.0f,
                                        color::kOrange);
     uikit::CenterRow({coinSpot, &reward->Object()}, 20.0f);
-    gw::Button* button = uikit::MakeButton(p, takeName, "", Place{{0, -30}, {560, 140}},
+    gw::Button* button = uikit::MakeButton(p, takeName, "", Place{{0, -40}, {540, 130}},
                                            color::kOrange, 60.0f);
     gw::Image* video = uikit::MakeImage(&button->Object(), "Video", Place{{0, 0}, {96, 96}},
                                         color::kWhite, uikit::VideoSprite());
@@ -327,7 +328,7 @@ Object* OfferPanel(Object* canvas, const std::string& name, const std::string& t
     take = button;
     gw::Button* no =
         uikit::MakeButton(p, name == "dancePanel" ? "danceNoThanksBtn" : "bribeNoThanksBtn",
-                          "No thanks", Place{{0, -195}, {320, 84}}, color::kGrey, 42.0f);
+                          "No thanks", Place{{0, -180}, {320, 80}}, color::kGrey, 42.0f);
     decline = no;
     uikit::PopIn(p);
     uikit::Hidden(p);
@@ -339,12 +340,13 @@ void BuildOffers(Object* canvas, UIManager& ui, DanceBribeOffer& offers) {
                                "danceCoin", ui.danceBtn, offers.danceNoThanksBtn, ui.danceCoin);
     ui.bribePanel = OfferPanel(canvas, "bribePanel", "A bribe is offered!", "bribeBtn", "Take it",
                                "bribeCoin", ui.bribeBtn, offers.bribeNoThanksBtn, ui.bribeCoin);
-    gw::Text* countdown = uikit::MakeText(canvas, "timerText", "10", Place{{0, 560}, {400, 300}},
-                                          240.0f, color::kGold);
+    // Beside the dancer, clear of the rule board and of the dancer's arms.
+    gw::Text* countdown = uikit::MakeText(canvas, "timerText", "10", Place{{320, 60}, {320, 240}},
+                                          200.0f, color::kGold);
     countdown->outlineWidth = 10.0f;
     // What the number counts, above it and pulsing with it.
     gw::Text* caption = uikit::MakeText(&countdown->Object(), "Caption", "Dancing…",
-                                        Place{{0, 170}, {520, 90}}, 72.0f, color::kWhite);
+                                        Place{{0, 150}, {400, 90}}, 64.0f, color::kWhite);
     caption->outlineWidth = 6.0f;
     caption->outlineColor = color::kInk;
     countdown->Object().Add<SecondTimer>();
