@@ -11,18 +11,10 @@
 
 namespace gw {
 
-// A signed duration in whole seconds. The parts (days, hours, minutes, seconds) are those
-// of the duration split up, all with the duration's sign: -90 s is 0 days, -1 min, -30 s.
+// A signed duration in whole seconds.
 struct TimeSpan {
     int64_t totalSeconds = 0;
 
-    int64_t Days() const { return totalSeconds / 86400; }
-    int Hours() const { return static_cast<int>(totalSeconds / 3600 % 24); }
-    int Minutes() const { return static_cast<int>(totalSeconds / 60 % 60); }
-    int Seconds() const { return static_cast<int>(totalSeconds % 60); }
-    double TotalDays() const { return totalSeconds / 86400.0; }
-    double TotalHours() const { return totalSeconds / 3600.0; }
-    double TotalMinutes() const { return totalSeconds / 60.0; }
     auto operator<=>(const TimeSpan&) const = default;
 };
 

@@ -79,23 +79,6 @@ gw::SpriteRef Painted(const std::string& name,
 
 }  // namespace
 
-gw::SpriteRef BowTie() {
-    static const gw::SpriteRef sprite = Painted("bow tie", [](std::vector<Layer>& l) {
-        Shape wing = [](glm::vec2 p) {
-            return Polygon(p,
-                           {{-0.8f, 0.45f}, {-0.8f, -0.45f}, {-0.12f, -0.08f}, {-0.12f, 0.08f}}) -
-                   0.06f;
-        };
-        Outlined(l, Mirrored(wing), kRed);
-        Outlined(l,
-                 [](glm::vec2 p) {
-                     return Box(p, {0, 0}, {0.19f, 0.22f}, 0.07f);
-                 },
-                 {0.7f, 0.12f, 0.14f, 1.0f});
-    });
-    return sprite;
-}
-
 gw::SpriteRef Tentacles() {
     static const gw::SpriteRef sprite = Painted("tentacles", [](std::vector<Layer>& l) {
         // Three wavy arms under a round head, thinner towards the curled tips.

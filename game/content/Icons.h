@@ -8,7 +8,6 @@
 namespace icons {
 
 // Rule icons.
-gw::SpriteRef BowTie();
 gw::SpriteRef Tentacles();
 gw::SpriteRef Mask();
 gw::SpriteRef Glasses();

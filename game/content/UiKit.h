@@ -42,12 +42,6 @@ inline Place At(glm::vec2 pos, glm::vec2 size) {
 inline Place AtTop(glm::vec2 pos, glm::vec2 size) {
     return Place{pos, size, {0.5f, 1.0f}, {0.5f, 1.0f}};
 }
-inline Place AtBottom(glm::vec2 pos, glm::vec2 size) {
-    return Place{pos, size, {0.5f, 0.0f}, {0.5f, 0.0f}};
-}
-inline Place AtTopLeft(glm::vec2 pos, glm::vec2 size) {
-    return Place{pos, size, {0.0f, 1.0f}, {0.0f, 1.0f}};
-}
 inline Place AtTopRight(glm::vec2 pos, glm::vec2 size) {
     return Place{pos, size, {1.0f, 1.0f}, {1.0f, 1.0f}};
 }

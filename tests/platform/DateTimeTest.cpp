@@ -51,21 +51,6 @@ TEST(DateTime, StepsOverMonthAndYearEnds) {
     }
 }
 
-TEST(DateTime, DifferencesSplitIntoDaysHoursMinutesAndSeconds) {
-    const DateTime last = *DateTime::Parse("2026-02-27 22:10:05");
-    const DateTime now = *DateTime::Parse("2026-03-01 23:15:30");
-    const TimeSpan away = now - last;
-    EXPECT_EQ(away.Days(), 2);
-    EXPECT_EQ(away.Hours(), 1);
-    EXPECT_EQ(away.Minutes(), 5);
-    EXPECT_EQ(away.Seconds(), 25);
-    EXPECT_EQ(away.Days() * 1440 + away.Hours() * 60 + away.Minutes(), 2945);
-    const TimeSpan back = last - now;
-    EXPECT_EQ(back.Days(), -2);
-    EXPECT_EQ(back.Minutes(), -5);
-    EXPECT_DOUBLE_EQ(TimeSpan{90}.TotalMinutes(), 1.5);
-}
-
 TEST(Clock, ManualClockMovesByTheStepsItIsGiven) {
     ManualClock clock(*DateTime::Parse("2026-12-31 23:59:58"));
     for (int i = 0; i < 60; ++i) clock.Advance(1.0 / 60.0);
