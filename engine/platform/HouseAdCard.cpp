@@ -14,49 +14,36 @@
 namespace gw {
 namespace {
 
-// The game's palette, kept here since the engine knows nothing of the game's kit.
-constexpr glm::vec4 kSky{0.25f, 0.6f, 0.95f, 1.0f};
-constexpr glm::vec4 kCream{1.0f, 0.97f, 0.9f, 1.0f};
-constexpr glm::vec4 kInk{0.16f, 0.18f, 0.24f, 1.0f};
-constexpr glm::vec4 kGreen{0.36f, 0.78f, 0.31f, 1.0f};
-constexpr glm::vec4 kGrey{0.62f, 0.64f, 0.7f, 1.0f};
-
-SpriteRef& Poster() {
-    static SpriteRef poster;
-    return poster;
+BuildHouseAdFace& Face() {
+    static BuildHouseAdFace face;
+    return face;
 }
 
-SceneObject* Widget(SceneObject* parent, const char* name, glm::vec2 size, glm::vec2 position) {
-    SceneObject* o = parent->AddChild(name);
-    o->Add<RectTransform>()->Set(glm::vec2(0.5f), glm::vec2(0.5f), size, position);
-    return o;
-}
-
-Text* Label(SceneObject* parent, const char* name, glm::vec2 size, glm::vec2 position,
-            const std::string& text, float fontSize, glm::vec4 color = kInk) {
-    Text* t = Widget(parent, name, size, position)->Add<Text>();
-    t->text = text;
-    t->fontSize = fontSize;
-    t->color = color;
-    return t;
-}
-
-// A rounded face with the game's dark outline and a drop shadow.
-Image* Face(SceneObject* o, glm::vec4 color, float radius, float shadow) {
-    auto* image = o->Add<Image>();
-    image->type = Image::Type::Sliced;
-    image->color = color;
-    image->cornerRadius = radius;
-    image->outlineWidth = 6.0f;
-    image->outlineColor = kInk;
-    image->shadowOffset = glm::vec2(0.0f, -shadow);
-    return image;
+// A grey card with the countdown and the close button, for a game that gives no face.
+HouseAdFace PlainFace(SceneObject& root) {
+    auto widget = [](SceneObject* parent, const char* name, glm::vec2 size, glm::vec2 position) {
+        SceneObject* o = parent->AddChild(name);
+        o->Add<RectTransform>()->Set(glm::vec2(0.5f), glm::vec2(0.5f), size, position);
+        return o;
+    };
+    HouseAdFace face;
+    face.card = widget(&root, "houseAdCard", {880, 1400}, {0, 0});
+    face.card->Add<Image>()->color = glm::vec4(0.85f, 0.85f, 0.85f, 1.0f);
+    face.countdown = widget(face.card, HouseAdCard::kCountdownName, {580, 90}, {0, -400})->Add<Text>();
+    face.countdown->fontSize = 50.0f;
+    SceneObject* close = widget(face.card, HouseAdCard::kCloseButtonName, {380, 130}, {0, -560});
+    close->Add<Image>()->color = glm::vec4(0.6f, 0.6f, 0.6f, 1.0f);
+    face.close = close->Add<Button>();
+    Text* label = widget(close, "houseAdCloseText", {360, 120}, {0, 4})->Add<Text>();
+    label->text = "Close";
+    label->fontSize = 60.0f;
+    return face;
 }
 
 }  // namespace
 
-void HouseAdCard::SetPoster(SpriteRef poster) {
-    Poster() = std::move(poster);
+void HouseAdCard::SetFace(BuildHouseAdFace build) {
+    Face() = std::move(build);
 }
 
 HouseAdCard* HouseAdCard::Show(Scene& scene, float seconds, std::string countdownLabel,
@@ -69,46 +56,18 @@ HouseAdCard* HouseAdCard::Show(Scene& scene, float seconds, std::string countdow
     // An opaque backdrop over the whole window takes every press, and nothing of the game
     // shows through while the ad runs.
     auto* backdrop = root->Add<Image>();
-    backdrop->color = kSky;
+    backdrop->color = glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
     backdrop->coversWindow = true;
-
-    SceneObject* card = Widget(root, "houseAdCard", {880, 1400}, {0, 0});
-    Face(card, kCream, 48.0f, 16.0f);
-    SceneObject* ribbon = Widget(card, "houseAdRibbon", {780, 170}, {0, 600});
-    Face(ribbon, kGreen, 50.0f, 10.0f);
-    Text* title = Label(ribbon, "houseAdTitle", {740, 150}, {0, 0}, "GATEWATCH", 104.0f,
-                        glm::vec4(1.0f));
-    title->outlineWidth = 7.0f;
-    title->outlineColor = kInk;
-    if (const SpriteRef& poster = Poster()) {
-        auto* picture = Widget(card, "houseAdPicture", {620, 620}, {0, 170})->Add<Image>();
-        picture->sprite = poster;
-        picture->preserveAspect = true;
-        picture->raycastTarget = false;
-    }
-    Label(card, "houseAdText", {780, 150}, {0, -250}, "Guard the gate.\nLet the right ones in!",
-          56.0f);
-
-    SceneObject* pill = Widget(card, "houseAdCountdownBack", {600, 96}, {0, -400});
-    Face(pill, glm::vec4(0.0f, 0.0f, 0.0f, 0.55f), 48.0f, 0.0f)->outlineWidth = 0.0f;
-    pill->Get<Image>()->raycastTarget = false;
-
-    SceneObject* closeObject = Widget(card, kCloseButtonName, {380, 130}, {0, -560});
-    Face(closeObject, kGrey, 39.0f, 10.0f);
-    auto* close = closeObject->Add<Button>();
-    Text* closeText =
-        Label(closeObject, "houseAdCloseText", {360, 120}, {0, 4}, "Close", 60.0f, glm::vec4(1.0f));
-    closeText->outlineWidth = 4.0f;
-    closeText->outlineColor = kInk;
+    const HouseAdFace face = Face() ? Face()(*root) : PlainFace(*root);
 
     auto* self = root->Add<HouseAdCard>();
     self->onClosed_ = std::move(onClosed);
     self->remaining_ = seconds;
     self->countdownLabel_ = std::move(countdownLabel);
-    self->countdown_ = Label(pill, kCountdownName, {580, 90}, {0, 2}, "", 50.0f, glm::vec4(1.0f));
+    self->countdown_ = face.countdown;
     self->ShowRemaining();
-    close->AddListener(self, "close", [self] { self->Finish(false); });
-    root->Add<PopMotion>(PopStyle{}, card);
+    if (face.close) face.close->AddListener(self, "close", [self] { self->Finish(false); });
+    root->Add<PopMotion>(PopStyle{}, face.card);
     return self;
 }
 

@@ -1,5 +1,5 @@
-// Our own in-game ad: a full-screen card over everything, in the game's colours, with
-// the game's poster, a countdown that says what it counts and a close button. When the countdown runs out the ad has been watched; the close button ends it
+// An in-game ad: a full-screen card over everything with a countdown that says what it
+// counts and a close button; the game gives the card its face. When the countdown runs out the ad has been watched; the close button ends it
 // early. Real time drives it, so a paused game does not stop it.
 #pragma once
 
@@ -8,13 +8,23 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/ui/Sprite.h"
 
 namespace gw {
 
 class Scene;
+class Button;
 class SceneObject;
 class Text;
+
+// The face of a card, built under the card's root (an overlay over the reference canvas
+// whose backdrop image covers the window): the part that pops in, and the countdown text
+// and close button the card drives. They carry the names HouseAdCard gives.
+struct HouseAdFace {
+    SceneObject* card = nullptr;
+    Text* countdown = nullptr;
+    Button* close = nullptr;
+};
+using BuildHouseAdFace = std::function<HouseAdFace(SceneObject& root)>;
 
 class HouseAdCard : public Component {
 public:
@@ -30,8 +40,8 @@ public:
     static HouseAdCard* Show(Scene& scene, float seconds, std::string countdownLabel,
                              Closed onClosed);
 
-    // The picture on every card from now on (the game's own poster); none: text only.
-    static void SetPoster(SpriteRef poster);
+    // The face of every card from now on; none: a plain card.
+    static void SetFace(BuildHouseAdFace build);
 
     // Ends the ad now; watched tells whether it counts as seen to the end.
     void Finish(bool watched);

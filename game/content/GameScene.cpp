@@ -8,7 +8,7 @@
 #include "game/content/CoinPool.h"
 #include "game/content/Earners.h"
 #include "game/content/GameScreens.h"
-#include "game/content/HouseAdPoster.h"
+#include "game/content/HouseAdFace.h"
 #include "game/content/InspectionLevels.h"
 #include "game/content/LevelGrid.h"
 #include "game/content/Notices.h"
@@ -112,7 +112,7 @@ void BuildGameScene(Scene& scene) {
     DressChoiceButtons(*ui);
     BuildLevelGrid(*ui, LevelTable::Game().Count());
     PlayPressSounds(scene);
-    HouseAdCard::SetPoster(HouseAdPoster());
+    HouseAdCard::SetFace(GatewatchAdFace);
     game->SetActive(true);
 }
 

@@ -1,0 +1,8 @@
+// The face of the game's own ads: the game's name on a green ribbon over a cream card on
+// the sky, the poster, a line about the game, the countdown on a dark pill and a grey
+// close button.
+#pragma once
+
+#include "engine/platform/HouseAdCard.h"
+
+gw::HouseAdFace GatewatchAdFace(gw::SceneObject& root);
