@@ -1,4 +1,4 @@
-// A signed integer of any size, for coin amounts. The arithmetic lives in the .cpp, so
+// A signed integer of any size. The arithmetic lives in the .cpp, so
 // the heavy multiprecision headers stay out of every file that only holds an amount.
 #pragma once
 

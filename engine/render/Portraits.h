@@ -1,4 +1,4 @@
-// Portraits: a picture of part of the scene (a visitor's head for the ID card), taken
+// Portraits: a picture of part of the scene (a head for a photo), taken
 // from a camera pose and handed back as a sprite that any Image can show.
 //
 //   SpriteRef photo = Portraits().Take(*visitor, {.eye = {0, 1.7f, 1.4f}, .target = {0, 1.6f, 0}});
@@ -21,7 +21,7 @@ namespace gw {
 class SceneObject;
 
 // Where the portrait camera stands, in the subject's own space (so the same shot fits a
-// visitor wherever it stands), and what the picture looks like.
+// subject wherever it stands), and what the picture looks like.
 struct PortraitShot {
     glm::vec3 eye{0.0f, 1.6f, 1.5f};
     glm::vec3 target{0.0f, 1.5f, 0.0f};

@@ -1,5 +1,5 @@
 // Small motions that answer what just happened, each replayable at any moment: a bump
-// of a widget's size (an icon taking a coin), a shake about its place (a wrong answer),
+// of a widget's size (an icon taking something), a shake about its place (a wrong answer),
 // a flash of colour that fades (a screen going red). Each starts again from the widget's
 // rest when played during a previous run, so a quick series never makes it drift.
 #pragma once
