@@ -6,12 +6,12 @@
 #include "app/Bot.h"
 
 #include <algorithm>
-#include <functional>
 #include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "app/GameRun.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
@@ -43,11 +43,11 @@ bool Flying() {
 
 class Bot {
 public:
-    Bot(Scene& scene, const Options& options, const std::function<void()>& afterStep)
-        : scene_(scene),
+    Bot(GameRun& run, const Options& options)
+        : run_(run),
+          scene_(run.GetScene()),
           rng_(options.seed),
           accuracy_(options.accuracy),
-          afterStep_(afterStep),
           shop_(options.shop) {
         // The panels of the sign-in and the offline reward open over the menu by themselves.
         for (const char* name : {"signInBtn", "offlineCollect3Btn"})
@@ -71,10 +71,7 @@ public:
     }
 
 private:
-    void Step() {
-        scene_.Step();
-        if (afterStep_) afterStep_();
-    }
+    void Step() { run_.Step(); }
 
     static bool Shown(const Ref<SceneObject>& o) { return o && o->ActiveInHierarchy(); }
     static bool Usable(const Button* b) {
@@ -269,10 +266,10 @@ private:
         return 1;
     }
 
+    GameRun& run_;
     Scene& scene_;
     std::mt19937_64 rng_;
     double accuracy_;
-    const std::function<void()>& afterStep_;
     bool shop_;
     bool shopDue_ = false;  // a pass is done and the upgrade screen not yet visited
     int passes_ = 0;
@@ -286,13 +283,13 @@ private:
 
 }  // namespace
 
-int RunBot(Scene& scene, const Options& options, const std::function<void()>& afterStep) {
+int RunBot(GameRun& run, const Options& options) {
     const int passes = options.levels.value_or(LevelManager::levelTotalNum);
     if (passes <= 0) {
         Log("bot: the game has no levels to play");
         return 1;
     }
-    return Bot(scene, options, afterStep).Run(passes);
+    return Bot(run, options).Run(passes);
 }
 
 }  // namespace gw

@@ -1,13 +1,10 @@
-// The bot: plays the game in a built scene as a player would, headless.
+// The bot: plays the game in a run's scene as a player would, headless.
 #pragma once
-
-#include <functional>
 
 #include "app/CommandLine.h"
 
 namespace gw {
-class Scene;
+class GameRun;
 // Plays from the current save; prints "level N: S stars, +C coins" per passed level.
-// `afterStep`, when given, runs after every frame the bot steps (a benchmark draws there).
-int RunBot(Scene& scene, const Options& options, const std::function<void()>& afterStep = {});
+int RunBot(GameRun& run, const Options& options);
 }  // namespace gw

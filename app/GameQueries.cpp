@@ -14,8 +14,8 @@ ScriptQueries GameScriptQueries() {
     return q;
 }
 
-int RunScript(Scene& scene, const std::string& path) {
-    return RunScript(scene, path, GameScriptQueries());
+int RunScript(GameRun& run, const std::string& path) {
+    return RunScript(run, path, GameScriptQueries());
 }
 
 }  // namespace gw

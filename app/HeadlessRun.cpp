@@ -1,13 +1,8 @@
 #include "app/Bot.h"
+#include "app/GameRun.h"
 #include "app/Runs.h"
 #include "app/ScriptRunner.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/sdl/DesktopPlatform.h"
-#include "engine/scene/Random.h"
-#include "engine/scene/Scene.h"
 #include "engine/ui/PaintedSprite.h"
-#include "game/content/GameScene.h"
-#include "game/core/GameManager.h"
 
 namespace gw {
 
@@ -20,18 +15,10 @@ int RunHeadless(const Options& options) {
     // Nothing is drawn: the scene keeps the names, sizes and slots of its pictures and
     // meshes, which is all that scripts and the bot read.
     SetPainting(Painting::Never);
-    Random::Seed(options.seed);
-    GameManager::developerKeys = options.dev;
-    // A script can check the lines logged while the scene is built (the music starting).
-    if (!options.script.empty()) SetLogCapture(true);
-    Scene scene;
-    BuildGameScene(scene);
-    // The stepped clock, house ads and device patterns follow this scene's frames.
-    if (auto* platform = DesktopPlatform::Current()) platform->AttachScene(scene);
-    if (!options.script.empty()) return RunScript(scene, options.script);
-    if (options.autoplay) return RunBot(scene, options);
-    const long long frames = options.frames.value_or(kDefaultHeadlessFrames);
-    for (long long i = 0; i < frames; ++i) scene.Step();
+    GameRun run(options);
+    if (!options.script.empty()) return RunScript(run, options.script);
+    if (options.autoplay) return RunBot(run, options);
+    run.Step(options.frames.value_or(kDefaultHeadlessFrames));
     return 0;
 }
 

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <vector>
 
+#include "app/GameRun.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PrefStore.h"
@@ -112,8 +113,8 @@ std::string ReadSetupLine(const std::vector<std::string>& w, ScriptSetup& setup)
 
 class Runner {
 public:
-    Runner(Scene& scene, std::string path, const ScriptQueries& q)
-        : scene_(scene), path_(std::move(path)), q_(q) {}
+    Runner(GameRun& run, std::string path, const ScriptQueries& q)
+        : run_(run), scene_(run.GetScene()), path_(std::move(path)), q_(q) {}
 
     int Run() {
         std::ifstream in;
@@ -175,8 +176,7 @@ private:
 
     void Frames(long long n) {
         for (long long i = 0; i < n; ++i) {
-            if (q_.step) q_.step();
-            else scene_.Step();
+            run_.Step();
             CollectLog();
         }
     }
@@ -337,6 +337,7 @@ private:
         return "unknown command: " + cmd;
     }
 
+    GameRun& run_;
     Scene& scene_;
     std::string path_;
     const ScriptQueries& q_;
@@ -380,8 +381,8 @@ void StoreSetupKeys(const ScriptSetup& setup) {
     }
 }
 
-int RunScript(Scene& scene, const std::string& path, const ScriptQueries& queries) {
-    return Runner(scene, path, queries).Run();
+int RunScript(GameRun& run, const std::string& path, const ScriptQueries& queries) {
+    return Runner(run, path, queries).Run();
 }
 
 }  // namespace gw

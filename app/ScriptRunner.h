@@ -1,4 +1,4 @@
-// Scenario scripts: one command a line, run against a built scene, headless.
+// Scenario scripts: one command a line, run against a game run.
 //
 //   wait 0.8 | frames 30 | click NAME | down X Y | move X Y | up X Y | swipe right|left
 //   key F | screenshot FILE
@@ -18,7 +18,7 @@
 #include <vector>
 
 namespace gw {
-class Scene;
+class GameRun;
 
 // What a script asks of the game besides the scene: answered by the game's own state.
 struct ScriptQueries {
@@ -27,8 +27,6 @@ struct ScriptQueries {
     std::function<std::string()> coins;  // decimal text
     // Draws the current frame into a PNG, when there is a renderer; false when not.
     std::function<bool(const std::string& path)> screenshot;
-    // One frame; the scene's own Step when not given.
-    std::function<void()> step;
 };
 
 // The lines at the top of a script that set up the run before the game starts.
@@ -48,10 +46,11 @@ bool ReadScriptSetup(const std::string& path, ScriptSetup& setup, std::string& e
 // Writes the setup's keys into the game's store.
 void StoreSetupKeys(const ScriptSetup& setup);
 
-// The queries answered by the game's own state (no screenshots, plain steps).
+// The queries answered by the game's own state (no screenshots).
 ScriptQueries GameScriptQueries();
 
-// Runs the script; 0 when every expect held, 1 when one failed or the script is broken.
-int RunScript(Scene& scene, const std::string& path, const ScriptQueries& queries);
-int RunScript(Scene& scene, const std::string& path);  // with GameScriptQueries()
+// Runs the script, stepping the run; 0 when every expect held, 1 when one failed or the
+// script is broken.
+int RunScript(GameRun& run, const std::string& path, const ScriptQueries& queries);
+int RunScript(GameRun& run, const std::string& path);  // with GameScriptQueries()
 }  // namespace gw

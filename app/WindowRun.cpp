@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include <functional>
 #include <thread>
 
 #include "app/DemoScene.h"
+#include "app/GameRun.h"
 #include "app/Runs.h"
 #include "app/ScriptRunner.h"
 #include "engine/input/sdl/SdlInput.h"
@@ -24,11 +24,9 @@
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/render/sdl/SdlWindow.h"
 #include "engine/scene/Guard.h"
-#include "engine/scene/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/PaintedSprite.h"
 #include "game/content/GameScene.h"
-#include "game/core/GameManager.h"
 
 namespace gw {
 namespace {
@@ -67,9 +65,14 @@ private:
 
 class FrameLoop {
 public:
-    FrameLoop(const Options& options, SdlWindow& window, GlRenderer& renderer, Scene& scene,
+    FrameLoop(const Options& options, SdlWindow& window, GlRenderer& renderer, GameRun& run,
               WindowScreen& screen)
-        : options_(options), window_(window), renderer_(renderer), scene_(scene), screen_(screen) {}
+        : options_(options),
+          window_(window),
+          renderer_(renderer),
+          run_(run),
+          scene_(run.GetScene()),
+          screen_(screen) {}
 
     int Run() {
         Uint64 last = SDL_GetPerformanceCounter();
@@ -83,7 +86,7 @@ public:
             pacer.BeginFrame(static_cast<double>(now - last) / frequency);
             last = now;
             while (pacer.StepDue() && !MustDrawNow()) {
-                scene_.Step();
+                run_.Step();
                 pacer.Stepped();
             }
             const int steps = pacer.StepsThisFrame();
@@ -172,6 +175,7 @@ private:
     const Options& options_;
     SdlWindow& window_;
     GlRenderer& renderer_;
+    GameRun& run_;
     Scene& scene_;
     WindowScreen& screen_;
     SdlInput input_;
@@ -200,18 +204,18 @@ private:
 // A scenario script in the window: the script sets the pace, frames are drawn only for
 // its screenshots, so a script runs as fast as it does headless.
 int RunScriptInWindow(const Options& options, SdlWindow& window, GlRenderer& renderer,
-                      Scene& scene, WindowScreen& screen) {
-    ScriptQueries queries = GameScriptQueries();
-    queries.step = [&] {
+                      GameRun& run, WindowScreen& screen) {
+    Scene& scene = run.GetScene();
+    run.SetAfterStep([&] {
         SDL_PumpEvents();  // keeps the window answering; the script is the only input
-        scene.Step();
         // A picture the game asked for (the S key) needs this frame drawn.
         if (!screen.HasPending()) return;
         const glm::ivec2 size = window.DrawableSize();
         Guarded("drawing a frame", [&] { renderer.Draw(scene, size.x, size.y); });
         screen.WritePending(renderer);
         window.Swap();
-    };
+    });
+    ScriptQueries queries = GameScriptQueries();
     queries.screenshot = [&](const std::string& path) {
         const glm::ivec2 size = window.DrawableSize();
         Guarded("drawing a frame", [&] { renderer.Draw(scene, size.x, size.y); });
@@ -221,7 +225,7 @@ int RunScriptInWindow(const Options& options, SdlWindow& window, GlRenderer& ren
         window.Swap();
         return written;
     };
-    return RunScript(scene, options.script, queries);
+    return RunScript(run, options.script, queries);
 }
 
 // Threads that paint the content's pictures while the scene is built and the first frame
@@ -231,7 +235,7 @@ int PainterThreads() {
     return std::clamp(cores - 1, 1, 3);
 }
 
-int RunWindow(const Options& options, const std::function<void(Scene&)>& build) {
+int RunWindow(const Options& options, const GameRun::Builder& build) {
     SetPainting(Painting::Later);
     SpritePainters painters(PainterThreads());
     FontPreload fonts;
@@ -251,19 +255,13 @@ int RunWindow(const Options& options, const std::function<void(Scene&)>& build) 
             SetScreen(nullptr);
         }
     } serviceReset;
-    Random::Seed(options.seed);
-    GameManager::developerKeys = options.dev;
-    // A script can check the lines logged while the scene is built (the music starting).
-    if (!options.script.empty()) SetLogCapture(true);
-    Scene scene;
-    build(scene);
-    if (auto* platform = DesktopPlatform::Current()) platform->AttachScene(scene);
+    GameRun run(options, build);
     if (!options.script.empty()) {
         // A script draws only its pictures: its sound may start at once.
         if (auto* platform = DesktopPlatform::Current()) platform->FirstFrameShown();
-        return RunScriptInWindow(options, window, renderer, scene, screen);
+        return RunScriptInWindow(options, window, renderer, run, screen);
     }
-    return FrameLoop(options, window, renderer, scene, screen).Run();
+    return FrameLoop(options, window, renderer, run, screen).Run();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/Bot.h"
+#include "app/GameRun.h"
 #include "engine/platform/AdsBridge.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PrefStore.h"
@@ -71,7 +72,8 @@ void BM_BotPlaysOneLevel(benchmark::State& state) {
     options.levels = 1;
     {
         SilentStdout silent;
-        for (auto _ : state) benchmark::DoNotOptimize(gw::RunBot(*game.scene, options));
+        gw::GameRun run(*game.scene);
+        for (auto _ : state) benchmark::DoNotOptimize(gw::RunBot(run, options));
     }
     state.SetLabel("wall time per level");
 }

@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/Bot.h"
+#include "app/GameRun.h"
 #include "engine/render/Portraits.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/render/sdl/SdlWindow.h"
@@ -176,9 +177,10 @@ void BM_WindowMemoryOverLevels(benchmark::State& state) {
     }
     const double start = ResidentMegabytes();
     int frame = 0;
-    const std::function<void()> draw = [&] {
+    gw::GameRun run(*game.scene);
+    run.SetAfterStep([&] {
         if (++frame % 30 == 0) game.Draw();
-    };
+    });
     std::fflush(stdout);
     const int saved = dup(STDOUT_FILENO);
     std::freopen("/dev/null", "w", stdout);  // the bot's report lines
@@ -187,7 +189,7 @@ void BM_WindowMemoryOverLevels(benchmark::State& state) {
                                                std::pair{270, "MB_after_300"}}) {
             gw::Options options;
             options.levels = levels;
-            gw::RunBot(*game.scene, options, draw);
+            gw::RunBot(run, options);
             state.counters[counter] = ResidentMegabytes();
         }
     }

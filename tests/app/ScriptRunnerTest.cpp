@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include "app/GameRun.h"
 #include "app/ScriptRunner.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PrefStore.h"
@@ -33,6 +34,7 @@ protected:
 
 struct ScriptFixture : ::testing::Test {
     Scene scene;
+    GameRun run{scene};
     Text* label = nullptr;
     Watcher* watcher = nullptr;
     ScriptQueries queries;
@@ -70,7 +72,7 @@ struct ScriptFixture : ::testing::Test {
     }
     int Run(const std::string& text) {
         std::ofstream(file) << text;
-        return RunScript(scene, file.string(), queries);
+        return RunScript(run, file.string(), queries);
     }
 };
 
@@ -184,7 +186,7 @@ TEST_F(ScriptFixture, ABrokenSetupLineIsReportedWithItsLine) {
 TEST_F(ScriptFixture, AScriptThatIsNoRegularFileIsRefusedAtOnce) {
     for (const std::string& path : {std::string("/dev/zero"), file.parent_path().string()}) {
         SetLogCapture(true);
-        EXPECT_EQ(RunScript(scene, path, queries), 1) << path;
+        EXPECT_EQ(RunScript(run, path, queries), 1) << path;
         std::vector<std::string> log = TakeCapturedLog();
         SetLogCapture(false);
         EXPECT_EQ(log, std::vector<std::string>{"gatewatch: the script " + path + " is not a regular file"});

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Bot.h"
+#include "app/GameRun.h"
 #include "tests/choice/ChoiceFixture.h"
 
 namespace choice_test {
@@ -27,7 +28,8 @@ TEST_F(BotChoice, TheBotPassesEveryChoiceLevelWithTheAnswersItsAccuracyGives) {
             options.accuracy = c.accuracy;
             options.levels = 1;
             testing::internal::CaptureStdout();
-            EXPECT_EQ(gw::RunBot(*scene, options), 0);
+            gw::GameRun run(*scene);
+            EXPECT_EQ(gw::RunBot(run, options), 0);
             EXPECT_EQ(testing::internal::GetCapturedStdout(),
                       "level " + std::to_string(level) + ": 3 stars, +90 coins\n");
             EXPECT_EQ(LogLines("失败============================"), c.fails);

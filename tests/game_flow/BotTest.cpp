@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/Bot.h"
+#include "app/GameRun.h"
 #include "game/economy/DataManager.h"
 #include "tests/support/GameFixture.h"
 
@@ -17,7 +18,8 @@ TEST_F(BotPlay, ARightBotPassesWithThreeStarsAndTheCoinsLand) {
     gw::Options options;
     options.levels = 2;
     testing::internal::CaptureStdout();
-    const int result = gw::RunBot(S(), options);
+    gw::GameRun run(S());
+    const int result = gw::RunBot(run, options);
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(result, 0);
     EXPECT_EQ(out, "level 1: 3 stars, +90 coins\nlevel 2: 3 stars, +90 coins\n");
@@ -28,7 +30,8 @@ TEST_F(BotPlay, ARightBotPassesWithThreeStarsAndTheCoinsLand) {
 TEST_F(BotPlay, WithoutALevelCountItPlaysEveryLevelOnce) {
     Start();
     testing::internal::CaptureStdout();
-    EXPECT_EQ(gw::RunBot(S(), gw::Options{}), 0);
+    gw::GameRun run(S());
+    EXPECT_EQ(gw::RunBot(run, gw::Options{}), 0);
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), LevelManager::levelTotalNum);
     EXPECT_EQ(LevelManager::curLevelNum, 1);  // round the list and back to the start
@@ -41,7 +44,8 @@ TEST_F(BotPlay, AccuracyAndTheNumberOfLevels) {
     options.accuracy = 0.0;
     options.levels = 2;
     testing::internal::CaptureStdout();
-    EXPECT_EQ(gw::RunBot(S(), options), 0);
+    gw::GameRun run(S());
+    EXPECT_EQ(gw::RunBot(run, options), 0);
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
               "level 1: 0 stars, +10 coins\nlevel 2: 0 stars, +10 coins\n");
     EXPECT_EQ(CoinManager::coin().ToString(), "20");
@@ -53,7 +57,8 @@ TEST_F(BotPlay, AShoppingBotBuysTheCheapestItCanAfterEachPass) {
     options.levels = 3;
     options.shop = true;
     testing::internal::CaptureStdout();
-    EXPECT_EQ(gw::RunBot(S(), options), 0);
+    gw::GameRun run(S());
+    EXPECT_EQ(gw::RunBot(run, options), 0);
     // Its lines stay those of a bot that buys nothing.
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
               "level 1: 3 stars, +90 coins\nlevel 2: 3 stars, +90 coins\n"
@@ -73,7 +78,8 @@ TEST_F(BotPlay, WithoutShoppingItBuysNothing) {
     gw::Options options;
     options.levels = 3;
     testing::internal::CaptureStdout();
-    EXPECT_EQ(gw::RunBot(S(), options), 0);
+    gw::GameRun run(S());
+    EXPECT_EQ(gw::RunBot(run, options), 0);
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(LogCount("bot: bought "), 0);
     EXPECT_EQ(CoinManager::coin().ToString(), "270");

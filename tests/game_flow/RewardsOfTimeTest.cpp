@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/Bot.h"
+#include "app/GameRun.h"
 #include "game/economy/DailyManager.h"
 #include "game/economy/DailyRewardPanel.h"
 #include "game/economy/DataManager.h"
@@ -341,7 +342,8 @@ TEST_F(Offline, TheBotSignsInAndCollects) {
     gw::Options options;
     options.levels = 1;
     testing::internal::CaptureStdout();
-    EXPECT_EQ(gw::RunBot(S(), options), 0);
+    gw::GameRun run(S());
+    EXPECT_EQ(gw::RunBot(run, options), 0);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "level 1: 3 stars, +90 coins\n");
     EXPECT_EQ(prefs.GetInt("Day0"), 1);
     EXPECT_EQ(CoinManager::coin().ToString(), std::to_string(50 + 3 * 300 + 90));

@@ -5,17 +5,18 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "app/Bot.h"
+#include "app/GameRun.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SqlitePrefStore.h"
 #include "engine/platform/sdl/DesktopPlatform.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
-#include "game/content/GameScene.h"
 #include "game/content/ProcessState.h"
 #include "tests/platform/TempDir.h"
 #include "tests/reliability/Campaign.h"
@@ -26,39 +27,36 @@ namespace {
 using Values = std::vector<std::pair<std::string, std::string>>;
 
 // One run of the game on a data folder, as `gatewatch --headless --autoplay` is.
-class GameRun {
+class DiskRun {
 public:
-    explicit GameRun(const std::string& dataDir) : platform_({true, dataDir, "2026-03-02 10:00:00", "instant"}) {
+    explicit DiskRun(const std::string& dataDir) : platform_({true, dataDir, "2026-03-02 10:00:00", "instant"}) {
         ResetProcessStateForTests();
-        started_ = platform_.Start() == 0;
-        if (!started_) return;
-        BuildGameScene(scene_);
-        platform_.AttachScene(scene_);
+        if (platform_.Start() == 0) run_.emplace(Options{});
     }
-    ~GameRun() { ResetProcessStateForTests(); }
+    ~DiskRun() {
+        run_.reset();
+        ResetProcessStateForTests();
+    }
 
-    bool Started() const { return started_; }
+    bool Started() const { return run_.has_value(); }
     // The bot passes this many levels; 0 when it did.
     int Play(int levels) {
         Options options;
         options.levels = levels;
-        return RunBot(scene_, options);
+        return RunBot(*run_, options);
     }
-    void Seconds(double s) {
-        for (int i = 0; i < static_cast<int>(s * 60); ++i) scene_.Step();
-    }
+    void Seconds(double s) { run_->Step(static_cast<int>(s * 60)); }
     // The sentence of the save notice, when it is up.
     std::string NoticeShown() {
-        SceneObject* panel = scene_.FindAny("saveNotice");
-        SceneObject* text = scene_.FindAny("saveNoticeText");
+        SceneObject* panel = run_->GetScene().FindAny("saveNotice");
+        SceneObject* text = run_->GetScene().FindAny("saveNoticeText");
         if (!panel || !panel->ActiveInHierarchy() || !text) return "(hidden)";
         return text->Get<Text>()->text;
     }
 
 private:
     DesktopPlatform platform_;
-    Scene scene_;
-    bool started_ = false;
+    std::optional<GameRun> run_;  // once the platform has started
 };
 
 Values FileValues(const std::string& file) {
@@ -92,7 +90,7 @@ class DiskFull : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!disk.Mounted()) GTEST_SKIP() << disk.Why();
-        GameRun before(data);
+        DiskRun before(data);
         ASSERT_TRUE(before.Started());
         ASSERT_EQ(before.Play(2), 0);
     }
@@ -110,7 +108,7 @@ TEST_F(DiskFull, WhatWasSetWhileTheDiskWasFullIsSavedOnceThereIsRoom) {
     const Values stored = FileValues(file);
     ASSERT_FALSE(stored.empty());
 
-    GameRun run(data);
+    DiskRun run(data);
     ASSERT_TRUE(run.Started());
     Fill();
     ASSERT_EQ(run.Play(3), 0);
@@ -153,7 +151,7 @@ TEST_F(DiskFull, AGameStartedOnAFullDiskPlaysFromItsSaveAndSavesOnceThereIsRoom)
     const Values stored = FileValues(file);
     Fill();
 
-    GameRun run(data);
+    DiskRun run(data);
     ASSERT_TRUE(run.Started()) << "a full disk must not keep the player from playing";
     // The game starts from the save as it was (the clock's key aside, which ticks).
     auto withoutClock = [](Values v) {
@@ -179,7 +177,7 @@ TEST(StoreSize, StaysSmallHoweverLongTheBotPlays) {
     const std::string data = dir.File("data");
     const std::string file = data + "/" + SqlitePrefStore::kFileName;
     const long long levels = CampaignLength("GW_STORE_LEVELS", 30);
-    GameRun run(data);
+    DiskRun run(data);
     ASSERT_TRUE(run.Started());
     uintmax_t largest = 0;
     for (long long level = 0; level < levels; ++level) {
