@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "app/GameRun.h"
 #include "engine/scene/Scene.h"
 #include "game/content/levels/LevelScenes.h"
 #include "game/content/levels/VisitorTraits.h"
@@ -14,17 +15,17 @@
 namespace gw {
 namespace {
 
-// The level live in a scene of its own, started as the game starts it, before any tool.
+// The level live in a run of its own, started as the game starts it, before any tool.
 class LevelUnderCheck {
 public:
-    explicit LevelUnderCheck(const Template& level) {
-        root_ = scene_.Instantiate(level);
-        scene_.Step();
+    explicit LevelUnderCheck(const Template& level)
+        : run_(Options{}, [this, &level](Scene& scene) { root_ = scene.Instantiate(level); }) {
+        run_.Step();
     }
     ~LevelUnderCheck() {
         // The level and its visitors let go of the event center before the scene goes.
         root_->Destroy();
-        scene_.RunDeferredDestroys();
+        run_.GetScene().RunDeferredDestroys();
     }
     LevelUnderCheck(const LevelUnderCheck&) = delete;
     LevelUnderCheck& operator=(const LevelUnderCheck&) = delete;
@@ -41,8 +42,8 @@ public:
     }
 
 private:
-    Scene scene_;
-    SceneObject* root_ = nullptr;
+    SceneObject* root_ = nullptr;  // set while run_ is built, so declared before it
+    GameRun run_;
 };
 
 std::string Verdict(bool admitted) {
