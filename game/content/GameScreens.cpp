@@ -310,9 +310,9 @@ Object* OfferPanel(Object* canvas, const std::string& name, const std::string& t
                    const std::string& takeName, const std::string& takeLabel,
                    const std::string& coinName, gw::Ref<gw::Button>& take,
                    gw::Ref<gw::Button>& decline, UIManager::Object& coin) {
-    gw::Image* panel = uikit::MakePanel(canvas, name, Place{{0, 440}, {700, 500}}, color::kCream);
+    gw::Image* panel = uikit::MakePanel(canvas, name, Place{{0, 440}, {680, 500}}, color::kCream);
     Object* p = &panel->Object();
-    uikit::MakeText(p, "Title", title, Place{{0, 180}, {660, 80}}, 52.0f);
+    uikit::MakeText(p, "Title", title, Place{{0, 180}, {640, 80}}, 50.0f);
     Object* coinSpot = uikit::MakeNode(p, coinName, Place{{0, 85}, {110, 110}});
     uikit::MakeCoin(coinSpot, "Coin", Place{{0, 0}, {110, 110}});
     coin = coinSpot;

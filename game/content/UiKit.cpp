@@ -260,7 +260,9 @@ float LabelWidth(const std::string& text, float fontSize) {
             ems += 0.36f;
         } else if (c == 'm' || c == 'w' || c == 'M' || c == 'W') {
             ems += 0.98f;
-        } else if (std::isupper(c) || std::isdigit(c) || c == '+') {
+        } else if (std::isdigit(c)) {
+            ems += 0.7f;
+        } else if (std::isupper(c) || c == '+') {
             ems += 0.76f;
         } else {
             ems += 0.66f;
