@@ -180,10 +180,10 @@ gw::MeshRef FenceMesh() {
 // chains that reach up into the gantry's crossbar (at any scale the board is given).
 gw::MeshRef BoardMesh() {
     MeshBuilder b;
-    b.Add(0, shapes::RoundedBox({2.8f, 1.66f, 0.1f}, 0.08f, At(tone::kWood, {0.0f, 0.0f, 0.0f})));
-    b.Add(0, shapes::Box({2.66f, 1.52f, 0.02f}, At(tone::kPaper, {0.0f, 0.0f, 0.06f})));
+    b.Add(0, shapes::RoundedBox({2.8f, 1.42f, 0.1f}, 0.08f, At(tone::kWood, {0.0f, 0.0f, 0.0f})));
+    b.Add(0, shapes::Box({2.66f, 1.28f, 0.02f}, At(tone::kPaper, {0.0f, 0.0f, 0.06f})));
     for (float x : {-1.0f, 1.0f})
-        b.Add(0, shapes::Cylinder(0.025f, 0.45f, At(tone::kMetal, {x, 1.05f, 0.0f})));
+        b.Add(0, shapes::Cylinder(0.025f, 0.6f, At(tone::kMetal, {x, 0.98f, 0.0f})));
     return b.BuildShared();
 }
 
@@ -231,7 +231,7 @@ void BuildRuleBoard(gw::SceneObject& world, BoothParts& parts) {
     const glm::vec3 centre = booth::kBoardSpot;
     const glm::vec3 toDesk = booth::kDeskEye - centre;
     const float yaw = glm::degrees(std::atan2(toDesk.x, toDesk.z));
-    scenekit::MakeProp(world, "BoardGantry", GantryMesh(1.1f + centre.y - 0.06f),
+    scenekit::MakeProp(world, "BoardGantry", GantryMesh(centre.y + 1.2f),
                        {centre.x, 0.0f, centre.z}, {0.0f, yaw, 0.0f});
     gw::SceneObject* kanban =
         scenekit::MakeObject(world, "kanban", centre, scenekit::LookEuler(centre, booth::kDeskEye));
@@ -239,18 +239,20 @@ void BuildRuleBoard(gw::SceneObject& world, BoothParts& parts) {
     // Its canvas is read from behind its face, as every canvas in the world is, so it
     // stands turned round.
     gw::SceneObject* canvas =
-        scenekit::MakeWorldCanvas(*kanban, "BoardCanvas", {1330.0f, 760.0f}, 0.002f,
+        scenekit::MakeWorldCanvas(*kanban, "BoardCanvas", {1330.0f, 640.0f}, 0.002f,
                                   {0.0f, 0.0f, 0.075f}, {0.0f, 180.0f, 0.0f});
     using uikit::Place;
     parts.levelCondiText =
-        uikit::MakeText(canvas, "levelCondiText", "", Place{{0, 150}, {1250, 420}}, 84.0f);
-    gw::Image* icon = uikit::MakeImage(canvas, "conditionImg", Place{{-190, -225}, {260, 260}});
+        uikit::MakeText(canvas, "levelCondiText", "", Place{{0, 115}, {1250, 360}}, 76.0f);
+    // The icon and the sign stand at the lower corners, where no tall hat or pair of ears
+    // at the desk comes up in front of them.
+    gw::Image* icon = uikit::MakeImage(canvas, "conditionImg", Place{{-470, -190}, {220, 220}});
     icon->preserveAspect = true;
     parts.conditionImg = icon;
-    parts.checkImgOK = &uikit::MakeImage(canvas, "checkImgOK", Place{{190, -225}, {240, 240}},
+    parts.checkImgOK = &uikit::MakeImage(canvas, "checkImgOK", Place{{470, -190}, {210, 210}},
                                          uikit::color::kWhite, uikit::CheckSprite())
                             ->Object();
-    parts.checkImgNo = &uikit::MakeImage(canvas, "checkImgNo", Place{{190, -225}, {240, 240}},
+    parts.checkImgNo = &uikit::MakeImage(canvas, "checkImgNo", Place{{470, -190}, {210, 210}},
                                          uikit::color::kWhite, uikit::ForbidSprite())
                             ->Object();
     parts.kanban = kanban;

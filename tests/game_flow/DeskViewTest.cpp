@@ -78,28 +78,32 @@ protected:
         return box;
     }
 
-    // A visitor's body above this height over its feet (in metres of a visitor of height 1).
+    // What a visitor's body covers on screen above this height over its feet (in metres of a
+    // visitor of height 1): every vertex of its parts, as they stand.
     Box Body(PlayerController& visitor, float above = 0.0f) {
+        Box box;
+        ForEachPoint(visitor, above, [&box](glm::vec2 p) { box.Add(p); });
+        return box;
+    }
+    // Whether any point of the visitor's body above this height falls in the box.
+    bool Reaches(PlayerController& visitor, float above, const Box& box) {
+        bool in = false;
+        ForEachPoint(visitor, above, [&](glm::vec2 p) { in = in || Box{p, p}.Inside(box); });
+        return in;
+    }
+    template <class Visit>
+    void ForEachPoint(PlayerController& visitor, float above, const Visit& visit) {
         std::vector<gw::MeshRenderer*> parts;
         visitor.Object().GetAllInChildren(parts);
-        glm::vec3 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+        const float cut = visitor.Object().Position().y + above * visitor.Object().LocalScale().y;
         for (gw::MeshRenderer* part : parts) {
-            if (!part->mesh || part->mesh->vertices.empty()) continue;
-            const gw::Bounds b = gw::MeshBounds(*part->mesh);
-            for (int i = 0; i < 8; ++i) {
-                const glm::vec3 corner(i & 1 ? b.max.x : b.min.x, i & 2 ? b.max.y : b.min.y,
-                                       i & 4 ? b.max.z : b.min.z);
-                const glm::vec3 w(part->Object().WorldMatrix() * glm::vec4(corner, 1.0f));
-                lo = glm::min(lo, w);
-                hi = glm::max(hi, w);
+            if (!part->mesh) continue;
+            const glm::mat4& world = part->Object().WorldMatrix();
+            for (const gw::Vertex& v : part->mesh->vertices) {
+                const glm::vec3 w(world * glm::vec4(v.position, 1.0f));
+                if (w.y >= cut) visit(OnScreen(w));
             }
         }
-        const glm::vec3 feet = visitor.Object().Position();
-        lo.y = std::max(lo.y, feet.y + above * visitor.Object().LocalScale().y);
-        Box box;
-        for (int i = 0; i < 8; ++i)
-            box.Add(OnScreen({i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z}));
-        return box;
     }
 
     // What the play screen draws over the scene: every shown picture and label.
@@ -162,7 +166,7 @@ TEST_P(EveryInspectionLevel, TheRuleTheCardAndTheVisitorAreInSightAtTheDesk) {
     EXPECT_IN_SIGHT(Body(*atDesk, 0.78f), "the visitor from head to waist");
 }
 
-TEST_P(EveryInspectionLevel, TheVisitorAtTheDeskStandsClearOfTheNextOne) {
+TEST_P(EveryInspectionLevel, EachVisitorAtTheDeskStandsClearOfTheNextOneAndOfTheRule) {
     AtTheDesk(GetParam());
     // Each visitor in turn, once the queue has stepped up.
     for (int turn = 0; turn < 7; ++turn) {
@@ -175,6 +179,9 @@ TEST_P(EveryInspectionLevel, TheVisitorAtTheDeskStandsClearOfTheNextOne) {
         EXPECT_EQ(atDesk->playerIndex, turn);
         const Box desk = Body(*atDesk), behind = Body(*next);
         EXPECT_FALSE(desk.Overlaps(behind)) << desk << " and the next one " << behind;
+        // Nor does a tall hat or a pair of ears come up in front of the rule.
+        for (const char* rule : {"levelCondiText", "conditionImg", "checkImgOK", "checkImgNo"})
+            EXPECT_FALSE(Reaches(*atDesk, 1.4f, Widget(rule))) << "the head before " << rule;
         Verdict(true);
     }
 }
