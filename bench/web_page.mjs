@@ -52,7 +52,7 @@ async function browserFigures(url) {
     await page.addInitScript(timeFrames);
     const game = new GamePage(page);
     await game.load(url);
-    await game.takeSignIn();
+    await game.takeWelcomePanels();
     await game.click("playBtn");
     await game.click("okBtn");
     await page.waitForTimeout(500);

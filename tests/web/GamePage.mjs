@@ -97,12 +97,23 @@ export class GamePage {
     }
   }
 
-  // A fresh store opens with the day's sign-in over the menu, which a player takes.
-  async takeSignIn() {
-    if (!(await this.widget("signInBtn")).shown) return;
-    await this.click("signInBtn");
-    await this.waitUntilHidden("dailyPanel");
-    await this.page.waitForTimeout(1500);  // the day's coins fly to the balance
+  // Waits for game time rather than real time: on a slow machine the page shows fewer
+  // frames, and the game, which pays out at most a few steps a frame, falls behind.
+  async waitGameSeconds(seconds) {
+    const until = (await this.query()).frames + Math.ceil(seconds * 60);
+    while ((await this.query()).frames < until) await this.page.waitForTimeout(30);
+  }
+
+  // The panels that may greet a player over the menu, taken as a player takes them: the
+  // day's sign-in (on a fresh store, or a new day) and the reward for the time away.
+  async takeWelcomePanels() {
+    await this.waitGameSeconds(0.5);  // they pop in with the menu
+    for (const [panel, button] of [["dailyPanel", "signInBtn"], ["offlinePanel", "offlineCollectBtn"]]) {
+      if (!(await this.widget(button)).shown) continue;
+      await this.click(button);
+      await this.waitUntilHidden(panel);
+      await this.waitGameSeconds(1.5);  // the coins fly to the balance
+    }
   }
 
   // A press and release on the widget's centre once it is shown.
@@ -119,7 +130,7 @@ export class GamePage {
     await this.page.mouse.move(x, y);
     await this.page.mouse.down();
     await this.page.mouse.move(x + dx, y, { steps: 5 });
-    await this.page.waitForTimeout(150);
+    await this.waitGameSeconds(0.15);
     await this.page.mouse.up();
   }
 

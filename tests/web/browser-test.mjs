@@ -24,6 +24,7 @@ async function checkTouch() {
   const page = await browser.context.newPage();
   const phone = new GamePage(page);
   await phone.load(url);
+  await phone.takeWelcomePanels();
   const cdp = await browser.context.newCDPSession(page);
   await cdp.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
   // Each event lists the fingers still on the screen.
@@ -34,7 +35,7 @@ async function checkTouch() {
   await touch("touchStart", [resting, { x: play.x, y: play.y, id: 2 }]);
   await touch("touchEnd", [resting]);
   await touch("touchEnd", []);
-  await page.waitForTimeout(1500);
+  await phone.waitGameSeconds(1.5);  // OK would show 0.8 s after Play
   assert.equal((await phone.widget("okBtn")).shown, false, "a second finger pressed Play");
   await touch("touchStart", [{ x: play.x, y: play.y, id: 3 }]);
   await touch("touchEnd", []);
@@ -56,6 +57,33 @@ async function checkScreenshotDownloads() {
     const bytes = await readFile(await file.path());
     assert.ok(bytes.length > 10000 && bytes.subarray(1, 4).toString() === "PNG", "not a picture");
   }
+  await page.close();
+}
+
+// Five stars in the rating box open the store's page in a new tab; the game's tab stays.
+async function checkStoreLink() {
+  const page = await browser.context.newPage();
+  const player = new GamePage(page);
+  await browser.context.route("https://play.google.com/**", (route) =>
+    route.fulfill({ contentType: "text/html", body: "<title>store</title>" }));
+  await player.load(url);
+  await player.takeWelcomePanels();
+  await player.click("settingBtn");
+  await player.waitGameSeconds(0.6);  // the board pops in
+  await player.click("RateUsBtn");
+  await player.waitGameSeconds(1);
+  await player.click("star5");
+  await player.waitGameSeconds(0.3);
+  await player.click("rateButton");
+  // A tab opened without a way back to the game (noopener) is found among the tabs.
+  const store = /^https:\/\/play\.google\.com\/store\/apps\/details\?id=/;
+  let tab;
+  for (let tries = 0; !(tab = browser.context.pages().find((p) => store.test(p.url()))); ++tries) {
+    assert.ok(tries < 100, `no store tab; the page said:\n  ${player.log.join("\n  ")}`);
+    await page.waitForTimeout(100);
+  }
+  assert.equal(page.url(), url, "the game's own tab moved");
+  await tab.close();
   await page.close();
 }
 
@@ -105,9 +133,7 @@ const game = new GamePage(browser.context.pages()[0] || (await browser.context.n
 let failed = false;
 try {
   await game.load(url);
-  await game.page.waitForTimeout(500);  // the menu's buttons settle in
-
-  await game.takeSignIn();
+  await game.takeWelcomePanels();
   const coinsBefore = BigInt((await game.query()).coins);
 
   const menu = await game.waitUntilShown("playBtn");
@@ -124,7 +150,7 @@ try {
   await game.click("okBtn");
   for (const direction of kLevel1) {
     await game.swipe(direction);
-    await game.page.waitForTimeout(kVerdictSeconds * 1000);
+    await game.waitGameSeconds(kVerdictSeconds);
   }
   await game.waitUntilShown("gamePassPanel");
   await game.screenshot(path.join(shots, "pass.png"));
@@ -136,7 +162,7 @@ try {
   await game.click("nextBtn");
   const rewarded = coinsBefore + 90n;
   for (let tries = 0; BigInt((await game.query()).coins) < rewarded; ++tries) {
-    assert.ok(tries < 100, `the reward did not reach the wallet: ${(await game.query()).coins}`);
+    assert.ok(tries < 300, `the reward did not reach the wallet: ${(await game.query()).coins}`);
     await game.page.waitForTimeout(100);
   }
 
@@ -156,6 +182,7 @@ try {
   assert.deepEqual(game.log.filter((line) => /WebGL|GL_INVALID/.test(line)), []);
   await checkTouch();
   await checkScreenshotDownloads();
+  await checkStoreLink();
   await checkWithoutWebGl2();
   await checkWithRefusedStorage();
   console.log(`browser test: passed (screenshots in ${shots})`);
