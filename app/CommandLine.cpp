@@ -54,6 +54,8 @@ const Conflict kConflicts[] = {
      "--screenshot needs a window: it cannot be used with --headless"},
     {[](const Options& o) { return !o.script.empty() && o.autoplay; },
      "--script and --autoplay cannot run together: the script plays, or the bot does"},
+    {[](const Options& o) { return o.autoplay && !o.headless; },
+     "--autoplay plays without a window: add --headless"},
     {[](const Options& o) { return !o.script.empty() && o.screenshotFrame >= 0; },
      "--screenshot cannot be used with --script: write a screenshot line in the script"},
 };

@@ -38,8 +38,9 @@ struct SavedGame : QuietGame {
     bench::QuietAds ads;
     std::unique_ptr<gw::Scene> scene;
 
-    SavedGame() {
-        gw::SetPrefs(store.get());
+    // On the store file, or (onDisk false) on the in-memory store, to time the game's part alone.
+    explicit SavedGame(bool onDisk = true) {
+        if (onDisk) gw::SetPrefs(store.get());
         gw::SetAds(&ads);
         scene = std::make_unique<gw::Scene>();
         gw::BuildGameScene(*scene);
@@ -67,6 +68,13 @@ struct SavedGame : QuietGame {
         UIManager::instance->HideUpgradePanel();
         Steps(30);
         CoinManager::AddCoin(0);  // the plants show
+    }
+    // Plants bought at different times grow out of step: each pays in a frame of its own.
+    void StaggerPlants() {
+        std::vector<IdleDemoEarner*> plants;
+        scene->FindAny("IdleEarners")->GetAllInChildren(plants);
+        for (size_t i = 0; i < plants.size(); ++i)
+            plants[i]->Object().SetLocalScale(glm::vec3(0.57f * static_cast<float>(i) / 7.0f));
     }
 };
 
@@ -124,18 +132,24 @@ void TimeMenuFrames(benchmark::State& state, SavedGame& game) {
     ReportFrames(state, paying, quiet);
 }
 
-// Plants bought at different times grow out of step: each pays in a frame of its own.
 void BM_MenuWithSevenPlantsAtTopSpeed(benchmark::State& state) {
     SavedGame game;
     game.MaxUpgrades();
-    std::vector<IdleDemoEarner*> plants;
-    game.scene->FindAny("IdleEarners")->GetAllInChildren(plants);
-    for (size_t i = 0; i < plants.size(); ++i)
-        plants[i]->Object().SetLocalScale(glm::vec3(0.57f * static_cast<float>(i) / 7.0f));
+    game.StaggerPlants();
     TimeMenuFrames(state, game);
     state.SetLabel("19 payments a second, each saved");
 }
 BENCHMARK(BM_MenuWithSevenPlantsAtTopSpeed)->Unit(benchmark::kMicrosecond)->Iterations(6000);
+
+// The same on the in-memory store: the game's own part of a payment, without the disk.
+void BM_MenuWithSevenPlantsInMemory(benchmark::State& state) {
+    SavedGame game(false);
+    game.MaxUpgrades();
+    game.StaggerPlants();
+    TimeMenuFrames(state, game);
+    state.SetLabel("19 payments a second, in memory");
+}
+BENCHMARK(BM_MenuWithSevenPlantsInMemory)->Unit(benchmark::kMicrosecond)->Iterations(6000);
 
 // The plants shown together at launch grow in step: all seven pay in the same frame.
 void BM_MenuWithSevenPlantsPayingTogether(benchmark::State& state) {

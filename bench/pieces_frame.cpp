@@ -115,4 +115,13 @@ void BM_CoinStrOfALargeBalance(benchmark::State& state) {
 }
 BENCHMARK(BM_CoinStrOfALargeBalance)->Arg(300)->Arg(4096);
 
+// The same amounts given as numbers (prices and rewards are shown this way): the decimal
+// text is made anew each time, beside the label's cached one above.
+void BM_BigToStringOfALargeAmount(benchmark::State& state) {
+    const gw::BigInt amount =
+        *gw::BigInt::Parse("9" + std::string(static_cast<size_t>(state.range(0)) - 1, '1'));
+    for (auto _ : state) benchmark::DoNotOptimize(CoinManager::BigToString(amount));
+}
+BENCHMARK(BM_BigToStringOfALargeAmount)->Arg(30)->Arg(300)->Arg(4096);
+
 }  // namespace

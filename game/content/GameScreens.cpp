@@ -90,13 +90,24 @@ struct Switch {
 
 constexpr float kSwitchSize = 120.0f;
 
+// A red stroke across a switched-off picture, which still shows through beside it.
+gw::SpriteRef SlashSprite() {
+    static const gw::SpriteRef sprite = uikit::Paint(
+        "slash", 128,
+        {{[](glm::vec2 p) { return uikit::sdf::Segment(p, {-0.7f, 0.7f}, {0.7f, -0.7f}, 0.14f); },
+          color::kInk},
+         {[](glm::vec2 p) { return uikit::sdf::Segment(p, {-0.7f, 0.7f}, {0.7f, -0.7f}, 0.08f); },
+          color::kRed}});
+    return sprite;
+}
+
 gw::Image* SwitchFace(Object* button, const std::string& name, gw::SpriteRef icon, bool lit) {
     gw::Image* face = uikit::MakeImage(button, name, Place{{0, 0}, {80, 80}},
                                        lit ? color::kWhite : glm::vec4{0.55f, 0.55f, 0.6f, 1.0f},
                                        std::move(icon));
     if (!lit)
-        uikit::MakeImage(&face->Object(), "Cross", Place{{0, 0}, {90, 90}}, color::kRed,
-                         uikit::ForbidSprite());
+        uikit::MakeImage(&face->Object(), "Cross", Place{{0, 0}, {96, 96}}, color::kWhite,
+                         SlashSprite());
     // The tag sits on the face's object, so it shows exactly when the face does.
     gw::Image* tag = uikit::MakePanel(&face->Object(), "Tag", Place{{38, -50}, {72, 38}},
                                       lit ? color::kGreen : color::kGrey, 19.0f);
@@ -123,15 +134,15 @@ Switch MakeSwitch(Object* board, const std::string& name, const std::string& lab
 void BuildSettings(Object* menu, UIManager& ui) {
     ui.settingBtn =
         IconButton(menu, "settingBtn", {-430, kTop - 120}, uikit::GearSprite(), color::kGrey);
-    // The board unfolds below the anchor, between the gear and the coins and above the
-    // title; it starts folded away.
-    Object* anchor = uikit::MakeNode(menu, "SettingAnchor", Place{{-80, kTop - 24}, {10, 10}});
+    // The board unfolds below the gear, clear of the coins and the player's level and
+    // above the title; it starts folded away.
+    Object* anchor = uikit::MakeNode(menu, "SettingAnchor", Place{{-272, kTop - 94}, {10, 10}});
     gw::Image* board =
-        uikit::MakePanel(anchor, "settingBoard", Place{{2, 0}, {520, 270}}, color::kCream);
+        uikit::MakePanel(anchor, "settingBoard", Place{{2, 0}, {500, 250}}, color::kCream);
     board->Object().SetLocalScale(glm::vec3(0.0f));
     ui.settingBoard = &board->Object();
     Object* b = &board->Object();
-    uikit::MakeText(b, "Title", "Settings", Place{{0, 100}, {360, 56}}, 40.0f);
+    uikit::MakeText(b, "Title", "Settings", Place{{0, 92}, {360, 50}}, 38.0f);
 
     const Switch sound = MakeSwitch(b, "soundBtn", "Sound", -170.0f, uikit::SpeakerSprite());
     auto* soundUi = sound.button->Object().Add<SoundBtnUI>();
@@ -159,13 +170,13 @@ void BuildMenu(Object* canvas, UIManager& ui) {
     ui.gameMenuPanel = menu;
     // Below the settings board, so that the open board never covers it.
     gw::Image* banner =
-        uikit::MakePanel(menu, "TitleBanner", Place{{0, 395}, {860, 280}}, color::kBlue, 60.0f);
+        uikit::MakePanel(menu, "TitleBanner", Place{{0, 340}, {860, 260}}, color::kBlue, 60.0f);
     banner->raycastTarget = false;
     gw::Text* title = uikit::MakeText(&banner->Object(), "Title", "GATEWATCH",
-                                      Place{{0, 28}, {820, 160}}, 124.0f, color::kWhite);
+                                      Place{{0, 26}, {820, 150}}, 120.0f, color::kWhite);
     title->outlineWidth = 8.0f;
     title->outlineColor = color::kInk;
-    uikit::MakeText(&banner->Object(), "Subtitle", "Guard the gate!", Place{{0, -80}, {700, 64}},
+    uikit::MakeText(&banner->Object(), "Subtitle", "Guard the gate!", Place{{0, -74}, {700, 60}},
                     52.0f, color::kGold);
     uikit::PopIn(menu, &banner->Object());
     ui.rateBtn =
@@ -370,7 +381,7 @@ void BuildPassPanel(Object* canvas, UIManager& ui) {
         Object* star =
             &StarPair(p, "passStars" + std::to_string(i), starSpots[i], size)->Object();
         // Each star lands after the one before it, with a burst of sparks.
-        Object* burst = Sparkle(star, "Burst", {0, 0}, size * 1.3f);
+        Object* burst = Sparkle(star, "Burst", {0, 0}, size * 1.05f);
         burst->Add<SoundOnShow>()->effect = sfx::kStar;
         uikit::PopInAfter(star, 0.35f + 0.3f * static_cast<float>(i), burst);
         ui.passStars[static_cast<size_t>(i)] = star;

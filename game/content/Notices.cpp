@@ -14,5 +14,6 @@ void BuildSaveNotice(gw::SceneObject& canvas) {
                                      uikit::Place{{0, 0}, {940, 90}}, 40.0f, uikit::color::kWhite);
     text->raycastTarget = false;
     notice->text = text;
+    uikit::PopIn(&panel->Object());
     uikit::Hidden(panel);
 }

@@ -208,11 +208,10 @@ void BuildUpgradeRows(gw::SceneObject& rows) {
 void BuildPlayerLevel(gw::SceneObject& menu, gw::SceneObject& canvas) {
     // The reward panel of a full level, over everything.
     Object* panelRoot = uikit::MakeFill(&canvas, "levelUpRewardPanel");
-    gw::Image* veil =
-        uikit::MakeImage(panelRoot, "Veil", Place{{0, 0}, {1080, 1920}}, color::kShade);
-    veil->raycastTarget = true;
+    uikit::MakeVeil(panelRoot);
     gw::Image* sheet =
         uikit::MakePanel(panelRoot, "Panel", Place{{0, 0}, {860, 820}}, color::kCream);
+    uikit::PopIn(panelRoot, &sheet->Object());
     Object* p = &sheet->Object();
     gw::Image* ribbon =
         uikit::MakePanel(p, "Ribbon", Place{{0, 360}, {700, 150}}, color::kBlue, 50.0f);

@@ -34,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{{"--data-dir", "--headless"}, "--data-dir needs a value"},
                       // combinations where one of the two would be dropped
                       BadLine{{"--headless", "--screenshot", "a.png@3"}, "cannot be used with --headless"},
-                      BadLine{{"--script", "s.gws", "--autoplay"}, "cannot run together"},
+                      BadLine{{"--script", "s.gws", "--autoplay", "--headless"}, "cannot run together"},
+                      BadLine{{"--autoplay"}, "--autoplay plays without a window: add --headless"},
                       BadLine{{"--screenshot", "a.png@3", "--script", "s.gws"}, "write a screenshot line"}));
 
 TEST(CommandLine, ParsesEveryOption) {
