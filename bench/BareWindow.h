@@ -57,6 +57,15 @@ inline int BareWindowFromArgs(int argc, char** argv) {
     return BareWindow(w, h);
 }
 
+// The main() of a program that is both a benchmark and the bare window it measures.
+inline int Main(int argc, char** argv) {
+    if (int status = BareWindowFromArgs(argc, argv); status >= 0) return status;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
 inline std::string SelfPath() {
     char path[4096] = {};
     ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);

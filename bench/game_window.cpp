@@ -210,10 +210,3 @@ BENCHMARK(BM_LevelInPlayPlainEdges)->Apply(Sizes);
 BENCHMARK(BM_WindowMemoryOverLevels)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

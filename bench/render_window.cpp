@@ -213,9 +213,5 @@ BENCHMARK(BM_FrameLevelInPlay)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (int bare = bare::BareWindowFromArgs(argc, argv); bare >= 0) return bare;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bare::Main(argc, argv);
 }

@@ -69,9 +69,5 @@ BENCHMARK(BM_StartBesideBareWindow)->UseManualTime()->Iterations(9)->Unit(benchm
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (int bare = bare::BareWindowFromArgs(argc, argv); bare >= 0) return bare;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bare::Main(argc, argv);
 }

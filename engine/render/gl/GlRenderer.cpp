@@ -372,16 +372,22 @@ public:
     void AddForeign(GLuint texture) { foreign_.push_back(texture); }
     void RemoveForeign(GLuint texture) { std::erase(foreign_, texture); }
 
-    // Forgets sprites nobody holds any more (their page space stays used).
+    // Forgets sprites nobody holds any more. Their space in a page is used until every
+    // sprite of that page has gone; then the page takes new sprites from scratch, so the
+    // pages do not grow with the pictures a long session has seen.
     void Sweep() {
+        std::vector<int> held(pages_.size(), 0);
         for (auto it = entries_.begin(); it != entries_.end();) {
             if (it->second.owner.expired()) {
                 if (it->second.ownTexture) glDeleteTextures(1, &it->second.texture);
                 it = entries_.erase(it);
             } else {
+                if (it->second.page >= 0) ++held[static_cast<size_t>(it->second.page)];
                 ++it;
             }
         }
+        for (size_t i = 0; i < pages_.size(); ++i)
+            if (held[i] == 0) ResetPacker(pages_[i]);
     }
 
 private:
@@ -416,13 +422,17 @@ private:
         return t;
     }
 
+    static void ResetPacker(Page& p) {
+        p.nodes.resize(kPage);
+        stbrp_init_target(&p.packer, kPage, kPage, p.nodes.data(), kPage);
+    }
+
     bool Place(int w, int h, Entry& e) {
         for (size_t i = 0; i <= pages_.size(); ++i) {
             if (i == pages_.size()) {
                 Page& p = pages_.emplace_back();
                 p.texture = MakeTexture(kPage, kPage);
-                p.nodes.resize(kPage);
-                stbrp_init_target(&p.packer, kPage, kPage, p.nodes.data(), kPage);
+                ResetPacker(p);
             }
             stbrp_rect r{};
             r.w = w;
