@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Portraits.h"
+#include "engine/render/ShapePicture.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -51,13 +52,6 @@ protected:
     }
 };
 
-uint32_t Pack(glm::vec4 c) {
-    const auto byte = [](float v) {
-        return static_cast<uint32_t>(std::lround(glm::clamp(v, 0.0f, 1.0f) * 255.0f));
-    };
-    return byte(c.r) | (byte(c.g) << 8) | (byte(c.b) << 16) | (byte(c.a) << 24);
-}
-
 // A white picture whose coverage comes from a distance function (negative inside).
 template <class Distance>
 SpriteRef Paint(const std::string& name, int size, glm::vec4 border, const Distance& distance) {
@@ -66,7 +60,7 @@ SpriteRef Paint(const std::string& name, int size, glm::vec4 border, const Dista
         for (int x = 0; x < size; ++x) {
             glm::vec2 p((x + 0.5f) / size * 2.0f - 1.0f, 1.0f - (y + 0.5f) / size * 2.0f);
             float coverage = glm::clamp(0.5f - distance(p) * size * 0.5f, 0.0f, 1.0f);
-            pixels[static_cast<size_t>(y) * size + x] = Pack({1.0f, 1.0f, 1.0f, coverage});
+            pixels[static_cast<size_t>(y) * size + x] = PackColor({1.0f, 1.0f, 1.0f, coverage});
         }
     return MakeSprite(name, size, size, std::move(pixels), border);
 }

@@ -3,46 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ui/PaintedSprite.h"
+#include "engine/render/ShapePicture.h"
 
 namespace paint {
-namespace {
-
-uint32_t Pack(glm::vec4 c) {
-    auto byte = [](float v) {
-        return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-    };
-    return byte(c.r) | (byte(c.g) << 8) | (byte(c.b) << 16) | (byte(c.a) << 24);
-}
-
-std::vector<uint32_t> PaintPixels(int width, int height, const std::vector<Layer>& layers) {
-    std::vector<uint32_t> pixels(static_cast<size_t>(width * height));
-    const glm::vec2 pixel(2.0f / static_cast<float>(width), 2.0f / static_cast<float>(height));
-    const float smooth = std::max(pixel.x, pixel.y);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const glm::vec2 p((static_cast<float>(x) + 0.5f) * pixel.x - 1.0f,
-                              1.0f - (static_cast<float>(y) + 0.5f) * pixel.y);
-            glm::vec4 out(0.0f);  // premultiplied
-            for (const Layer& layer : layers) {
-                const float coverage = std::clamp(0.5f - layer.shape(p) / smooth, 0.0f, 1.0f);
-                const float a = layer.color.a * coverage;
-                out = glm::vec4(glm::vec3(layer.color) * a, a) + out * (1.0f - a);
-            }
-            const glm::vec4 straight =
-                out.a > 0.0f ? glm::vec4(glm::vec3(out) / out.a, out.a) : glm::vec4(0.0f);
-            pixels[static_cast<size_t>(y * width + x)] = Pack(straight);
-        }
-    }
-    return pixels;
-}
-
-}  // namespace
 
 gw::SpriteRef Paint(const std::string& name, int width, int height,
                     const std::vector<Layer>& layers) {
-    return gw::PaintedSprite(name, width, height,
-                             [width, height, layers] { return PaintPixels(width, height, layers); });
+    gw::sdf::Picture picture(width, height);
+    for (const Layer& layer : layers) picture.Fill({layer.shape}, layer.color);
+    return picture.Make(name);
 }
 
 float Circle(glm::vec2 p, glm::vec2 centre, float radius) {

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/ShapePicture.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/PaintedSprite.h"
 
 namespace uikit {
 
@@ -22,42 +22,12 @@ gw::SceneObject* MakeRectObject(gw::SceneObject* parent, const std::string& name
     return object;
 }
 
-// --- Drawn pictures -------------------------------------------------------------------
-// Each picture is a stack of shapes given as signed distances (negative inside) in a
-// square from -1 to 1, y up; edges are smoothed over one pixel.
-
-uint32_t Pack(glm::vec4 c) {
-    auto byte = [](float v) {
-        return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-    };
-    return byte(c.r) | (byte(c.g) << 8) | (byte(c.b) << 16) | (byte(c.a) << 24);
-}
-
-std::vector<uint32_t> PaintPixels(int size, const std::vector<Layer>& layers) {
-    std::vector<uint32_t> pixels(static_cast<size_t>(size * size));
-    const float pixel = 2.0f / static_cast<float>(size);
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            glm::vec2 p((static_cast<float>(x) + 0.5f) * pixel - 1.0f,
-                        1.0f - (static_cast<float>(y) + 0.5f) * pixel);
-            glm::vec4 out(0.0f);  // premultiplied
-            for (const Layer& layer : layers) {
-                float coverage = std::clamp(0.5f - layer.distance(p) / pixel, 0.0f, 1.0f);
-                float a = layer.color.a * coverage;
-                out = glm::vec4(glm::vec3(layer.color) * a, a) + out * (1.0f - a);
-            }
-            glm::vec4 straight =
-                out.a > 0.0f ? glm::vec4(glm::vec3(out) / out.a, out.a) : glm::vec4(0.0f);
-            pixels[static_cast<size_t>(y * size + x)] = Pack(straight);
-        }
-    }
-    return pixels;
-}
-
 }  // namespace
 
 gw::SpriteRef Paint(const std::string& name, int size, const std::vector<Layer>& layers) {
-    return gw::PaintedSprite(name, size, size, [size, layers] { return PaintPixels(size, layers); });
+    gw::sdf::Picture picture(size);
+    for (const Layer& layer : layers) picture.Fill({layer.distance}, layer.color);
+    return picture.Make(name);
 }
 
 namespace sdf {

@@ -2,17 +2,20 @@
 // if every pixel had been painted.
 #include <gtest/gtest.h>
 
-#include "game/content/choice/PixelArt.h"
+#include <string>
+#include <vector>
+
+#include "engine/render/ShapePicture.h"
 
 namespace {
 
-using namespace pixelart;
+using namespace gw::sdf;
 
 Shape Unbounded(const Shape& s) {
     return Shape{s.distance};  // the whole picture, no stretch
 }
 
-TEST(PixelArt, BoxedPaintingMatchesPaintingEveryPixel) {
+TEST(ShapePicture, BoxedPaintingMatchesPaintingEveryPixel) {
     struct Case {
         const char* name;
         Shape shape;
@@ -30,12 +33,19 @@ TEST(PixelArt, BoxedPaintingMatchesPaintingEveryPixel) {
          Intersect(Ellipse({0.0f, 0.0f}, {0.8f, 0.2f}), Box({0.3f, 0.0f}, {0.3f, 0.3f}))},
         {"ellipse outline", Outline(Ellipse({0.0f, 0.0f}, {0.6f, 0.12f}), 0.1f)},
     };
+    // Square, and wider or taller than square (edges smoothed over a pixel's longer side).
+    const glm::ivec2 sizes[] = {{64, 64}, {96, 40}, {40, 96}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const glm::vec4 color{0.9f, 0.5f, 0.2f, 1.0f};
-        gw::SpriteRef boxed = Picture(64).Inked(c.shape, color, 0.08f).Make("boxed");
-        gw::SpriteRef full = Picture(64).Inked(Unbounded(c.shape), color, 0.08f).Make("full");
-        EXPECT_EQ(boxed->pixels, full->pixels);
+        for (glm::ivec2 size : sizes) {
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(size.x) + "x" +
+                         std::to_string(size.y));
+            const glm::vec4 color{0.9f, 0.5f, 0.2f, 1.0f};
+            const std::vector<uint32_t> boxed =
+                Picture(size.x, size.y).Inked(c.shape, color, 0.08f).Pixels();
+            const std::vector<uint32_t> full =
+                Picture(size.x, size.y).Inked(Unbounded(c.shape), color, 0.08f).Pixels();
+            EXPECT_EQ(boxed, full);
+        }
     }
 }
 

@@ -1,4 +1,4 @@
-#include "game/content/choice/PixelArt.h"
+#include "engine/render/ShapePicture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,16 @@
 
 #include "engine/ui/PaintedSprite.h"
 
-namespace pixelart {
+namespace gw {
+
+uint32_t PackColor(glm::vec4 c) {
+    auto byte = [](float v) {
+        return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    };
+    return byte(c.r) | (byte(c.g) << 8) | (byte(c.b) << 16) | (byte(c.a) << 24);
+}
+
+namespace sdf {
 
 Shape Circle(glm::vec2 c, float r) {
     return {[=](glm::vec2 p) { return glm::length(p - c) - r; }, c - r, c + r};
@@ -101,16 +110,17 @@ Shape Outline(Shape shape, float width) {
             shape.GrownMax(half), shape.stretch};
 }
 
-uint32_t PackColor(glm::vec4 c) {
-    auto byte = [](float v) {
-        return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-    };
-    return byte(c.r) | (byte(c.g) << 8) | (byte(c.b) << 16) | (byte(c.a) << 24);
-}
-
 Picture& Picture::Fill(Shape shape, glm::vec4 color) {
     layers_.push_back({std::move(shape), color});
     return *this;
+}
+
+Picture& Picture::Inked(Shape shape, glm::vec4 color) {
+    return Inked(std::move(shape), color, ink_.width, ink_.color);
+}
+
+Picture& Picture::Inked(Shape shape, glm::vec4 color, float outline) {
+    return Inked(std::move(shape), color, outline, ink_.color);
 }
 
 Picture& Picture::Inked(Shape shape, glm::vec4 color, float outline, glm::vec4 ink) {
@@ -121,32 +131,37 @@ Picture& Picture::Inked(Shape shape, glm::vec4 color, float outline, glm::vec4 i
     return *this;
 }
 
-gw::SpriteRef Picture::Make(const std::string& name) const {
-    return gw::PaintedSprite(name, size_, size_, [picture = *this] { return picture.Pixels(); });
+SpriteRef Picture::Make(const std::string& name) const {
+    return PaintedSprite(name, width_, height_, [picture = *this] { return picture.Pixels(); });
 }
 
 std::vector<uint32_t> Picture::Pixels() const {
-    const size_t count = static_cast<size_t>(size_ * size_);
+    const size_t count = static_cast<size_t>(width_) * static_cast<size_t>(height_);
     std::vector<glm::vec4> out(count, glm::vec4(0.0f));  // premultiplied
-    const float pixel = 2.0f / static_cast<float>(size_);
+    const glm::vec2 pixel(2.0f / static_cast<float>(width_), 2.0f / static_cast<float>(height_));
+    // Edges are smoothed over the longer side of a pixel.
+    const float smooth = std::max(pixel.x, pixel.y);
     // The pixel column and row a point of the picture falls in.
-    auto column = [&](float x) { return static_cast<int>(std::floor((x + 1.0f) / pixel)); };
-    auto row = [&](float y) { return static_cast<int>(std::floor((1.0f - y) / pixel)); };
+    auto column = [&](float x) { return static_cast<int>(std::floor((x + 1.0f) / pixel.x)); };
+    auto row = [&](float y) { return static_cast<int>(std::floor((1.0f - y) / pixel.y)); };
     for (const Layer& layer : layers_) {
-        // Half a pixel of smoothed edge, as far as the shape's distance can stretch it.
-        const int spare = 1 + static_cast<int>(std::ceil(0.5f * layer.shape.stretch));
-        const int x0 = std::max(0, column(layer.shape.min.x) - spare);
-        const int x1 = std::min(size_ - 1, column(layer.shape.max.x) + spare);
-        const int y0 = std::max(0, row(layer.shape.max.y) - spare);
-        const int y1 = std::min(size_ - 1, row(layer.shape.min.y) + spare);
+        // Half a smoothed edge, as far as the shape's distance can stretch it, in pixels.
+        const float edge = 0.5f * layer.shape.stretch * smooth;
+        const int spareX = 1 + static_cast<int>(std::ceil(edge / pixel.x));
+        const int spareY = 1 + static_cast<int>(std::ceil(edge / pixel.y));
+        const int x0 = std::max(0, column(layer.shape.min.x) - spareX);
+        const int x1 = std::min(width_ - 1, column(layer.shape.max.x) + spareX);
+        const int y0 = std::max(0, row(layer.shape.max.y) - spareY);
+        const int y1 = std::min(height_ - 1, row(layer.shape.min.y) + spareY);
         for (int y = y0; y <= y1; ++y) {
             for (int x = x0; x <= x1; ++x) {
-                glm::vec2 p((static_cast<float>(x) + 0.5f) * pixel - 1.0f,
-                            1.0f - (static_cast<float>(y) + 0.5f) * pixel);
-                float coverage = std::clamp(0.5f - layer.shape(p) / pixel, 0.0f, 1.0f);
+                const glm::vec2 p((static_cast<float>(x) + 0.5f) * pixel.x - 1.0f,
+                                  1.0f - (static_cast<float>(y) + 0.5f) * pixel.y);
+                const float coverage = std::clamp(0.5f - layer.shape(p) / smooth, 0.0f, 1.0f);
                 if (coverage <= 0.0f) continue;
-                float a = layer.color.a * coverage;
-                glm::vec4& o = out[static_cast<size_t>(y * size_ + x)];
+                const float a = layer.color.a * coverage;
+                glm::vec4& o = out[static_cast<size_t>(y) * static_cast<size_t>(width_) +
+                                   static_cast<size_t>(x)];
                 o = glm::vec4(glm::vec3(layer.color) * a, a) + o * (1.0f - a);
             }
         }
@@ -159,4 +174,5 @@ std::vector<uint32_t> Picture::Pixels() const {
     return pixels;
 }
 
-}  // namespace pixelart
+}  // namespace sdf
+}  // namespace gw

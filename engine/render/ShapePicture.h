@@ -1,0 +1,89 @@
+// Pictures painted on the CPU when they are first needed: a canvas from -1 to 1 on each
+// axis (y up) on which shapes, given as signed distances (negative inside), are painted
+// one over the other with edges smoothed over a pixel. Each shape carries a box that holds
+// all of it, and painting skips the rest, so a picture costs what its shapes cover.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/ui/Sprite.h"
+
+namespace gw {
+
+// RGBA8 as sprites keep it: red in the lowest byte.
+uint32_t PackColor(glm::vec4 color);
+
+namespace sdf {
+
+// A shape: its signed distance, and a box that holds all of it (painting skips the rest).
+// `stretch` says how far the shape's edge moves when its distance is offset by one (more
+// than one where the distance is an estimate), so that grown shapes keep a true box.
+// A shape made from a bare distance covers the whole picture.
+struct Shape {
+    std::function<float(glm::vec2)> distance;
+    glm::vec2 min{-2.0f};
+    glm::vec2 max{2.0f};
+    float stretch = 1.0f;
+    float operator()(glm::vec2 p) const { return distance(p); }
+    // The box of the shape grown by `amount` of its distance.
+    glm::vec2 GrownMin(float amount) const { return min - amount * stretch; }
+    glm::vec2 GrownMax(float amount) const { return max + amount * stretch; }
+};
+
+Shape Circle(glm::vec2 centre, float radius);
+Shape Ellipse(glm::vec2 centre, glm::vec2 radii);
+// A rectangle of half extents `half`, its corners rounded by `radius`, turned by `degrees`.
+Shape Box(glm::vec2 centre, glm::vec2 half, float radius = 0.0f, float degrees = 0.0f);
+// A stroke of round ends from a to b, `radius` thick on each side.
+Shape Segment(glm::vec2 a, glm::vec2 b, float radius);
+// A closed polygon, either winding.
+Shape Polygon(std::vector<glm::vec2> points);
+// An arc of a circle, `radius` thick on each side, from `fromDeg` to `toDeg` (counter-clockwise).
+Shape Arc(glm::vec2 centre, float circleRadius, float fromDeg, float toDeg, float radius);
+
+Shape Union(Shape a, Shape b);
+Shape Subtract(Shape a, Shape b);
+Shape Intersect(Shape a, Shape b);
+// The band of width `width` around the shape's edge.
+Shape Outline(Shape shape, float width);
+
+// The outline that Inked draws around a shape.
+struct Ink {
+    glm::vec4 color{0.0f, 0.0f, 0.0f, 1.0f};
+    float width = 0.035f;
+};
+
+class Picture {
+public:
+    explicit Picture(int size, Ink ink = {}) : Picture(size, size, ink) {}
+    // Width may differ from height: the picture still spans -1 to 1 on both axes.
+    Picture(int width, int height, Ink ink = {}) : width_(width), height_(height), ink_(ink) {}
+
+    // Paints the shape over what is there.
+    Picture& Fill(Shape shape, glm::vec4 color);
+    // Paints the shape with an outline around it: the picture's ink, or the one given.
+    Picture& Inked(Shape shape, glm::vec4 color);
+    Picture& Inked(Shape shape, glm::vec4 color, float outline);
+    Picture& Inked(Shape shape, glm::vec4 color, float outline, glm::vec4 ink);
+    // A sprite of the picture, painted when the run's painting says.
+    SpriteRef Make(const std::string& name) const;
+    // The RGBA8 rows, top first.
+    std::vector<uint32_t> Pixels() const;
+
+private:
+    struct Layer {
+        Shape shape;
+        glm::vec4 color;
+    };
+    int width_, height_;
+    Ink ink_;
+    std::vector<Layer> layers_;
+};
+
+}  // namespace sdf
+}  // namespace gw
