@@ -206,9 +206,7 @@ void BuildInspectionLevel(gw::SceneObject& root, const LevelRecord& record,
 }  // namespace
 
 gw::Template InspectionLevelTemplate(const LevelRecord& record) {
-    std::vector<std::string> problems;
-    std::vector<CastMember> cast = LevelCast(record, &problems);
-    for (const std::string& problem : problems) gw::Log("level table: " + problem);
+    std::vector<CastMember> cast = LevelCast(record);
     return gw::Template{record.className, [record, cast](gw::SceneObject& root) {
                             BuildInspectionLevel(root, record, cast);
                         }};
@@ -230,6 +228,16 @@ gw::Template Lv2Template() {
 }
 
 std::vector<gw::Template> LevelTemplates(const LevelTable& table) {
+    // What the game's table names that the content lacks is said once, when the game
+    // first makes its levels (the table's own faults were said as it was read).
+    if (&table == &LevelTable::Game()) {
+        static const bool said = [&table] {
+            for (const std::string& problem : CheckTableContent(table))
+                gw::Log("level table: " + problem);
+            return true;
+        }();
+        (void)said;
+    }
     std::vector<gw::Template> templates;
     for (const LevelRecord& record : table.Levels()) {
         if (!record.IsChoice()) {
