@@ -41,8 +41,10 @@ int main(int argc, char** argv) {
         if (!setup.now.empty()) options.now = setup.now;
     }
     // The store, clock, ads, vibrator, links and sound of this run, installed for the game.
-    gw::DesktopPlatform platform(
-        {options.headless, gw::ResolveDataDir(options), options.now, options.ads});
+    // The window plays the house ads unless told otherwise; headless, a video is granted at once.
+    const std::string ads =
+        options.ads.empty() ? (options.headless ? "instant" : "house") : options.ads;
+    gw::DesktopPlatform platform({options.headless, gw::ResolveDataDir(options), options.now, ads});
     if (int failed = platform.Start(); failed != 0) return failed;
     gw::StoreSetupKeys(setup);
     if (options.demo && !options.headless) return gw::RunDemoWindow(options);

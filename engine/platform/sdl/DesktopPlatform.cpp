@@ -80,8 +80,7 @@ int DesktopPlatform::Start() {
         clock_ = std::make_unique<SystemClock>();
     }
 
-    const std::string ads =
-        config_.ads.empty() ? (config_.headless ? "instant" : "house") : config_.ads;
+    const std::string& ads = config_.ads;
     // Headless, real time is the fixed steps too, so the ad pacing repeats run by run.
     PacedAdsBridge::RealTime realTime = PacedAdsBridge::SteadySeconds;
     if (steppedClock_) realTime = [clock = steppedClock_] { return clock->Elapsed(); };

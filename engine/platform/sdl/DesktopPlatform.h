@@ -5,7 +5,7 @@
 //   store      prefs.sqlite3 in the data folder (both)
 //   clock      system time, or --now       --now (or the start time) moved by each step
 //              running with real time
-//   ads        house ads (--ads)           instant (--ads)
+//   ads        as the config says: house ads, granted at once (the default) or none
 //   vibrator   controller rumble           none
 //   links      handed to the desktop       logged as "open URL"
 //   sound      SDL audio device            none
@@ -35,7 +35,7 @@ struct PlatformConfig {
     bool headless = false;
     std::string dataDir;  // the resolved data folder
     std::string now;      // "yyyy-MM-dd HH:mm:ss", or empty for the real clock
-    std::string ads;      // house, instant or off; empty for the default of the mode
+    std::string ads;      // house, instant or off; empty: instant
 };
 
 class DesktopPlatform {
