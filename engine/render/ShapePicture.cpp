@@ -18,16 +18,53 @@ uint32_t PackColor(glm::vec4 c) {
 
 namespace sdf {
 
+namespace distance {
+
+float Circle(glm::vec2 p, glm::vec2 c, float r) {
+    return glm::length(p - c) - r;
+}
+
+float Ellipse(glm::vec2 p, glm::vec2 c, glm::vec2 radii) {
+    return (glm::length((p - c) / radii) - 1.0f) * std::min(radii.x, radii.y);
+}
+
+float Segment(glm::vec2 p, glm::vec2 a, glm::vec2 b, float r) {
+    const glm::vec2 pa = p - a, ba = b - a;
+    const float len2 = glm::dot(ba, ba);
+    const float h = len2 > 0.0f ? std::clamp(glm::dot(pa, ba) / len2, 0.0f, 1.0f) : 0.0f;
+    return glm::length(pa - ba * h) - r;
+}
+
+float Box(glm::vec2 p, glm::vec2 c, glm::vec2 half, float radius) {
+    const glm::vec2 d = glm::abs(p - c) - half + glm::vec2(radius);
+    return glm::length(glm::max(d, glm::vec2(0.0f))) + std::min(std::max(d.x, d.y), 0.0f) -
+           radius;
+}
+
+float Polygon(glm::vec2 p, const std::vector<glm::vec2>& v) {
+    float d = glm::dot(p - v[0], p - v[0]);
+    bool inside = false;
+    for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i, ++i) {
+        const glm::vec2 e = v[j] - v[i], w = p - v[i];
+        const glm::vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
+        d = std::min(d, glm::dot(b, b));
+        if ((v[i].y > p.y) != (v[j].y > p.y) &&
+            p.x < (v[j].x - v[i].x) * (p.y - v[i].y) / (v[j].y - v[i].y) + v[i].x)
+            inside = !inside;
+    }
+    return (inside ? -1.0f : 1.0f) * std::sqrt(d);
+}
+
+}  // namespace distance
+
 Shape Circle(glm::vec2 c, float r) {
-    return {[=](glm::vec2 p) { return glm::length(p - c) - r; }, c - r, c + r};
+    return {[=](glm::vec2 p) { return distance::Circle(p, c, r); }, c - r, c + r};
 }
 
 Shape Ellipse(glm::vec2 c, glm::vec2 radii) {
-    // A cheap distance: the circle's distance in the squashed space, scaled back.
-    const float k = std::min(radii.x, radii.y);
-    const float stretch = std::max(radii.x, radii.y) / k;
-    return {[=](glm::vec2 p) { return (glm::length((p - c) / radii) - 1.0f) * k; }, c - radii,
-            c + radii, stretch};
+    const float stretch = std::max(radii.x, radii.y) / std::min(radii.x, radii.y);
+    return {[=](glm::vec2 p) { return distance::Ellipse(p, c, radii); }, c - radii, c + radii,
+            stretch};
 }
 
 Shape Box(glm::vec2 c, glm::vec2 half, float radius, float degrees) {
@@ -35,42 +72,22 @@ Shape Box(glm::vec2 c, glm::vec2 half, float radius, float degrees) {
     const float cs = std::cos(a), sn = std::sin(a);
     const float reach = glm::length(half);
     return {[=](glm::vec2 p) {
-                glm::vec2 q = p - c;
-                q = glm::vec2(cs * q.x + sn * q.y, -sn * q.x + cs * q.y);
-                glm::vec2 d = glm::abs(q) - half + glm::vec2(radius);
-                return glm::length(glm::max(d, glm::vec2(0.0f))) +
-                       std::min(std::max(d.x, d.y), 0.0f) - radius;
+                const glm::vec2 q = p - c;
+                const glm::vec2 turned(cs * q.x + sn * q.y, -sn * q.x + cs * q.y);
+                return distance::Box(turned, glm::vec2(0.0f), half, radius);
             },
             c - reach, c + reach};
 }
 
 Shape Segment(glm::vec2 a, glm::vec2 b, float r) {
-    return {[=](glm::vec2 p) {
-                glm::vec2 pa = p - a, ba = b - a;
-                float len2 = glm::dot(ba, ba);
-                float h = len2 > 0.0f ? std::clamp(glm::dot(pa, ba) / len2, 0.0f, 1.0f) : 0.0f;
-                return glm::length(pa - ba * h) - r;
-            },
-            glm::min(a, b) - r, glm::max(a, b) + r};
+    return {[=](glm::vec2 p) { return distance::Segment(p, a, b, r); }, glm::min(a, b) - r,
+            glm::max(a, b) + r};
 }
 
 Shape Polygon(std::vector<glm::vec2> v) {
     glm::vec2 lo(1e9f), hi(-1e9f);
     for (glm::vec2 q : v) lo = glm::min(lo, q), hi = glm::max(hi, q);
-    return {[v = std::move(v)](glm::vec2 p) {
-                float d = glm::dot(p - v[0], p - v[0]);
-                bool inside = false;
-                for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i, ++i) {
-                    glm::vec2 e = v[j] - v[i], w = p - v[i];
-                    glm::vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
-                    d = std::min(d, glm::dot(b, b));
-                    if ((v[i].y > p.y) != (v[j].y > p.y) &&
-                        p.x < (v[j].x - v[i].x) * (p.y - v[i].y) / (v[j].y - v[i].y) + v[i].x)
-                        inside = !inside;
-                }
-                return (inside ? -1.0f : 1.0f) * std::sqrt(d);
-            },
-            lo, hi};
+    return {[v = std::move(v)](glm::vec2 p) { return distance::Polygon(p, v); }, lo, hi};
 }
 
 Shape Arc(glm::vec2 c, float circleRadius, float fromDeg, float toDeg, float r) {

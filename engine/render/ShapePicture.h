@@ -20,6 +20,19 @@ uint32_t PackColor(glm::vec4 color);
 
 namespace sdf {
 
+// The signed distances themselves, at the point p, for shapes written as distance
+// functions of their own (a union by std::min, a shape pulled in by an offset).
+namespace distance {
+float Circle(glm::vec2 p, glm::vec2 centre, float radius);
+// Close enough to a true distance for small, round shapes: the circle's distance in the
+// squashed space, scaled back.
+float Ellipse(glm::vec2 p, glm::vec2 centre, glm::vec2 radii);
+float Segment(glm::vec2 p, glm::vec2 a, glm::vec2 b, float radius);
+float Box(glm::vec2 p, glm::vec2 centre, glm::vec2 half, float cornerRadius = 0.0f);
+// A closed polygon, either winding.
+float Polygon(glm::vec2 p, const std::vector<glm::vec2>& points);
+}  // namespace distance
+
 // A shape: its signed distance, and a box that holds all of it (painting skips the rest).
 // `stretch` says how far the shape's edge moves when its distance is offset by one (more
 // than one where the distance is an estimate), so that grown shapes keep a true box.

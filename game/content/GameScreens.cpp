@@ -92,11 +92,11 @@ constexpr float kSwitchSize = 120.0f;
 
 // A red stroke across a switched-off picture, which still shows through beside it.
 gw::SpriteRef SlashSprite() {
+    using gw::sdf::distance::Segment;
     static const gw::SpriteRef sprite = uikit::Paint(
         "slash", 128,
-        {{[](glm::vec2 p) { return uikit::sdf::Segment(p, {-0.7f, 0.7f}, {0.7f, -0.7f}, 0.14f); },
-          color::kInk},
-         {[](glm::vec2 p) { return uikit::sdf::Segment(p, {-0.7f, 0.7f}, {0.7f, -0.7f}, 0.08f); },
+        {{[](glm::vec2 p) { return Segment(p, {-0.7f, 0.7f}, {0.7f, -0.7f}, 0.14f); }, color::kInk},
+         {[](glm::vec2 p) { return Segment(p, {-0.7f, 0.7f}, {0.7f, -0.7f}, 0.08f); },
           color::kRed}});
     return sprite;
 }

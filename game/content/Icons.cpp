@@ -12,10 +12,10 @@ namespace icons {
 namespace {
 
 using uikit::Layer;
-using uikit::sdf::Box;
-using uikit::sdf::Circle;
-using uikit::sdf::Polygon;
-using uikit::sdf::Segment;
+using gw::sdf::distance::Box;
+using gw::sdf::distance::Circle;
+using gw::sdf::distance::Polygon;
+using gw::sdf::distance::Segment;
 using Shape = std::function<float(glm::vec2)>;
 
 constexpr int kSize = 128;

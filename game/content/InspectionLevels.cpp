@@ -9,7 +9,7 @@
 namespace {
 using gw::Pose;
 namespace shapes = gw::shapes;
-namespace sdf = uikit::sdf;
+namespace sdf = gw::sdf::distance;
 }  // namespace
 
 // --- Lv1: Formal Dress day ---------------------------------------------------------------

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/ShapePicture.h"
-
 namespace paint {
 
 gw::SpriteRef Paint(const std::string& name, int width, int height,
@@ -12,28 +10,6 @@ gw::SpriteRef Paint(const std::string& name, int width, int height,
     gw::sdf::Picture picture(width, height);
     for (const Layer& layer : layers) picture.Fill({layer.shape}, layer.color);
     return picture.Make(name);
-}
-
-float Circle(glm::vec2 p, glm::vec2 centre, float radius) {
-    return glm::length(p - centre) - radius;
-}
-
-float Ellipse(glm::vec2 p, glm::vec2 centre, glm::vec2 radii) {
-    // Scaled circle: close enough to a true distance for the small, round shapes drawn here.
-    const glm::vec2 q = (p - centre) / radii;
-    return (glm::length(q) - 1.0f) * std::min(radii.x, radii.y);
-}
-
-float Segment(glm::vec2 p, glm::vec2 a, glm::vec2 b, float thickness) {
-    const glm::vec2 pa = p - a, ba = b - a;
-    const float h = std::clamp(glm::dot(pa, ba) / glm::dot(ba, ba), 0.0f, 1.0f);
-    return glm::length(pa - ba * h) - thickness;
-}
-
-float Box(glm::vec2 p, glm::vec2 centre, glm::vec2 half, float cornerRadius) {
-    const glm::vec2 d = glm::abs(p - centre) - half + glm::vec2(cornerRadius);
-    return glm::length(glm::max(d, glm::vec2(0.0f))) + std::min(std::max(d.x, d.y), 0.0f) -
-           cornerRadius;
 }
 
 float Arc(glm::vec2 p, glm::vec2 centre, float radius, float facing, float halfAngle,

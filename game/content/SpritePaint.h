@@ -1,5 +1,6 @@
 // Drawing small pictures at load time: a stack of shapes given as signed distances
-// (negative inside) over a picture from -1 to 1 on each axis, y up, smoothed over a pixel.
+// (negative inside) over a picture from -1 to 1 on each axis, y up, smoothed over a pixel,
+// painted by the engine's picture (engine/render/ShapePicture.h), whose distances these are.
 #pragma once
 
 #include <functional>
@@ -8,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/ShapePicture.h"
 #include "engine/ui/Sprite.h"
 
 namespace paint {
@@ -24,10 +26,10 @@ struct Layer {
 gw::SpriteRef Paint(const std::string& name, int width, int height,
                     const std::vector<Layer>& layers);
 
-float Circle(glm::vec2 p, glm::vec2 centre, float radius);
-float Ellipse(glm::vec2 p, glm::vec2 centre, glm::vec2 radii);
-float Segment(glm::vec2 p, glm::vec2 a, glm::vec2 b, float thickness);
-float Box(glm::vec2 p, glm::vec2 centre, glm::vec2 half, float cornerRadius = 0.0f);
+using gw::sdf::distance::Box;
+using gw::sdf::distance::Circle;
+using gw::sdf::distance::Ellipse;
+using gw::sdf::distance::Segment;
 // An arc of a circle: the part of the ring of `radius` that lies within `halfAngle`
 // radians of the direction `facing` (radians, 0 along +x).
 float Arc(glm::vec2 p, glm::vec2 centre, float radius, float facing, float halfAngle,

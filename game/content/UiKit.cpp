@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/ShapePicture.h"
 #include "engine/scene/Scene.h"
 
 namespace uikit {
@@ -30,42 +29,9 @@ gw::SpriteRef Paint(const std::string& name, int size, const std::vector<Layer>&
     return picture.Make(name);
 }
 
-namespace sdf {
-
-float Circle(glm::vec2 p, glm::vec2 c, float r) {
-    return glm::length(p - c) - r;
-}
-
-float Segment(glm::vec2 p, glm::vec2 a, glm::vec2 b, float r) {
-    glm::vec2 pa = p - a, ba = b - a;
-    float h = std::clamp(glm::dot(pa, ba) / glm::dot(ba, ba), 0.0f, 1.0f);
-    return glm::length(pa - ba * h) - r;
-}
-
-float Box(glm::vec2 p, glm::vec2 c, glm::vec2 half, float radius) {
-    glm::vec2 d = glm::abs(p - c) - half + glm::vec2(radius);
-    return glm::length(glm::max(d, glm::vec2(0.0f))) + std::min(std::max(d.x, d.y), 0.0f) - radius;
-}
-
-// Signed distance to a closed polygon (negative inside).
-float Polygon(glm::vec2 p, const std::vector<glm::vec2>& v) {
-    float d = glm::dot(p - v[0], p - v[0]);
-    float s = 1.0f;
-    for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i, ++i) {
-        glm::vec2 e = v[j] - v[i], w = p - v[i];
-        glm::vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
-        d = std::min(d, glm::dot(b, b));
-        bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
-        if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
-    }
-    return s * std::sqrt(d);
-}
-
-}  // namespace sdf
-
 namespace {
 
-using namespace sdf;
+using namespace gw::sdf::distance;
 
 std::vector<glm::vec2> StarOutline(float outer, float inner, glm::vec2 centre) {
     std::vector<glm::vec2> points;

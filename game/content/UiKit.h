@@ -13,6 +13,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/ShapePicture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -144,12 +145,7 @@ struct Layer {
     std::function<float(glm::vec2)> distance;
     glm::vec4 color;
 };
+// The distances to write them with are gw::sdf::distance's.
 gw::SpriteRef Paint(const std::string& name, int size, const std::vector<Layer>& layers);
-namespace sdf {
-float Circle(glm::vec2 p, glm::vec2 centre, float radius);
-float Segment(glm::vec2 p, glm::vec2 a, glm::vec2 b, float radius);
-float Box(glm::vec2 p, glm::vec2 centre, glm::vec2 half, float cornerRadius);
-float Polygon(glm::vec2 p, const std::vector<glm::vec2>& points);
-}  // namespace sdf
 
 }  // namespace uikit

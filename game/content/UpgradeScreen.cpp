@@ -14,10 +14,10 @@
 namespace {
 
 using uikit::Place;
-using uikit::sdf::Box;
-using uikit::sdf::Circle;
-using uikit::sdf::Polygon;
-using uikit::sdf::Segment;
+using gw::sdf::distance::Box;
+using gw::sdf::distance::Circle;
+using gw::sdf::distance::Polygon;
+using gw::sdf::distance::Segment;
 namespace color = uikit::color;
 using Object = gw::SceneObject;
 
