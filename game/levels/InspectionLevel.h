@@ -51,9 +51,9 @@ public:
     // Takes the level's rule, names and readings from its record; the scene builder calls
     // it before the level comes alive, for a table other than the game's.
     void UseRecord(const LevelRecord& record);
-    // The picture of a visitor's ID card that shows somebody else's face, for the level
-    // whose twist it is.
-    virtual void TakeSwappedPhoto(gw::SpriteRef /*photo*/) {}
+    // The picture on the ID card of the visitor at that place in the queue that shows
+    // somebody else's face, for the level whose twist it is.
+    virtual void TakeSwappedPhoto(int /*visitorIndex*/, gw::SpriteRef /*photo*/) {}
 
 protected:
     // The record's readings, for the levels that show one.

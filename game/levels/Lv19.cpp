@@ -8,7 +8,7 @@ Lv19::Lv19() : InspectionLevel("Lv19") {}
 void Lv19::OnNextVisitorShown() {
     UIManager* ui = UIManager::instance.Get();
     gw::Image* fake = ui ? ui->fakeAvatar.Get() : nullptr;
-    if (changeIndex == kFugitive) {
+    if (changeIndex == fugitive) {
         if (gw::Image* photo = photoImage.Get()) photo->sprite = changSprite;
         if (fake) {
             fake->Object().SetActive(true);

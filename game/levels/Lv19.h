@@ -7,13 +7,17 @@
 
 class Lv19 : public InspectionLevel {
 public:
-    static constexpr int kFugitive = 5;
+    static constexpr int kFugitive = 5;  // unless the level table gives his card another place
 
     Lv19();
 
     gw::SpriteRef changSprite;  // the face on the fugitive's card
+    int fugitive = kFugitive;   // his place in the queue
 
-    void TakeSwappedPhoto(gw::SpriteRef photo) override { changSprite = std::move(photo); }
+    void TakeSwappedPhoto(int visitorIndex, gw::SpriteRef photo) override {
+        fugitive = visitorIndex;
+        changSprite = std::move(photo);
+    }
 
 protected:
     void OnNextVisitorShown() override;

@@ -166,5 +166,22 @@ TEST_F(LevelTableTest, ANewcomersLevelWhoseLooksContradictItsRuleFailsTheCheck) 
     EXPECT_NE(out.find("Lv25 visitor 6 \"Bun\""), std::string::npos) << out;
 }
 
+TEST_F(LevelTableTest, TheSwappedPhotoShowsOnTheCardTheTableGivesIt) {
+    Json json = GameTableJson();
+    Json& lv19 = Record(json, "Lv19");
+    lv19["visitors"][3]["photo"] = lv19["visitors"][5]["photo"];
+    lv19["visitors"][5].erase("photo");
+    lv19["admit"]["allBut"] = {3};
+    const LevelTable table = LevelTable::FromText(json.dump());
+    ASSERT_TRUE(table.Problems().empty());
+    levelRoot = scene->Instantiate(InspectionLevelTemplate(*table.Find("Lv19")));
+    Frames(1);
+    for (int i = 1; i <= 5; ++i) {
+        Next();
+        EXPECT_EQ(ui->fakeAvatar->Object().ActiveSelf(), i == 3) << i;
+    }
+    RemoveLevel();
+}
+
 }  // namespace
 }  // namespace levels

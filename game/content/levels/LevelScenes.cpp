@@ -193,11 +193,10 @@ void BuildInspectionLevel(gw::SceneObject& root, const LevelRecord& record,
         if (auto* traits = visitor->Get<VisitorTraits>()) traits->cardPhoto = member.cardPhoto;
     }
     // A card that carries somebody else's face: the level with the swapped photo shows it.
-    for (const CastMember& member : cast) {
-        if (!member.cardPhoto) continue;
-        gw::SceneObject* sitter = BuildSitter(root, *member.cardPhoto);
-        gw::SpriteRef photo = gw::Portraits().Take(*sitter, photos->shot);
-        level->TakeSwappedPhoto(photo);
+    for (size_t i = 0; i < cast.size(); ++i) {
+        if (!cast[i].cardPhoto) continue;
+        gw::SceneObject* sitter = BuildSitter(root, *cast[i].cardPhoto);
+        level->TakeSwappedPhoto(static_cast<int>(i), gw::Portraits().Take(*sitter, photos->shot));
     }
     auto props = LevelProps().find(record.props);
     if (props != LevelProps().end()) props->second(root);
