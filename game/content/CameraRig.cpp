@@ -39,11 +39,11 @@ const View& DeskView() {
 // The way between the menu and the desk keeps to open air: round the side of the booth,
 // behind it, and in through its open back.
 const View& BesideBoothView() {
-    static const View v = Looking({5.2f, 3.6f, 6.8f}, {0.0f, 1.6f, 0.0f});
+    static const View v = Looking({6.0f, 3.8f, 7.6f}, {0.0f, 1.6f, 0.0f});
     return v;
 }
 const View& BehindBoothView() {
-    static const View v = Looking({0.0f, 2.4f, 6.6f}, booth::kDeskTarget);
+    static const View v = Looking({0.0f, 2.6f, 8.0f}, booth::kDeskTarget);
     return v;
 }
 const View& ApproachView() {

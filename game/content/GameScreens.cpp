@@ -6,6 +6,7 @@
 #include "engine/ui/Feedback.h"
 #include "game/content/Effects.h"
 #include "game/content/Icons.h"
+#include "game/content/TipsAside.h"
 #include "game/content/RewardPanels.h"
 #include "game/content/UiKit.h"
 #include "game/content/UpgradeScreen.h"
@@ -220,6 +221,7 @@ void BuildTips(Object* play, UIManager& ui) {
     uikit::MakeImage(tips, "Hand", Place{{-160, 0}, {170, 170}}, color::kWhite,
                      uikit::HandSprite());
     tips->Add<gw::Animator>()->controller = effects::SwipeHintController();
+    tips->Add<TipsAside>();
     ui.tips = tips;
 }
 

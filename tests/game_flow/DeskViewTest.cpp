@@ -187,7 +187,8 @@ TEST_P(EveryInspectionLevel, EachVisitorAtTheDeskStandsClearOfTheNextOneAndOfThe
 }
 
 // The first play's hint: its sentence, IN and OUT stay clear of the card, the rule board
-// and the lamps, and the swiping hand never passes over the sentence.
+// and the lamps, the swiping hand never passes over the sentence, and the hint stands
+// aside while the camera looks closely at the card or the board.
 TEST_F(DeskViewTest, TheFirstPlaysHintLeavesTheDeskInSight) {
     AtTheDesk(1, true);
     ASSERT_TRUE(Shown("tips"));
@@ -217,6 +218,15 @@ TEST_F(DeskViewTest, TheFirstPlaysHintLeavesTheDeskInSight) {
     for (int frame = 0; frame < 150; frame += 10) {
         EXPECT_FALSE(onCanvas("Hand").Overlaps(sentence)) << "the hand over the sentence";
         Frames(10);
+    }
+    // The close looks at the card and at the board are the card's and the board's alone.
+    for (const char* look : {"idBtn", "boardBtn"}) {
+        SCOPED_TRACE(look);
+        ASSERT_TRUE(Click(look));
+        Seconds(0.5);
+        for (const char* part : {"Back", "In", "Out", "Hand"}) EXPECT_FALSE(Shown(part)) << part;
+        Seconds(2.2);
+        for (const char* part : {"Back", "In", "Out", "Hand"}) EXPECT_TRUE(Shown(part)) << part;
     }
 }
 
