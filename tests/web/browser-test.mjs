@@ -129,6 +129,11 @@ const kVerdictSeconds = 2.5;  // the next visitor is at the desk 2.4 s after a v
 
 const { server, url } = await servePage(folder);
 const browser = await openBrowser(chromiumPath);
+// Every call of the page to the vibrator, which a desktop browser has but never feels.
+await browser.context.addInitScript(() => {
+  window.gatewatchVibrations = [];
+  navigator.vibrate = (pattern) => window.gatewatchVibrations.push(pattern) > 0;
+});
 const game = new GamePage(browser.context.pages()[0] || (await browser.context.newPage()));
 let failed = false;
 try {
@@ -153,6 +158,8 @@ try {
     await game.waitGameSeconds(kVerdictSeconds);
   }
   await game.waitUntilShown("gamePassPanel");
+  const vibrations = await game.page.evaluate(() => window.gatewatchVibrations);
+  assert.ok(vibrations.length >= kLevel1.length, `${vibrations.length} vibrations for 8 verdicts`);
   await game.screenshot(path.join(shots, "pass.png"));
   const passed = await game.query();
   assert.equal(passed.state, "Pass");

@@ -31,6 +31,9 @@ std::vector<int> BrowserPattern(const std::vector<int64_t>& timings,
         if (pattern.empty() || lastOn != on) pattern.push_back(0);
         pattern.back() = Clamped(int64_t{pattern.back()} + timings[i]);
     }
+    // A waveform that starts with a pause of nothing starts with its first vibration.
+    if (pattern.size() > 2 && pattern[0] == 0 && pattern[1] == 0)
+        pattern.erase(pattern.begin(), pattern.begin() + 2);
     return pattern;
 }
 
