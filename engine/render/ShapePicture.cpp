@@ -191,5 +191,11 @@ std::vector<uint32_t> Picture::Pixels() const {
     return pixels;
 }
 
+SpriteRef Paint(const std::string& name, int width, int height, const std::vector<Layer>& layers) {
+    Picture picture(width, height);
+    for (const Layer& layer : layers) picture.Fill({layer.distance}, layer.color);
+    return picture.Make(name);
+}
+
 }  // namespace sdf
 }  // namespace gw

@@ -98,5 +98,16 @@ private:
     std::vector<Layer> layers_;
 };
 
+// A layer written as a bare distance function: it covers the whole picture.
+struct Layer {
+    std::function<float(glm::vec2)> distance;
+    glm::vec4 color;
+};
+// Paints the layers in order, each over the ones before, into a sprite.
+SpriteRef Paint(const std::string& name, int width, int height, const std::vector<Layer>& layers);
+inline SpriteRef Paint(const std::string& name, int size, const std::vector<Layer>& layers) {
+    return Paint(name, size, size, layers);
+}
+
 }  // namespace sdf
 }  // namespace gw

@@ -5,13 +5,6 @@
 
 namespace paint {
 
-gw::SpriteRef Paint(const std::string& name, int width, int height,
-                    const std::vector<Layer>& layers) {
-    gw::sdf::Picture picture(width, height);
-    for (const Layer& layer : layers) picture.Fill({layer.shape}, layer.color);
-    return picture.Make(name);
-}
-
 float Arc(glm::vec2 p, glm::vec2 centre, float radius, float facing, float halfAngle,
           float thickness) {
     const glm::vec2 d = p - centre;

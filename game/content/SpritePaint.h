@@ -14,17 +14,9 @@
 
 namespace paint {
 
-using Shape = std::function<float(glm::vec2)>;
-
-struct Layer {
-    Shape shape;
-    glm::vec4 color;
-};
-
-// Paints the layers in order, each over the ones before. Width may differ from height: the
-// picture still spans -1 to 1 on both axes.
-gw::SpriteRef Paint(const std::string& name, int width, int height,
-                    const std::vector<Layer>& layers);
+// Width may differ from height: the picture still spans -1 to 1 on both axes.
+using gw::sdf::Layer;
+using gw::sdf::Paint;
 
 using gw::sdf::distance::Box;
 using gw::sdf::distance::Circle;

@@ -21,16 +21,6 @@ gw::SceneObject* MakeRectObject(gw::SceneObject* parent, const std::string& name
     return object;
 }
 
-}  // namespace
-
-gw::SpriteRef Paint(const std::string& name, int size, const std::vector<Layer>& layers) {
-    gw::sdf::Picture picture(size);
-    for (const Layer& layer : layers) picture.Fill({layer.distance}, layer.color);
-    return picture.Make(name);
-}
-
-namespace {
-
 using namespace gw::sdf::distance;
 
 std::vector<glm::vec2> StarOutline(float outer, float inner, glm::vec2 centre) {

@@ -140,12 +140,9 @@ gw::SpriteRef PhoneSprite();  // a vibrating phone
 gw::SpriteRef SpeakerSprite();  // a loudspeaker with sound coming out
 
 // Drawing pictures of one's own: shapes as signed distances (negative inside) in a square
-// from -1 to 1, y up, stacked back to front, edges smoothed over one pixel.
-struct Layer {
-    std::function<float(glm::vec2)> distance;
-    glm::vec4 color;
-};
-// The distances to write them with are gw::sdf::distance's.
-gw::SpriteRef Paint(const std::string& name, int size, const std::vector<Layer>& layers);
+// from -1 to 1, y up, stacked back to front, edges smoothed over one pixel, written with
+// gw::sdf::distance's distances.
+using gw::sdf::Layer;
+using gw::sdf::Paint;
 
 }  // namespace uikit
