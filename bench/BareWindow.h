@@ -13,6 +13,7 @@
 #define GL_GLEXT_PROTOTYPES 1
 #include <GL/glcorearb.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +26,15 @@
 #include "engine/render/sdl/SdlWindow.h"
 
 namespace bare {
+
+// The median of a run's figures: what a busy machine disturbs least.
+inline double Median(std::vector<double> v) {
+    if (v.empty()) return 0.0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
+}
+
 
 inline void ClearAndSwap(gw::SdlWindow& window) {
     glClearColor(0.5f, 0.7f, 0.9f, 1.0f);

@@ -24,34 +24,9 @@
 #include "game/content/GameScene.h"
 
 #include "bench/BareWindow.h"
+#include "bench/CountingAllocator.h"
 
-// Every heap allocation of the process is counted. (GCC takes the free() in the
-// replaced delete for a mismatch with the replaced new, which is malloc underneath.)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-std::atomic<long long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
+using counting::allocations;
 
 namespace {
 

@@ -20,12 +20,7 @@
 
 namespace {
 
-double Median(std::vector<double> v) {
-    if (v.empty()) return 0.0;
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
-}
+using bare::Median;
 
 bare::ChildRun GameWithDriver(const char* driver, const std::filesystem::path& data) {
     if (driver)

@@ -18,12 +18,7 @@
 
 namespace {
 
-double Median(std::vector<double> v) {
-    if (v.empty()) return 0.0;
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
-}
+using bare::Median;
 
 void BM_StartBesideBareWindow(benchmark::State& state) {
     if (!bare::HaveDisplay(state)) return;
