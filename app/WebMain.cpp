@@ -108,6 +108,7 @@ void Frame(WebGame& g) {
     if (!g.shownFirst) {
         g.shownFirst = true;
         ReportFirstFrame();
+        g.platform.FirstFrameShown();
     }
 }
 

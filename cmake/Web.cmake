@@ -55,6 +55,27 @@ target_link_options(gatewatch PRIVATE
     "SHELL:--preload-file ${GATEWATCH_HOST_FONT_DIR}/DejaVuSans.ttf@/fonts/DejaVuSans.ttf"
     "SHELL:--preload-file ${GATEWATCH_HOST_FONT_DIR}/DejaVuSans-Bold.ttf@/fonts/DejaVuSans-Bold.ttf")
 
+# The page's clips, rendered by the desktop build's gatewatch-sounds (the page cannot run
+# the score synthesiser). Without that program the page plays silently.
+set(GATEWATCH_SOUND_RENDERER ${PROJECT_SOURCE_DIR}/build/gatewatch-sounds CACHE FILEPATH
+    "gatewatch-sounds of a desktop build, which renders the page's clips")
+if(EXISTS ${GATEWATCH_SOUND_RENDERER})
+    set(GW_CLIP_DIR ${PROJECT_BINARY_DIR}/sounds)
+    set(GW_CLIP_STAMP ${PROJECT_BINARY_DIR}/sounds.stamp)
+    add_custom_command(OUTPUT ${GW_CLIP_STAMP}
+        COMMAND ${CMAKE_COMMAND} -E rm -rf ${GW_CLIP_DIR}
+        COMMAND ${GATEWATCH_SOUND_RENDERER} ${GW_CLIP_DIR}
+        COMMAND ${CMAKE_COMMAND} -E touch ${GW_CLIP_STAMP}
+        DEPENDS ${GATEWATCH_SOUND_RENDERER}
+        COMMENT "Rendering the page's clips" VERBATIM)
+    add_custom_target(gw_page_clips DEPENDS ${GW_CLIP_STAMP})
+    add_dependencies(gatewatch gw_page_clips)
+    set_property(TARGET gatewatch APPEND PROPERTY LINK_DEPENDS ${GW_CLIP_STAMP})
+    target_link_options(gatewatch PRIVATE "SHELL:--preload-file ${GW_CLIP_DIR}@/sounds")
+else()
+    message(STATUS "No ${GATEWATCH_SOUND_RENDERER}: the page plays silently")
+endif()
+
 # The page around the canvas.
 foreach(file index.html icon.svg)
     configure_file(web/${file} ${GW_PAGE_DIR}/${file} COPYONLY)

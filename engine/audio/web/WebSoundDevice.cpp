@@ -4,9 +4,12 @@
 #include <AL/alc.h>
 
 #include <algorithm>
+#include <string>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipFile.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/Guard.h"
 
 namespace gw {
 
@@ -51,6 +54,44 @@ void WebSoundDevice::Queue(unsigned buffer) {
     alBufferData(buffer, AL_FORMAT_MONO16, samples_.data(),
                  static_cast<ALsizei>(samples_.size() * sizeof(int16_t)), AudioClip::kRate);
     alSourceQueueBuffers(source_, 1, &buffer);
+}
+
+void WebSoundDevice::Start(SoundBankMaker bank) {
+    if (bank_ || !bank) return;
+    bank_ = std::move(bank);
+    if (shown_) LoadClips();
+}
+
+void WebSoundDevice::FirstFrameShown() {
+    if (shown_) return;
+    shown_ = true;
+    if (bank_) LoadClips();
+}
+
+void WebSoundDevice::LoadClips() {
+    if (loaded_ || !IsOpen()) return;  // where nothing plays, nothing loads
+    loaded_ = true;
+    Guarded("reading the page's clips", [this] {
+        const SoundBank bank = bank_();
+        for (const Score& score : bank.scores) {
+            const std::string path = std::string(kClipFolder) + "/" + ClipFileName(score.name);
+            AudioClipRef clip = ReadClipFile(path, score.name);
+            if (!clip) {
+                Log("sound: the page carries no clip " + score.name + "; playing silently");
+                clips_.clear();
+                return;
+            }
+            clips_.push_back(std::move(clip));
+        }
+        Log("sound: " + std::to_string(clips_.size()) + " clips read from the page");
+    });
+}
+
+bool WebSoundDevice::TakeRendered(AudioClipRef& clip) {
+    if (clips_.empty()) return false;
+    clip = std::move(clips_.front());
+    clips_.pop_front();
+    return true;
 }
 
 void WebSoundDevice::Pump() {

@@ -2,10 +2,15 @@
 // Each frame Pump() refills the buffers the browser has played with freshly mixed sound,
 // so a few buffers always wait in the queue. The browser starts its audio only after
 // the player's first touch or click; until then the queue simply runs dry.
+//
+// The page cannot run the score synthesiser: the build renders each score into a clip
+// file (engine/audio/ClipFile.h) under kClipFolder, and once the first frame is shown
+// the device reads the clip of each score of the bank from there instead.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 #include "engine/platform/SoundDevice.h"
@@ -16,6 +21,7 @@ class WebSoundDevice : public SoundDevice {
 public:
     static constexpr int kBuffers = 4;
     static constexpr int kBufferFrames = 1024;  // about 23 ms each
+    static constexpr const char* kClipFolder = "/sounds";  // where the page's build puts them
 
     // Opens the page's audio; when it cannot, logs one line and stays silent.
     WebSoundDevice();
@@ -25,9 +31,18 @@ public:
 
     void Pump() override;
     bool IsOpen() const override { return source_ != 0; }
+    void Start(SoundBankMaker bank) override;
+    void FirstFrameShown() override;
+    bool TakeRendered(AudioClipRef& clip) override;
 
 private:
     void Queue(unsigned buffer);
+    void LoadClips();
+
+    SoundBankMaker bank_;
+    bool shown_ = false;
+    bool loaded_ = false;
+    std::deque<AudioClipRef> clips_;  // read, not yet taken
 
     void* device_ = nullptr;
     void* context_ = nullptr;

@@ -63,6 +63,10 @@ void WebPlatform::AttachScene(Scene& scene) {
     houseAds_->AttachTo(*frame);
 }
 
+void WebPlatform::FirstFrameShown() {
+    sound_->FirstFrameShown();
+}
+
 void WebPlatform::Frame() {
     sound_->Pump();
     vibrator_->Update();

@@ -41,6 +41,8 @@ public:
 
     // One frame has passed.
     void Frame();
+    // The page has shown its first frame: from now on sound may load.
+    void FirstFrameShown();
 
 private:
     std::unique_ptr<LocalStorage> storage_;
