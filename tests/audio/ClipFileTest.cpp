@@ -11,15 +11,19 @@
 namespace gw {
 namespace {
 
+// Each case has a folder of its own: the cases run side by side.
 class ClipFiles : public ::testing::Test {
 protected:
-    std::filesystem::path Path(const std::string& name) const {
-        return std::filesystem::path(GW_TEST_BINARY_DIR) / "clip-files" / ClipFileName(name);
-    }
+    std::filesystem::path Path(const std::string& name) const { return folder_ / ClipFileName(name); }
     void SetUp() override {
-        std::filesystem::remove_all(std::filesystem::path(GW_TEST_BINARY_DIR) / "clip-files");
-        std::filesystem::create_directories(std::filesystem::path(GW_TEST_BINARY_DIR) / "clip-files");
+        folder_ = std::filesystem::path(GW_TEST_BINARY_DIR) / "clip-files" /
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
     }
+
+private:
+    std::filesystem::path folder_;
 };
 
 TEST_F(ClipFiles, KeepTheNameTheLengthAndTheSoundOfAClip) {
