@@ -13,11 +13,11 @@
 
 namespace {
 
-using uikit::Place;
 using gw::sdf::distance::Box;
 using gw::sdf::distance::Circle;
 using gw::sdf::distance::Polygon;
 using gw::sdf::distance::Segment;
+using uikit::Place;
 namespace color = uikit::color;
 using Object = gw::SceneObject;
 
@@ -138,6 +138,7 @@ struct RowWidgets {
     gw::Text* price = nullptr;
     gw::Text* attribute = nullptr;
     gw::Button* button = nullptr;
+    gw::SceneObject* coin = nullptr;
 };
 
 // One row: the icon, the name and what it does, the level, and the button with the price.
@@ -167,7 +168,7 @@ RowWidgets BuildRow(Object* rows, const RowLook& look, float y, const std::strin
                               color::kBlue);
     w.button = uikit::MakeButton(row, "upgradeBtn" + kind, "", Place{{330, 0}, {210, 100}},
                                  color::kOrange);
-    uikit::MakeCoin(&w.button->Object(), "Coin", Place{{-66, 2}, {54, 54}});
+    w.coin = &uikit::MakeCoin(&w.button->Object(), "Coin", Place{{-66, 2}, {54, 54}})->Object();
     w.price = uikit::MakeText(&w.button->Object(), priceName + kind, "", Place{{26, 4}, {150, 80}},
                               36.0f, color::kWhite);
     w.price->wrap = false;
@@ -190,6 +191,7 @@ void BuildUpgradeRows(gw::SceneObject& rows) {
         ui->dataType = look.type;
         ui->levelText = w.level;
         ui->priceText = w.price;
+        ui->priceCoin = w.coin;
         ui->attributeText = w.attribute;
         ui->button = w.button;
         y -= 140.0f;
@@ -201,6 +203,7 @@ void BuildUpgradeRows(gw::SceneObject& rows) {
     auto* ui = rows.FindChild("EarningObjectData")->Add<LockUpgradeUI>();
     ui->levelText = w.level;
     ui->coinValueText = w.price;
+    ui->priceCoin = w.coin;
     ui->attributeText = w.attribute;
     ui->upgradeBtn = w.button;
 }

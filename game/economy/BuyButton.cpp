@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/economy/CoinManager.h"
 
 namespace {
@@ -22,4 +23,23 @@ void BuyButton::Set(gw::Button* button, bool buyable) {
         face_ = face->color;
     }
     face->color = buyable ? face_ : kGreyed;
+}
+
+void PriceTag::Amount(gw::Text* text, gw::SceneObject* coin, const std::string& amount) {
+    Show(text, coin, amount, true);
+}
+
+void PriceTag::Word(gw::Text* text, gw::SceneObject* coin, const std::string& word) {
+    Show(text, coin, word, false);
+}
+
+void PriceTag::Show(gw::Text* text, gw::SceneObject* coin, const std::string& label,
+                    bool withCoin) {
+    if (!text) return;
+    text->text = label;
+    if (coin) coin->SetActive(withCoin);
+    auto* rect = text->Object().Get<gw::RectTransform>();
+    if (!rect) return;
+    if (!amountAt_) amountAt_ = rect->AnchoredPosition();
+    rect->SetAnchoredPosition(withCoin ? *amountAt_ : glm::vec2(0.0f, amountAt_->y));
 }

@@ -3,11 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include <glm/glm.hpp>
 
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 class BuyButton {
 public:
@@ -19,4 +22,17 @@ public:
 private:
     gw::Ref<gw::Button> seen_;  // the button whose face colour is remembered
     glm::vec4 face_{1.0f};
+};
+
+// The price on an upgrade button: the coin beside an amount, or a word alone ("LOCKED",
+// "MAX") centred on the button, so the coin never sits on a word.
+class PriceTag {
+public:
+    void Amount(gw::Text* text, gw::SceneObject* coin, const std::string& amount);
+    void Word(gw::Text* text, gw::SceneObject* coin, const std::string& word);
+
+private:
+    void Show(gw::Text* text, gw::SceneObject* coin, const std::string& label, bool withCoin);
+
+    std::optional<glm::vec2> amountAt_;  // where the amount stands beside the coin
 };

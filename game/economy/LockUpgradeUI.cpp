@@ -37,15 +37,15 @@ void LockUpgradeUI::OnUpgradeBtnClick() {
 void LockUpgradeUI::LockUpdate() {
     buy_.Set(upgradeBtn.Get(), false);
     if (levelText) levelText->text = "UNLOCK LEVEL " + std::to_string(data->unlockLevel);
-    if (coinValueText) coinValueText->text = "LOCKED";
+    price_.Word(coinValueText.Get(), priceCoin.Get(), "LOCKED");
     if (attributeText) attributeText->text = "";
 }
 
 void LockUpgradeUI::CanUnLockUpdate() {
     buy_.Set(upgradeBtn.Get(), BuyButton::Affordable(data->unlockPrice));
     if (levelText) levelText->text = "LEVEL " + std::to_string(data->level);
-    if (coinValueText)
-        coinValueText->text = CoinManager::BigToString(gw::BigInt(data->unlockPrice));
+    price_.Amount(coinValueText.Get(), priceCoin.Get(),
+                  CoinManager::BigToString(gw::BigInt(data->unlockPrice)));
     if (attributeText) attributeText->text = "";
 }
 
@@ -53,11 +53,12 @@ void LockUpgradeUI::UnLockUpdate() {
     if (levelText) levelText->text = "LEVEL " + std::to_string(data->level);
     if (data->IsLevelMax()) {
         buy_.Set(upgradeBtn.Get(), false);
-        if (coinValueText) coinValueText->text = "MAX";
+        price_.Word(coinValueText.Get(), priceCoin.Get(), "MAX");
     } else {
         const int32_t cost = data->LevelUpCost();
         buy_.Set(upgradeBtn.Get(), BuyButton::Affordable(cost));
-        if (coinValueText) coinValueText->text = CoinManager::BigToString(gw::BigInt(cost));
+        price_.Amount(coinValueText.Get(), priceCoin.Get(),
+                      CoinManager::BigToString(gw::BigInt(cost)));
     }
     if (attributeText) attributeText->text = data->AttributeStr();
 }

@@ -14,7 +14,8 @@
 class LockUpgradeUI : public gw::Component {
 public:
     gw::Ref<gw::Text> levelText;
-    gw::Ref<gw::Text> coinValueText;  // the price, "LOCKED" or "MAX"
+    gw::Ref<gw::Text> coinValueText;     // the price, "LOCKED" or "MAX"
+    gw::Ref<gw::SceneObject> priceCoin;  // the coin beside the price
     gw::Ref<gw::Text> attributeText;
     gw::Ref<gw::Button> upgradeBtn;
     DataBase* data = nullptr;  // owned by the DataManager's records
@@ -35,4 +36,5 @@ protected:
 
 private:
     BuyButton buy_;
+    PriceTag price_;
 };

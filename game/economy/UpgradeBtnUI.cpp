@@ -22,12 +22,12 @@ void UpgradeBtnUI::UpdateInfo() {
     if (levelText) levelText->text = "LV." + std::to_string(data->level);
     if (data->IsLevelMax()) {
         buy_.Set(button.Get(), false);
-        if (priceText) priceText->text = "MAX";
+        price_.Word(priceText.Get(), priceCoin.Get(), "MAX");
         return;
     }
     const int32_t cost = data->LevelUpCost();
     buy_.Set(button.Get(), BuyButton::Affordable(cost));
-    if (priceText) priceText->text = CoinManager::BigToString(gw::BigInt(cost));
+    price_.Amount(priceText.Get(), priceCoin.Get(), CoinManager::BigToString(gw::BigInt(cost)));
 }
 
 void UpgradeBtnUI::OnUpgradeClick() {

@@ -12,9 +12,10 @@
 
 class UpgradeBtnUI : public gw::Component {
 public:
-    gw::Ref<gw::Text> priceText;      // the next level's price, or "MAX"
-    gw::Ref<gw::Text> levelText;      // "LV." and the level
-    gw::Ref<gw::Text> attributeText;  // what the kind does; the scene writes it
+    gw::Ref<gw::Text> priceText;         // the next level's price, or "MAX"
+    gw::Ref<gw::SceneObject> priceCoin;  // the coin beside the price
+    gw::Ref<gw::Text> levelText;         // "LV." and the level
+    gw::Ref<gw::Text> attributeText;     // what the kind does; the scene writes it
     bool first = true;
     DataType dataType = DataType::SpeedData;
     DataBase* data = nullptr;  // owned by the DataManager's records
@@ -29,4 +30,5 @@ protected:
 
 private:
     BuyButton buy_;
+    PriceTag price_;
 };

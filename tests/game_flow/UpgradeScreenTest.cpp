@@ -121,6 +121,30 @@ TEST_F(UpgradeScreen, TheEarnersRowIsLockedThenOfferedThenBought) {
     EXPECT_FALSE(ButtonOf("EarningObjectData")->interactable);
 }
 
+// A word on a button ("LOCKED", "MAX") stands alone: the coin shows only beside an amount.
+TEST_F(UpgradeScreen, TheCoinShowsOnlyBesideAPrice) {
+    Start();
+    Open();
+    auto coinShown = [&](const char* kind) {
+        return ButtonOf(kind)->Object().FindChild("Coin")->ActiveSelf();
+    };
+    SetBalance(20000);
+    EXPECT_FALSE(coinShown("EarningObjectData"));  // LOCKED
+    EXPECT_TRUE(coinShown("SpeedData"));
+    prefs.SetInt("bestLevelNum", 5);
+    SetBalance(20001);
+    EXPECT_TRUE(coinShown("EarningObjectData"));  // the unlock price
+    DataManager::GetData<EarningObjectData>()->isunlock = true;
+    DataManager::GetData<EarningObjectData>()->level = 6;
+    DataManager::GetData<SpeedData>()->level = DataManager::GetData<SpeedData>()->maxLevel;
+    SetBalance(20002);
+    EXPECT_FALSE(coinShown("EarningObjectData"));  // MAX
+    EXPECT_FALSE(coinShown("SpeedData"));          // MAX
+    DataManager::GetData<SpeedData>()->level = 1;
+    SetBalance(20003);
+    EXPECT_TRUE(coinShown("SpeedData"));
+}
+
 TEST_F(UpgradeScreen, RowsBindOnceThoughTheScreenOpensAgain) {
     Start();
     Open();
