@@ -8,6 +8,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/ui/PaintedSprite.h"
+
 namespace gw {
 namespace {
 
@@ -399,6 +401,9 @@ void MeshBuilder::AppendTriangles(size_t slot, const Mesh& part,
                                   const std::vector<uint32_t>& indices,
                                   const glm::mat4& transform) {
     ReserveSlots(slot + 1);
+    // A run that draws nothing keeps a mesh's slots, which materials are matched to, and
+    // not its triangles: the scene is the same to everything that reads it.
+    if (NothingDraws()) return;
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(transform)));
     const bool mirrored = glm::determinant(glm::mat3(transform)) < 0.0f;
     // Only the vertices this index list uses are copied, each once.
