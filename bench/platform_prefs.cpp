@@ -3,6 +3,7 @@
 // median and 99th percentile, since the game cares about the slow ones.
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <string>
 #include <thread>
 #include <vector>
@@ -91,6 +92,38 @@ void BM_FirstSetAfterOpen(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FirstSetAfterOpen)->UseManualTime()->Iterations(200);
+
+// A new player's first start: the store made in an empty folder, beside the floor of
+// the same folder given a plain file of the store's size (created, written, closed).
+void BM_OpenInAFreshFolder(benchmark::State& state) {
+    std::vector<double> storeMs, plainMs;
+    for (auto _ : state) {
+        BenchDir plain;
+        auto start = std::chrono::steady_clock::now();
+        if (std::FILE* f = std::fopen(plain.Store().c_str(), "wb")) {
+            const std::vector<char> page(8192, 0);
+            std::fwrite(page.data(), 1, page.size(), f);
+            std::fclose(f);
+        }
+        auto end = std::chrono::steady_clock::now();
+        plainMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+
+        BenchDir dir;
+        start = std::chrono::steady_clock::now();
+        auto store = gw::SqlitePrefStore::Open(dir.Store()).store;
+        end = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(store.get());
+        storeMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+    std::sort(storeMs.begin(), storeMs.end());
+    std::sort(plainMs.begin(), plainMs.end());
+    const double store = storeMs[storeMs.size() / 2], floor = plainMs[plainMs.size() / 2];
+    state.counters["open_median_ms"] = store;
+    state.counters["plain_file_ms"] = floor;
+    state.counters["open_x_plain_file"] = floor > 0.0 ? store / floor : 0.0;
+}
+BENCHMARK(BM_OpenInAFreshFolder)->UseManualTime()->Iterations(51);
 
 void BM_GetInt(benchmark::State& state) {
     BenchDir dir;

@@ -89,7 +89,11 @@ int QueryInt(sqlite3* db, const char* sql) {
     return std::atoi(QueryText(db, sql).c_str());
 }
 
-void CreateSchema(sqlite3* db) {
+// A file that is being made holds nothing a crash could lose, so its making waits for no
+// disk: a power cut halfway leaves an empty or unreadable file, which the next start
+// fills or moves aside. Every set after it is as safe as ever (see the header).
+void CreateSchema(sqlite3* db, bool newFile) {
+    if (newFile) Exec(db, "PRAGMA synchronous=OFF");
     if (QueryText(db, "PRAGMA journal_mode=WAL") != "wal")
         throw ProbeError{Verdict::Failed, "the store cannot use a write-ahead log"};
     // One transaction: a kill halfway leaves an empty file, which the next start fills.
@@ -100,10 +104,23 @@ void CreateSchema(sqlite3* db) {
     Exec(db, "COMMIT");
 }
 
+// The store's companion files: a log, the log's index, an old-style journal. They go
+// with the main file, or SQLite would replay them into the new, empty store.
+constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
+
+bool AnyExists(const std::string& base) {
+    std::error_code ec;
+    if (std::filesystem::exists(base, ec)) return true;
+    for (const char* c : kCompanions)
+        if (std::filesystem::exists(base + c, ec)) return true;
+    return false;
+}
+
 // Opens the file and checks that it is a store of ours, without writing a byte to it
 // until it has passed: a broken file must stay exactly as it was.
 Probe ProbeStore(const std::string& path) {
     Probe probe;
+    const bool newFile = !AnyExists(path);
     int rc = sqlite3_open_v2(path.c_str(), &probe.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                              nullptr);
     sqlite3* db = probe.db;
@@ -114,15 +131,18 @@ Probe ProbeStore(const std::string& path) {
         sqlite3_busy_timeout(db, kOpenBusyTimeoutMs);
         if (sqlite3_db_readonly(db, "main") == 1)
             throw ProbeError{Verdict::Failed, "read-only"};
-        Exec(db, "BEGIN EXCLUSIVE");  // another program's transaction shows here
-        const std::string health = QueryText(db, "PRAGMA quick_check");
-        if (health != "ok") throw ProbeError{Verdict::Broken, "damaged: " + health};
-        const int appId = QueryInt(db, "PRAGMA application_id");
-        const int version = QueryInt(db, "PRAGMA user_version");
-        const int objects = QueryInt(db, "SELECT count(*) FROM sqlite_master");
-        Exec(db, "COMMIT");
+        int appId = 0, version = 0, objects = 0;
+        if (!newFile) {
+            Exec(db, "BEGIN EXCLUSIVE");  // another program's transaction shows here
+            const std::string health = QueryText(db, "PRAGMA quick_check");
+            if (health != "ok") throw ProbeError{Verdict::Broken, "damaged: " + health};
+            appId = QueryInt(db, "PRAGMA application_id");
+            version = QueryInt(db, "PRAGMA user_version");
+            objects = QueryInt(db, "SELECT count(*) FROM sqlite_master");
+            Exec(db, "COMMIT");
+        }
         if (appId == 0 && objects == 0) {
-            CreateSchema(db);
+            CreateSchema(db, newFile);
         } else if (appId != kApplicationId || version != kSchemaVersion) {
             throw ProbeError{Verdict::Broken, "not a store of this game"};
         } else {
@@ -139,7 +159,8 @@ Probe ProbeStore(const std::string& path) {
         Exec(db, ("PRAGMA journal_size_limit=" + std::to_string(kLogSizeLimit)).c_str());
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         // A long log left by an older game is folded in and cut to nothing now.
-        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        if (!newFile)
+            sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
         sqlite3_busy_timeout(db, kSetBusyTimeoutMs);
         probe.verdict = Verdict::Good;
     } catch (const ProbeError& e) {
@@ -158,18 +179,6 @@ std::string Timestamp() {
     char text[32];
     std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
     return text;
-}
-
-// The store's companion files: a log, the log's index, an old-style journal. They go
-// with the main file, or SQLite would replay them into the new, empty store.
-constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
-
-bool AnyExists(const std::string& base) {
-    std::error_code ec;
-    if (std::filesystem::exists(base, ec)) return true;
-    for (const char* c : kCompanions)
-        if (std::filesystem::exists(base + c, ec)) return true;
-    return false;
 }
 
 // Renames the file and its companions to a name that is not taken; returns the new name
