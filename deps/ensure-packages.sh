@@ -54,11 +54,11 @@ build_web_tree() {
     local dir="$1"; shift
     # emscripten's optimiser needs node-acorn, which Debian keeps in its own module folder.
     export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
-    # The page's clips are rendered by a program of the desktop build in build/.
+    # The page's clips and baked files are made by programs of the desktop build in build/.
     if [ ! -f build/build.ninja ]; then
         cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null || return 1
     fi
-    cmake --build build --target gatewatch-sounds -- -j"$(gw_jobs)" || return 1
+    cmake --build build --target gatewatch-sounds gatewatch-bake -- -j"$(gw_jobs)" || return 1
     if [ ! -f "$dir/build.ninja" ]; then
         emcmake cmake -S . -B "$dir" -G Ninja "$@" >/dev/null || return 1
     fi

@@ -1,7 +1,11 @@
 // Fonts for the UI: DejaVu Sans and Sans Bold (fonts-dejavu-core), read with stb_truetype.
-// Glyphs are rendered on first use as signed distance fields into one shared glyph atlas,
-// so a single picture per glyph serves every font size and the text outline. A code
-// point the font lacks (Chinese, with DejaVu) shows the font's missing-glyph box.
+// Glyphs are rendered as signed distance fields into one shared glyph atlas, so a single
+// picture per glyph serves every font size and the text outline. A code point the font
+// lacks (Chinese, with DejaVu) shows the font's missing-glyph box.
+//
+// The common glyphs (printable ASCII and ℃) are rendered once, at build time, into a
+// baked file (tools/BakeGlyphs) that a window loads at start: their pictures, metrics
+// and kerning. Only a letter outside that set makes the face read its font file.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +33,10 @@ public:
     // Copies a w x h bitmap in; false when the atlas is full.
     bool Insert(const uint8_t* bitmap, int w, int h, glm::ivec2& at);
 
+    // The rows in use and where the next glyph goes, for the baked file.
+    void SaveBaked(class BakedWriter& out) const;
+    bool LoadBaked(class BakedReader& in);
+
 private:
     std::vector<uint8_t> pixels_;
     int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
@@ -49,22 +57,45 @@ public:
     static constexpr float kBaseSize = 40.0f;
     static constexpr int kPadding = 5;  // distance range around the edge, base pixels
 
+    FontFace();
     ~FontFace();
     bool Load(const std::string& path);
     bool Loaded() const { return loaded_; }
+    // The font file that letters outside the baked set come from, read when first needed.
+    void LoadLater(const std::string& path) { path_ = path; }
 
     // Base pixels, y up from the baseline.
     float Ascent() const { return ascent_; }
     float Descent() const { return descent_; }  // negative
     float LineGap() const { return lineGap_; }
-    bool HasGlyph(uint32_t codepoint) const;
+    bool HasGlyph(uint32_t codepoint);
     const Glyph& GetGlyph(uint32_t codepoint, GlyphAtlas& atlas);
-    float Kerning(uint32_t left, uint32_t right) const;
+    float Kerning(uint32_t left, uint32_t right);
 
 private:
+    friend class Fonts;  // bakes and loads the common glyphs
     struct Info;
+    struct Kern {
+        uint32_t left, right;
+        float amount;
+        auto operator<=>(const Kern&) const = default;
+    };
+    // The font file, read now if it has not been; false when it cannot be.
+    bool HasFontFile();
+    // The baked glyph index of a code point, or -1 when it is not baked.
+    int BakedIndex(uint32_t codepoint) const;
+    // Notes the glyphs of these code points, rendered already, as the baked set.
+    void MarkBaked(const std::vector<uint32_t>& codepoints);
+    void SaveBaked(class BakedWriter& out) const;
+    bool LoadBaked(class BakedReader& in);
+    bool ReadFontFile(const std::string& path);
+
     std::unique_ptr<Info> info_;
     std::vector<unsigned char> data_;
+    std::string path_;     // the font file, for LoadLater
+    bool fileTried_ = false;
+    std::vector<std::pair<uint32_t, int>> baked_;  // code point, glyph index; sorted
+    std::vector<Kern> bakedKerning_;               // pairs of baked code points; sorted
     bool loaded_ = false;
     bool atlasFullTold_ = false;
     float scale_ = 1.0f, ascent_ = 0.0f, descent_ = 0.0f, lineGap_ = 0.0f;
@@ -79,13 +110,19 @@ public:
     bool Ready();
     FontFace& Face(bool bold) { return bold ? bold_ : regular_; }
     GlyphAtlas& Atlas() { return atlas_; }
-    // Loads the faces and renders the printable ASCII glyphs ahead of their first use
-    // (the window runs it beside its own start-up).
+    // Makes the common glyphs ready ahead of their first use (the window runs it beside its
+    // own start-up): from the baked file when the build made one, else by rendering them.
     void Preload();
     // Loads from another folder (tests of a missing font); true when both faces loaded.
     bool LoadFrom(const std::string& folder);
+    // The baked file: written from the faces loaded, read in place of rendering. Loading
+    // is false (and changes nothing) when the file is missing or not a glyph file.
+    bool SaveBaked(const std::string& path);
+    bool LoadBaked(const std::string& path, const std::string& fontFolder);
 
 private:
+    static std::vector<uint32_t> CommonCodepoints();
+    void RenderCommon();
     FontFace regular_, bold_;
     GlyphAtlas atlas_;
     bool tried_ = false, ready_ = false;

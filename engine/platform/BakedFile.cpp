@@ -1,0 +1,56 @@
+#include "engine/platform/BakedFile.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace gw {
+
+bool BakedWriter::SaveTo(const std::string& path) const {
+    {
+        std::ifstream in(path, std::ios::binary);
+        if (in && std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {}) == bytes_)
+            return true;
+    }
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes_.data()),
+              static_cast<std::streamsize>(bytes_.size()));
+    return static_cast<bool>(out.flush());
+}
+
+BakedReader::BakedReader(const std::string& path, std::string_view tag) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat info {};
+    if (fstat(fd, &info) == 0 && info.st_size > 0) {
+        void* mapped = mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        if (mapped != MAP_FAILED) {
+            bytes_ = static_cast<const uint8_t*>(mapped);
+            size_ = static_cast<size_t>(info.st_size);
+        }
+    }
+    close(fd);  // the mapping stays
+    ok_ = bytes_ != nullptr;
+    const uint8_t* start = Take(tag.size());
+    ok_ = start && std::memcmp(start, tag.data(), tag.size()) == 0;
+}
+
+BakedReader::~BakedReader() {
+    if (bytes_) munmap(const_cast<uint8_t*>(bytes_), size_);
+}
+
+const uint8_t* BakedReader::Take(size_t size) {
+    if (!ok_ || size > size_ - at_) {
+        ok_ = false;
+        return nullptr;
+    }
+    const uint8_t* p = bytes_ + at_;
+    at_ += size;
+    return p;
+}
+
+}  // namespace gw
