@@ -52,38 +52,25 @@ protected:
     }
 };
 
-// A white picture whose coverage comes from a distance function (negative inside).
-template <class Distance>
-SpriteRef Paint(const std::string& name, int size, glm::vec4 border, const Distance& distance) {
-    std::vector<uint32_t> pixels(static_cast<size_t>(size) * size);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            glm::vec2 p((x + 0.5f) / size * 2.0f - 1.0f, 1.0f - (y + 0.5f) / size * 2.0f);
-            float coverage = glm::clamp(0.5f - distance(p) * size * 0.5f, 0.0f, 1.0f);
-            pixels[static_cast<size_t>(y) * size + x] = PackColor({1.0f, 1.0f, 1.0f, coverage});
-        }
-    return MakeSprite(name, size, size, std::move(pixels), border);
-}
-
 SpriteRef CircleSprite() {
-    return Paint("circle", 96, glm::vec4(0.0f), [](glm::vec2 p) { return glm::length(p) - 0.96f; });
+    return sdf::Picture(96).Fill(sdf::Circle({0, 0}, 0.96f), kWhite).Make("circle");
 }
 
 SpriteRef FrameSprite() {
     // A rounded frame for nine-slicing: the corners keep their size, the middle stretches.
-    return Paint("frame", 48, glm::vec4(16.0f), [](glm::vec2 p) {
-        glm::vec2 q = glm::abs(p) - glm::vec2(0.95f - 0.5f);
-        float outer = glm::length(glm::max(q, 0.0f)) + std::min(std::max(q.x, q.y), 0.0f) - 0.5f;
-        return std::max(outer, -(outer + 0.22f));
-    });
+    const sdf::Shape outer = sdf::Box({0, 0}, glm::vec2(0.95f), 0.5f);
+    return sdf::Picture(48)
+        .Fill(sdf::Subtract(outer, sdf::Grown(outer, -0.22f)), kWhite)
+        .Make("frame", glm::vec4(16.0f));
 }
 
 SpriteRef CoinSprite() {
     // A disc with a ring pressed into it.
-    return Paint("coin", 64, glm::vec4(0.0f), [](glm::vec2 p) {
-        float r = glm::length(p);
-        return std::max(r - 0.95f, -(std::abs(r - 0.65f) - 0.07f));
-    });
+    return sdf::Picture(64)
+        .Fill(sdf::Subtract(sdf::Circle({0, 0}, 0.95f),
+                            sdf::Outline(sdf::Circle({0, 0}, 0.65f), 0.14f)),
+              kWhite)
+        .Make("coin");
 }
 
 // --- the 3D part --------------------------------------------------------------

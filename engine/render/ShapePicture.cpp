@@ -37,8 +37,7 @@ float Segment(glm::vec2 p, glm::vec2 a, glm::vec2 b, float r) {
 
 float Box(glm::vec2 p, glm::vec2 c, glm::vec2 half, float radius) {
     const glm::vec2 d = glm::abs(p - c) - half + glm::vec2(radius);
-    return glm::length(glm::max(d, glm::vec2(0.0f))) + std::min(std::max(d.x, d.y), 0.0f) -
-           radius;
+    return glm::length(glm::max(d, glm::vec2(0.0f))) + std::min(std::max(d.x, d.y), 0.0f) - radius;
 }
 
 float Polygon(glm::vec2 p, const std::vector<glm::vec2>& v) {
@@ -106,9 +105,39 @@ Shape Arc(glm::vec2 c, float circleRadius, float fromDeg, float toDeg, float r) 
             c - (circleRadius + r), c + (circleRadius + r)};
 }
 
+Shape Heart(glm::vec2 c, float size) {
+    auto heart = [c, size](glm::vec2 p) {
+        // Two lobes over a point: a union of two circles and a square turned on its corner.
+        const glm::vec2 q = (p - c) / size;
+        const float lobes = std::min(distance::Circle(q, {-0.42f, 0.28f}, 0.5f),
+                                     distance::Circle(q, {0.42f, 0.28f}, 0.5f));
+        const glm::vec2 d = q - glm::vec2(0.0f, -0.2f);
+        const glm::vec2 turned(0.7071f * (d.x + d.y), 0.7071f * (d.y - d.x));
+        const float point = distance::Box(turned, glm::vec2(0.0f), {0.6f, 0.6f});
+        return std::min(lobes, point) * size;
+    };
+    // The lobes reach 0.92 to each side and 0.78 up, the point 1.05 down.
+    return {heart, c + size * glm::vec2(-0.93f, -1.06f), c + size * glm::vec2(0.93f, 0.79f)};
+}
+
 Shape Union(Shape a, Shape b) {
     return {[=](glm::vec2 p) { return std::min(a(p), b(p)); }, glm::min(a.min, b.min),
             glm::max(a.max, b.max), std::max(a.stretch, b.stretch)};
+}
+
+Shape Union(const std::vector<Shape>& shapes) {
+    Shape all{[shapes](glm::vec2 p) {
+                  float d = 1e9f;
+                  for (const Shape& s : shapes) d = std::min(d, s(p));
+                  return d;
+              },
+              glm::vec2(1e9f), glm::vec2(-1e9f), 1.0f};
+    for (const Shape& s : shapes) {
+        all.min = glm::min(all.min, s.min);
+        all.max = glm::max(all.max, s.max);
+        all.stretch = std::max(all.stretch, s.stretch);
+    }
+    return all;
 }
 
 Shape Subtract(Shape a, Shape b) {
@@ -127,6 +156,23 @@ Shape Outline(Shape shape, float width) {
             shape.GrownMax(half), shape.stretch};
 }
 
+Shape Grown(Shape shape, float amount) {
+    // A shape pulled in keeps its box: distances that are only estimates may not shrink it
+    // evenly.
+    const float reach = std::max(amount, 0.0f);
+    return {[shape, amount](glm::vec2 p) { return shape(p) - amount; }, shape.GrownMin(reach),
+            shape.GrownMax(reach), shape.stretch};
+}
+
+Shape Mirrored(Shape shape) {
+    const glm::vec2 lo(std::min(shape.min.x, -shape.max.x), shape.min.y);
+    const glm::vec2 hi(std::max(shape.max.x, -shape.min.x), shape.max.y);
+    return {[shape](glm::vec2 p) {
+                return std::min(shape(p), shape({-p.x, p.y}));
+            },
+            lo, hi, shape.stretch};
+}
+
 Picture& Picture::Fill(Shape shape, glm::vec4 color) {
     layers_.push_back({std::move(shape), color});
     return *this;
@@ -141,15 +187,26 @@ Picture& Picture::Inked(Shape shape, glm::vec4 color, float outline) {
 }
 
 Picture& Picture::Inked(Shape shape, glm::vec4 color, float outline, glm::vec4 ink) {
-    Shape grown{[shape, outline](glm::vec2 p) { return shape(p) - outline; },
-                shape.GrownMin(outline), shape.GrownMax(outline), shape.stretch};
-    layers_.push_back({grown, ink});
+    layers_.push_back({Grown(shape, outline), ink});
     layers_.push_back({std::move(shape), color});
     return *this;
 }
 
-SpriteRef Picture::Make(const std::string& name) const {
-    return PaintedSprite(name, width_, height_, [picture = *this] { return picture.Pixels(); });
+Picture& Picture::Rimmed(const Shape& shape, glm::vec4 color, float rim) {
+    return Rimmed(shape, color, rim, ink_.color);
+}
+
+Picture& Picture::Rimmed(const Shape& shape, glm::vec4 color, float rim, glm::vec4 ink) {
+    layers_.push_back({shape, ink});
+    layers_.push_back({Grown(shape, -rim), color});
+    return *this;
+}
+
+SpriteRef Picture::Make(const std::string& name, glm::vec4 border) const {
+    SpriteRef sprite =
+        PaintedSprite(name, width_, height_, [picture = *this] { return picture.Pixels(); });
+    sprite->border = border;  // painters write only the pixels
+    return sprite;
 }
 
 std::vector<uint32_t> Picture::Pixels() const {
@@ -189,12 +246,6 @@ std::vector<uint32_t> Picture::Pixels() const {
         pixels[i] = PackColor(o.a > 0.0f ? glm::vec4(glm::vec3(o) / o.a, o.a) : glm::vec4(0.0f));
     }
     return pixels;
-}
-
-SpriteRef Paint(const std::string& name, int width, int height, const std::vector<Layer>& layers) {
-    Picture picture(width, height);
-    for (const Layer& layer : layers) picture.Fill({layer.distance}, layer.color);
-    return picture.Make(name);
 }
 
 }  // namespace sdf

@@ -58,12 +58,19 @@ Shape Segment(glm::vec2 a, glm::vec2 b, float radius);
 Shape Polygon(std::vector<glm::vec2> points);
 // An arc of a circle, `radius` thick on each side, from `fromDeg` to `toDeg` (counter-clockwise).
 Shape Arc(glm::vec2 centre, float circleRadius, float fromDeg, float toDeg, float radius);
+// A heart of two lobes over a point, about `size` across from its centre to each side.
+Shape Heart(glm::vec2 centre, float size);
 
 Shape Union(Shape a, Shape b);
+Shape Union(const std::vector<Shape>& shapes);
 Shape Subtract(Shape a, Shape b);
 Shape Intersect(Shape a, Shape b);
 // The band of width `width` around the shape's edge.
 Shape Outline(Shape shape, float width);
+// The shape grown by `amount` all round (pulled in where it is negative).
+Shape Grown(Shape shape, float amount);
+// The shape and its mirror image across the vertical axis.
+Shape Mirrored(Shape shape);
 
 // The outline that Inked draws around a shape.
 struct Ink {
@@ -83,8 +90,13 @@ public:
     Picture& Inked(Shape shape, glm::vec4 color);
     Picture& Inked(Shape shape, glm::vec4 color, float outline);
     Picture& Inked(Shape shape, glm::vec4 color, float outline, glm::vec4 ink);
-    // A sprite of the picture, painted when the run's painting says.
-    SpriteRef Make(const std::string& name) const;
+    // Paints the shape in ink with its inside, `rim` in from the edge, in `color`: an outline
+    // within the shape's edge, where Inked draws it outside.
+    Picture& Rimmed(const Shape& shape, glm::vec4 color, float rim);
+    Picture& Rimmed(const Shape& shape, glm::vec4 color, float rim, glm::vec4 ink);
+    // A sprite of the picture, painted when the run's painting says; `border` is its
+    // nine-slice border in pixels (left, bottom, right, top).
+    SpriteRef Make(const std::string& name, glm::vec4 border = glm::vec4(0.0f)) const;
     // The RGBA8 rows, top first.
     std::vector<uint32_t> Pixels() const;
 
@@ -97,17 +109,6 @@ private:
     Ink ink_;
     std::vector<Layer> layers_;
 };
-
-// A layer written as a bare distance function: it covers the whole picture.
-struct Layer {
-    std::function<float(glm::vec2)> distance;
-    glm::vec4 color;
-};
-// Paints the layers in order, each over the ones before, into a sprite.
-SpriteRef Paint(const std::string& name, int width, int height, const std::vector<Layer>& layers);
-inline SpriteRef Paint(const std::string& name, int size, const std::vector<Layer>& layers) {
-    return Paint(name, size, size, layers);
-}
 
 }  // namespace sdf
 }  // namespace gw

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/ShapePicture.h"
 #include "engine/ui/Feedback.h"
 #include "game/content/Effects.h"
 #include "game/content/Icons.h"
@@ -93,12 +94,11 @@ constexpr float kSwitchSize = 120.0f;
 
 // A red stroke across a switched-off picture, which still shows through beside it.
 gw::SpriteRef SlashSprite() {
-    using gw::sdf::distance::Segment;
-    static const gw::SpriteRef sprite = uikit::Paint(
-        "slash", 128,
-        {{[](glm::vec2 p) { return Segment(p, {-0.7f, 0.7f}, {0.7f, -0.7f}, 0.14f); }, color::kInk},
-         {[](glm::vec2 p) { return Segment(p, {-0.7f, 0.7f}, {0.7f, -0.7f}, 0.08f); },
-          color::kRed}});
+    static const gw::SpriteRef sprite =
+        gw::sdf::Picture(128)
+            .Fill(gw::sdf::Segment({-0.7f, 0.7f}, {0.7f, -0.7f}, 0.14f), color::kInk)
+            .Fill(gw::sdf::Segment({-0.7f, 0.7f}, {0.7f, -0.7f}, 0.08f), color::kRed)
+            .Make("slash");
     return sprite;
 }
 

@@ -1,22 +1,15 @@
 #include "game/content/Icons.h"
 
-#include <algorithm>
 #include <cmath>
-#include <functional>
-#include <string>
 #include <vector>
 
+#include "engine/render/ShapePicture.h"
 #include "game/content/UiKit.h"
 
 namespace icons {
 namespace {
 
-using uikit::Layer;
-using gw::sdf::distance::Box;
-using gw::sdf::distance::Circle;
-using gw::sdf::distance::Polygon;
-using gw::sdf::distance::Segment;
-using Shape = std::function<float(glm::vec2)>;
+using namespace gw::sdf;
 
 constexpr int kSize = 128;
 constexpr glm::vec4 kInk{0.16f, 0.18f, 0.24f, 1.0f};
@@ -27,266 +20,150 @@ constexpr glm::vec4 kGreen{0.42f, 0.78f, 0.3f, 1.0f};
 constexpr glm::vec4 kPurple{0.62f, 0.45f, 0.88f, 1.0f};
 constexpr glm::vec4 kBrown{0.55f, 0.36f, 0.2f, 1.0f};
 constexpr glm::vec4 kSky{0.62f, 0.84f, 0.98f, 1.0f};
+constexpr glm::vec4 kCharcoal{0.3f, 0.3f, 0.36f, 1.0f};
 
-float Ring(glm::vec2 p, glm::vec2 centre, float radius, float half) {
-    return std::abs(glm::length(p - centre) - radius) - half;
+// Every icon's filled shapes have a dark rim this wide inside their edge.
+constexpr float kRim = 0.07f;
+
+Picture Icon() {
+    return Picture(kSize, Ink{kInk, kRim});
 }
 
-Shape Union(std::vector<Shape> shapes) {
-    return [shapes](glm::vec2 p) {
-        float d = 1e9f;
-        for (const Shape& s : shapes) d = std::min(d, s(p));
-        return d;
-    };
-}
-
-Shape Mirrored(Shape s) {
-    return [s](glm::vec2 p) { return std::min(s(p), s({-p.x, p.y})); };
-}
-
-// A filled shape with the dark outline every icon has.
-void Outlined(std::vector<Layer>& layers, Shape shape, glm::vec4 fill, float width = 0.07f) {
-    layers.push_back({shape, kInk});
-    layers.push_back({[shape, width](glm::vec2 p) { return shape(p) + width; }, fill});
-}
-
-void Plain(std::vector<Layer>& layers, Shape shape, glm::vec4 color) {
-    layers.push_back({std::move(shape), color});
+Shape Ring(glm::vec2 centre, float radius, float half) {
+    return Outline(Circle(centre, radius), 2.0f * half);
 }
 
 // A round face, the ground of the face icons.
-void Face(std::vector<Layer>& layers) {
-    Outlined(
-        layers,
-        [](glm::vec2 p) {
-            return Circle(p, {0, 0}, 0.86f);
-        },
-        kSkin);
-    Plain(
-        layers,
-        [](glm::vec2 p) {
-            return Segment(p, {-0.25f, -0.42f}, {0.25f, -0.42f}, 0.05f);
-        },
-        kInk);
-}
-
-gw::SpriteRef Painted(const std::string& name,
-                      const std::function<void(std::vector<Layer>&)>& draw) {
-    std::vector<Layer> layers;
-    draw(layers);
-    return uikit::Paint(name, kSize, layers);
+Picture& Face(Picture& p) {
+    return p.Rimmed(Circle({0, 0}, 0.86f), kSkin, kRim)
+        .Fill(Segment({-0.25f, -0.42f}, {0.25f, -0.42f}, 0.05f), kInk);
 }
 
 }  // namespace
 
 gw::SpriteRef Tentacles() {
-    static const gw::SpriteRef sprite = Painted("tentacles", [](std::vector<Layer>& l) {
+    static const gw::SpriteRef sprite = [] {
         // Three wavy arms under a round head, thinner towards the curled tips.
-        Shape arms = [](glm::vec2 p) {
-            float d = 1e9f;
-            for (float x0 : {-0.5f, 0.0f, 0.5f}) {
-                glm::vec2 a{x0, 0.0f};
-                for (int i = 1; i <= 14; ++i) {
-                    float t = static_cast<float>(i) / 14.0f;
-                    glm::vec2 b{x0 + 0.13f * std::sin(t * 7.0f), -0.88f * t};
-                    d = std::min(d, Segment(p, a, b, 0.15f - 0.08f * t));
-                    a = b;
-                }
+        std::vector<Shape> body;
+        for (float x0 : {-0.5f, 0.0f, 0.5f}) {
+            glm::vec2 a{x0, 0.0f};
+            for (int i = 1; i <= 14; ++i) {
+                const float t = static_cast<float>(i) / 14.0f;
+                const glm::vec2 b{x0 + 0.13f * std::sin(t * 7.0f), -0.88f * t};
+                body.push_back(Segment(a, b, 0.15f - 0.08f * t));
+                a = b;
             }
-            return d;
-        };
-        Shape head = [](glm::vec2 p) { return Circle(p, {0, 0.3f}, 0.52f); };
-        Outlined(l, Union({arms, head}), kPurple);
-        for (float x : {-0.2f, 0.2f}) {
-            Plain(
-                l,
-                [x](glm::vec2 p) {
-                    return Circle(p, {x, 0.35f}, 0.13f);
-                },
-                kWhite);
-            Plain(
-                l,
-                [x](glm::vec2 p) {
-                    return Circle(p, {x, 0.33f}, 0.065f);
-                },
-                kInk);
         }
-    });
+        body.push_back(Circle({0, 0.3f}, 0.52f));
+        Picture p = Icon();
+        p.Rimmed(Union(body), kPurple, kRim);
+        for (float x : {-0.2f, 0.2f})
+            p.Fill(Circle({x, 0.35f}, 0.13f), kWhite).Fill(Circle({x, 0.33f}, 0.065f), kInk);
+        return p.Make("tentacles");
+    }();
     return sprite;
 }
 
 gw::SpriteRef Mask() {
-    static const gw::SpriteRef sprite = Painted("mask", [](std::vector<Layer>& l) {
-        Shape straps = Mirrored([](glm::vec2 p) {
-            return std::min(Segment(p, {0.55f, 0.22f}, {0.92f, 0.4f}, 0.05f),
-                            Segment(p, {0.55f, -0.22f}, {0.92f, -0.4f}, 0.05f));
-        });
-        Plain(l, straps, kInk);
-        Outlined(
-            l,
-            [](glm::vec2 p) {
-                return Box(p, {0, 0}, {0.62f, 0.42f}, 0.26f);
-            },
-            kSky);
+    static const gw::SpriteRef sprite = [] {
+        Picture p = Icon();
+        p.Fill(Mirrored(Union(Segment({0.55f, 0.22f}, {0.92f, 0.4f}, 0.05f),
+                              Segment({0.55f, -0.22f}, {0.92f, -0.4f}, 0.05f))),
+               kInk);
+        p.Rimmed(Box({0, 0}, {0.62f, 0.42f}, 0.26f), kSky, kRim);
         for (float y : {0.15f, -0.02f, -0.19f})
-            Plain(l,
-                  [y](glm::vec2 p) {
-                      return Segment(p, {-0.4f, y}, {0.4f, y}, 0.03f);
-                  },
-                  {0.36f, 0.6f, 0.8f, 1.0f});
-    });
+            p.Fill(Segment({-0.4f, y}, {0.4f, y}, 0.03f), {0.36f, 0.6f, 0.8f, 1.0f});
+        return p.Make("mask");
+    }();
     return sprite;
 }
 
 gw::SpriteRef Glasses() {
-    static const gw::SpriteRef sprite = Painted("glasses", [](std::vector<Layer>& l) {
-        Plain(l, Mirrored([](glm::vec2 p) {
-                  return Circle(p, {0.42f, 0.0f}, 0.31f);
-              }),
-              {0.75f, 0.9f, 1.0f, 0.8f});
-        Shape frame = Union({Mirrored([](glm::vec2 p) {
-                                 return std::min(Ring(p, {0.42f, 0.0f}, 0.33f, 0.07f),
-                                                 Segment(p, {0.74f, 0.08f}, {0.95f, 0.3f}, 0.06f));
-                             }),
-                             [](glm::vec2 p) {
-                                 return Segment(p, {-0.1f, 0.08f}, {0.1f, 0.08f}, 0.06f);
-                             }});
-        Plain(l, frame, kInk);
-    });
+    static const gw::SpriteRef sprite = [] {
+        Picture p = Icon();
+        p.Fill(Mirrored(Circle({0.42f, 0.0f}, 0.31f)), {0.75f, 0.9f, 1.0f, 0.8f});
+        p.Fill(Union(Mirrored(Union(Ring({0.42f, 0.0f}, 0.33f, 0.07f),
+                                    Segment({0.74f, 0.08f}, {0.95f, 0.3f}, 0.06f))),
+                     Segment({-0.1f, 0.08f}, {0.1f, 0.08f}, 0.06f)),
+               kInk);
+        return p.Make("glasses");
+    }();
     return sprite;
 }
 
 gw::SpriteRef Thermometer() {
-    static const gw::SpriteRef sprite = Painted("thermometer", [](std::vector<Layer>& l) {
-        Shape glass = Union({[](glm::vec2 p) {
-                                 return Box(p, {0, 0.12f}, {0.18f, 0.7f}, 0.18f);
-                             },
-                             [](glm::vec2 p) {
-                                 return Circle(p, {0, -0.58f}, 0.32f);
-                             }});
-        Outlined(l, glass, kWhite);
-        Plain(
-            l,
-            [](glm::vec2 p) {
-                return Circle(p, {0, -0.58f}, 0.2f);
-            },
-            kRed);
-        Plain(
-            l,
-            [](glm::vec2 p) {
-                return Box(p, {0, -0.15f}, {0.07f, 0.45f}, 0.07f);
-            },
-            kRed);
+    static const gw::SpriteRef sprite = [] {
+        Picture p = Icon();
+        p.Rimmed(Union(Box({0, 0.12f}, {0.18f, 0.7f}, 0.18f), Circle({0, -0.58f}, 0.32f)), kWhite,
+                 kRim);
+        p.Fill(Circle({0, -0.58f}, 0.2f), kRed).Fill(Box({0, -0.15f}, {0.07f, 0.45f}, 0.07f), kRed);
         for (float y : {0.55f, 0.35f, 0.15f, -0.05f})
-            Plain(
-                l,
-                [y](glm::vec2 p) {
-                    return Segment(p, {0.3f, y}, {0.48f, y}, 0.035f);
-                },
-                kInk);
-    });
+            p.Fill(Segment({0.3f, y}, {0.48f, y}, 0.035f), kInk);
+        return p.Make("thermometer");
+    }();
     return sprite;
 }
 
 gw::SpriteRef Hat() {
-    static const gw::SpriteRef sprite = Painted("hat", [](std::vector<Layer>& l) {
-        Shape hat = Union({[](glm::vec2 p) {
-                               return Box(p, {0, -0.42f}, {0.88f, 0.12f}, 0.12f);
-                           },
-                           [](glm::vec2 p) {
-                               return Box(p, {0, 0.05f}, {0.5f, 0.5f}, 0.14f);
-                           }});
-        Outlined(l, hat, {0.3f, 0.3f, 0.36f, 1.0f});
-        Plain(
-            l,
-            [](glm::vec2 p) {
-                return Box(p, {0, -0.16f}, {0.43f, 0.1f}, 0.0f);
-            },
-            kRed);
-    });
+    static const gw::SpriteRef sprite = Icon()
+                                            .Rimmed(Union(Box({0, -0.42f}, {0.88f, 0.12f}, 0.12f),
+                                                          Box({0, 0.05f}, {0.5f, 0.5f}, 0.14f)),
+                                                    kCharcoal, kRim)
+                                            .Fill(Box({0, -0.16f}, {0.43f, 0.1f}), kRed)
+                                            .Make("hat");
     return sprite;
 }
 
 gw::SpriteRef Paw() {
-    static const gw::SpriteRef sprite = Painted("paw", [](std::vector<Layer>& l) {
-        Outlined(
-            l,
-            [](glm::vec2 p) {
-                return Box(p, {0, -0.35f}, {0.42f, 0.32f}, 0.3f);
-            },
-            kBrown);
+    static const gw::SpriteRef sprite = [] {
+        Picture p = Icon();
+        p.Rimmed(Box({0, -0.35f}, {0.42f, 0.32f}, 0.3f), kBrown, kRim);
         const glm::vec2 toes[] = {{-0.6f, 0.12f}, {-0.22f, 0.48f}, {0.22f, 0.48f}, {0.6f, 0.12f}};
-        for (glm::vec2 c : toes)
-            Outlined(
-                l, [c](glm::vec2 p) { return Circle(p, c, 0.21f); }, kBrown);
-    });
+        for (glm::vec2 c : toes) p.Rimmed(Circle(c, 0.21f), kBrown, kRim);
+        return p.Make("paw");
+    }();
     return sprite;
 }
 
 gw::SpriteRef EyePatch() {
-    static const gw::SpriteRef sprite = Painted("eye patch", [](std::vector<Layer>& l) {
-        Face(l);
-        Plain(
-            l,
-            [](glm::vec2 p) {
-                return Circle(p, {-0.3f, 0.15f}, 0.09f);
-            },
-            kInk);
-        Plain(
-            l,
-            [](glm::vec2 p) {
-                return Segment(p, {-0.78f, 0.45f}, {0.82f, 0.0f}, 0.05f);
-            },
-            kInk);
-        Plain(
-            l,
-            [](glm::vec2 p) {
-                return Circle(p, {0.3f, 0.15f}, 0.24f);
-            },
-            kInk);
-    });
+    static const gw::SpriteRef sprite = [] {
+        Picture p = Icon();
+        Face(p)
+            .Fill(Circle({-0.3f, 0.15f}, 0.09f), kInk)
+            .Fill(Segment({-0.78f, 0.45f}, {0.82f, 0.0f}, 0.05f), kInk)
+            .Fill(Circle({0.3f, 0.15f}, 0.24f), kInk);
+        return p.Make("eye patch");
+    }();
     return sprite;
 }
 
 gw::SpriteRef Frog() {
-    static const gw::SpriteRef sprite = Painted("frog", [](std::vector<Layer>& l) {
-        Shape head = Union({[](glm::vec2 p) {
-                                return Box(p, {0, -0.18f}, {0.82f, 0.5f}, 0.45f);
-                            },
-                            Mirrored([](glm::vec2 p) {
-                                return Circle(p, {0.42f, 0.38f}, 0.27f);
-                            })});
-        Outlined(l, head, kGreen);
-        Plain(l, Mirrored([](glm::vec2 p) { return Circle(p, {0.42f, 0.4f}, 0.16f); }), kWhite);
-        Plain(l, Mirrored([](glm::vec2 p) { return Circle(p, {0.42f, 0.38f}, 0.08f); }), kInk);
-        Plain(
-            l,
-            [](glm::vec2 p) {
-                return Segment(p, {-0.45f, -0.25f}, {0.45f, -0.25f}, 0.04f);
-            },
-            kInk);
-    });
+    static const gw::SpriteRef sprite =
+        Icon()
+            .Rimmed(Union(Box({0, -0.18f}, {0.82f, 0.5f}, 0.45f),
+                          Mirrored(Circle({0.42f, 0.38f}, 0.27f))),
+                    kGreen, kRim)
+            .Fill(Mirrored(Circle({0.42f, 0.4f}, 0.16f)), kWhite)
+            .Fill(Mirrored(Circle({0.42f, 0.38f}, 0.08f)), kInk)
+            .Fill(Segment({-0.45f, -0.25f}, {0.45f, -0.25f}, 0.04f), kInk)
+            .Make("frog");
     return sprite;
 }
 
 gw::SpriteRef Shirt(bool red) {
     auto paint = [](const char* name, glm::vec4 color) {
-        return Painted(name, [color](std::vector<Layer>& l) {
-            Shape shirt = [](glm::vec2 p) {
-                float body = Polygon(p, {{-0.35f, 0.72f},
-                                         {-0.9f, 0.42f},
-                                         {-0.7f, 0.02f},
-                                         {-0.5f, 0.14f},
-                                         {-0.5f, -0.8f},
-                                         {0.5f, -0.8f},
-                                         {0.5f, 0.14f},
-                                         {0.7f, 0.02f},
-                                         {0.9f, 0.42f},
-                                         {0.35f, 0.72f}});
-                return std::max(body, -Circle(p, {0, 0.8f}, 0.24f)) - 0.03f;
-            };
-            Outlined(l, shirt, color);
-        });
+        const Shape body = Polygon({{-0.35f, 0.72f},
+                                    {-0.9f, 0.42f},
+                                    {-0.7f, 0.02f},
+                                    {-0.5f, 0.14f},
+                                    {-0.5f, -0.8f},
+                                    {0.5f, -0.8f},
+                                    {0.5f, 0.14f},
+                                    {0.7f, 0.02f},
+                                    {0.9f, 0.42f},
+                                    {0.35f, 0.72f}});
+        const Shape shirt = Grown(Subtract(body, Circle({0, 0.8f}, 0.24f)), 0.03f);
+        return Icon().Rimmed(shirt, color, kRim).Make(name);
     };
     static const gw::SpriteRef casual = paint("casual shirt", {0.3f, 0.6f, 0.95f, 1.0f});
     static const gw::SpriteRef redShirt = paint("red shirt", kRed);
@@ -294,141 +171,91 @@ gw::SpriteRef Shirt(bool red) {
 }
 
 gw::SpriteRef Blindfold() {
-    static const gw::SpriteRef sprite = Painted("blindfold", [](std::vector<Layer>& l) {
-        Face(l);
-        Shape band = Union({[](glm::vec2 p) {
-                                return Box(p, {0, 0.15f}, {0.9f, 0.17f}, 0.05f);
-                            },
-                            [](glm::vec2 p) {
-                                return Segment(p, {0.82f, 0.12f}, {0.96f, -0.28f}, 0.06f);
-                            }});
-        Outlined(l, band, {0.3f, 0.3f, 0.36f, 1.0f}, 0.05f);
-    });
+    static const gw::SpriteRef sprite = [] {
+        Picture p = Icon();
+        Face(p).Rimmed(Union(Box({0, 0.15f}, {0.9f, 0.17f}, 0.05f),
+                             Segment({0.82f, 0.12f}, {0.96f, -0.28f}, 0.06f)),
+                       kCharcoal, 0.05f);
+        return p.Make("blindfold");
+    }();
     return sprite;
 }
 
 gw::SpriteRef Mustache() {
-    static const gw::SpriteRef sprite = Painted("mustache", [](std::vector<Layer>& l) {
-        Outlined(
-            l,
-            [](glm::vec2 p) {
-                return Circle(p, {0, 0.32f}, 0.24f);
-            },
-            kSkin);
-        Shape half = [](glm::vec2 p) {
-            return std::min(Segment(p, {0.05f, -0.02f}, {0.48f, -0.12f}, 0.2f),
-                            Segment(p, {0.48f, -0.12f}, {0.82f, 0.16f}, 0.09f));
-        };
-        Outlined(l, Mirrored(half), {0.36f, 0.22f, 0.12f, 1.0f}, 0.06f);
-    });
+    static const gw::SpriteRef sprite =
+        Icon()
+            .Rimmed(Circle({0, 0.32f}, 0.24f), kSkin, kRim)
+            .Rimmed(Mirrored(Union(Segment({0.05f, -0.02f}, {0.48f, -0.12f}, 0.2f),
+                                   Segment({0.48f, -0.12f}, {0.82f, 0.16f}, 0.09f))),
+                    {0.36f, 0.22f, 0.12f, 1.0f}, 0.06f)
+            .Make("mustache");
     return sprite;
 }
 
 gw::SpriteRef SwappedPhoto() {
-    static const gw::SpriteRef sprite = Painted("swapped photo", [](std::vector<Layer>& l) {
-        Outlined(l,
-                 [](glm::vec2 p) {
-                     return Box(p, {0, 0}, {0.92f, 0.62f}, 0.12f);
-                 },
-                 {1.0f, 0.97f, 0.9f, 1.0f});
-        Plain(
-            l,
-            [](glm::vec2 p) {
-                return Box(p, {-0.44f, 0}, {0.32f, 0.42f}, 0.05f);
-            },
-            kSky);
-        Shape person = Union({[](glm::vec2 p) {
-                                  return Circle(p, {-0.44f, 0.1f}, 0.15f);
-                              },
-                              [](glm::vec2 p) {
-                                  return Box(p, {-0.44f, -0.32f}, {0.24f, 0.14f}, 0.12f);
-                              }});
-        Plain(l, person, {0.4f, 0.45f, 0.55f, 1.0f});
+    static const gw::SpriteRef sprite = [] {
+        Picture p = Icon();
+        p.Rimmed(Box({0, 0}, {0.92f, 0.62f}, 0.12f), {1.0f, 0.97f, 0.9f, 1.0f}, kRim);
+        p.Fill(Box({-0.44f, 0}, {0.32f, 0.42f}, 0.05f), kSky);
+        p.Fill(Union(Circle({-0.44f, 0.1f}, 0.15f), Box({-0.44f, -0.32f}, {0.24f, 0.14f}, 0.12f)),
+               {0.4f, 0.45f, 0.55f, 1.0f});
         for (float y : {0.25f, 0.0f, -0.25f})
-            Plain(l,
-                  [y](glm::vec2 p) {
-                      return Segment(p, {0.08f, y}, {0.7f - y * 0.3f, y}, 0.05f);
-                  },
-                  {0.6f, 0.62f, 0.68f, 1.0f});
-        Shape cross = [](glm::vec2 p) {
-            return std::min(Segment(p, {-0.72f, -0.36f}, {-0.16f, 0.36f}, 0.07f),
-                            Segment(p, {-0.72f, 0.36f}, {-0.16f, -0.36f}, 0.07f));
-        };
-        Plain(l, cross, kRed);
-    });
+            p.Fill(Segment({0.08f, y}, {0.7f - y * 0.3f, y}, 0.05f), {0.6f, 0.62f, 0.68f, 1.0f});
+        p.Fill(Union(Segment({-0.72f, -0.36f}, {-0.16f, 0.36f}, 0.07f),
+                     Segment({-0.72f, 0.36f}, {-0.16f, -0.36f}, 0.07f)),
+               kRed);
+        return p.Make("swapped photo");
+    }();
     return sprite;
 }
 
 gw::SpriteRef Adult() {
-    static const gw::SpriteRef sprite = Painted("adult", [](std::vector<Layer>& l) {
-        Outlined(l,
-                 [](glm::vec2 p) {
-                     return Circle(p, {0, 0}, 0.94f);
-                 },
-                 {1.0f, 0.62f, 0.16f, 1.0f});
-        Shape figures = Union({
-            [](glm::vec2 p) {
-                return Segment(p, {-0.5f, -0.42f}, {-0.5f, 0.42f}, 0.09f);
-            },
-            [](glm::vec2 p) {
-                return Segment(p, {-0.5f, 0.42f}, {-0.66f, 0.28f}, 0.08f);
-            },
-            [](glm::vec2 p) {
-                return Ring(p, {-0.08f, 0.22f}, 0.17f, 0.075f);
-            },
-            [](glm::vec2 p) {
-                return Ring(p, {-0.08f, -0.22f}, 0.2f, 0.08f);
-            },
-            [](glm::vec2 p) {
-                return Segment(p, {0.5f, -0.17f}, {0.5f, 0.17f}, 0.07f);
-            },
-            [](glm::vec2 p) {
-                return Segment(p, {0.33f, 0.0f}, {0.67f, 0.0f}, 0.07f);
-            },
-        });
-        Plain(l, figures, kWhite);
-    });
+    static const gw::SpriteRef sprite =
+        Icon()
+            .Rimmed(Circle({0, 0}, 0.94f), {1.0f, 0.62f, 0.16f, 1.0f}, kRim)
+            .Fill(Union({
+                      Segment({-0.5f, -0.42f}, {-0.5f, 0.42f}, 0.09f),  // 1
+                      Segment({-0.5f, 0.42f}, {-0.66f, 0.28f}, 0.08f),
+                      Ring({-0.08f, 0.22f}, 0.17f, 0.075f),  // 8
+                      Ring({-0.08f, -0.22f}, 0.2f, 0.08f),
+                      Segment({0.5f, -0.17f}, {0.5f, 0.17f}, 0.07f),  // +
+                      Segment({0.33f, 0.0f}, {0.67f, 0.0f}, 0.07f),
+                  }),
+                  kWhite)
+            .Make("adult");
     return sprite;
 }
 
 gw::SpriteRef PoliceBadge() {
-    static const gw::SpriteRef sprite = Painted("police badge", [](std::vector<Layer>& l) {
-        Shape shield = [](glm::vec2 p) {
-            return Polygon(p, {{-0.7f, 0.72f},
-                               {0.7f, 0.72f},
-                               {0.7f, 0.05f},
-                               {0.0f, -0.85f},
-                               {-0.7f, 0.05f}}) -
-                   0.08f;
-        };
-        Outlined(l, shield, {0.16f, 0.28f, 0.6f, 1.0f});
+    static const gw::SpriteRef sprite = [] {
+        const Shape shield = Grown(
+            Polygon({{-0.7f, 0.72f}, {0.7f, 0.72f}, {0.7f, 0.05f}, {0.0f, -0.85f}, {-0.7f, 0.05f}}),
+            0.08f);
         std::vector<glm::vec2> star;
         for (int i = 0; i < 10; ++i) {
-            float angle = 1.5707963f + static_cast<float>(i) * 0.62831853f;
-            float r = i % 2 == 0 ? 0.42f : 0.18f;
+            const float angle = 1.5707963f + static_cast<float>(i) * 0.62831853f;
+            const float r = i % 2 == 0 ? 0.42f : 0.18f;
             star.push_back(glm::vec2(0.0f, 0.08f) +
                            glm::vec2(std::cos(angle), std::sin(angle)) * r);
         }
-        Plain(l, [star](glm::vec2 p) { return Polygon(p, star); }, {1.0f, 0.82f, 0.2f, 1.0f});
-    });
+        return Icon()
+            .Rimmed(shield, {0.16f, 0.28f, 0.6f, 1.0f}, kRim)
+            .Fill(Polygon(star), {1.0f, 0.82f, 0.2f, 1.0f})
+            .Make("police badge");
+    }();
     return sprite;
 }
 
 gw::SpriteRef Ghost() {
-    static const gw::SpriteRef sprite = Painted("ghost", [](std::vector<Layer>& l) {
-        Shape ghost = [](glm::vec2 p) {
-            float body =
-                std::min(Circle(p, {0, 0.2f}, 0.6f), Box(p, {0, -0.3f}, {0.6f, 0.5f}, 0.0f));
-            float hem = std::min({Circle(p, {-0.4f, -0.8f}, 0.2f), Circle(p, {0.0f, -0.8f}, 0.2f),
-                                  Circle(p, {0.4f, -0.8f}, 0.2f)});
-            return std::max(body, -hem);
-        };
-        Outlined(l, ghost, {1.0f, 1.0f, 1.0f, 0.7f});
-        Plain(l, Mirrored([](glm::vec2 p) {
-                  return Box(p, {0.22f, 0.22f}, {0.08f, 0.13f}, 0.08f);
-              }),
-              kInk);
-    });
+    static const gw::SpriteRef sprite = [] {
+        const Shape body = Union(Circle({0, 0.2f}, 0.6f), Box({0, -0.3f}, {0.6f, 0.5f}));
+        const Shape hem = Union({Circle({-0.4f, -0.8f}, 0.2f), Circle({0.0f, -0.8f}, 0.2f),
+                                 Circle({0.4f, -0.8f}, 0.2f)});
+        return Icon()
+            .Rimmed(Subtract(body, hem), {1.0f, 1.0f, 1.0f, 0.7f}, kRim)
+            .Fill(Mirrored(Box({0.22f, 0.22f}, {0.08f, 0.13f}, 0.08f)), kInk)
+            .Make("ghost");
+    }();
     return sprite;
 }
 

@@ -3,34 +3,29 @@
 #include <string>
 
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/ShapePicture.h"
 #include "game/content/SceneKit.h"
 #include "game/content/UiKit.h"
 
 namespace {
 using gw::Pose;
 namespace shapes = gw::shapes;
-namespace sdf = gw::sdf::distance;
 }  // namespace
 
 // --- Lv1: Formal Dress day ---------------------------------------------------------------
 
 gw::SpriteRef BowTieSprite() {
+    using namespace gw::sdf;
     static const gw::SpriteRef sprite = [] {
         const glm::vec4 ink{0.16f, 0.18f, 0.24f, 1.0f}, red{0.85f, 0.15f, 0.2f, 1.0f};
-        auto tie = [](glm::vec2 p) {
-            float left = sdf::Polygon(
-                p, {{-0.9f, 0.55f}, {-0.05f, 0.08f}, {-0.05f, -0.08f}, {-0.9f, -0.55f}});
-            float right =
-                sdf::Polygon(p, {{0.9f, 0.55f}, {0.05f, 0.08f}, {0.05f, -0.08f}, {0.9f, -0.55f}});
-            return std::min({left, right, sdf::Box(p, {0, 0}, {0.2f, 0.22f}, 0.08f)});
-        };
-        return uikit::Paint("bow tie", 128,
-                            {{tie, ink},
-                             {[tie](glm::vec2 p) { return tie(p) + 0.08f; }, red},
-                             {[](glm::vec2 p) {
-                                  return sdf::Box(p, {0, 0}, {0.12f, 0.14f}, 0.05f);
-                              },
-                              ink}});
+        const Shape tie =
+            Union({Polygon({{-0.9f, 0.55f}, {-0.05f, 0.08f}, {-0.05f, -0.08f}, {-0.9f, -0.55f}}),
+                   Polygon({{0.9f, 0.55f}, {0.05f, 0.08f}, {0.05f, -0.08f}, {0.9f, -0.55f}}),
+                   Box({0, 0}, {0.2f, 0.22f}, 0.08f)});
+        return Picture(128)
+            .Rimmed(tie, red, 0.08f, ink)
+            .Fill(Box({0, 0}, {0.12f, 0.14f}, 0.05f), ink)
+            .Make("bow tie");
     }();
     return sprite;
 }
@@ -56,30 +51,20 @@ void AddFormalDayProps(gw::SceneObject& root) {
 // --- Lv2: no tentacles ----------------------------------------------------------------------
 
 gw::SpriteRef TentacleSprite() {
+    using namespace gw::sdf;
     static const gw::SpriteRef sprite = [] {
         const glm::vec4 ink{0.16f, 0.18f, 0.24f, 1.0f}, purple{0.62f, 0.5f, 0.86f, 1.0f};
-        auto octo = [](glm::vec2 p) {
-            float head = sdf::Circle(p, {0.0f, 0.3f}, 0.5f);
-            float legs = 1.0f;
-            for (int i = 0; i < 4; ++i) {
-                float x = -0.45f + 0.3f * static_cast<float>(i);
-                legs = std::min(legs, sdf::Segment(p, {x * 0.7f, 0.0f}, {x, -0.55f}, 0.1f));
-                legs = std::min(legs, sdf::Segment(p, {x, -0.55f},
-                                                   {x + (i % 2 ? 0.15f : -0.15f), -0.8f}, 0.08f));
-            }
-            return std::min(head, legs);
-        };
-        return uikit::Paint("tentacles", 128,
-                            {{octo, ink},
-                             {[octo](glm::vec2 p) { return octo(p) + 0.07f; }, purple},
-                             {[](glm::vec2 p) {
-                                  return sdf::Circle(p, {-0.18f, 0.35f}, 0.09f);
-                              },
-                              ink},
-                             {[](glm::vec2 p) {
-                                  return sdf::Circle(p, {0.18f, 0.35f}, 0.09f);
-                              },
-                              ink}});
+        std::vector<Shape> legs;
+        for (int i = 0; i < 4; ++i) {
+            const float x = -0.45f + 0.3f * static_cast<float>(i);
+            legs.push_back(Segment({x * 0.7f, 0.0f}, {x, -0.55f}, 0.1f));
+            legs.push_back(Segment({x, -0.55f}, {x + (i % 2 ? 0.15f : -0.15f), -0.8f}, 0.08f));
+        }
+        return Picture(128)
+            .Rimmed(Union(Circle({0.0f, 0.3f}, 0.5f), Union(legs)), purple, 0.07f, ink)
+            .Fill(Circle({-0.18f, 0.35f}, 0.09f), ink)
+            .Fill(Circle({0.18f, 0.35f}, 0.09f), ink)
+            .Make("tentacles");
     }();
     return sprite;
 }

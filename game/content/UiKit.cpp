@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/ShapePicture.h"
 #include "engine/scene/Scene.h"
 
 namespace uikit {
@@ -21,7 +22,7 @@ gw::SceneObject* MakeRectObject(gw::SceneObject* parent, const std::string& name
     return object;
 }
 
-using namespace gw::sdf::distance;
+using namespace gw::sdf;
 
 std::vector<glm::vec2> StarOutline(float outer, float inner, glm::vec2 centre) {
     std::vector<glm::vec2> points;
@@ -31,11 +32,6 @@ std::vector<glm::vec2> StarOutline(float outer, float inner, glm::vec2 centre) {
         points.push_back(centre + glm::vec2(std::cos(angle), std::sin(angle)) * r);
     }
     return points;
-}
-
-// The same shape pulled in by `by`, for a fill inside an outline.
-float Shrink(float d, float by) {
-    return d + by;
 }
 
 constexpr glm::vec4 kWhite{1.0f};
@@ -250,23 +246,33 @@ gw::SceneObject* Hidden(gw::Component* widget) {
     return Hidden(&widget->Object());
 }
 
+namespace {
+
+// The icons' dark rim inside their edge.
+constexpr float kIconRim = 0.08f;
+
+Picture IconPicture(int size = 128) {
+    return Picture(size, Ink{kOutline, kIconRim});
+}
+
+// A white icon with a dark rim.
+gw::SpriteRef OutlinedIcon(const std::string& name, const Shape& shape) {
+    return IconPicture().Rimmed(shape, kWhite, kIconRim).Make(name);
+}
+
+}  // namespace
+
 gw::SpriteRef StarSprite() {
-    static const gw::SpriteRef sprite = [] {
-        auto outline = StarOutline(0.95f, 0.42f, {0.0f, -0.05f});
-        auto star = [outline](glm::vec2 p) { return Polygon(p, outline); };
-        return Paint(
-            "star", 128,
-            {{star, kOutline}, {[star](glm::vec2 p) { return Shrink(star(p), 0.09f); }, kWhite}});
-    }();
+    static const gw::SpriteRef sprite =
+        IconPicture()
+            .Rimmed(Polygon(StarOutline(0.95f, 0.42f, {0.0f, -0.05f})), kWhite, 0.09f)
+            .Make("star");
     return sprite;
 }
 
 gw::SpriteRef CircleSprite() {
-    static const gw::SpriteRef sprite = Paint("circle", 128,
-                                              {{[](glm::vec2 p) {
-                                                    return Circle(p, {0, 0}, 0.98f);
-                                                },
-                                                kWhite}});
+    static const gw::SpriteRef sprite =
+        IconPicture().Fill(Circle({0, 0}, 0.98f), kWhite).Make("circle");
     return sprite;
 }
 
@@ -274,234 +280,164 @@ gw::SpriteRef CoinSprite() {
     static const gw::SpriteRef sprite = [] {
         const glm::vec4 rim{0.85f, 0.55f, 0.08f, 1.0f}, face{1.0f, 0.8f, 0.18f, 1.0f},
             shine{1.0f, 0.93f, 0.55f, 1.0f};
-        return Paint("coin", 96,
-                     {{[](glm::vec2 p) {
-                           return Circle(p, {0, 0}, 0.97f);
-                       },
-                       kOutline},
-                      {[](glm::vec2 p) {
-                           return Circle(p, {0, 0}, 0.86f);
-                       },
-                       rim},
-                      {[](glm::vec2 p) {
-                           return Circle(p, {0, 0.04f}, 0.7f);
-                       },
-                       face},
-                      {[](glm::vec2 p) {
-                           return Box(p, {0, 0.04f}, {0.12f, 0.42f}, 0.1f);
-                       },
-                       rim},
-                      {[](glm::vec2 p) {
-                           return Segment(p, {-0.38f, 0.36f}, {-0.2f, 0.52f}, 0.07f);
-                       },
-                       shine}});
+        return IconPicture(96)
+            .Fill(Circle({0, 0}, 0.97f), kOutline)
+            .Fill(Circle({0, 0}, 0.86f), rim)
+            .Fill(Circle({0, 0.04f}, 0.7f), face)
+            .Fill(Box({0, 0.04f}, {0.12f, 0.42f}, 0.1f), rim)
+            .Fill(Segment({-0.38f, 0.36f}, {-0.2f, 0.52f}, 0.07f), shine)
+            .Make("coin");
     }();
     return sprite;
 }
 
 gw::SpriteRef HandSprite() {
-    static const gw::SpriteRef sprite = [] {
-        auto hand = [](glm::vec2 p) {
-            float palm = Box(p, {0.05f, -0.38f}, {0.38f, 0.36f}, 0.2f);
-            float finger = Segment(p, {-0.12f, -0.1f}, {-0.12f, 0.78f}, 0.14f);
-            float thumb = Segment(p, {-0.3f, -0.42f}, {-0.58f, -0.08f}, 0.13f);
-            float knuckles = Segment(p, {0.12f, -0.08f}, {0.32f, -0.08f}, 0.13f);
-            return std::min({palm, finger, thumb, knuckles});
-        };
-        return Paint(
-            "hand", 128,
-            {{hand, kOutline}, {[hand](glm::vec2 p) { return Shrink(hand(p), 0.07f); }, kWhite}});
-    }();
+    static const gw::SpriteRef sprite =
+        IconPicture()
+            .Rimmed(Union({Box({0.05f, -0.38f}, {0.38f, 0.36f}, 0.2f),          // palm
+                           Segment({-0.12f, -0.1f}, {-0.12f, 0.78f}, 0.14f),    // finger
+                           Segment({-0.3f, -0.42f}, {-0.58f, -0.08f}, 0.13f),   // thumb
+                           Segment({0.12f, -0.08f}, {0.32f, -0.08f}, 0.13f)}),  // knuckles
+                    kWhite, 0.07f)
+            .Make("hand");
     return sprite;
 }
 
 gw::SpriteRef CheckSprite() {
-    static const gw::SpriteRef sprite = [] {
-        const glm::vec4 green{0.3f, 0.75f, 0.3f, 1.0f};
-        auto tick = [](glm::vec2 p) {
-            return std::min(Segment(p, {-0.45f, 0.0f}, {-0.12f, -0.35f}, 0.12f),
-                            Segment(p, {-0.12f, -0.35f}, {0.5f, 0.38f}, 0.12f));
-        };
-        return Paint("allowed", 128,
-                     {{[](glm::vec2 p) {
-                           return Circle(p, {0, 0}, 0.97f);
-                       },
-                       kOutline},
-                      {[](glm::vec2 p) {
-                           return Circle(p, {0, 0}, 0.88f);
-                       },
-                       green},
-                      {tick, kWhite}});
-    }();
+    static const gw::SpriteRef sprite =
+        IconPicture()
+            .Fill(Circle({0, 0}, 0.97f), kOutline)
+            .Fill(Circle({0, 0}, 0.88f), {0.3f, 0.75f, 0.3f, 1.0f})
+            .Fill(Union(Segment({-0.45f, 0.0f}, {-0.12f, -0.35f}, 0.12f),
+                        Segment({-0.12f, -0.35f}, {0.5f, 0.38f}, 0.12f)),
+                  kWhite)
+            .Make("allowed");
     return sprite;
 }
 
 gw::SpriteRef ForbidSprite() {
     static const gw::SpriteRef sprite = [] {
         const glm::vec4 red{0.9f, 0.22f, 0.2f, 1.0f};
-        auto ring = [](glm::vec2 p) { return std::abs(glm::length(p) - 0.78f) - 0.16f; };
-        auto bar = [](glm::vec2 p) { return Segment(p, {-0.55f, -0.55f}, {0.55f, 0.55f}, 0.14f); };
-        return Paint("forbidden", 128,
-                     {{[](glm::vec2 p) {
-                           return Circle(p, {0, 0}, 0.97f);
-                       },
-                       kWhite},
-                      {ring, red},
-                      {bar, red}});
+        return IconPicture()
+            .Fill(Circle({0, 0}, 0.97f), kWhite)
+            .Fill(Outline(Circle({0, 0}, 0.78f), 0.32f), red)
+            .Fill(Segment({-0.55f, -0.55f}, {0.55f, 0.55f}, 0.14f), red)
+            .Make("forbidden");
     }();
     return sprite;
 }
 
 gw::SpriteRef HeartSprite() {
     static const gw::SpriteRef sprite = [] {
-        auto heart = [](glm::vec2 p) {
-            float lobes =
-                std::min(Circle(p, {-0.36f, 0.25f}, 0.42f), Circle(p, {0.36f, 0.25f}, 0.42f));
-            float tip = Polygon(p, {{-0.76f, 0.12f}, {0.0f, -0.85f}, {0.76f, 0.12f}, {0.0f, 0.3f}});
-            return std::min(lobes, tip);
-        };
-        return Paint("heart", 128,
-                     {{heart, kOutline},
-                      {[heart](glm::vec2 p) { return Shrink(heart(p), 0.08f); },
-                       {0.95f, 0.25f, 0.4f, 1.0f}}});
+        const Shape heart =
+            Union({Circle({-0.36f, 0.25f}, 0.42f), Circle({0.36f, 0.25f}, 0.42f),
+                   Polygon({{-0.76f, 0.12f}, {0.0f, -0.85f}, {0.76f, 0.12f}, {0.0f, 0.3f}})});
+        return IconPicture().Rimmed(heart, {0.95f, 0.25f, 0.4f, 1.0f}, kIconRim).Make("heart");
     }();
     return sprite;
 }
 
-namespace {
-
-// A white icon with a dark outline from one distance function.
-gw::SpriteRef OutlinedIcon(const std::string& name, std::function<float(glm::vec2)> shape,
-                           glm::vec4 fill = kWhite) {
-    return Paint(
-        name, 128,
-        {{shape, kOutline}, {[shape](glm::vec2 p) { return Shrink(shape(p), 0.08f); }, fill}});
-}
-
-}  // namespace
-
 gw::SpriteRef GearSprite() {
-    static const gw::SpriteRef sprite = OutlinedIcon("gear", [](glm::vec2 p) {
-        float angle = std::atan2(p.y, p.x);
-        float teeth = std::clamp(std::cos(angle * 8.0f) * 3.0f, -1.0f, 1.0f) * 0.1f;
-        float body = glm::length(p) - (0.72f + teeth);
-        return std::max(body, -(glm::length(p) - 0.28f));
-    });
+    // Eight square teeth round a ring: the teeth ride on the angle, so the shape is given
+    // with its box.
+    static const gw::SpriteRef sprite = OutlinedIcon(
+        "gear", Shape{[](glm::vec2 p) {
+                          float angle = std::atan2(p.y, p.x);
+                          float teeth =
+                              std::clamp(std::cos(angle * 8.0f) * 3.0f, -1.0f, 1.0f) * 0.1f;
+                          float body = glm::length(p) - (0.72f + teeth);
+                          return std::max(body, -(glm::length(p) - 0.28f));
+                      },
+                      glm::vec2(-0.83f), glm::vec2(0.83f)});
     return sprite;
 }
 
 gw::SpriteRef HomeSprite() {
-    static const gw::SpriteRef sprite = OutlinedIcon("home", [](glm::vec2 p) {
-        float roof = Polygon(p, {{-0.85f, 0.05f}, {0.0f, 0.82f}, {0.85f, 0.05f}});
-        float walls = Box(p, {0.0f, -0.35f}, {0.58f, 0.45f}, 0.04f);
-        float door = Box(p, {0.0f, -0.52f}, {0.16f, 0.3f}, 0.04f);
-        return std::max(std::min(roof, walls), -door);
-    });
+    static const gw::SpriteRef sprite = OutlinedIcon(
+        "home", Subtract(Union(Polygon({{-0.85f, 0.05f}, {0.0f, 0.82f}, {0.85f, 0.05f}}),  // roof
+                               Box({0.0f, -0.35f}, {0.58f, 0.45f}, 0.04f)),                // walls
+                         Box({0.0f, -0.52f}, {0.16f, 0.3f}, 0.04f)));                      // door
     return sprite;
 }
 
 gw::SpriteRef RestartSprite() {
-    static const gw::SpriteRef sprite = OutlinedIcon("restart", [](glm::vec2 p) {
-        float ring = std::abs(glm::length(p) - 0.56f) - 0.14f;
-        // An open ring: the gap at the top right carries the arrow head.
-        float gap = Polygon(p, {{0.0f, 0.0f}, {0.2f, 1.2f}, {1.2f, 1.2f}, {1.2f, 0.35f}});
-        float head = Polygon(p, {{0.15f, 0.95f}, {0.15f, 0.28f}, {0.72f, 0.6f}});
-        return std::min(std::max(ring, -gap), head);
-    });
+    // An open ring: the gap at the top right carries the arrow head.
+    static const gw::SpriteRef sprite = OutlinedIcon(
+        "restart",
+        Union(Subtract(Outline(Circle({0, 0}, 0.56f), 0.28f),
+                       Polygon({{0.0f, 0.0f}, {0.2f, 1.2f}, {1.2f, 1.2f}, {1.2f, 0.35f}})),
+              Polygon({{0.15f, 0.95f}, {0.15f, 0.28f}, {0.72f, 0.6f}})));
     return sprite;
 }
 
 gw::SpriteRef VideoSprite() {
-    static const gw::SpriteRef sprite = [] {
-        auto screen = [](glm::vec2 p) { return Box(p, {0.0f, 0.0f}, {0.85f, 0.6f}, 0.18f); };
-        auto play = [](glm::vec2 p) {
-            return Polygon(p, {{-0.22f, -0.32f}, {0.38f, 0.0f}, {-0.22f, 0.32f}});
-        };
-        return Paint("video", 128,
-                     {{screen, kOutline},
-                      {[screen](glm::vec2 p) { return Shrink(screen(p), 0.08f); }, kWhite},
-                      {play, {0.92f, 0.3f, 0.28f, 1.0f}}});
-    }();
+    static const gw::SpriteRef sprite =
+        IconPicture()
+            .Rimmed(Box({0.0f, 0.0f}, {0.85f, 0.6f}, 0.18f), kWhite, kIconRim)
+            .Fill(Polygon({{-0.22f, -0.32f}, {0.38f, 0.0f}, {-0.22f, 0.32f}}),
+                  {0.92f, 0.3f, 0.28f, 1.0f})
+            .Make("video");
     return sprite;
 }
 
 gw::SpriteRef IdSprite() {
-    static const gw::SpriteRef sprite = [] {
-        auto card = [](glm::vec2 p) { return Box(p, {0.0f, 0.0f}, {0.88f, 0.6f}, 0.14f); };
-        return Paint("id", 128,
-                     {{card, kOutline},
-                      {[card](glm::vec2 p) { return Shrink(card(p), 0.08f); }, kWhite},
-                      {[](glm::vec2 p) {
-                           return Circle(p, {-0.38f, 0.12f}, 0.2f);
-                       },
-                       kOutline},
-                      {[](glm::vec2 p) {
-                           return Box(p, {-0.38f, -0.3f}, {0.28f, 0.13f}, 0.1f);
-                       },
-                       kOutline},
-                      {[](glm::vec2 p) {
-                           return Box(p, {0.32f, 0.18f}, {0.34f, 0.06f}, 0.03f);
-                       },
-                       kOutline},
-                      {[](glm::vec2 p) {
-                           return Box(p, {0.32f, -0.08f}, {0.34f, 0.06f}, 0.03f);
-                       },
-                       kOutline}});
-    }();
+    static const gw::SpriteRef sprite =
+        IconPicture()
+            .Rimmed(Box({0.0f, 0.0f}, {0.88f, 0.6f}, 0.14f), kWhite, kIconRim)
+            .Fill(Circle({-0.38f, 0.12f}, 0.2f), kOutline)
+            .Fill(Box({-0.38f, -0.3f}, {0.28f, 0.13f}, 0.1f), kOutline)
+            .Fill(Box({0.32f, 0.18f}, {0.34f, 0.06f}, 0.03f), kOutline)
+            .Fill(Box({0.32f, -0.08f}, {0.34f, 0.06f}, 0.03f), kOutline)
+            .Make("id");
     return sprite;
 }
 
 gw::SpriteRef RuleSprite() {
-    static const gw::SpriteRef sprite = [] {
-        auto board = [](glm::vec2 p) {
-            return std::min({Box(p, {0.0f, 0.2f}, {0.8f, 0.55f}, 0.1f),
-                             Box(p, {-0.5f, -0.55f}, {0.07f, 0.4f}, 0.0f),
-                             Box(p, {0.5f, -0.55f}, {0.07f, 0.4f}, 0.0f)});
-        };
-        return Paint("rule", 128,
-                     {{board, kOutline},
-                      {[](glm::vec2 p) {
-                           return Box(p, {0.0f, 0.2f}, {0.7f, 0.45f}, 0.06f);
-                       },
-                       {1.0f, 0.93f, 0.75f, 1.0f}},
-                      {[](glm::vec2 p) {
-                           return Box(p, {0.0f, 0.38f}, {0.5f, 0.06f}, 0.03f);
-                       },
-                       kOutline},
-                      {[](glm::vec2 p) {
-                           return Box(p, {0.0f, 0.15f}, {0.5f, 0.06f}, 0.03f);
-                       },
-                       kOutline},
-                      {[](glm::vec2 p) {
-                           return Box(p, {-0.1f, -0.08f}, {0.4f, 0.06f}, 0.03f);
-                       },
-                       kOutline}});
-    }();
+    static const gw::SpriteRef sprite =
+        IconPicture()
+            .Fill(Union({Box({0.0f, 0.2f}, {0.8f, 0.55f}, 0.1f),
+                         Box({-0.5f, -0.55f}, {0.07f, 0.4f}), Box({0.5f, -0.55f}, {0.07f, 0.4f})}),
+                  kOutline)
+            .Fill(Box({0.0f, 0.2f}, {0.7f, 0.45f}, 0.06f), {1.0f, 0.93f, 0.75f, 1.0f})
+            .Fill(Box({0.0f, 0.38f}, {0.5f, 0.06f}, 0.03f), kOutline)
+            .Fill(Box({0.0f, 0.15f}, {0.5f, 0.06f}, 0.03f), kOutline)
+            .Fill(Box({-0.1f, -0.08f}, {0.4f, 0.06f}, 0.03f), kOutline)
+            .Make("rule");
     return sprite;
 }
 
 gw::SpriteRef PhoneSprite() {
-    static const gw::SpriteRef sprite = OutlinedIcon("phone", [](glm::vec2 p) {
-        float body = Box(p, {0.0f, 0.0f}, {0.34f, 0.62f}, 0.12f);
-        float waves = std::min(std::abs(glm::length(p - glm::vec2(0.0f)) - 0.78f) - 0.06f, 1.0f);
-        float sides = std::abs(p.x) < 0.5f || std::abs(p.y) > 0.45f ? 1.0f : waves;
-        return std::min(body, sides);
-    });
+    // The body, and beside it on each side a stretch of a ring: its waves.
+    static const gw::SpriteRef sprite = OutlinedIcon(
+        "phone",
+        Union(Box({0.0f, 0.0f}, {0.34f, 0.62f}, 0.12f),
+              Shape{[](glm::vec2 p) {
+                        float waves = std::min(std::abs(glm::length(p) - 0.78f) - 0.06f, 1.0f);
+                        return std::abs(p.x) < 0.5f || std::abs(p.y) > 0.45f ? 1.0f : waves;
+                    },
+                    {-0.85f, -0.46f},
+                    {0.85f, 0.46f}}));
     return sprite;
 }
 
 gw::SpriteRef SpeakerSprite() {
-    static const gw::SpriteRef sprite = OutlinedIcon("speaker", [](glm::vec2 p) {
-        float box = Box(p, {-0.5f, 0.0f}, {0.16f, 0.22f}, 0.04f);
-        float cone = Polygon(p, {{-0.42f, 0.2f}, {0.02f, 0.6f}, {0.02f, -0.6f}, {-0.42f, -0.2f}});
-        // Two arcs of sound to the right of the cone.
-        float arcs = 1.0f;
-        for (float r : {0.36f, 0.66f}) {
-            float arc = std::abs(glm::length(p - glm::vec2(-0.1f, 0.0f)) - r) - 0.07f;
-            arcs = std::min(arcs, std::abs(p.y) < (p.x + 0.1f) * 1.1f ? arc : 1.0f);
-        }
-        return std::min(std::min(box, cone), p.x > 0.1f ? arcs : 1.0f);
-    });
+    static const gw::SpriteRef sprite = OutlinedIcon(
+        "speaker",
+        Union({Box({-0.5f, 0.0f}, {0.16f, 0.22f}, 0.04f),
+               Polygon({{-0.42f, 0.2f}, {0.02f, 0.6f}, {0.02f, -0.6f}, {-0.42f, -0.2f}}),
+               // Two arcs of sound to the right of the cone, within a wedge.
+               Shape{[](glm::vec2 p) {
+                         float arcs = 1.0f;
+                         for (float r : {0.36f, 0.66f}) {
+                             float arc =
+                                 std::abs(glm::length(p - glm::vec2(-0.1f, 0.0f)) - r) - 0.07f;
+                             arcs =
+                                 std::min(arcs, std::abs(p.y) < (p.x + 0.1f) * 1.1f ? arc : 1.0f);
+                         }
+                         return p.x > 0.1f ? arcs : 1.0f;
+                     },
+                     {0.09f, -0.74f},
+                     {0.64f, 0.74f}}}));
     return sprite;
 }
 

@@ -13,7 +13,6 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/render/ShapePicture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -138,11 +137,5 @@ gw::SpriteRef IdSprite();     // a little ID card
 gw::SpriteRef RuleSprite();   // a notice board
 gw::SpriteRef PhoneSprite();  // a vibrating phone
 gw::SpriteRef SpeakerSprite();  // a loudspeaker with sound coming out
-
-// Drawing pictures of one's own: shapes as signed distances (negative inside) in a square
-// from -1 to 1, y up, stacked back to front, edges smoothed over one pixel, written with
-// gw::sdf::distance's distances.
-using gw::sdf::Layer;
-using gw::sdf::Paint;
 
 }  // namespace uikit

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/render/ShapePicture.h"
 #include "game/content/UiKit.h"
 #include "game/economy/DataType.h"
 #include "game/economy/ExpBarUI.h"
@@ -13,10 +14,7 @@
 
 namespace {
 
-using gw::sdf::distance::Box;
-using gw::sdf::distance::Circle;
-using gw::sdf::distance::Polygon;
-using gw::sdf::distance::Segment;
+using namespace gw::sdf;
 using uikit::Place;
 namespace color = uikit::color;
 using Object = gw::SceneObject;
@@ -25,102 +23,69 @@ constexpr glm::vec4 kOutline{0.16f, 0.18f, 0.24f, 1.0f};
 constexpr glm::vec4 kSubtle{0.42f, 0.44f, 0.5f, 1.0f};
 constexpr glm::vec4 kRowFace{1.0f, 1.0f, 1.0f, 1.0f};
 
-float Outlined(float d, float by) {
-    return d - by;
-}
-
 // The row icons: a badge with a picture of what the upgrade improves.
-gw::SpriteRef Badge(const std::string& name, glm::vec4 back, std::vector<uikit::Layer> picture) {
-    std::vector<uikit::Layer> layers = {{[](glm::vec2 p) {
-                                             return Circle(p, {0, 0}, 0.97f);
-                                         },
-                                         kOutline},
-                                        {[](glm::vec2 p) {
-                                             return Circle(p, {0, 0}, 0.88f);
-                                         },
-                                         back}};
-    layers.insert(layers.end(), picture.begin(), picture.end());
-    return uikit::Paint(name, 128, layers);
+Picture Badge(glm::vec4 back) {
+    Picture badge(128, Ink{kOutline, 0.06f});
+    badge.Fill(Circle({0, 0}, 0.97f), kOutline).Fill(Circle({0, 0}, 0.88f), back);
+    return badge;
 }
 
 gw::SpriteRef SpeedIcon() {
-    static const gw::SpriteRef sprite = [] {
-        const std::vector<glm::vec2> bolt = {{0.12f, 0.7f},   {-0.38f, -0.05f}, {-0.02f, -0.05f},
-                                             {-0.16f, -0.7f}, {0.38f, 0.12f},   {0.02f, 0.12f}};
-        auto shape = [bolt](glm::vec2 p) { return Polygon(p, bolt); };
-        return Badge("speed upgrade", color::kBlue,
-                     {{[shape](glm::vec2 p) { return Outlined(shape(p), 0.07f); }, kOutline},
-                      {shape, color::kGold}});
-    }();
+    static const gw::SpriteRef sprite = Badge(color::kBlue)
+                                            .Inked(Polygon({{0.12f, 0.7f},
+                                                            {-0.38f, -0.05f},
+                                                            {-0.02f, -0.05f},
+                                                            {-0.16f, -0.7f},
+                                                            {0.38f, 0.12f},
+                                                            {0.02f, 0.12f}}),
+                                                   color::kGold, 0.07f)
+                                            .Make("speed upgrade");
     return sprite;
 }
 
 gw::SpriteRef PayIcon() {
     static const gw::SpriteRef sprite = [] {
         const glm::vec4 rim{0.85f, 0.55f, 0.08f, 1.0f};
-        auto coin = [](glm::vec2 p) { return Circle(p, {-0.12f, -0.08f}, 0.5f); };
-        const std::vector<glm::vec2> arrow = {{0.42f, 0.72f}, {0.78f, 0.3f},  {0.56f, 0.3f},
-                                              {0.56f, -0.2f}, {0.28f, -0.2f}, {0.28f, 0.3f},
-                                              {0.06f, 0.3f}};
-        auto up = [arrow](glm::vec2 p) { return Polygon(p, arrow); };
-        return Badge("pay upgrade", color::kGreen,
-                     {{[coin](glm::vec2 p) { return Outlined(coin(p), 0.07f); }, kOutline},
-                      {coin, rim},
-                      {[coin](glm::vec2 p) { return coin(p) + 0.12f; }, color::kGold},
-                      {[](glm::vec2 p) {
-                           return Box(p, {-0.12f, -0.08f}, {0.06f, 0.22f}, 0.03f);
-                       },
-                       rim},
-                      {[up](glm::vec2 p) { return Outlined(up(p), 0.06f); }, kOutline},
-                      {up, color::kWhite}});
+        const Shape coin = Circle({-0.12f, -0.08f}, 0.5f);
+        const Shape up = Polygon({{0.42f, 0.72f},
+                                  {0.78f, 0.3f},
+                                  {0.56f, 0.3f},
+                                  {0.56f, -0.2f},
+                                  {0.28f, -0.2f},
+                                  {0.28f, 0.3f},
+                                  {0.06f, 0.3f}});
+        return Badge(color::kGreen)
+            .Inked(coin, rim, 0.07f)
+            .Fill(Grown(coin, -0.12f), color::kGold)
+            .Fill(Box({-0.12f, -0.08f}, {0.06f, 0.22f}, 0.03f), rim)
+            .Inked(up, color::kWhite)
+            .Make("pay upgrade");
     }();
     return sprite;
 }
 
 gw::SpriteRef OfflineIcon() {
-    static const gw::SpriteRef sprite = [] {
-        auto moon = [](glm::vec2 p) {
-            return std::max(Circle(p, {-0.05f, 0.0f}, 0.55f), -Circle(p, {0.22f, 0.16f}, 0.46f));
-        };
-        return Badge("offline upgrade", {0.3f, 0.32f, 0.62f, 1.0f},
-                     {{[moon](glm::vec2 p) { return Outlined(moon(p), 0.06f); }, kOutline},
-                      {moon, color::kGold},
-                      {[](glm::vec2 p) {
-                           return Circle(p, {0.42f, -0.3f}, 0.09f);
-                       },
-                       color::kWhite},
-                      {[](glm::vec2 p) {
-                           return Circle(p, {0.5f, 0.5f}, 0.06f);
-                       },
-                       color::kWhite},
-                      {[](glm::vec2 p) {
-                           return Circle(p, {0.15f, -0.58f}, 0.05f);
-                       },
-                       color::kWhite}});
-    }();
+    static const gw::SpriteRef sprite =
+        Badge({0.3f, 0.32f, 0.62f, 1.0f})
+            .Inked(Subtract(Circle({-0.05f, 0.0f}, 0.55f), Circle({0.22f, 0.16f}, 0.46f)),
+                   color::kGold)  // the moon
+            .Fill(Circle({0.42f, -0.3f}, 0.09f), color::kWhite)
+            .Fill(Circle({0.5f, 0.5f}, 0.06f), color::kWhite)
+            .Fill(Circle({0.15f, -0.58f}, 0.05f), color::kWhite)
+            .Make("offline upgrade");
     return sprite;
 }
 
 gw::SpriteRef EarnersIcon() {
     static const gw::SpriteRef sprite = [] {
         const glm::vec4 leaf{0.3f, 0.7f, 0.3f, 1.0f}, pot{0.82f, 0.45f, 0.28f, 1.0f};
-        auto stem = [](glm::vec2 p) { return Segment(p, {0.0f, -0.35f}, {0.0f, 0.2f}, 0.06f); };
-        auto leaves = [](glm::vec2 p) {
-            return std::min(Circle(p, {-0.25f, 0.0f}, 0.2f), Circle(p, {0.25f, -0.05f}, 0.2f));
-        };
-        auto coin = [](glm::vec2 p) { return Circle(p, {0.0f, 0.38f}, 0.27f); };
-        const std::vector<glm::vec2> potShape = {
-            {-0.38f, -0.3f}, {0.38f, -0.3f}, {0.28f, -0.72f}, {-0.28f, -0.72f}};
-        auto potFn = [potShape](glm::vec2 p) { return Polygon(p, potShape); };
-        return Badge("earners upgrade", color::kOrange,
-                     {{[stem](glm::vec2 p) { return Outlined(stem(p), 0.05f); }, kOutline},
-                      {stem, leaf},
-                      {[leaves](glm::vec2 p) { return Outlined(leaves(p), 0.05f); }, kOutline},
-                      {leaves, leaf},
-                      {[coin](glm::vec2 p) { return Outlined(coin(p), 0.06f); }, kOutline},
-                      {coin, color::kGold},
-                      {[potFn](glm::vec2 p) { return Outlined(potFn(p), 0.05f); }, kOutline},
-                      {potFn, pot}});
+        return Badge(color::kOrange)
+            .Inked(Segment({0.0f, -0.35f}, {0.0f, 0.2f}, 0.06f), leaf, 0.05f)  // stem
+            .Inked(Union(Circle({-0.25f, 0.0f}, 0.2f), Circle({0.25f, -0.05f}, 0.2f)), leaf, 0.05f)
+            .Inked(Circle({0.0f, 0.38f}, 0.27f), color::kGold)  // coin
+            .Inked(Polygon({{-0.38f, -0.3f}, {0.38f, -0.3f}, {0.28f, -0.72f}, {-0.28f, -0.72f}}),
+                   pot, 0.05f)
+            .Make("earners upgrade");
     }();
     return sprite;
 }

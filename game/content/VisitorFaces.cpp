@@ -1,17 +1,15 @@
 #include "game/content/VisitorFaces.h"
 
-#include <algorithm>
 #include <utility>
 #include <vector>
 
-#include "game/content/SpritePaint.h"
+#include "engine/render/ShapePicture.h"
 #include "game/content/VisitorMaterials.h"
 #include "game/core/FaceManager.h"
 
 namespace {
 
-using paint::Layer;
-constexpr float kPi = 3.14159265f;
+using namespace gw::sdf;
 constexpr glm::vec4 kInk{0.12f, 0.1f, 0.12f, 1.0f};
 constexpr glm::vec4 kShine{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr glm::vec4 kBlush{1.0f, 0.45f, 0.5f, 0.45f};
@@ -19,120 +17,87 @@ constexpr glm::vec4 kMouth{0.55f, 0.1f, 0.14f, 1.0f};
 constexpr glm::vec4 kTongue{0.98f, 0.45f, 0.5f, 1.0f};
 constexpr glm::vec2 kLeftEye{-0.4f, 0.2f};
 constexpr glm::vec2 kRightEye{0.4f, 0.2f};
+constexpr float kLine = 0.035f;  // lids, brows and lips
+constexpr float kDown = -90.0f, kUp = 90.0f;
 
 enum class Eyes { Open, Closed, Happy, Wink, Cross };
 enum class Mouth { Smile, Flat, Grin, Tongue, Frown, Open };
 
-void AddEye(std::vector<Layer>& l, glm::vec2 at, bool open) {
-    if (open) {
-        l.push_back({[at](glm::vec2 p) { return paint::Ellipse(p, at, {0.15f, 0.2f}); }, kInk});
-        const glm::vec2 shine = at + glm::vec2(0.05f, 0.07f);
-        l.push_back({[shine](glm::vec2 p) { return paint::Circle(p, shine, 0.055f); }, kShine});
-    } else {  // a lid line, curved down
-        l.push_back({[at](glm::vec2 p) {
-                         return paint::Arc(p, at + glm::vec2(0, 0.1f), 0.16f, -kPi / 2, 0.9f,
-                                           0.04f);
-                     },
-                     kInk});
-    }
+// A stroke along a circle, bulging towards `facing` (degrees) by `spread` degrees each way.
+Shape Curve(glm::vec2 centre, float radius, float facing, float spread, float thickness) {
+    return Arc(centre, radius, facing - spread, facing + spread, thickness);
 }
 
-void AddEyes(std::vector<Layer>& l, Eyes eyes) {
+// Everything below the line at height y.
+Shape Below(float y) {
+    return Shape{[y](glm::vec2 p) { return p.y - y; }, glm::vec2(-2.0f), glm::vec2(2.0f, y)};
+}
+
+void AddEye(Picture& face, glm::vec2 at, bool open) {
+    if (open)
+        face.Fill(Ellipse(at, {0.15f, 0.2f}), kInk)
+            .Fill(Circle(at + glm::vec2(0.05f, 0.07f), 0.055f), kShine);
+    else  // a lid line, curved down
+        face.Fill(Curve(at + glm::vec2(0, 0.1f), 0.16f, kDown, 51.566f, 0.04f), kInk);
+}
+
+void AddEyes(Picture& face, Eyes eyes) {
     switch (eyes) {
         case Eyes::Open:
-            AddEye(l, kLeftEye, true);
-            AddEye(l, kRightEye, true);
-            break;
         case Eyes::Closed:
-            AddEye(l, kLeftEye, false);
-            AddEye(l, kRightEye, false);
+            AddEye(face, kLeftEye, eyes == Eyes::Open);
+            AddEye(face, kRightEye, eyes == Eyes::Open);
             break;
         case Eyes::Wink:
-            AddEye(l, kLeftEye, true);
-            AddEye(l, kRightEye, false);
+            AddEye(face, kLeftEye, true);
+            AddEye(face, kRightEye, false);
             break;
         case Eyes::Happy:  // "^ ^"
             for (glm::vec2 at : {kLeftEye, kRightEye})
-                l.push_back({[at](glm::vec2 p) {
-                                 return paint::Arc(p, at - glm::vec2(0, 0.06f), 0.13f, kPi / 2,
-                                                   1.0f, 0.035f);
-                             },
-                             kInk});
+                face.Fill(Curve(at - glm::vec2(0, 0.06f), 0.13f, kUp, 57.296f, kLine), kInk);
             break;
         case Eyes::Cross:  // cross brows over open eyes
-            AddEye(l, kLeftEye, true);
-            AddEye(l, kRightEye, true);
-            l.push_back({[](glm::vec2 p) {
-                             return paint::Segment(p, {-0.52f, 0.46f}, {-0.2f, 0.36f}, 0.035f);
-                         },
-                         kInk});
-            l.push_back({[](glm::vec2 p) {
-                             return paint::Segment(p, {0.52f, 0.46f}, {0.2f, 0.36f}, 0.035f);
-                         },
-                         kInk});
+            AddEye(face, kLeftEye, true);
+            AddEye(face, kRightEye, true);
+            face.Fill(Segment({-0.52f, 0.46f}, {-0.2f, 0.36f}, kLine), kInk)
+                .Fill(Segment({0.52f, 0.46f}, {0.2f, 0.36f}, kLine), kInk);
             break;
     }
 }
 
-void AddMouth(std::vector<Layer>& l, Mouth mouth) {
+void AddMouth(Picture& face, Mouth mouth) {
     switch (mouth) {
         case Mouth::Smile:
-            l.push_back({[](glm::vec2 p) {
-                             return paint::Arc(p, {0.0f, -0.18f}, 0.26f, -kPi / 2, 0.85f, 0.035f);
-                         },
-                         kInk});
+            face.Fill(Curve({0.0f, -0.18f}, 0.26f, kDown, 48.701f, kLine), kInk);
             break;
         case Mouth::Flat:
-            l.push_back({[](glm::vec2 p) {
-                             return paint::Segment(p, {-0.15f, -0.42f}, {0.15f, -0.42f}, 0.035f);
-                         },
-                         kInk});
+            face.Fill(Segment({-0.15f, -0.42f}, {0.15f, -0.42f}, kLine), kInk);
             break;
         case Mouth::Grin:
         case Mouth::Tongue: {
-            // A half disc opening downwards.
-            auto open = [](glm::vec2 p) {
-                return std::max(paint::Circle(p, {0.0f, -0.3f}, 0.26f), p.y + 0.3f);
-            };
-            l.push_back({[open](glm::vec2 p) { return open(p) - 0.035f; }, kInk});
-            l.push_back({open, kMouth});
-            l.push_back({[open](glm::vec2 p) {
-                             return std::max(open(p), paint::Circle(p, {0.0f, -0.56f}, 0.16f));
-                         },
-                         kTongue});
-            if (mouth == Mouth::Tongue)
-                l.push_back({[](glm::vec2 p) {
-                                 return paint::Ellipse(p, {0.1f, -0.6f}, {0.12f, 0.14f});
-                             },
-                             kTongue});
+            // A half disc opening downwards, the tongue at its bottom.
+            const Shape open = Intersect(Circle({0.0f, -0.3f}, 0.26f), Below(-0.3f));
+            face.Inked(open, kMouth, kLine, kInk)
+                .Fill(Intersect(open, Circle({0.0f, -0.56f}, 0.16f)), kTongue);
+            if (mouth == Mouth::Tongue) face.Fill(Ellipse({0.1f, -0.6f}, {0.12f, 0.14f}), kTongue);
             break;
         }
         case Mouth::Frown:
-            l.push_back({[](glm::vec2 p) {
-                             return paint::Arc(p, {0.0f, -0.72f}, 0.26f, kPi / 2, 0.8f, 0.035f);
-                         },
-                         kInk});
+            face.Fill(Curve({0.0f, -0.72f}, 0.26f, kUp, 45.837f, kLine), kInk);
             break;
         case Mouth::Open:
-            l.push_back({[](glm::vec2 p) {
-                             return paint::Ellipse(p, {0.0f, -0.42f}, {0.1f, 0.13f});
-                         },
-                         kInk});
+            face.Fill(Ellipse({0.0f, -0.42f}, {0.1f, 0.13f}), kInk);
             break;
     }
 }
 
 gw::SpriteRef DrawFace(const std::string& name, Eyes eyes, Mouth mouth, bool blush) {
-    std::vector<Layer> layers;
+    Picture face(128);
     if (blush)
-        for (float x : {-0.58f, 0.58f})
-            layers.push_back({[x](glm::vec2 p) {
-                                  return paint::Circle(p, {x, -0.12f}, 0.13f);
-                              },
-                              kBlush});
-    AddEyes(layers, eyes);
-    AddMouth(layers, mouth);
-    return paint::Paint(name, 128, 128, layers);
+        for (float x : {-0.58f, 0.58f}) face.Fill(Circle({x, -0.12f}, 0.13f), kBlush);
+    AddEyes(face, eyes);
+    AddMouth(face, mouth);
+    return face.Make(name);
 }
 
 struct FaceKind {

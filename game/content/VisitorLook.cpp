@@ -9,14 +9,14 @@
 #include "engine/anim/Animator.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/ShapePicture.h"
 #include "engine/scene/CharacterMover.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/PaintedSprite.h"
-#include "game/content/SpritePaint.h"
+#include "game/content/QueueFacing.h"
 #include "game/content/VisitorAnimations.h"
 #include "game/content/VisitorFaces.h"
 #include "game/content/VisitorMaterials.h"
-#include "game/content/QueueFacing.h"
 #include "game/content/levels/VisitorTraits.h"
 #include "game/core/PlayerController.h"
 
@@ -72,52 +72,44 @@ gw::Mesh Quad(glm::vec3 centre, glm::vec2 size, glm::vec4 uv = {0, 0, 1, 1}) {
 // --- Accessory pictures: the left half covers the mouth, the right half the chest. ------
 
 gw::SpriteRef ClearAccessory() {
-    static const gw::SpriteRef sprite = paint::Paint("accessory_none", 8, 4, {});
+    static const gw::SpriteRef sprite = gw::sdf::Picture(8, 4).Make("accessory_none");
     return sprite;
 }
 
 gw::SpriteRef MaskPicture() {
+    using namespace gw::sdf;
     static const gw::SpriteRef sprite = [] {
         const glm::vec4 cloth{0.72f, 0.88f, 0.98f, 1.0f}, seam{0.45f, 0.62f, 0.8f, 1.0f};
         // The mouth half spans x from -1 to 0; its centre is at x = -0.5.
-        auto mask = [](glm::vec2 p) { return paint::Box(p, {-0.5f, -0.05f}, {0.4f, 0.6f}, 0.25f); };
-        std::vector<paint::Layer> layers = {
-            {[](glm::vec2 p) {
-                 return paint::Segment(p, {-0.98f, 0.35f}, {-0.85f, 0.2f}, 0.04f);
-             },
-             seam},
-            {[](glm::vec2 p) {
-                 return paint::Segment(p, {-0.02f, 0.35f}, {-0.15f, 0.2f}, 0.04f);
-             },
-             seam},
-            {[mask](glm::vec2 p) { return mask(p) - 0.05f; }, seam},
-            {mask, cloth},
-        };
+        Picture mask(128, 64);
+        mask.Fill(Segment({-0.98f, 0.35f}, {-0.85f, 0.2f}, 0.04f), seam)
+            .Fill(Segment({-0.02f, 0.35f}, {-0.15f, 0.2f}, 0.04f), seam)
+            .Inked(Box({-0.5f, -0.05f}, {0.4f, 0.6f}, 0.25f), cloth, 0.05f, seam);
         for (float y : {0.25f, -0.05f, -0.35f})
-            layers.push_back({[y](glm::vec2 p) {
-                                  return paint::Segment(p, {-0.8f, y}, {-0.2f, y}, 0.025f);
-                              },
-                              seam});
-        return paint::Paint("accessory_mask", 128, 64, layers);
+            mask.Fill(Segment({-0.8f, y}, {-0.2f, y}, 0.025f), seam);
+        return mask.Make("accessory_mask");
     }();
     return sprite;
 }
 
 gw::SpriteRef HeartPicture() {
+    using namespace gw::sdf;
     static const gw::SpriteRef sprite = [] {
         const glm::vec4 red{0.92f, 0.14f, 0.25f, 1.0f}, ink{0.35f, 0.02f, 0.08f, 1.0f};
         const glm::vec4 shine{1.0f, 0.75f, 0.8f, 1.0f};
-        // The chest half spans x from 0 to 1; the picture is twice as wide as high.
-        auto heart = [](glm::vec2 p) {
-            return paint::Heart(glm::vec2((p.x - 0.5f) * 2.0f, p.y), {0.0f, 0.05f}, 0.7f) * 0.5f;
-        };
-        return paint::Paint("accessory_heart", 128, 64,
-                            {{[heart](glm::vec2 p) { return heart(p) - 0.035f; }, ink},
-                             {heart, red},
-                             {[](glm::vec2 p) {
-                                  return paint::Circle(p, {0.35f, 0.35f}, 0.07f);
-                              },
-                              shine}});
+        // The chest half spans x from 0 to 1; the picture is twice as wide as high, so the
+        // heart is drawn in the half squeezed to a square, and its edge moves up to twice as
+        // far as its distance says.
+        const Shape square = Heart({0.0f, 0.05f}, 0.7f);
+        const Shape heart{
+            [square](glm::vec2 p) { return square(glm::vec2((p.x - 0.5f) * 2.0f, p.y)) * 0.5f; },
+            {square.min.x * 0.5f + 0.5f, square.min.y},
+            {square.max.x * 0.5f + 0.5f, square.max.y},
+            2.0f};
+        return Picture(128, 64)
+            .Inked(heart, red, 0.035f, ink)
+            .Fill(Circle({0.35f, 0.35f}, 0.07f), shine)
+            .Make("accessory_heart");
     }();
     return sprite;
 }

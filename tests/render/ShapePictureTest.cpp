@@ -32,6 +32,13 @@ TEST(ShapePicture, BoxedPaintingMatchesPaintingEveryPixel) {
         {"intersection",
          Intersect(Ellipse({0.0f, 0.0f}, {0.8f, 0.2f}), Box({0.3f, 0.0f}, {0.3f, 0.3f}))},
         {"ellipse outline", Outline(Ellipse({0.0f, 0.0f}, {0.6f, 0.12f}), 0.1f)},
+        {"heart", Heart({0.1f, 0.05f}, 0.5f)},
+        {"mirrored", Mirrored(Segment({0.2f, -0.4f}, {0.7f, 0.3f}, 0.08f))},
+        {"grown ellipse", Grown(Ellipse({0.0f, 0.0f}, {0.5f, 0.1f}), 0.12f)},
+        {"pulled-in box", Grown(Box({0.0f, 0.0f}, {0.6f, 0.4f}, 0.1f), -0.15f)},
+        {"union of many",
+         Union({Circle({-0.5f, 0.5f}, 0.2f), Segment({0.0f, 0.0f}, {0.6f, -0.6f}, 0.05f),
+                Ellipse({0.5f, 0.5f}, {0.3f, 0.1f})})},
     };
     // Square, and wider or taller than square (edges smoothed over a pixel's longer side).
     const glm::ivec2 sizes[] = {{64, 64}, {96, 40}, {40, 96}};
