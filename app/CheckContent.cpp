@@ -19,7 +19,7 @@ namespace {
 class LevelUnderCheck {
 public:
     explicit LevelUnderCheck(const Template& level)
-        : run_(Options{}, [this, &level](Scene& scene) { root_ = scene.Instantiate(level); }) {
+        : run_(Options{}, nullptr, [this, &level](Scene& scene) { root_ = scene.Instantiate(level); }) {
         run_.Step();
     }
     ~LevelUnderCheck() {

@@ -12,6 +12,7 @@
 namespace gw {
 
 class Scene;
+class Platform;
 
 struct DemoSettings {
     int movingSprites = 6;  // coins that drift over the screen
@@ -34,6 +35,6 @@ inline constexpr glm::vec4 kBallColor{1.0f, 0.25f, 0.2f, 1.0f};
 }  // namespace demo
 
 // The demo in a window (the --demo option).
-int RunDemoWindow(const Options& options);
+int RunDemoWindow(const Options& options, Platform& platform);
 
 }  // namespace gw

@@ -1,7 +1,7 @@
 #include "app/GameRun.h"
 
 #include "engine/platform/Log.h"
-#include "engine/platform/sdl/DesktopPlatform.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Scene.h"
 #include "game/content/GameScene.h"
@@ -22,20 +22,30 @@ Scene& SetUp(const Options& options, std::unique_ptr<Scene>& owned) {
 
 }  // namespace
 
-GameRun::GameRun(const Options& options) : GameRun(options, BuildGameScene) {}
+GameRun::GameRun(const Options& options, Platform* platform)
+    : GameRun(options, platform, BuildGameScene) {}
 
-GameRun::GameRun(const Options& options, const Builder& build) : scene_(SetUp(options, owned_)) {
+GameRun::GameRun(const Options& options, Platform* platform, const Builder& build)
+    : scene_(SetUp(options, owned_)) {
     build(scene_);
-    // The stepped clock, house ads and device patterns follow this scene's frames.
-    if (auto* platform = DesktopPlatform::Current()) platform->AttachScene(scene_);
+    RunOn(platform);  // once the scene is built, so house ads show over all of it
 }
 
-GameRun::GameRun(Scene& scene) : scene_(scene) {}
+GameRun::GameRun(Scene& scene, Platform* platform) : scene_(scene) {
+    RunOn(platform);
+}
 
 GameRun::~GameRun() = default;
 
+void GameRun::RunOn(Platform* platform) {
+    platform_ = platform;
+    if (!platform_) return;
+    platform_->AttachScene(scene_);
+    platformFrame_ = [this] { platform_->Frame(scene_.time.unscaledDeltaTime); };
+}
+
 void GameRun::Step() {
-    scene_.Step();
+    scene_.Step(platformFrame_);
     if (afterStep_) afterStep_();
 }
 
@@ -45,6 +55,10 @@ void GameRun::Step(long long frames) {
 
 void GameRun::SetAfterStep(std::function<void()> afterStep) {
     afterStep_ = std::move(afterStep);
+}
+
+void GameRun::FirstFrameShown() {
+    if (platform_) platform_->FirstFrameShown();
 }
 
 }  // namespace gw

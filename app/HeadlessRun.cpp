@@ -11,11 +11,11 @@ namespace {
 constexpr long long kDefaultHeadlessFrames = 600;
 }  // namespace
 
-int RunHeadless(const Options& options) {
+int RunHeadless(const Options& options, Platform& platform) {
     // Nothing is drawn: the scene keeps the names, sizes and slots of its pictures and
     // meshes, which is all that scripts and the bot read.
     SetPainting(Painting::Never);
-    GameRun run(options);
+    GameRun run(options, &platform);
     if (!options.script.empty()) return RunScript(run, options.script);
     if (options.autoplay) return RunBot(run, options);
     run.Step(options.frames.value_or(kDefaultHeadlessFrames));

@@ -5,8 +5,11 @@
 
 namespace gw {
 
-int RunHeadless(const Options& options);
-int RunWindowed(const Options& options);
+class Platform;
+
+// A run on the platform that main() started.
+int RunHeadless(const Options& options, Platform& platform);
+int RunWindowed(const Options& options, Platform& platform);
 // --prefs: prints every stored key as key=value, sorted; 0 when the store could be read.
 int RunPrefsCommand(const Options& options);
 

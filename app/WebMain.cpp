@@ -9,10 +9,12 @@
 
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/GameRun.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/input/web/WebInput.h"
@@ -26,11 +28,9 @@
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/render/web/WebCanvas.h"
 #include "engine/scene/Guard.h"
-#include "engine/scene/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/PaintedSprite.h"
 #include "engine/ui/RectTransform.h"
-#include "game/content/GameScene.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
 #include "game/economy/CoinManager.h"
@@ -74,12 +74,12 @@ struct WebGame {
     WebPlatform platform;
     WebCanvas canvas;
     GlRenderer renderer;
-    Scene scene;
     FramePacer pacer;
     double lastFrameMs = 0.0;
     bool shownFirst = false;
     PageScreen screen{canvas};
-    WebInput input{canvas, scene.input};
+    std::unique_ptr<GameRun> run;  // once the page can draw
+    std::unique_ptr<WebInput> input;
 };
 
 WebGame* game = nullptr;
@@ -97,18 +97,18 @@ void Frame(WebGame& g) {
     g.pacer.BeginFrame((now - g.lastFrameMs) / 1000.0);
     g.lastFrameMs = now;
     while (g.pacer.StepDue()) {
-        g.scene.Step();
+        g.run->Step();
         g.pacer.Stepped();
     }
     if (g.pacer.StepsThisFrame() == 0 && g.shownFirst) return;
     g.canvas.FollowPageSize();
     const glm::ivec2 size = g.canvas.DrawableSize();
-    Guarded("drawing a frame", [&] { g.renderer.Draw(g.scene, size.x, size.y); });
+    Guarded("drawing a frame", [&] { g.renderer.Draw(g.run->GetScene(), size.x, size.y); });
     g.screen.OfferPending(g.renderer);
     if (!g.shownFirst) {
         g.shownFirst = true;
         ReportFirstFrame();
-        g.platform.FirstFrameShown();
+        g.run->FirstFrameShown();
     }
 }
 
@@ -136,10 +136,11 @@ int Start() {
     SetPainting(Painting::Later);
     SetPortraits(&g->renderer.Portraits());
     SetScreen(&g->screen);
-    GameManager::developerKeys = PageAsksForDeveloperKeys() != 0;
-    Random::Seed(Options{}.seed);  // the desktop's default, so both play the same queues
-    BuildGameScene(g->scene);
-    g->platform.AttachScene(g->scene);
+    // The desktop's defaults (its seed, so both play the same queues).
+    Options options;
+    options.dev = PageAsksForDeveloperKeys() != 0;
+    g->run = std::make_unique<GameRun>(options, &g->platform);
+    g->input = std::make_unique<WebInput>(g->canvas, g->run->GetScene().input);
     g->lastFrameMs = emscripten_get_now();
     game = g.release();  // lives as long as the page
     emscripten_set_main_loop_arg(OnAnimationFrame, game, 0, 0);
@@ -157,13 +158,13 @@ EMSCRIPTEN_KEEPALIVE const char* gw_query() {
     answer = std::string("{\"state\":\"") + GameStateName(GameManager::gameState) +
              "\",\"level\":" + std::to_string(LevelManager::curLevelNum) + ",\"coins\":\"" +
              CoinManager::coin().ToString() +
-             "\",\"frames\":" + std::to_string(game->scene.time.frameCount) + "}";
+             "\",\"frames\":" + std::to_string(game->run->GetScene().time.frameCount) + "}";
     return answer.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* gw_widget(const char* name) {
     using namespace gw;
-    SceneObject* o = game ? game->scene.FindAny(name) : nullptr;
+    SceneObject* o = game ? game->run->GetScene().FindAny(name) : nullptr;
     auto* rect = o ? o->Get<RectTransform>() : nullptr;
     if (!rect) return "{\"found\":false}";
     const glm::vec2 at = CanvasToWindow(rect->ScreenRect().Center(), game->canvas.WindowSize(),

@@ -16,7 +16,6 @@
 #include "engine/input/sdl/SdlInput.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/ScreenCapture.h"
-#include "engine/platform/sdl/DesktopPlatform.h"
 #include "engine/render/Font.h"
 #include "engine/render/FramePacer.h"
 #include "engine/render/Portraits.h"
@@ -158,7 +157,7 @@ private:
     // Start-up benchmarks pass a pipe in GATEWATCH_FIRST_FRAME_FD and time its first byte.
     void ReportFirstFrame() {
         shownFirst_ = true;
-        if (auto* platform = DesktopPlatform::Current()) platform->FirstFrameShown();
+        run_.FirstFrameShown();
         const char* fd = std::getenv("GATEWATCH_FIRST_FRAME_FD");
         if (fd && *fd && write(std::atoi(fd), "1", 1) < 0)
             Log("gatewatch: the first frame could not be reported");
@@ -235,7 +234,7 @@ int PainterThreads() {
     return std::clamp(cores - 1, 1, 3);
 }
 
-int RunWindow(const Options& options, const GameRun::Builder& build) {
+int RunWindow(const Options& options, Platform& platform, const GameRun::Builder& build) {
     SetPainting(Painting::Later);
     SpritePainters painters(PainterThreads());
     FontPreload fonts;
@@ -255,10 +254,10 @@ int RunWindow(const Options& options, const GameRun::Builder& build) {
             SetScreen(nullptr);
         }
     } serviceReset;
-    GameRun run(options, build);
+    GameRun run(options, &platform, build);
     if (!options.script.empty()) {
         // A script draws only its pictures: its sound may start at once.
-        if (auto* platform = DesktopPlatform::Current()) platform->FirstFrameShown();
+        run.FirstFrameShown();
         return RunScriptInWindow(options, window, renderer, run, screen);
     }
     return FrameLoop(options, window, renderer, run, screen).Run();
@@ -266,12 +265,12 @@ int RunWindow(const Options& options, const GameRun::Builder& build) {
 
 }  // namespace
 
-int RunWindowed(const Options& options) {
-    return RunWindow(options, BuildGameScene);
+int RunWindowed(const Options& options, Platform& platform) {
+    return RunWindow(options, platform, BuildGameScene);
 }
 
-int RunDemoWindow(const Options& options) {
-    return RunWindow(options, [](Scene& scene) { BuildDemoScene(scene); });
+int RunDemoWindow(const Options& options, Platform& platform) {
+    return RunWindow(options, platform, [](Scene& scene) { BuildDemoScene(scene); });
 }
 
 }  // namespace gw

@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
     gw::DesktopPlatform platform({options.headless, gw::ResolveDataDir(options), options.now, ads});
     if (int failed = platform.Start(); failed != 0) return failed;
     gw::StoreSetupKeys(setup);
-    if (options.demo && !options.headless) return gw::RunDemoWindow(options);
-    return options.headless ? gw::RunHeadless(options) : gw::RunWindowed(options);
+    if (options.demo && !options.headless) return gw::RunDemoWindow(options, platform);
+    return options.headless ? gw::RunHeadless(options, platform)
+                            : gw::RunWindowed(options, platform);
 }

@@ -9,8 +9,12 @@ HouseAds::~HouseAds() {
     if (HouseAdCard* card = card_.Get()) card->Forget();
 }
 
+void HouseAds::AttachTo(Scene& scene) {
+    anchor_ = &scene.Root();
+}
+
 Scene* HouseAds::LiveScene() const {
-    Component* anchor = anchor_.Get();
+    SceneObject* anchor = anchor_.Get();
     return anchor ? &anchor->GetScene() : nullptr;
 }
 

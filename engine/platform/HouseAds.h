@@ -19,9 +19,9 @@ public:
     using PacedAdsBridge::PacedAdsBridge;
     ~HouseAds() override;
 
-    // Cards are shown in the scene of this component, for as long as it lives; without
-    // one no ad can be shown.
-    void AttachTo(Component& anchor) { anchor_ = &anchor; }
+    // Cards are shown in this scene, for as long as it lives; without one no ad can be
+    // shown.
+    void AttachTo(Scene& scene);
     HouseAdCard* Showing() const { return card_.Get(); }
     bool IsShowing() const override { return Showing() != nullptr; }
 
@@ -32,7 +32,7 @@ protected:
 private:
     Scene* LiveScene() const;
     void Closed(bool rewarded, bool watched);
-    Ref<Component> anchor_;
+    Ref<SceneObject> anchor_;  // the scene's root
     Ref<HouseAdCard> card_;
     bool cardIsRewarded_ = false;
 };

@@ -102,12 +102,13 @@ void Scene::UnregisterUpdate(Component& c) {
 
 void Scene::QueueDestroy(SceneObject& o) { destroyQueue_.emplace_back(&o); }
 
-void Scene::Step() {
+void Scene::Step(const std::function<void()>& afterFrameSteps) {
     time.BeginFrame();
     input.BeginFrame();
     ui_->HandleInput(*this);
     RunPendingStarts();
     RunFrameSteps();
+    if (afterFrameSteps) Guarded("frame step", afterFrameSteps);
     timers.Advance(time.deltaTime, time.unscaledDeltaTime);
     tweens.Advance(time.deltaTime);
     RunDeferredDestroys();

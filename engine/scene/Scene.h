@@ -1,9 +1,11 @@
 // The running scene: owns the object tree and runs the frame.
 // Frame order: input is latched; UI input (button clicks, scroll drags) is handled;
-// pending starts run; frame steps run in creation order; timers and tweens advance on
-// game time; deferred destructions run. Drawing is the window's business afterwards.
+// pending starts run; frame steps run in creation order; the run's own frame work (the
+// platform's) runs; timers and tweens advance on game time; deferred destructions run.
+// Drawing is the window's business afterwards.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -39,8 +41,9 @@ public:
     // Any object of that name, shown or not, in scene order (tools and tests).
     SceneObject* FindAny(std::string_view name) const;
 
-    // One fixed step of the frame.
-    void Step();
+    // One fixed step of the frame; afterFrameSteps, when given, runs right after the
+    // frame steps, guarded as one of them.
+    void Step(const std::function<void()>& afterFrameSteps = nullptr);
 
     Time time;
     Timers timers;

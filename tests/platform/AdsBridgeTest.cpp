@@ -98,8 +98,7 @@ TEST(NoAds, NeverGrantsNorShows) {
 class HouseAdsTest : public ::testing::Test {
 protected:
     HouseAdsTest() : ads_(time_.Source()) {
-        anchor_ = scene_.CreateObject("platform")->Add<Component>();
-        ads_.AttachTo(*anchor_);
+        ads_.AttachTo(scene_);
         SetLogQuiet(true);
     }
     ~HouseAdsTest() override { SetLogQuiet(false); }
@@ -114,7 +113,6 @@ protected:
     }
     FakeTime time_;
     Scene scene_;
-    Component* anchor_ = nullptr;
     HouseAds ads_;
 };
 
@@ -181,7 +179,7 @@ TEST(HouseAds, ASceneThatEndsTakesItsCardAlong) {
     HouseAds ads;
     {
         Scene scene;
-        ads.AttachTo(*scene.CreateObject("platform")->Add<Component>());
+        ads.AttachTo(scene);
         ads.ShowRewardedVideo([&](const std::string&) { granted = true; });
     }
     SetLogQuiet(true);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/CommandLine.h"
+#include "app/GameRun.h"
 #include "app/Runs.h"
 #include "engine/platform/AdsBridge.h"
 #include "engine/platform/Clock.h"
@@ -46,8 +47,8 @@ TEST_F(DesktopPlatformTest, HeadlessRunSavesInTheDataFolderAndStepsItsClock) {
         EXPECT_EQ(LocalClock().Now().ToString(), "2026-12-31 23:59:59");
 
         Scene scene;
-        platform.AttachScene(scene);
-        for (int i = 0; i < 60; ++i) scene.Step();
+        GameRun run(scene, &platform);
+        run.Step(60);
         EXPECT_EQ(LocalClock().Now().ToString(), "2027-01-01 00:00:00");
 
         TakeCapturedLog();
@@ -59,7 +60,7 @@ TEST_F(DesktopPlatformTest, HeadlessRunSavesInTheDataFolderAndStepsItsClock) {
         EXPECT_TRUE(granted);  // instant by default headless
         // Pacing follows the steps, not the machine's clock.
         EXPECT_FALSE(Ads().ShowInterstitial());
-        for (int i = 0; i < 50 * 60; ++i) scene.Step();
+        run.Step(50 * 60);
         EXPECT_TRUE(Ads().ShowInterstitial());
     }
     EXPECT_EQ(Prefs().GetInt("savedLevelNum", 1), 1);  // the slots are emptied again
@@ -89,12 +90,12 @@ TEST_F(DesktopPlatformTest, HouseAdsShowInTheAttachedScene) {
         PlatformConfig{true, dir_.File("data"), "2026-01-01 00:00:00", "house"});
     ASSERT_EQ(platform.Start(), 0);
     Scene scene;
-    platform.AttachScene(scene);
+    GameRun run(scene, &platform);
     platform.AttachScene(scene);  // once is enough
     bool granted = false;
     Ads().ShowRewardedVideo([&](const std::string&) { granted = true; });
     EXPECT_NE(scene.Find("houseAd"), nullptr);
-    for (int i = 0; i < 6 * 60; ++i) scene.Step();
+    run.Step(6 * 60);
     EXPECT_TRUE(granted);
     EXPECT_EQ(LocalClock().Now().ToString(), "2026-01-01 00:00:06");  // stepped once per frame
 }

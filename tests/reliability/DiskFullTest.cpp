@@ -31,7 +31,7 @@ class DiskRun {
 public:
     explicit DiskRun(const std::string& dataDir) : platform_({true, dataDir, "2026-03-02 10:00:00", "instant"}) {
         ResetProcessStateForTests();
-        if (platform_.Start() == 0) run_.emplace(Options{});
+        if (platform_.Start() == 0) run_.emplace(Options{}, &platform_);
     }
     ~DiskRun() {
         run_.reset();

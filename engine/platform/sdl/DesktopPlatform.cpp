@@ -16,38 +16,14 @@
 #include "engine/platform/SqlitePrefStore.h"
 #include "engine/platform/sdl/SdlLinkOpener.h"
 #include "engine/platform/sdl/SdlVibrator.h"
-#include "engine/scene/Scene.h"
 
 namespace gw {
-namespace {
-
-DesktopPlatform* running = nullptr;
-
-// Hands each frame's real time to the platform; lives as long as the scene.
-class PlatformFrame : public Component {
-public:
-    explicit PlatformFrame(DesktopPlatform& platform) : platform_(platform) {}
-
-protected:
-    void OnUpdate() override { platform_.Frame(GetScene().time.unscaledDeltaTime); }
-
-private:
-    DesktopPlatform& platform_;
-};
-
-}  // namespace
-
 DesktopPlatform::DesktopPlatform(PlatformConfig config) : config_(std::move(config)) {}
 
 DesktopPlatform::~DesktopPlatform() {
     if (!started_) return;
     InstallServices({});
     SetDataFolder("");
-    if (running == this) running = nullptr;
-}
-
-DesktopPlatform* DesktopPlatform::Current() {
-    return running;
 }
 
 int DesktopPlatform::Start() {
@@ -111,15 +87,11 @@ int DesktopPlatform::Start() {
                      attribution_.get(), sound_.get()});
     SetDataFolder(config_.dataDir);
     started_ = true;
-    running = this;
     return 0;
 }
 
 void DesktopPlatform::AttachScene(Scene& scene) {
-    if (Component* attached = frame_.Get(); attached && &attached->GetScene() == &scene) return;
-    auto* frame = scene.CreateObject("platformServices")->Add<PlatformFrame>(*this);
-    frame_ = frame;
-    if (houseAds_) houseAds_->AttachTo(*frame);
+    if (houseAds_) houseAds_->AttachTo(scene);
 }
 
 void DesktopPlatform::FirstFrameShown() {

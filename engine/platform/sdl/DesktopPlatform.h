@@ -14,8 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/scene/Component.h"
-#include "engine/scene/Ref.h"
+#include "engine/platform/Platform.h"
 
 namespace gw {
 
@@ -38,10 +37,10 @@ struct PlatformConfig {
     std::string ads;      // house, instant or off; empty: instant
 };
 
-class DesktopPlatform {
+class DesktopPlatform : public Platform {
 public:
     explicit DesktopPlatform(PlatformConfig config);
-    ~DesktopPlatform();  // takes every service out of its slot again
+    ~DesktopPlatform() override;  // takes every service out of its slot again
     DesktopPlatform(const DesktopPlatform&) = delete;
     DesktopPlatform& operator=(const DesktopPlatform&) = delete;
 
@@ -52,19 +51,12 @@ public:
     // that is no real date.
     int Start();
 
-    // Lets the platform follow this scene's frames (the stepped clock, sound, vibration
-    // patterns) and puts house ads into it. Call once the scene exists; a second call
-    // for the same scene changes nothing.
-    void AttachScene(Scene& scene);
-
-    // The platform that is running, if any (for the frame loops that attach scenes).
-    static DesktopPlatform* Current();
-
-    // One frame has passed: realSeconds of real time (values that could not be saved
-    // are tried again as it passes).
-    void Frame(float realSeconds);
-    // The window shows its first frame: what may wait until then (sound) starts.
-    void FirstFrameShown();
+    // House ads show in this scene.
+    void AttachScene(Scene& scene) override;
+    // Moves the stepped clock on, tries again to save values that could not be saved,
+    // feeds the sound device and plays vibration patterns on.
+    void Frame(float realSeconds) override;
+    void FirstFrameShown() override;
 
 private:
     PlatformConfig config_;
@@ -75,7 +67,6 @@ private:
     HouseAds* houseAds_ = nullptr;  // the ads_, when they are house ads
     std::unique_ptr<Vibrator> vibrator_;
     SdlVibrator* rumble_ = nullptr;  // the vibrator_, when windowed
-    Ref<Component> frame_;           // follows the attached scene's frames
     std::unique_ptr<LinkOpener> links_;
     std::unique_ptr<Attribution> attribution_;
     std::unique_ptr<SoundDevice> sound_;

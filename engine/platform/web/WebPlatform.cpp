@@ -11,7 +11,6 @@
 #include "engine/platform/web/Page.h"
 #include "engine/platform/web/WebLinkOpener.h"
 #include "engine/platform/web/WebVibrator.h"
-#include "engine/scene/Scene.h"
 
 namespace gw {
 namespace {
@@ -19,18 +18,6 @@ namespace {
 // Files the game writes (screenshots, before they are offered as downloads) live in the
 // page's memory for as long as the page is open.
 constexpr const char* kDataFolder = "/gatewatch";
-
-// Hands each frame to the platform; lives as long as the scene.
-class PlatformFrame : public Component {
-public:
-    explicit PlatformFrame(WebPlatform& platform) : platform_(platform) {}
-
-protected:
-    void OnUpdate() override { platform_.Frame(); }
-
-private:
-    WebPlatform& platform_;
-};
 
 }  // namespace
 
@@ -58,16 +45,14 @@ WebPlatform::~WebPlatform() {
 }
 
 void WebPlatform::AttachScene(Scene& scene) {
-    auto* frame = scene.CreateObject("platformServices")->Add<PlatformFrame>(*this);
-    frame_ = frame;
-    houseAds_->AttachTo(*frame);
+    houseAds_->AttachTo(scene);
 }
 
 void WebPlatform::FirstFrameShown() {
     sound_->FirstFrameShown();
 }
 
-void WebPlatform::Frame() {
+void WebPlatform::Frame(float) {
     sound_->Pump();
     vibrator_->Update();
 }

@@ -12,8 +12,7 @@
 
 #include <memory>
 
-#include "engine/scene/Component.h"
-#include "engine/scene/Ref.h"
+#include "engine/platform/Platform.h"
 
 namespace gw {
 
@@ -28,21 +27,19 @@ class LinkOpener;
 class Attribution;
 class SoundDevice;
 
-class WebPlatform {
+class WebPlatform : public Platform {
 public:
     WebPlatform();
-    ~WebPlatform();  // takes every service out of its slot again
+    ~WebPlatform() override;  // takes every service out of its slot again
     WebPlatform(const WebPlatform&) = delete;
     WebPlatform& operator=(const WebPlatform&) = delete;
 
-    // Lets the platform follow this scene's frames (sound, vibration patterns) and puts
-    // house ads into it. Call once the scene exists.
-    void AttachScene(Scene& scene);
-
-    // One frame has passed.
-    void Frame();
-    // The page has shown its first frame: from now on sound may load.
-    void FirstFrameShown();
+    // House ads show in this scene.
+    void AttachScene(Scene& scene) override;
+    // Feeds the sound device and plays repeating vibration patterns on.
+    void Frame(float realSeconds) override;
+    // From now on sound may load.
+    void FirstFrameShown() override;
 
 private:
     std::unique_ptr<LocalStorage> storage_;
@@ -54,7 +51,6 @@ private:
     std::unique_ptr<LinkOpener> links_;
     std::unique_ptr<Attribution> attribution_;
     std::unique_ptr<SoundDevice> sound_;
-    Ref<Component> frame_;  // follows the attached scene's frames
 };
 
 }  // namespace gw
