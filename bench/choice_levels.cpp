@@ -35,8 +35,7 @@ void BM_ChoiceOutcomeFrame(benchmark::State& state) {
     gw::Scene scene;
     gw::SceneObject* copy = scene.Instantiate(MakeChoiceLevel(1));
     auto* level = copy->Get<ChoiceLevel>();
-    for (int answer = 1; answer <= 1; ++answer)
-        for (auto& step : level->OutcomeOf(answer).steps) step.run();
+    for (const ChoiceCue& cue : level->answers[0].cues) level->RunCue(cue);
     for (auto _ : state) scene.Step();
 }
 BENCHMARK(BM_ChoiceOutcomeFrame)->Unit(benchmark::kMicrosecond);

@@ -1,13 +1,16 @@
 // The game's levels in play order, as the level table lists them
 // (game/content/levels/levels.json): for each level its kind and class name, and for an
 // inspection level its rule, sign, admit rule, rule icon, rule meaning, names, visitors
-// and readings. Level number N is record N - 1. The table is read once per process and
+// and readings, for a choice level its script (game/core/ChoiceScript.h). Level number N
+// is record N - 1. The table is read once per process and
 // checked as it is read; each fault is one line naming the level and the field.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "game/core/ChoiceScript.h"
 
 // Which visitors a rule lets in, by queue position.
 enum class AdmitForm {
@@ -43,6 +46,9 @@ struct LevelRecord {
     std::string meaning;                // the rule meaning's name
     std::string props;                  // the name of the level's own props, if any
     std::vector<std::string> visitors;  // each visitor's look as the table writes it (JSON)
+
+    // Choice levels only.
+    ChoiceScript choice;
 
     bool IsChoice() const { return kind == Kind::Choice; }
 };

@@ -25,12 +25,38 @@ void SetWidgetShown(const gw::Ref<W>& widget, bool shown) {
 
 }  // namespace
 
-ChoiceLevel::ChoiceLevel(std::string announcement) : condition(std::move(announcement)) {}
+void ChoiceLevel::UseScript(const ChoiceScript& script) {
+    condition = script.announcement;
+    okCues = script.onOk;
+    answers = script.answers;
+}
 
-int ChoiceLevel::PassingAnswer() {
-    for (int answer = 1; answer <= 3; ++answer)
-        if (OutcomeOf(answer).ending == Ending::Pass) return answer;
+int ChoiceLevel::PassingAnswer() const {
+    for (size_t i = 0; i < answers.size(); ++i)
+        if (answers[i].passes) return static_cast<int>(i + 1);
     return 0;
+}
+
+void ChoiceLevel::AddVerb(std::string name, std::function<void()> step) {
+    verbs_[std::move(name)] = std::move(step);
+}
+
+gw::SceneObject* ChoiceLevel::Find(std::string_view name) const {
+    // Breadth first: the cast and the props stand near the root, the parts of a character
+    // (its body, its arms) further down.
+    std::vector<gw::SceneObject*> level{&Object()};
+    while (!level.empty()) {
+        std::vector<gw::SceneObject*> below;
+        for (gw::SceneObject* o : level) {
+            for (size_t i = 0; i < o->ChildCount(); ++i) {
+                gw::SceneObject* child = o->Child(i);
+                if (child->Name() == name) return child;
+                below.push_back(child);
+            }
+        }
+        level = std::move(below);
+    }
+    return nullptr;
 }
 
 void ChoiceLevel::OnCreate() {
@@ -129,24 +155,49 @@ void ChoiceLevel::OnOkBtnClick() {
     SetWidgetShown(btn1, true);
     SetWidgetShown(btn2, true);
     SetWidgetShown(btn3, true);
-    OnOk();
+    PlayCues(okCues);
 }
 
 void ChoiceLevel::Answer(int answer) {
     // Hiding the panel hides its answer buttons: only one answer is ever taken.
     if (UIManager* ui = UIManager::instance.Get()) SetShown(ui->levelC_Panel, false);
-    Outcome outcome = OutcomeOf(answer);
-    for (TimedStep& step : outcome.steps) {
-        if (step.time <= 0.0f)
-            step.run();
-        else
-            After(step.time, std::move(step.run));
-    }
+    if (answer < 1 || answer > static_cast<int>(answers.size())) return;
+    const ChoiceAnswer& outcome = answers[static_cast<size_t>(answer - 1)];
+    PlayCues(outcome.cues);
     // The outcome's timers belong to the level: a level that is gone ends nothing.
-    if (outcome.ending == Ending::Pass)
-        After(outcome.endTime, [this] { LevelPass(); });
+    if (outcome.passes)
+        After(outcome.endAt, [this] { LevelPass(); });
     else
-        After(outcome.endTime, [this] { LevelFail(); });
+        After(outcome.endAt, [this] { LevelFail(); });
+}
+
+void ChoiceLevel::PlayCues(const std::vector<ChoiceCue>& cues) {
+    // The cues of one moment run together, in the order the sheet lists them.
+    for (size_t first = 0; first < cues.size();) {
+        size_t end = first + 1;
+        while (end < cues.size() && cues[end].at == cues[first].at) ++end;
+        if (cues[first].at <= 0.0f)
+            RunCues(cues, first, end);
+        else
+            After(cues[first].at, [this, &cues, first, end] { RunCues(cues, first, end); });
+        first = end;
+    }
+}
+
+void ChoiceLevel::RunCues(const std::vector<ChoiceCue>& cues, size_t first, size_t end) {
+    for (size_t i = first; i < end; ++i) RunCue(cues[i]);
+}
+
+void ChoiceLevel::RunCue(const ChoiceCue& cue) {
+    if (!cue.show.empty()) Show(Find(cue.show));
+    if (!cue.hide.empty()) Hide(Find(cue.hide));
+    if (!cue.play.empty()) {
+        gw::SceneObject* member = Find(cue.play);
+        if (!cue.clip.empty()) Play(member, cue.clip);
+        if (auto face = faces.find(cue.face); face != faces.end()) SetFace(member, face->second);
+    }
+    if (!cue.verb.empty())
+        if (auto verb = verbs_.find(cue.verb); verb != verbs_.end()) verb->second();
 }
 
 void ChoiceLevel::LevelPass() {

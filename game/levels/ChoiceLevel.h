@@ -1,8 +1,9 @@
 // What every choice level does: a situation is announced on the level's signboard, OK
 // brings up three picture answers on the shared choice panel, and the chosen answer
-// plays a fixed outcome on timers that ends with the level passed or failed. A level
-// class (LvC1, LvC2, ...) gives its announcement, its pictures and each answer's outcome
-// as a table of timed steps; the scene operations the steps use are here.
+// plays its cue sheet from the level table (game/core/ChoiceScript.h) on timers, ending
+// with the level passed or failed. The cues find the level's characters, props and
+// canvases by name under the level's root. A level class (LvC1, LvC2, ...) adds only what
+// is its own: the verbs its cues may "do", such as an explosion.
 //
 // The answer buttons, the OK button and the choice panel belong to the UI manager and
 // are shared by every choice level: the level created last takes them over, and a level
@@ -10,7 +11,9 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/Material.h"
@@ -20,23 +23,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/core/ChoiceScript.h"
 
 class ChoiceLevel : public gw::Component {
 public:
     using Node = gw::Ref<gw::SceneObject>;
-
-    // One row of an outcome: what happens `time` seconds after the answer was clicked.
-    struct TimedStep {
-        float time;
-        std::function<void()> run;
-    };
-    enum class Ending { Pass, Fail };
-    // An answer's outcome: its steps, and how and when the level ends.
-    struct Outcome {
-        std::vector<TimedStep> steps;
-        Ending ending = Ending::Fail;
-        float endTime = 5.0f;
-    };
 
     std::string condition;  // the announcement
     gw::Ref<gw::Text> conditionText;
@@ -45,11 +36,22 @@ public:
     gw::Ref<gw::Button> btn1, btn2, btn3;
     // Where the stage is watched from once the announcement is up (a ChoiceCamera).
     Node stageView;
+    // What OK plays, and what each answer plays and how it ends.
+    std::vector<ChoiceCue> okCues;
+    std::vector<ChoiceAnswer> answers;
+    // The faces the cues put on, by the names the cues give them.
+    std::map<std::string, gw::Material, std::less<>> faces;
 
-    // The outcome of answer 1, 2 or 3.
-    virtual Outcome OutcomeOf(int answer) = 0;
+    // Takes the announcement and the cue sheets of a level's script.
+    void UseScript(const ChoiceScript& script);
     // The answer whose outcome passes the level.
-    int PassingAnswer();
+    int PassingAnswer() const;
+    // Whether this level's class does the verb a cue names.
+    bool Does(std::string_view verb) const { return verbs_.count(verb) > 0; }
+    // Does what one cue says, now.
+    void RunCue(const ChoiceCue& cue);
+    // The node of that name under the level's root, the nearest first; null if none.
+    gw::SceneObject* Find(std::string_view name) const;
     // The choice level that holds the shared buttons now, if any.
     static ChoiceLevel* Live() { return live_.Get(); }
 
@@ -64,10 +66,10 @@ public:
     static void SetBlackMat(const Node& target, const gw::Material& blackMaterial);
 
 protected:
-    explicit ChoiceLevel(std::string announcement);
+    ChoiceLevel() = default;
 
-    // Extra work of a level when OK is pressed (LvC3 shows its emoji canvas).
-    virtual void OnOk() {}
+    // A step of the level's own that its cues call by name ({"do": "explode"}).
+    void AddVerb(std::string name, std::function<void()> step);
 
     void OnCreate() override;
     void OnDestroy() override;
@@ -83,10 +85,14 @@ private:
     void OnBtn2Click() { Answer(2); }
     void OnBtn3Click() { Answer(3); }
     void Answer(int answer);
+    // Runs the cues due now and sets a timer for each later moment of the sheet.
+    void PlayCues(const std::vector<ChoiceCue>& cues);
+    void RunCues(const std::vector<ChoiceCue>& cues, size_t first, size_t end);
     void Subscribe();
     // Lets go of the shared buttons and of the start event.
     void Retire();
 
+    std::map<std::string, std::function<void()>, std::less<>> verbs_;
     bool subscribed_ = false;
     static inline gw::Ref<ChoiceLevel> live_;
 };

@@ -1,4 +1,4 @@
-// An alien guest has landed.
+// An alien guest has landed. A glass of water after his long trip makes him grow.
 #pragma once
 
 #include "game/levels/ChoiceLevel.h"
@@ -6,15 +6,4 @@
 class LvC3 : public ChoiceLevel {
 public:
     LvC3();
-
-    Node alien, police;
-    Node xianhua, water, shoukao, goldBag, ufo, ufo2;
-    Node emojiCanvas, emojiCanvas2;
-    gw::Material happyMaterial, happyMaterial2, faintMaterial, shockMaterial, shockMaterial2,
-        eyiMaterial, angryMaterial;
-
-    Outcome OutcomeOf(int answer) override;
-
-protected:
-    void OnOk() override { Show(emojiCanvas); }
 };

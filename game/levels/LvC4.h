@@ -1,4 +1,4 @@
-// Someone in the queue carries a bomb.
+// Someone in the queue carries a bomb. When it goes off, it leaves everyone black.
 #pragma once
 
 #include "game/levels/ChoiceLevel.h"
@@ -7,11 +7,7 @@ class LvC4 : public ChoiceLevel {
 public:
     LvC4();
 
-    Node normalMan, bombMan, police;
-    Node bomb, laolong, goldBag;
-    gw::Material happyMaterial, huaixiaoMat, shockMaterial, weiquMat, yunMat, blackMaterial;
-
-    Outcome OutcomeOf(int answer) override;
+    gw::Material blackMaterial;
 
 private:
     void Explode();

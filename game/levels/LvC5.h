@@ -1,4 +1,4 @@
-// A robot at the gate is running out of power.
+// A robot at the gate is running out of power. A short circuit burns it black.
 #pragma once
 
 #include "game/levels/ChoiceLevel.h"
@@ -7,11 +7,5 @@ class LvC5 : public ChoiceLevel {
 public:
     LvC5();
 
-    Node robot, police;
-    Node battery, water, hammer, sparks, goldBag;
-    Node emojiCanvas;
-    gw::Material happyMaterial, huaixiaoMaterial, shockMaterial, angryMaterial, dieMaterial,
-        blackMaterial;
-
-    Outcome OutcomeOf(int answer) override;
+    gw::Material blackMaterial;
 };

@@ -1,17 +1,6 @@
-// The queen comes to visit.
+// The queen comes to visit. Its record in the level table is the whole level.
 #pragma once
 
 #include "game/levels/ChoiceLevel.h"
 
-class LvC6 : public ChoiceLevel {
-public:
-    LvC6();
-
-    Node queen, police, soldier;
-    Node firecracker, boom, banana, carpet, goldBag;
-    Node emojiCanvas, emojiCanvas2;
-    gw::Material happyMaterial, happyMaterial2, shockMaterial, angryMaterial, faintMaterial,
-        dieMaterial;
-
-    Outcome OutcomeOf(int answer) override;
-};
+class LvC6 : public ChoiceLevel {};

@@ -3,6 +3,11 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "LevelTableText.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/Mesh.h"
 
 #include "engine/platform/PrefStore.h"
 #include "engine/ui/Image.h"
@@ -10,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "game/content/choice/ChoiceArt.h"
+#include "game/content/choice/ChoiceLevels.h"
 #include "game/core/Constants.h"
 #include "game/core/EventCenter.h"
 #include "game/core/GameManager.h"
@@ -237,6 +243,43 @@ TEST_F(ChoiceFlow, ASecondStartSignalLeavesTheAnnouncementAsItWas) {
     EXPECT_TRUE(Shown(Choice()->kanban));
     EXPECT_FALSE(Shown("levelC_Btn1"));
     EXPECT_EQ(GameManager::gameState, GameState::Play);
+}
+
+TEST_F(ChoiceFlow, ARecordsCueSheetPlaysAsItIsWritten) {
+    // LvC1 with its cow answer rewritten: beef at once, the king dies at 1 s, a pass at 2 s.
+    auto table = nlohmann::json::parse(gw::settings::kLevelTableText);
+    for (auto& record : table["levels"]) {
+        if (record["class"] != "LvC1") continue;
+        record["answers"][0] = nlohmann::json::parse(R"({"ending": "pass", "endAt": 2, "cues": [
+            {"at": 0, "show": "beef"},
+            {"at": 1, "play": "king", "clip": "die", "face": "dead"}]})");
+        record["answers"][1]["ending"] = "fail";
+    }
+    const LevelTable fixture = LevelTable::FromText(table.dump());
+    ASSERT_TRUE(fixture.Problems().empty()) << fixture.Problems().front();
+    Start(4, 4);
+    Levels().levels[3] = *ChoiceLevelTemplate(*fixture.Find("LvC1"));
+    ReachAnswers();
+    ASSERT_TRUE(ClickAnswer(1));
+    ChoiceLevel* level = Choice();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->PassingAnswer(), 1);
+    EXPECT_TRUE(Shown(level->Find("beef")));
+    gw::SceneObject* king = level->Find("king");
+    ASSERT_NE(king, nullptr);
+    auto kingsFace = [king] {
+        return king->GetInChildren<gw::MeshRenderer>()->Slot(2).MainTexture();
+    };
+    Seconds(0.9);
+    EXPECT_EQ(king->Get<gw::Animator>()->CurrentStateName(), "idle");
+    EXPECT_NE(kingsFace(), choice_art::FaceSprite(choice_art::Expression::Dead));
+    Seconds(0.2);
+    EXPECT_EQ(king->Get<gw::Animator>()->CurrentStateName(), "die");
+    EXPECT_EQ(kingsFace(), choice_art::FaceSprite(choice_art::Expression::Dead));
+    EXPECT_FALSE(Shown("gamePassPanel"));
+    Seconds(1.0);
+    EXPECT_TRUE(Shown("gamePassPanel"));
+    EXPECT_EQ(Exceptions(), 0);
 }
 
 }  // namespace

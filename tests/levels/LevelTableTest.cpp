@@ -29,6 +29,12 @@ Json& Record(Json& table, const char* className) {
 Json& Lv12Of(Json& table) {
     return Record(table, "Lv12");
 }
+// LvC1's record, or cue `cue` of its first answer (the cow: cow shown, cow runs, king
+// dies, guard shocked, emojis, soldier1, soldier2, plane).
+Json& LvC1Of(Json& table, int cue = -1) {
+    Json& record = Record(table, "LvC1");
+    return cue < 0 ? record : record["answers"][0]["cues"][static_cast<size_t>(cue)];
+}
 
 std::string CheckOutput(const LevelTable& table, int* exitCode) {
     std::ostringstream out;
@@ -90,6 +96,38 @@ TEST_F(LevelTableTest, EachFaultOfATableIsOneLineNamingTheLevelAndTheField) {
          "level table: Lv11 readings: 7 readings for 8 visitors"},
         {"not a table", [](Json& t) { t = Json::array(); },
          "level table: not a JSON object with a list of levels"},
+        // A choice level's script: every name its cast, props and cues give.
+        {"an unknown role", [](Json& t) { LvC1Of(t)["cast"][0]["role"] = "dragon king"; },
+         "level table: LvC1 cast[0].role: no role \"dragon king\""},
+        {"an unknown clip", [](Json& t) { LvC1Of(t, 1)["clip"] = "dance"; },
+         "level table: LvC1 answers[0].cues[1].clip: no clip \"dance\""},
+        {"an unknown face", [](Json& t) { LvC1Of(t, 2)["face"] = "sleepy"; },
+         "level table: LvC1 answers[0].cues[2].face: no face \"sleepy\""},
+        {"an unknown prop kind", [](Json& t) { LvC1Of(t)["props"][0]["kind"] = "steak"; },
+         "level table: LvC1 props[0].kind: no prop kind \"steak\""},
+        {"a cue for someone not in the cast", [](Json& t) { LvC1Of(t, 2)["play"] = "queen"; },
+         "level table: LvC1 answers[0].cues[2].play: no cast member \"queen\""},
+        {"a cue showing a node the level lacks", [](Json& t) { LvC1Of(t, 0)["show"] = "tank"; },
+         "level table: LvC1 answers[0].cues[0].show: no node \"tank\""},
+        {"a verb the class does not do",
+         [](Json& t) {
+             LvC1Of(t, 4) = Json{{"at", 1.5}, {"do", "explode"}};
+         },
+         "level table: LvC1 answers[0].cues[4].do: no verb \"explode\" in the level's class"},
+        {"a cue doing two things", [](Json& t) { LvC1Of(t, 0)["hide"] = "beef"; },
+         "level table: LvC1 answers[0].cues[0]: needs exactly one of show, hide, play and do"},
+        {"a cue after the ending", [](Json& t) { LvC1Of(t, 7)["at"] = 9; },
+         "level table: LvC1 answers[0].cues[7].at: comes after the ending"},
+        {"two answers", [](Json& t) { LvC1Of(t)["answers"].erase(2); },
+         "level table: LvC1 answers: 2 answers, but a choice level has three"},
+        {"no passing answer", [](Json& t) { LvC1Of(t)["answers"][1]["ending"] = "fail"; },
+         "level table: LvC1 answers: no passing answer"},
+        {"an unknown ending", [](Json& t) { LvC1Of(t)["answers"][1]["ending"] = "win"; },
+         "level table: LvC1 answers[1].ending: \"win\" is neither pass nor fail"},
+        {"an unknown picture", [](Json& t) { LvC1Of(t)["pictures"][0] = "steak"; },
+         "level table: LvC1 pictures[0]: no answer picture \"steak\""},
+        {"an emoji over nobody", [](Json& t) { Record(t, "LvC2")["emojis"][0]["over"] = "king"; },
+         "level table: LvC2 emojis[0].over: no cast member \"king\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);

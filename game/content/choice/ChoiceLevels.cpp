@@ -1,6 +1,10 @@
 #include "game/content/choice/ChoiceLevels.h"
 
+#include <algorithm>
+#include <map>
+#include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/scene/SceneObject.h"
@@ -43,7 +47,7 @@ constexpr float kFieldOfView = 46.0f;
 constexpr int kOverlayOrder = -5;
 
 // What an emoji over a character follows: its body, so the emoji moves as it does.
-gw::SceneObject* Head(const ChoiceLevel::Node& character) {
+gw::SceneObject* Head(gw::SceneObject* character) {
     return character->FindChild("Body");
 }
 
@@ -99,193 +103,255 @@ gw::SceneObject* EmojiCanvas(gw::SceneObject& root, const std::string& name,
     return uikit::Hidden(canvas);
 }
 
-void SetPictures(ChoiceLevel& level, int number) {
-    level.btnSprite1 = choice_art::AnswerPicture(number, 1);
-    level.btnSprite2 = choice_art::AnswerPicture(number, 2);
-    level.btnSprite3 = choice_art::AnswerPicture(number, 3);
+// --- The content's words for what a choice record names ----------------------------------
+
+template <class T>
+using Names = std::map<std::string, T, std::less<>>;
+
+template <class T>
+const T* Named(const Names<T>& names, std::string_view name) {
+    auto found = names.find(name);
+    return found == names.end() ? nullptr : &found->second;
 }
 
-// Where the guard of every stage stands: front left, turned to the visitors.
-constexpr vec3 kPolice{-1.5f, 0.0f, 1.1f};
-constexpr float kPoliceYaw = 45.0f;
-// In the guard's hands.
-constexpr vec3 kHeld{-1.05f, 0.95f, 1.5f};
-constexpr vec3 kReward{-0.4f, 0.0f, 2.2f};
-
-void BuildLvC1(gw::SceneObject& root) {
-    auto* level = root.Add<LvC1>();
-    gw::SceneObject& set = *BuildStage(root, *level, {0.55f, 0.78f, 0.4f, 1.0f}).set;
-    const vec3 soldier1{2.4f, 0.0f, -1.8f}, soldier2{-0.5f, 0.0f, -2.2f};
-    level->king = BuildCharacter(set, "king", Role::DinoKing, {0.9f, 0.0f, -0.5f}, -25.0f);
-    level->soldier1 = BuildCharacter(set, "soldier1", Role::Soldier, soldier1, -20.0f);
-    level->soldier2 = BuildCharacter(set, "soldier2", Role::Soldier, soldier2, -5.0f);
-    level->police = BuildCharacter(set, "police", Role::Police, kPolice, kPoliceYaw);
-    level->cow = BuildCharacter(set, "cow", Role::Cow, {-3.6f, 0.0f, 0.1f}, 90.0f);
-    level->cow->SetActive(false);
-    level->beef = BuildProp(set, "beef", Prop::Beef, {-0.1f, 0.0f, 0.7f});
-    level->goldBag = BuildProp(set, "goldBag", Prop::GoldBag, kReward);
-    level->dinosaur =
-        BuildProp(set, "dinosaur", Prop::Dinosaur, {-1.9f, 0.0f, -2.0f}, 50.0f, 0.85f);
-    gw::SceneObject* plane = BuildProp(set, "feiji", Prop::Plane, {-5.0f, 4.0f, -1.5f}, 0.0f, 1.1f);
-    plane->Get<PropMotion>()->travel = {9.0f, 0.6f, 0.0f};
-    plane->Get<PropMotion>()->travelTime = 2.6f;
-    level->feiji = plane;
-    level->emojiCanvas =
-        EmojiCanvas(root, "emojiCanvas",
-                    {{Emoji::Angry, Head(level->soldier1)}, {Emoji::Angry, Head(level->soldier2)}});
-    level->dieMaterial = FaceMaterial(Expression::Dead);
-    level->shockMaterial = FaceMaterial(Expression::Shock);
-    level->shockMaterial2 = FaceMaterial(Expression::Scared);
-    level->angryMaterial = FaceMaterial(Expression::Angry);
-    level->happyMaterial = FaceMaterial(Expression::Happy);
-    level->happyMaterial2 = FaceMaterial(Expression::Laugh);
-    SetPictures(*level, 1);
+const Names<Role>& Roles() {
+    static const Names<Role> roles{
+        {"dino king", Role::DinoKing},   {"police", Role::Police},
+        {"soldier", Role::Soldier},      {"cow", Role::Cow},
+        {"pirate", Role::Pirate},        {"alien", Role::Alien},
+        {"normal man", Role::NormalMan}, {"bomb man", Role::BombMan},
+        {"robot", Role::Robot},          {"queen", Role::Queen},
+    };
+    return roles;
 }
 
-void BuildLvC2(gw::SceneObject& root) {
-    auto* level = root.Add<LvC2>();
-    gw::SceneObject& set = *BuildStage(root, *level, {0.85f, 0.78f, 0.55f, 1.0f}).set;
-    const vec3 pirate{0.8f, 0.0f, -0.4f};
-    level->haidao = BuildCharacter(set, "haidao", Role::Pirate, pirate, -35.0f);
-    level->police = BuildCharacter(set, "police", Role::Police, kPolice, kPoliceYaw);
-    level->idCard =
-        BuildProp(set, "idCard", Prop::IdCard, kHeld + vec3(0.1f, 0.2f, 0.1f), kPoliceYaw);
-    level->baoxiang = BuildProp(set, "baoxiang", Prop::Chest, {-0.3f, 0.0f, 0.6f}, 20.0f);
-    level->jubuling = BuildProp(set, "jubuling", Prop::Giant, {-2.3f, 0.0f, -2.6f}, 30.0f);
-    level->laolong = BuildProp(set, "laolong", Prop::Dragon, {2.2f, 0.6f, -3.0f}, -30.0f);
-    level->dapao = BuildProp(set, "dapao", Prop::Cannon, {2.4f, 0.0f, 0.4f}, -110.0f);
-    // The sword is in the pirate's hand, so it swings with his arm.
-    gw::SceneObject* hand = level->haidao->FindChild("Body/ArmR");
-    level->wuqi = BuildProp(*hand, "wuqi", Prop::Sword, {0.0f, -0.5f, 0.1f});
-    level->wuqi->SetLocalEuler({90.0f, 0.0f, 0.0f});
-    level->goldBag = BuildProp(set, "goldBag", Prop::GoldBag, kReward);
-    gw::SceneObject* close = set.AddChild("camera2");
-    close->SetLocalPosition({5.5f, 2.0f, 4.5f});
-    auto* closeUp = close->Add<ChoiceCamera>();
-    closeUp->fieldOfView = 40.0f;
-    closeUp->Aim({0.8f, 1.2f, 0.0f});
-    level->camera2 = uikit::Hidden(close);
-    level->emojiCanvas = EmojiCanvas(root, "emojiCanvas", {{Emoji::Angry, Head(level->haidao)}});
-    level->haMaterial = FaceMaterial(Expression::Mocking);
-    level->huaixiaoMaterial = FaceMaterial(Expression::Smirk);
-    level->dieMaterial = FaceMaterial(Expression::Dead);
-    level->shockMaterial = FaceMaterial(Expression::Shock);
-    SetPictures(*level, 2);
+const Names<Expression>& Faces() {
+    static const Names<Expression> faces{
+        {"neutral", Expression::Neutral}, {"happy", Expression::Happy},
+        {"laugh", Expression::Laugh},     {"shock", Expression::Shock},
+        {"scared", Expression::Scared},   {"angry", Expression::Angry},
+        {"dead", Expression::Dead},       {"faint", Expression::Faint},
+        {"mocking", Expression::Mocking}, {"smirk", Expression::Smirk},
+        {"disgust", Expression::Disgust}, {"aggrieved", Expression::Aggrieved},
+        {"dizzy", Expression::Dizzy},
+    };
+    return faces;
 }
 
-void BuildLvC3(gw::SceneObject& root) {
-    auto* level = root.Add<LvC3>();
-    gw::SceneObject& set = *BuildStage(root, *level, {0.5f, 0.6f, 0.7f, 1.0f}).set;
-    const vec3 alien{0.8f, 0.0f, -0.4f};
-    level->alien = BuildCharacter(set, "alien", Role::Alien, alien, -35.0f);
-    level->police = BuildCharacter(set, "police", Role::Police, kPolice, kPoliceYaw);
-    level->xianhua = BuildProp(set, "xianhua", Prop::Flowers, kHeld, kPoliceYaw);
-    level->water = BuildProp(set, "water", Prop::WaterGlass, kHeld, kPoliceYaw);
-    level->shoukao =
-        BuildProp(set, "shoukao", Prop::Handcuffs, kHeld + vec3(0.1f, 0.1f, 0.0f), kPoliceYaw);
-    level->goldBag = BuildProp(set, "goldBag", Prop::GoldBag, kReward);
-    // The saucer he came in waits behind him; an angry guest calls it over the guard.
-    gw::SceneObject* parked = BuildProp(set, "ufo", Prop::Saucer, {2.8f, 0.5f, -3.2f});
-    parked->SetActive(true);
-    level->ufo = parked;
-    gw::SceneObject* flying = BuildProp(set, "ufo2", Prop::SaucerTakingOff, {2.8f, 1.2f, -3.2f});
-    flying->Get<PropMotion>()->travel = kPolice + vec3(0.0f, 4.2f, 0.0f) - vec3(2.8f, 1.2f, -3.2f);
-    flying->Get<PropMotion>()->travelTime = 1.5f;
-    level->ufo2 = flying;
-    level->emojiCanvas = EmojiCanvas(root, "emojiCanvas", {{Emoji::Question, Head(level->alien)}});
-    level->emojiCanvas2 = EmojiCanvas(root, "emojiCanvas2", {{Emoji::Angry, Head(level->alien)}});
-    level->happyMaterial = FaceMaterial(Expression::Happy);
-    level->happyMaterial2 = FaceMaterial(Expression::Laugh);
-    level->faintMaterial = FaceMaterial(Expression::Faint);
-    level->shockMaterial = FaceMaterial(Expression::Shock);
-    level->shockMaterial2 = FaceMaterial(Expression::Scared);
-    level->eyiMaterial = FaceMaterial(Expression::Disgust);
-    level->angryMaterial = FaceMaterial(Expression::Angry);
-    SetPictures(*level, 3);
+const Names<Prop>& PropKinds() {
+    static const Names<Prop> kinds{
+        {"beef", Prop::Beef},
+        {"dinosaur", Prop::Dinosaur},
+        {"gold bag", Prop::GoldBag},
+        {"plane", Prop::Plane},
+        {"id card", Prop::IdCard},
+        {"chest", Prop::Chest},
+        {"giant", Prop::Giant},
+        {"dragon", Prop::Dragon},
+        {"cannon", Prop::Cannon},
+        {"sword", Prop::Sword},
+        {"flowers", Prop::Flowers},
+        {"water glass", Prop::WaterGlass},
+        {"handcuffs", Prop::Handcuffs},
+        {"saucer", Prop::Saucer},
+        {"saucer taking off", Prop::SaucerTakingOff},
+        {"explosion", Prop::Explosion},
+        {"bomb", Prop::Bomb},
+        {"battery", Prop::Battery},
+        {"bucket", Prop::Bucket},
+        {"hammer", Prop::Hammer},
+        {"sparks", Prop::Sparks},
+        {"firecrackers", Prop::Firecrackers},
+        {"banana peel", Prop::BananaPeel},
+        {"red carpet", Prop::RedCarpet},
+    };
+    return kinds;
 }
 
-void BuildLvC4(gw::SceneObject& root) {
-    auto* level = root.Add<LvC4>();
-    gw::SceneObject& set = *BuildStage(root, *level, {0.7f, 0.72f, 0.74f, 1.0f}).set;
-    level->normalMan =
-        BuildCharacter(set, "normalMan", Role::NormalMan, {1.9f, 0.0f, -0.6f}, -30.0f);
-    level->bombMan = BuildCharacter(set, "bombMan", Role::BombMan, {0.3f, 0.0f, -1.0f}, -10.0f);
-    level->police = BuildCharacter(set, "police", Role::Police, kPolice, kPoliceYaw);
-    level->bomb = BuildProp(set, "bomb", Prop::Bomb, {0.5f, 0.0f, -0.2f}, 0.0f, 1.2f);
-    // The bomb goes off as it goes: a blast over the cast while they blacken.
-    level->bomb->Get<PropMotion>()->afterward =
-        BuildProp(set, "blast", Prop::Explosion, {0.5f, 0.0f, 0.0f}, 0.0f, 1.6f);
-    level->laolong = BuildProp(set, "laolong", Prop::Dragon, {2.6f, 0.8f, -3.0f}, -35.0f);
-    level->goldBag = BuildProp(set, "goldBag", Prop::GoldBag, kReward);
-    level->happyMaterial = FaceMaterial(Expression::Happy);
-    level->huaixiaoMat = FaceMaterial(Expression::Smirk);
-    level->shockMaterial = FaceMaterial(Expression::Shock);
-    level->weiquMat = FaceMaterial(Expression::Aggrieved);
-    level->yunMat = FaceMaterial(Expression::Dizzy);
-    level->blackMaterial = choice_art::BlackMaterial();
-    SetPictures(*level, 4);
+const Names<Emoji>& Emojis() {
+    static const Names<Emoji> emojis{{"angry", Emoji::Angry},
+                                     {"question", Emoji::Question},
+                                     {"hearts", Emoji::Hearts},
+                                     {"exclaim", Emoji::Exclaim}};
+    return emojis;
 }
 
-void BuildLvC5(gw::SceneObject& root) {
-    auto* level = root.Add<LvC5>();
-    gw::SceneObject& set = *BuildStage(root, *level, {0.62f, 0.7f, 0.8f, 1.0f}).set;
-    const vec3 robot{0.8f, 0.0f, -0.4f};
-    level->robot = BuildCharacter(set, "robot", Role::Robot, robot, -35.0f, Expression::Dizzy);
-    level->police = BuildCharacter(set, "police", Role::Police, kPolice, kPoliceYaw);
-    level->battery = BuildProp(set, "battery", Prop::Battery, {-0.2f, 0.0f, 0.6f});
-    level->water =
-        BuildProp(set, "water", Prop::Bucket, kHeld + vec3(0.0f, -0.3f, 0.0f), kPoliceYaw);
-    level->hammer =
-        BuildProp(set, "hammer", Prop::Hammer, kHeld + vec3(0.0f, -0.2f, 0.0f), kPoliceYaw);
-    level->sparks = BuildProp(set, "sparks", Prop::Sparks, robot, 0.0f, 1.1f);
-    level->goldBag = BuildProp(set, "goldBag", Prop::GoldBag, kReward);
-    level->emojiCanvas = EmojiCanvas(root, "emojiCanvas", {{Emoji::Angry, Head(level->robot)}});
-    level->happyMaterial = FaceMaterial(Expression::Happy);
-    level->huaixiaoMaterial = FaceMaterial(Expression::Smirk);
-    level->shockMaterial = FaceMaterial(Expression::Shock);
-    level->angryMaterial = FaceMaterial(Expression::Angry);
-    level->dieMaterial = FaceMaterial(Expression::Dead);
-    level->blackMaterial = choice_art::BlackMaterial();
-    SetPictures(*level, 5);
+// The answer pictures by name: where the painter keeps each (its level and answer).
+const Names<std::pair<int, int>>& Pictures() {
+    static const Names<std::pair<int, int>> pictures{
+        {"cow", {1, 1}},          {"beef", {1, 2}},        {"dinosaur", {1, 3}},
+        {"id card", {2, 1}},      {"chest", {2, 2}},       {"giant and dragon", {2, 3}},
+        {"flowers", {3, 1}},      {"water glass", {3, 2}}, {"handcuffs", {3, 3}},
+        {"search man", {4, 1}},   {"dragon", {4, 2}},      {"fist", {4, 3}},
+        {"battery", {5, 1}},      {"bucket", {5, 2}},      {"hammer", {5, 3}},
+        {"firecrackers", {6, 1}}, {"banana peel", {6, 2}}, {"red carpet", {6, 3}},
+    };
+    return pictures;
 }
 
-void BuildLvC6(gw::SceneObject& root) {
-    auto* level = root.Add<LvC6>();
-    gw::SceneObject& set = *BuildStage(root, *level, {0.6f, 0.8f, 0.55f, 1.0f}).set;
-    const vec3 queen{0.7f, 0.0f, -0.8f}, soldier{2.3f, 0.0f, -1.6f};
-    level->queen = BuildCharacter(set, "queen", Role::Queen, queen, -30.0f);
-    level->soldier = BuildCharacter(set, "soldier", Role::Soldier, soldier, -30.0f);
-    level->police = BuildCharacter(set, "police", Role::Police, kPolice, kPoliceYaw);
-    level->firecracker = BuildProp(set, "firecracker", Prop::Firecrackers, {-0.2f, 0.0f, 0.5f});
-    level->boom = BuildProp(set, "boom", Prop::Explosion, {-0.2f, 0.0f, 0.4f});
-    level->banana = BuildProp(set, "banana", Prop::BananaPeel, {0.3f, 0.0f, 0.2f}, 0.0f, 1.4f);
-    level->carpet = BuildProp(set, "carpet", Prop::RedCarpet, {0.7f, 0.0f, -1.6f}, -30.0f);
-    level->goldBag = BuildProp(set, "goldBag", Prop::GoldBag, kReward);
-    level->emojiCanvas = EmojiCanvas(root, "emojiCanvas", {{Emoji::Hearts, Head(level->queen)}});
-    level->emojiCanvas2 = EmojiCanvas(root, "emojiCanvas2", {{Emoji::Angry, Head(level->soldier)}});
-    level->happyMaterial = FaceMaterial(Expression::Happy);
-    level->happyMaterial2 = FaceMaterial(Expression::Laugh);
-    level->shockMaterial = FaceMaterial(Expression::Shock);
-    level->angryMaterial = FaceMaterial(Expression::Angry);
-    level->faintMaterial = FaceMaterial(Expression::Faint);
-    level->dieMaterial = FaceMaterial(Expression::Dead);
-    SetPictures(*level, 6);
+bool IsClip(std::string_view clip) {
+    for (const char* trigger : choice_cast::kTriggers)
+        if (clip == trigger) return true;
+    return false;
+}
+
+// --- The level classes by name ------------------------------------------------------------
+// Every choice level of the table names one of these; a class holds only what its cues
+// cannot say (the verbs they "do").
+
+struct ChoiceClass {
+    ChoiceLevel* (*add)(gw::SceneObject& root);
+    bool (*does)(std::string_view verb);
+};
+
+template <class L>
+ChoiceClass Declared() {
+    return {[](gw::SceneObject& root) -> ChoiceLevel* { return root.Add<L>(); },
+            [](std::string_view verb) { return L().Does(verb); }};
+}
+template <class L>
+ChoiceClass Blackening() {
+    return {[](gw::SceneObject& root) -> ChoiceLevel* {
+                L* level = root.Add<L>();
+                level->blackMaterial = choice_art::BlackMaterial();
+                return level;
+            },
+            [](std::string_view verb) { return L().Does(verb); }};
+}
+
+const Names<ChoiceClass>& ChoiceClasses() {
+    static const Names<ChoiceClass> classes{
+        {"LvC1", Declared<LvC1>()},   {"LvC2", Declared<LvC2>()},   {"LvC3", Declared<LvC3>()},
+        {"LvC4", Blackening<LvC4>()}, {"LvC5", Blackening<LvC5>()}, {"LvC6", Declared<LvC6>()},
+    };
+    return classes;
+}
+
+// --- Building a choice level from its record ------------------------------------------------
+
+vec3 Vec(const StagePoint& p) {
+    return {p[0], p[1], p[2]};
+}
+
+// What a record names that the content lacks is left out (the content check says so).
+void BuildCast(gw::SceneObject& set, const ChoiceScript& script) {
+    for (const ChoiceMember& member : script.cast) {
+        const Role* role = Named(Roles(), member.role);
+        if (!role) continue;
+        const Expression* face = Named(Faces(), member.face);
+        gw::SceneObject* character = BuildCharacter(set, member.name, *role, Vec(member.place),
+                                                    member.yaw, face ? *face : Expression::Neutral);
+        if (member.hidden) character->SetActive(false);
+    }
+}
+
+void BuildProps(gw::SceneObject& set, const ChoiceScript& script) {
+    for (const ChoiceProp& prop : script.props) {
+        const Prop* kind = Named(PropKinds(), prop.kind);
+        gw::SceneObject* holder = prop.on.empty() ? &set : set.FindChild(prop.on);
+        if (!kind || !holder) continue;
+        gw::SceneObject* o =
+            BuildProp(*holder, prop.name, *kind, Vec(prop.place), prop.yaw, prop.scale);
+        if (prop.turn) o->SetLocalEuler(Vec(*prop.turn));
+        auto* motion = o->Get<PropMotion>();
+        motion->travel = Vec(prop.travel);
+        motion->travelTime = prop.travelTime;
+        if (prop.shown) o->SetActive(true);
+    }
+    // What a prop leaves behind is a prop of its own, built in its place in the list.
+    for (const ChoiceProp& prop : script.props) {
+        if (prop.afterward.empty()) continue;
+        gw::SceneObject* o = set.FindChild(prop.on.empty() ? prop.name : prop.on + "/" + prop.name);
+        if (o) o->Get<PropMotion>()->afterward = set.FindChild(prop.afterward);
+    }
+}
+
+void BuildViews(gw::SceneObject& set, const ChoiceScript& script) {
+    for (const ChoiceView& view : script.views) {
+        gw::SceneObject* o = set.AddChild(view.name);
+        o->SetLocalPosition(Vec(view.place));
+        auto* camera = o->Add<ChoiceCamera>();
+        camera->fieldOfView = view.fieldOfView;
+        camera->Aim(Vec(view.aim));
+        o->SetActive(false);
+    }
+}
+
+void BuildEmojiCanvases(gw::SceneObject& root, gw::SceneObject& set, const ChoiceScript& script) {
+    std::vector<std::string> canvases;
+    for (const ChoiceEmoji& emoji : script.emojis)
+        if (std::find(canvases.begin(), canvases.end(), emoji.canvas) == canvases.end())
+            canvases.push_back(emoji.canvas);
+    for (const std::string& canvas : canvases) {
+        std::vector<std::pair<Emoji, gw::SceneObject*>> emojis;
+        for (const ChoiceEmoji& emoji : script.emojis) {
+            const Emoji* picture = Named(Emojis(), emoji.emoji);
+            gw::SceneObject* character = set.FindChild(emoji.over);
+            if (emoji.canvas == canvas && picture && character)
+                emojis.emplace_back(*picture, Head(character));
+        }
+        EmojiCanvas(root, canvas, emojis);
+    }
+}
+
+// Every face a cue puts on, drawn once for the level.
+void TakeFaces(ChoiceLevel& level, const ChoiceScript& script) {
+    auto take = [&level](const std::vector<ChoiceCue>& cues) {
+        for (const ChoiceCue& cue : cues)
+            if (const Expression* face = Named(Faces(), cue.face))
+                if (!level.faces.count(cue.face))
+                    level.faces.emplace(cue.face, FaceMaterial(*face));
+    };
+    take(script.onOk);
+    for (const ChoiceAnswer& answer : script.answers) take(answer.cues);
+}
+
+gw::SpriteRef PictureNamed(const std::string& name) {
+    const std::pair<int, int>* picture = Named(Pictures(), name);
+    return picture ? choice_art::AnswerPicture(picture->first, picture->second) : nullptr;
+}
+
+void BuildChoiceLevel(gw::SceneObject& root, const ChoiceClass& levelClass,
+                      const ChoiceScript& script) {
+    ChoiceLevel* level = levelClass.add(root);
+    level->UseScript(script);
+    const auto& [r, g, b, a] = script.ground;
+    gw::SceneObject& set = *BuildStage(root, *level, {r, g, b, a}).set;
+    BuildCast(set, script);
+    BuildProps(set, script);
+    BuildViews(set, script);
+    BuildEmojiCanvases(root, set, script);
+    TakeFaces(*level, script);
+    const std::vector<std::string>& pictures = script.pictures;
+    level->btnSprite1 = pictures.size() > 0 ? PictureNamed(pictures[0]) : nullptr;
+    level->btnSprite2 = pictures.size() > 1 ? PictureNamed(pictures[1]) : nullptr;
+    level->btnSprite3 = pictures.size() > 2 ? PictureNamed(pictures[2]) : nullptr;
 }
 
 }  // namespace
 
-gw::Template MakeChoiceLevel(int number) {
-    using Build = void (*)(gw::SceneObject&);
-    static constexpr Build kBuilders[] = {BuildLvC1, BuildLvC2, BuildLvC3,
-                                          BuildLvC4, BuildLvC5, BuildLvC6};
-    const int index = number >= 1 && number <= kChoiceLevelCount ? number - 1 : 0;
-    return gw::Template{"LvC" + std::to_string(index + 1), kBuilders[index], true};
+std::optional<gw::Template> ChoiceLevelTemplate(const LevelRecord& record) {
+    const ChoiceClass* levelClass = Named(ChoiceClasses(), record.className);
+    if (!record.IsChoice() || !levelClass) return std::nullopt;
+    return gw::Template{record.className,
+                        [levelClass = *levelClass, script = record.choice](gw::SceneObject& root) {
+                            BuildChoiceLevel(root, levelClass, script);
+                        },
+                        true};
 }
 
 std::optional<gw::Template> ChoiceLevelTemplate(const std::string& className) {
-    for (int number = 1; number <= kChoiceLevelCount; ++number)
-        if (className == "LvC" + std::to_string(number)) return MakeChoiceLevel(number);
-    return std::nullopt;
+    const LevelRecord* record = LevelTable::Game().Find(className);
+    return record ? ChoiceLevelTemplate(*record) : std::nullopt;
+}
+
+gw::Template MakeChoiceLevel(int number) {
+    return ChoiceLevelTemplate("LvC" + std::to_string(number))
+        .value_or(gw::Template{"LvC" + std::to_string(number), [](gw::SceneObject&) {}, true});
+}
+
+bool IsChoiceClass(std::string_view className) {
+    return Named(ChoiceClasses(), className) != nullptr;
 }
 
 std::vector<gw::Template> WithChoiceLevels(const std::vector<gw::Template>& inspectionLevels) {
@@ -293,7 +359,7 @@ std::vector<gw::Template> WithChoiceLevels(const std::vector<gw::Template>& insp
     size_t next = 0;
     for (const LevelRecord& record : LevelTable::Game().Levels()) {
         if (record.IsChoice()) {
-            if (auto choice = ChoiceLevelTemplate(record.className)) levels.push_back(*choice);
+            if (auto choice = ChoiceLevelTemplate(record)) levels.push_back(*choice);
         } else if (next < inspectionLevels.size()) {
             levels.push_back(inspectionLevels[next++]);
         } else {
@@ -322,4 +388,87 @@ void DressChoiceButtons(UIManager& ui) {
             rect->SetAnchoredPosition({-340.0f + 340.0f * static_cast<float>(i), -520.0f});
         }
     }
+}
+
+std::vector<std::string> CheckChoiceLevel(const LevelRecord& record) {
+    std::vector<std::string> problems;
+    auto fault = [&](const std::string& field, const std::string& what) {
+        problems.push_back(record.className + " " + field + ": " + what);
+    };
+    auto quoted = [](const std::string& name) { return "\"" + name + "\""; };
+    const ChoiceClass* levelClass = Named(ChoiceClasses(), record.className);
+    if (!levelClass) {
+        fault("class", "no choice level of this class");
+        return problems;
+    }
+    const ChoiceScript& script = record.choice;
+    // The names cues may show and hide, and the cast they may play.
+    std::set<std::string, std::less<>> nodes, cast;
+    auto name = [&](const std::string& field, const std::string& node) {
+        if (!node.empty() && !nodes.insert(node).second)
+            fault(field, "a second node " + quoted(node));
+    };
+    for (size_t i = 0; i < script.cast.size(); ++i) {
+        const ChoiceMember& member = script.cast[i];
+        const std::string at = "cast[" + std::to_string(i) + "]";
+        name(at + ".name", member.name);
+        cast.insert(member.name);
+        if (!Named(Roles(), member.role)) fault(at + ".role", "no role " + quoted(member.role));
+        if (!member.face.empty() && !Named(Faces(), member.face))
+            fault(at + ".face", "no face " + quoted(member.face));
+    }
+    for (size_t i = 0; i < script.props.size(); ++i) {
+        const ChoiceProp& prop = script.props[i];
+        const std::string at = "props[" + std::to_string(i) + "]";
+        if (!Named(PropKinds(), prop.kind))
+            fault(at + ".kind", "no prop kind " + quoted(prop.kind));
+        const std::string holder = prop.on.substr(0, prop.on.find('/'));
+        if (!prop.on.empty() && !nodes.count(holder))
+            fault(at + ".on", "no cast member or prop " + quoted(holder) + " above it");
+        name(at + ".name", prop.name);
+    }
+    for (size_t i = 0; i < script.props.size(); ++i) {
+        const std::string& afterward = script.props[i].afterward;
+        const bool isProp = std::any_of(script.props.begin(), script.props.end(),
+                                        [&](const ChoiceProp& p) { return p.name == afterward; });
+        if (!afterward.empty() && !isProp)
+            fault("props[" + std::to_string(i) + "].motion.afterward",
+                  "no prop " + quoted(afterward));
+    }
+    for (size_t i = 0; i < script.views.size(); ++i)
+        name("views[" + std::to_string(i) + "].name", script.views[i].name);
+    std::set<std::string, std::less<>> canvases;
+    for (size_t i = 0; i < script.emojis.size(); ++i) {
+        const ChoiceEmoji& emoji = script.emojis[i];
+        const std::string at = "emojis[" + std::to_string(i) + "]";
+        if (canvases.insert(emoji.canvas).second) name(at + ".canvas", emoji.canvas);
+        if (!Named(Emojis(), emoji.emoji)) fault(at + ".emoji", "no emoji " + quoted(emoji.emoji));
+        if (!cast.count(emoji.over)) fault(at + ".over", "no cast member " + quoted(emoji.over));
+    }
+    for (size_t i = 0; i < script.pictures.size(); ++i)
+        if (!Named(Pictures(), script.pictures[i]))
+            fault("pictures[" + std::to_string(i) + "]",
+                  "no answer picture " + quoted(script.pictures[i]));
+
+    auto checkCues = [&](const std::string& field, const std::vector<ChoiceCue>& cues) {
+        for (size_t i = 0; i < cues.size(); ++i) {
+            const ChoiceCue& cue = cues[i];
+            const std::string at = field + "[" + std::to_string(i) + "]";
+            for (const std::string* node : {&cue.show, &cue.hide})
+                if (!node->empty() && !nodes.count(*node))
+                    fault(at + (node == &cue.show ? ".show" : ".hide"), "no node " + quoted(*node));
+            if (!cue.play.empty() && !cast.count(cue.play))
+                fault(at + ".play", "no cast member " + quoted(cue.play));
+            if (!cue.clip.empty() && !IsClip(cue.clip))
+                fault(at + ".clip", "no clip " + quoted(cue.clip));
+            if (!cue.face.empty() && !Named(Faces(), cue.face))
+                fault(at + ".face", "no face " + quoted(cue.face));
+            if (!cue.verb.empty() && !levelClass->does(cue.verb))
+                fault(at + ".do", "no verb " + quoted(cue.verb) + " in the level's class");
+        }
+    };
+    checkCues("onOk", script.onOk);
+    for (size_t i = 0; i < script.answers.size(); ++i)
+        checkCues("answers[" + std::to_string(i) + "].cues", script.answers[i].cues);
+    return problems;
 }

@@ -1,24 +1,33 @@
 // The level scenes of the choice levels and their place in the game's level list. Each
-// scene is a stage far from the checkpoint (its own ground, backdrop and viewpoint), the
-// level's cast and props, its signboard and its emoji canvases, with the level script
-// on the scene's root.
+// scene is built from its record in the level table: a stage far from the checkpoint (its
+// own ground, backdrop and viewpoint), the level's cast, props, viewpoints, signboard and
+// emoji canvases, with the level's class on the scene's root playing the record's cues.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/Template.h"
+#include "game/core/LevelTable.h"
 
 class UIManager;
 
-// Choice level 1 to 6 (LvC1 ... LvC6).
-gw::Template MakeChoiceLevel(int number);
-
-inline constexpr int kChoiceLevelCount = 6;
-
-// The choice level of that class (LvC1 ... LvC6); none for another name.
+// The level scene of a choice record; none if the record's class is no choice level's.
+std::optional<gw::Template> ChoiceLevelTemplate(const LevelRecord& record);
+// The choice level of that class in the game's level table (LvC1 ... LvC6); none for
+// another name.
 std::optional<gw::Template> ChoiceLevelTemplate(const std::string& className);
+// LvC<number> of the game's level table.
+gw::Template MakeChoiceLevel(int number);
+// Whether a choice level's class has this name.
+bool IsChoiceClass(std::string_view className);
+
+// What a choice record names that the content does not have: its class, a role, face,
+// clip, prop kind, emoji or picture, a node or cast member a cue names, a verb its class
+// does not do. One line each, "<class> <field>: <what>".
+std::vector<std::string> CheckChoiceLevel(const LevelRecord& record);
 
 // The game's level list with these inspection levels in the inspection levels' places of
 // the game's level table and its choice levels in theirs. A choice level is in the list

@@ -243,7 +243,7 @@ std::vector<gw::Template> LevelTemplates(const LevelTable& table) {
             templates.push_back(InspectionLevelTemplate(record));
             continue;
         }
-        if (auto choice = ChoiceLevelTemplate(record.className)) templates.push_back(*choice);
+        if (auto choice = ChoiceLevelTemplate(record)) templates.push_back(*choice);
     }
     return templates;
 }
@@ -253,11 +253,10 @@ std::vector<std::string> CheckTableContent(const LevelTable& table) {
     for (const LevelRecord& record : table.Levels()) {
         const std::string& name = record.className;
         if (record.IsChoice()) {
-            if (!ChoiceLevelTemplate(name))
-                problems.push_back(name + " class: no choice level of this class");
+            for (const std::string& line : CheckChoiceLevel(record)) problems.push_back(line);
             continue;
         }
-        if (ChoiceLevelTemplate(name))
+        if (IsChoiceClass(name))
             problems.push_back(name + " class: a choice level's class on an inspection level");
         if (!RuleIcons().count(record.icon))
             problems.push_back(name + " icon: no rule icon \"" + record.icon + "\"");

@@ -18,5 +18,6 @@ gw::Template InspectionLevelTemplate(int levelClass);
 std::vector<gw::Template> LevelTemplates(const LevelTable& table);
 
 // What the table names that the content does not have: a class, rule icon, rule meaning,
-// props or look word. One line each, naming the level and the field.
+// props or look word, and for a choice level its cast, props and cues. One line each,
+// naming the level and the field.
 std::vector<std::string> CheckTableContent(const LevelTable& table);
