@@ -10,8 +10,10 @@
 namespace gw {
 
 uint32_t PackColor(glm::vec4 c) {
+    // Rounds half away from zero, as lround does, without its call: in double, adding a
+    // half to a value below 256 is exact.
     auto byte = [](float v) {
-        return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+        return static_cast<uint32_t>(static_cast<double>(std::clamp(v, 0.0f, 1.0f) * 255.0f) + 0.5);
     };
     return byte(c.r) | (byte(c.g) << 8) | (byte(c.b) << 16) | (byte(c.a) << 24);
 }
@@ -67,6 +69,8 @@ Shape Ellipse(glm::vec2 c, glm::vec2 radii) {
 }
 
 Shape Box(glm::vec2 c, glm::vec2 half, float radius, float degrees) {
+    if (degrees == 0.0f)
+        return {[=](glm::vec2 p) { return distance::Box(p, c, half, radius); }, c - half, c + half};
     const float a = glm::radians(degrees);
     const float cs = std::cos(a), sn = std::sin(a);
     const float reach = glm::length(half);
@@ -128,7 +132,15 @@ Shape Union(Shape a, Shape b) {
 Shape Union(const std::vector<Shape>& shapes) {
     Shape all{[shapes](glm::vec2 p) {
                   float d = 1e9f;
-                  for (const Shape& s : shapes) d = std::min(d, s(p));
+                  for (const Shape& s : shapes) {
+                      // Outside its box a shape is at least as far as the box (in the box's
+                      // own measure, stretched): one farther than the nearest so far cannot
+                      // lower the minimum, and is not asked.
+                      const glm::vec2 out = glm::max(s.min - p, p - s.max);
+                      const float away = std::max(out.x, out.y);
+                      if (away > 0.0f && away >= d * s.stretch) continue;
+                      d = std::min(d, s(p));
+                  }
                   return d;
               },
               glm::vec2(1e9f), glm::vec2(-1e9f), 1.0f};
@@ -240,10 +252,10 @@ std::vector<uint32_t> Picture::Pixels() const {
             }
         }
     }
-    std::vector<uint32_t> pixels(count);
+    std::vector<uint32_t> pixels(count, 0u);  // what no shape covers stays clear
     for (size_t i = 0; i < count; ++i) {
         const glm::vec4& o = out[i];
-        pixels[i] = PackColor(o.a > 0.0f ? glm::vec4(glm::vec3(o) / o.a, o.a) : glm::vec4(0.0f));
+        if (o.a > 0.0f) pixels[i] = PackColor(glm::vec4(glm::vec3(o) / o.a, o.a));
     }
     return pixels;
 }
