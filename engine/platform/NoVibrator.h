@@ -9,7 +9,6 @@ class NoVibrator : public Vibrator {
 public:
     bool HasVibrator() const override { return false; }
     bool HasAmplitudeControl() const override { return false; }
-    int ApiLevel() const override { return 0; }
     void Vibrate(int64_t) override {}
     void OneShot(int64_t, int) override {}
     void Waveform(const std::vector<int64_t>&, int) override {}

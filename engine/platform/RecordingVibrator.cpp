@@ -2,11 +2,6 @@
 
 namespace gw {
 
-void RecordingVibrator::SetApiLevel(int level) {
-    apiLevel_ = level;
-    operatingSystem_ = "Android OS / API-" + std::to_string(level) + " (test device)";
-}
-
 void RecordingVibrator::Vibrate(int64_t milliseconds) {
     Call c;
     c.kind = Call::Kind::Vibrate;

@@ -1,5 +1,5 @@
-// The vibrator twin for tests: records every call in order, and plays a phone of any
-// API level, with or without amplitude control.
+// The vibrator twin for tests: records every call in order. It has a vibrator with
+// strength control and describes its device as it is told.
 #pragma once
 
 #include <string>
@@ -22,12 +22,6 @@ public:
         bool operator==(const Call&) const = default;
     };
 
-    // A phone with a vibrator and amplitude control at API level 26 unless told otherwise.
-    explicit RecordingVibrator(int apiLevel = 26) { SetApiLevel(apiLevel); }
-
-    // Also sets the operating-system text the way a phone reports it
-    // ("Android OS 8.0.0 / API-26 (...)").
-    void SetApiLevel(int level);
     void SetAmplitudeControl(bool on) { amplitudeControl_ = on; }
     void SetHasVibrator(bool on) { hasVibrator_ = on; }
     void SetOperatingSystem(std::string text) { operatingSystem_ = std::move(text); }
@@ -38,7 +32,6 @@ public:
 
     bool HasVibrator() const override { return hasVibrator_; }
     bool HasAmplitudeControl() const override { return amplitudeControl_; }
-    int ApiLevel() const override { return apiLevel_; }
     void Vibrate(int64_t milliseconds) override;
     void OneShot(int64_t milliseconds, int amplitude) override;
     void Waveform(const std::vector<int64_t>& timings, int repeat) override;
@@ -49,11 +42,10 @@ public:
     std::string DeviceModel() const override { return deviceModel_; }
 
 private:
-    int apiLevel_ = 26;
     bool hasVibrator_ = true;
     bool amplitudeControl_ = true;
-    std::string operatingSystem_;
-    std::string deviceModel_ = "Pixel 4a";
+    std::string operatingSystem_ = "recording";
+    std::string deviceModel_ = "recording";
     std::vector<Call> calls_;
 };
 

@@ -1,7 +1,7 @@
-// The device's vibrator: whether there is one and whether it can vary its strength, a buzz
-// of a length, a buzz of a length and strength, waveforms of buzzes and pauses with and
-// without strengths, stopping, and the texts that describe the device. What a device can
-// do follows the version of its system interface, which ApiLevel tells.
+// The device's vibrator: what it can do (whether there is one, whether it can vary its
+// strength), a buzz of a length, a buzz of a length and strength, waveforms of buzzes and
+// pauses with and without strengths, stopping, and the texts that describe the device (its
+// system, as the system names itself, and its model).
 #pragma once
 
 #include <cstdint>
@@ -16,7 +16,6 @@ public:
     virtual ~Vibrator() = default;
     virtual bool HasVibrator() const = 0;
     virtual bool HasAmplitudeControl() const = 0;
-    virtual int ApiLevel() const = 0;  // the system interface's version (0: none)
     virtual void Vibrate(int64_t milliseconds) = 0;
     virtual void OneShot(int64_t milliseconds, int amplitude) = 0;
     // repeat: index to repeat from, -1 for once.

@@ -25,10 +25,9 @@ int AndroidTaptic::ParseSdkVersion(const std::string& operatingSystem) {
 
 int AndroidTaptic::AndroidSDKVersion() {
     if (_sdkVersion == -1) {
-        const gw::Vibrator& service = gw::Vibration();
-        int parsed = ParseSdkVersion(service.OperatingSystem());
-        // A description without an API number: ask the platform directly.
-        _sdkVersion = parsed >= 0 ? parsed : service.ApiLevel();
+        const int parsed = ParseSdkVersion(gw::Vibration().OperatingSystem());
+        // A system that names no API level (a desktop, a browser) gets the plain calls.
+        _sdkVersion = parsed >= 0 ? parsed : kNoApiLevel;
     }
     return _sdkVersion;
 }

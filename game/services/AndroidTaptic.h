@@ -65,7 +65,10 @@ public:
     static void AndroidCancelVibrations();
     static void Vibrate();
     static void Vib();
+    // The API level of the phone's system, read once from the vibrator's description of
+    // it; kNoApiLevel when the system names none.
     static int AndroidSDKVersion();
+    static constexpr int kNoApiLevel = 0;
     static void VibrationEffectClassInitialization();
 
     // The API level written in an operating-system text ("Android OS 9 / API-28 (...)"):

@@ -7,7 +7,12 @@
 
 namespace choice_test {
 
-ChoiceTest::ChoiceTest() { gw::SetVibration(&vibrator); }
+ChoiceTest::ChoiceTest() {
+    // A phone whose vibrator plays effects with strengths.
+    vibrator.SetOperatingSystem("Android OS / API-26 (test device)");
+    vibrator.SetDeviceModel("Pixel 4a");
+    gw::SetVibration(&vibrator);
+}
 
 ChoiceTest::~ChoiceTest() {
     scene.reset();  // before the vibrator goes

@@ -21,13 +21,12 @@ public:
     };
     std::vector<Call> calls;
     bool present = true;
-    int apiLevel = 0;
+    bool amplitudeControl = false;
     std::string operatingSystem = "Android OS 10 / API-29 (QP1A/123)";
     std::string model = "Pixel 4";
 
     bool HasVibrator() const override { return present; }
-    bool HasAmplitudeControl() const override { return apiLevel >= 26; }
-    int ApiLevel() const override { return apiLevel; }
+    bool HasAmplitudeControl() const override { return amplitudeControl; }
     void Vibrate(int64_t ms) override { calls.push_back({"vibrate", {ms}, {}, -1}); }
     void OneShot(int64_t ms, int amplitude) override {
         calls.push_back({"oneShot", {ms}, {amplitude}, -1});

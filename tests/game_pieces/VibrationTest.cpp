@@ -19,9 +19,9 @@ struct Vibration : PiecesTest {
     Vibration() { gw::SetVibration(&phone); }
     ~Vibration() override { gw::SetVibration(nullptr); }
 
-    void OnDevice(const std::string& os, int apiLevel = 0) {
+    void OnDevice(const std::string& os, bool amplitudeControl = false) {
         phone.operatingSystem = os;
-        phone.apiLevel = apiLevel;
+        phone.amplitudeControl = amplitudeControl;
         AndroidTaptic::ResetForTests();
     }
     void AddManager() { scene.CreateObject("VibratorManager")->Add<VibratorManager>(); }
@@ -121,14 +121,14 @@ TEST_F(Vibration, WithoutAVibratorNothingVibrates) {
 
 struct SdkCase {
     const char* os;
-    int apiLevel;  // what the platform says when the text has no number
+    bool amplitudeControl;  // what the vibrator can do does not make a system version
     int expected;
 };
 
 class SdkVersion : public Vibration, public ::testing::WithParamInterface<SdkCase> {};
 
 TEST_P(SdkVersion, IsReadFromTheSystemTextOnce) {
-    OnDevice(GetParam().os, GetParam().apiLevel);
+    OnDevice(GetParam().os, GetParam().amplitudeControl);
     EXPECT_EQ(AndroidTaptic::AndroidSDKVersion(), GetParam().expected);
     phone.operatingSystem = "Android OS / API-12 (X)";  // cached: not asked again
     EXPECT_EQ(AndroidTaptic::AndroidSDKVersion(), GetParam().expected);
@@ -136,12 +136,12 @@ TEST_P(SdkVersion, IsReadFromTheSystemTextOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, SdkVersion,
-    ::testing::Values(SdkCase{"Android OS 10 / API-29 (QP1A.190711.020/1234)", 0, 29},
-                      SdkCase{"Android OS 8.0.0 / API-26 ", 0, 26},
-                      SdkCase{"Android OS 4.4 / API-19", 0, 19},
-                      SdkCase{"Android OS 15 / API-35  ", 0, 35}, SdkCase{"desktop", 0, 0},
-                      SdkCase{"desktop", 28, 28}, SdkCase{"Linux 6.1-amd64", 0, 0},
-                      SdkCase{"API-", 31, 31}));
+    ::testing::Values(SdkCase{"Android OS 10 / API-29 (QP1A.190711.020/1234)", false, 29},
+                      SdkCase{"Android OS 8.0.0 / API-26 ", false, 26},
+                      SdkCase{"Android OS 4.4 / API-19", true, 19},
+                      SdkCase{"Android OS 15 / API-35  ", false, 35},
+                      SdkCase{"desktop", false, 0}, SdkCase{"desktop", true, 0},
+                      SdkCase{"Linux 6.1-amd64", false, 0}, SdkCase{"API-", true, 0}));
 
 TEST_F(Vibration, TheButtonSwitchesShowsTheStateAndPulsesWhenSwitchedOn) {
     OnDevice("Android OS / API-29 (X)");

@@ -74,12 +74,16 @@ TEST(Attribution, StartIsLoggedOnceAndNeverWithTheKey) {
     EXPECT_TRUE(attribution.Started());
 }
 
-TEST(RecordingVibrator, RecordsEveryCallInOrderAndPlaysTheGivenPhone) {
-    RecordingVibrator phone(25);
+TEST(RecordingVibrator, RecordsEveryCallInOrderAndDescribesTheGivenDevice) {
+    RecordingVibrator phone;
+    EXPECT_TRUE(phone.HasVibrator());
+    EXPECT_TRUE(phone.HasAmplitudeControl());
     phone.SetAmplitudeControl(false);
-    EXPECT_EQ(phone.ApiLevel(), 25);
+    phone.SetOperatingSystem("Android OS 7.1 / API-25 (test device)");
+    phone.SetDeviceModel("iPad8,1");
     EXPECT_FALSE(phone.HasAmplitudeControl());
-    EXPECT_NE(phone.OperatingSystem().find("API-25"), std::string::npos);
+    EXPECT_EQ(phone.OperatingSystem(), "Android OS 7.1 / API-25 (test device)");
+    EXPECT_EQ(phone.DeviceModel(), "iPad8,1");
 
     phone.Vibrate(20);
     phone.OneShot(80, 255);
@@ -103,7 +107,6 @@ TEST(RecordingVibrator, RecordsEveryCallInOrderAndPlaysTheGivenPhone) {
 TEST(SdlVibrator, WithoutAControllerEveryCallIsHarmless) {
     SdlVibrator desktop;
     EXPECT_FALSE(desktop.HasVibrator());  // no game controller on a test machine
-    EXPECT_EQ(desktop.ApiLevel(), 0);
     desktop.Vibrate(20);
     desktop.OneShot(80, 255);
     desktop.Waveform({0, 20, 20, 80}, {0, 40, 0, 255}, 0);  // repeats until cancelled

@@ -20,7 +20,6 @@ public:
 
     bool HasVibrator() const override;
     bool HasAmplitudeControl() const override { return HasVibrator(); }
-    int ApiLevel() const override { return 0; }
     void Vibrate(int64_t milliseconds) override;
     void OneShot(int64_t milliseconds, int amplitude) override;
     void Waveform(const std::vector<int64_t>& timings, int repeat) override;
