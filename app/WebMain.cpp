@@ -69,9 +69,14 @@ private:
     std::vector<uint8_t> pixels_;
 };
 
+// The page keeps its store under this localStorage key (stored data relies on it); files
+// the game writes (screenshots, before they are offered as downloads) live in this folder
+// of the page's memory for as long as the page is open.
+const WebPlatformConfig kPage{"gatewatch.prefs", "/gatewatch"};
+
 // Everything a running page holds; made once and kept until the page closes.
 struct WebGame {
-    WebPlatform platform;
+    WebPlatform platform{kPage};
     WebCanvas canvas;
     GlRenderer renderer;
     FramePacer pacer;
@@ -120,10 +125,11 @@ void OnAnimationFrame(void* g) {
 std::string answer;
 
 int Start() {
+    SetProgramName("gatewatch");
     auto g = std::make_unique<WebGame>();
     std::string error;
     if (!g->canvas.Open(error)) {
-        ShowPageNotice(error);
+        ShowPageNotice("This browser cannot show Gatewatch, because " + error + ".");
         return 1;
     }
     if (!g->renderer.Init(error)) {

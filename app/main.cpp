@@ -13,6 +13,7 @@
 #include "engine/platform/sdl/DesktopPlatform.h"
 
 int main(int argc, char** argv) {
+    gw::SetProgramName("gatewatch");
     std::vector<std::string> args(argv + 1, argv + argc);
     gw::ParseResult parsed = gw::ParseCommandLine(args);
     if (!parsed.error.empty()) {

@@ -17,13 +17,13 @@ using Json = nlohmann::json;
 
 }  // namespace
 
-BrowserPrefStore::BrowserPrefStore(BrowserStorage& storage, Unsaved onUnsaved)
-    : storage_(storage), onUnsaved_(std::move(onUnsaved)) {
+BrowserPrefStore::BrowserPrefStore(BrowserStorage& storage, std::string key, Unsaved onUnsaved)
+    : storage_(storage), key_(std::move(key)), onUnsaved_(std::move(onUnsaved)) {
     Load();
 }
 
 void BrowserPrefStore::Load() {
-    const std::optional<std::string> text = storage_.Read(kStorageKey);
+    const std::optional<std::string> text = storage_.Read(key_);
     if (!text) return;  // a first visit
     const Json root = Json::parse(*text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) return MoveAside(*text, "not JSON");
@@ -49,7 +49,7 @@ void BrowserPrefStore::Load() {
 // The text is copied first and only then dropped: a refused copy leaves it where it was.
 void BrowserPrefStore::MoveAside(const std::string& text, const std::string& reason) {
     const std::string stem =
-        std::string(kStorageKey) + ".broken-" + SystemClock().Now().ToString();
+        key_ + ".broken-" + SystemClock().Now().ToString();
     std::string aside = stem;
     for (int n = 2; storage_.Read(aside); ++n) aside = stem + "-" + std::to_string(n);
     if (!storage_.Write(aside, text)) {
@@ -57,7 +57,7 @@ void BrowserPrefStore::MoveAside(const std::string& text, const std::string& rea
             ") and cannot be kept aside; starting with an empty store");
         return;
     }
-    storage_.Remove(kStorageKey);
+    storage_.Remove(key_);
     movedAsideTo_ = aside;
     Log(std::string("prefs: the browser's store is not readable (") + reason + "); kept it as \"" +
         aside + "\" and started with an empty store");
@@ -81,7 +81,7 @@ void BrowserPrefStore::Save(const std::string& key) {
     const Json root = {{"version", kLayoutVersion}, {"prefs", std::move(prefs)}};
     // ASCII only: the page's storage sees plain text whatever the strings hold.
     const std::string text = root.dump(-1, ' ', true, Json::error_handler_t::replace);
-    if (storage_.Write(kStorageKey, text)) {
+    if (storage_.Write(key_, text)) {
         if (failing_) Log("prefs: saving works again");
         failing_ = false;
         return;

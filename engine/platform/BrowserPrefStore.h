@@ -35,15 +35,13 @@ public:
 
 class BrowserPrefStore : public MemoryPrefStore {
 public:
-    // The key the store lives under.
-    static constexpr const char* kStorageKey = "gatewatch.prefs";
-
     // Called once per outage when a set could not be kept, so the page can tell the player.
     using Unsaved = std::function<void()>;
 
-    // Loads the store (not owned: the storage outlives it). A text that is not a store of
-    // ours is copied to kStorageKey + ".broken-<date time>" first, then dropped.
-    BrowserPrefStore(BrowserStorage& storage, Unsaved onUnsaved = {});
+    // Loads the store kept under `key` (the storage is not owned: it outlives the store).
+    // A text that is not a store of ours is copied to key + ".broken-<date time>" first,
+    // then dropped.
+    BrowserPrefStore(BrowserStorage& storage, std::string key, Unsaved onUnsaved = {});
 
     void SetInt(const std::string& key, int value) override;
     void SetString(const std::string& key, const std::string& value) override;
@@ -57,6 +55,7 @@ private:
     void Save(const std::string& key);
 
     BrowserStorage& storage_;
+    const std::string key_;
     Unsaved onUnsaved_;
     std::string movedAsideTo_;
     bool failing_ = false;  // the last set could not be kept (told once per outage)

@@ -1,4 +1,4 @@
-// Lists of flat JSON records, for data the game saves as text (the upgrade records).
+// Lists of flat JSON records, for data the game saves as text (a list of records).
 // A record's members are matched by name when read, and written in the order they were
 // set. The JSON library stays inside JsonRecord.cpp.
 #pragma once

@@ -8,6 +8,7 @@ namespace {
 bool captureOn = false;
 bool quiet = false;
 std::vector<std::string> captured;
+std::string programName;  // set once at start, before any thread logs
 // The sound device opens and loads on a thread of its own, and says so when it cannot.
 std::mutex lines;
 }  // namespace
@@ -20,6 +21,15 @@ void Log(std::string_view line) {
     }
     if (captureOn) captured.emplace_back(line);
 }
+
+void LogAsProgram(std::string_view line) {
+    if (programName.empty()) return Log(line);
+    std::string led = programName + ": ";
+    led += line;
+    Log(led);
+}
+
+void SetProgramName(std::string name) { programName = std::move(name); }
 
 void SetLogCapture(bool on) {
     std::lock_guard lock(lines);

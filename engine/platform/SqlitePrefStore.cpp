@@ -533,7 +533,7 @@ int SqlitePrefStore::WriteUnsaved() {
 
 std::unique_ptr<SqlitePrefStore> SqlitePrefStore::OpenOrSay(const std::string& path) {
     Opening opening = Open(path);
-    if (!opening.store) Log("gatewatch: " + opening.message);
+    if (!opening.store) LogAsProgram(opening.message);
     return std::move(opening.store);
 }
 

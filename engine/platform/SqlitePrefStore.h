@@ -9,7 +9,7 @@
 //
 // A running game holds a lock on its data folder for its whole life, which is how a
 // second copy of the game learns that one is already running; SQLite's own locks are
-// the ordinary shared ones, so `gatewatch --prefs` can read the store meanwhile.
+// the ordinary shared ones, so a second program (the game's --prefs) can read the store meanwhile.
 //
 // When the disk refuses a set (full, gone, locked by another program), the game goes on
 // with the value in memory (on a disk that is full at start, from what the file holds); every value that could not be saved is saved again, newest

@@ -105,7 +105,7 @@ bool FontFace::HasFontFile() {
     if (fileTried_ || path_.empty()) return false;
     fileTried_ = true;
     if (ReadFontFile(path_)) return true;
-    Log("gatewatch: " + path_ + " is missing; letters beyond the common ones stay blank until "
+    LogAsProgram(path_ + " is missing; letters beyond the common ones stay blank until "
         "the package fonts-dejavu-core is installed");
     return false;
 }
@@ -202,7 +202,7 @@ const Glyph& FontFace::GetGlyph(uint32_t codepoint, GlyphAtlas& atlas) {
         g.uvMax = {(at.x + w) / size, at.y / size};
     } else if (sdf && !atlasFullTold_) {
         atlasFullTold_ = true;  // once: every further letter would say the same
-        Log("gatewatch: the glyph atlas is full; some letters are left out");
+        LogAsProgram("the glyph atlas is full; some letters are left out");
     }
     if (sdf) stbtt_FreeSDF(sdf, nullptr);
     return glyphs_.emplace(index, g).first->second;
@@ -233,7 +233,7 @@ bool Fonts::LoadFrom(const std::string& folder) {
     const bool bold = bold_.Load(folder + "/DejaVuSans-Bold.ttf");
     ready_ = regular && bold;
     if (!ready_)
-        Log("gatewatch: DejaVuSans.ttf or DejaVuSans-Bold.ttf is missing in " + folder +
+        LogAsProgram("DejaVuSans.ttf or DejaVuSans-Bold.ttf is missing in " + folder +
             "; texts stay blank until the package fonts-dejavu-core is installed");
     return ready_;
 }

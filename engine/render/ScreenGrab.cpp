@@ -18,7 +18,7 @@ public:
         // A flat grey picture: headless runs draw nothing.
         std::vector<uint8_t> rgba(static_cast<size_t>(size.x) * size.y * 4, 128);
         if (!WritePng(path, size.x, size.y, rgba))
-            Log("gatewatch: the screenshot could not be written to " + path);
+            LogAsProgram("the screenshot could not be written to " + path);
     }
 };
 

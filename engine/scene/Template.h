@@ -1,4 +1,4 @@
-// A reusable fragment (a level, a visitor...): a builder that fills a fresh root object.
+// A reusable fragment (a room, a character...): a builder that fills a fresh root object.
 // Scene::Instantiate builds the copy detached, then attaches it, so every component of
 // the copy runs its created and enabled hooks inside that call.
 #pragma once

@@ -12,6 +12,9 @@ namespace {
 
 using test::FakeBrowserStorage;
 
+// The key the page keeps its store under.
+constexpr const char* kKey = "game.prefs";
+
 // The log lines a piece of work wrote, kept off stderr.
 template <typename Work>
 std::vector<std::string> LogOf(Work work) {
@@ -26,11 +29,11 @@ std::vector<std::string> LogOf(Work work) {
 
 TEST(BrowserPrefStore, EverySetIsInTheStorageWhenItReturns) {
     FakeBrowserStorage storage;
-    BrowserPrefStore running(storage);
+    BrowserPrefStore running(storage, kKey);
     running.SetInt("savedLevelNum", 2);
     running.SetString("coinKey", "90");
     // A reload while the first page still runs sees both.
-    BrowserPrefStore reloaded(storage);
+    BrowserPrefStore reloaded(storage, kKey);
     EXPECT_EQ(reloaded.GetInt("savedLevelNum"), 2);
     EXPECT_EQ(reloaded.GetString("coinKey"), "90");
     EXPECT_EQ(storage.items.size(), 1u);
@@ -46,19 +49,19 @@ class UnreadableStore : public ::testing::TestWithParam<UnreadableCase> {};
 
 TEST_P(UnreadableStore, IsKeptAsideAsItWasAndTheGameStartsEmpty) {
     FakeBrowserStorage storage;
-    storage.items[BrowserPrefStore::kStorageKey] = GetParam().text;
+    storage.items[kKey] = GetParam().text;
     std::unique_ptr<BrowserPrefStore> store;
-    auto lines = LogOf([&] { store = std::make_unique<BrowserPrefStore>(storage); });
+    auto lines = LogOf([&] { store = std::make_unique<BrowserPrefStore>(storage, kKey); });
 
     const std::string aside = store->MovedAsideTo();
-    ASSERT_EQ(aside.rfind(std::string(BrowserPrefStore::kStorageKey) + ".broken-", 0), 0u);
+    ASSERT_EQ(aside.rfind(std::string(kKey) + ".broken-", 0), 0u);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find(aside), std::string::npos) << lines[0];
     EXPECT_EQ(storage.items[aside], GetParam().text);
     EXPECT_TRUE(store->All().empty());
 
     store->SetInt("savedLevelNum", 3);
-    EXPECT_EQ(BrowserPrefStore(storage).GetInt("savedLevelNum"), 3);
+    EXPECT_EQ(BrowserPrefStore(storage, kKey).GetInt("savedLevelNum"), 3);
     EXPECT_EQ(storage.items[aside], GetParam().text);
 }
 
@@ -76,10 +79,10 @@ TEST(BrowserPrefStore, TwoUnreadableStoresInOneSecondAreBothKept) {
     FakeBrowserStorage storage;
     std::string first, second;
     LogOf([&] {
-        storage.items[BrowserPrefStore::kStorageKey] = "first";
-        first = BrowserPrefStore(storage).MovedAsideTo();
-        storage.items[BrowserPrefStore::kStorageKey] = "second";
-        second = BrowserPrefStore(storage).MovedAsideTo();
+        storage.items[kKey] = "first";
+        first = BrowserPrefStore(storage, kKey).MovedAsideTo();
+        storage.items[kKey] = "second";
+        second = BrowserPrefStore(storage, kKey).MovedAsideTo();
     });
     ASSERT_NE(first, second);
     EXPECT_EQ(storage.items[first], "first");
@@ -88,21 +91,21 @@ TEST(BrowserPrefStore, TwoUnreadableStoresInOneSecondAreBothKept) {
 
 TEST(BrowserPrefStore, AnUnreadableStoreThatCannotBeKeptAsideStaysWhereItIs) {
     FakeBrowserStorage storage;
-    storage.items[BrowserPrefStore::kStorageKey] = "GGGG";
+    storage.items[kKey] = "GGGG";
     storage.refuse = true;
-    auto lines = LogOf([&] { EXPECT_TRUE(BrowserPrefStore(storage).All().empty()); });
+    auto lines = LogOf([&] { EXPECT_TRUE(BrowserPrefStore(storage, kKey).All().empty()); });
     EXPECT_EQ(lines.size(), 1u);
     EXPECT_EQ(storage.items.size(), 1u);
-    EXPECT_EQ(storage.items[BrowserPrefStore::kStorageKey], "GGGG");
+    EXPECT_EQ(storage.items[kKey], "GGGG");
 }
 
 TEST(BrowserPrefStore, ValuesThatAreNeitherIntsNorTextAreSkipped) {
     FakeBrowserStorage storage;
-    storage.items[BrowserPrefStore::kStorageKey] =
+    storage.items[kKey] =
         R"({"version":1,"prefs":{"a":1.5,"b":true,"c":4294967296,"d":{"x":1},"e":null,)"
         R"("level":4,"coinKey":"120"}})";
     std::unique_ptr<BrowserPrefStore> store;
-    auto lines = LogOf([&] { store = std::make_unique<BrowserPrefStore>(storage); });
+    auto lines = LogOf([&] { store = std::make_unique<BrowserPrefStore>(storage, kKey); });
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("ignored 5"), std::string::npos) << lines[0];
     std::vector<std::pair<std::string, std::string>> kept = {{"coinKey", "120"}, {"level", "4"}};
@@ -112,7 +115,7 @@ TEST(BrowserPrefStore, ValuesThatAreNeitherIntsNorTextAreSkipped) {
 TEST(BrowserPrefStore, RefusedStorageKeepsTheGameGoingAndSaysSoOncePerOutage) {
     FakeBrowserStorage storage;
     int told = 0;
-    BrowserPrefStore store(storage, [&told] { ++told; });
+    BrowserPrefStore store(storage, kKey, [&told] { ++told; });
     storage.refuse = true;
     auto lines = LogOf([&] {
         store.SetInt("savedLevelNum", 2);
@@ -128,7 +131,7 @@ TEST(BrowserPrefStore, RefusedStorageKeepsTheGameGoingAndSaysSoOncePerOutage) {
     lines = LogOf([&] { store.SetInt("savedLevelNum", 4); });
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("works again"), std::string::npos);
-    EXPECT_EQ(BrowserPrefStore(storage).GetString("coinKey"), "30");  // caught up at once
+    EXPECT_EQ(BrowserPrefStore(storage, kKey).GetString("coinKey"), "30");  // caught up at once
 
     storage.refuse = true;
     LogOf([&] { store.SetInt("savedLevelNum", 5); });

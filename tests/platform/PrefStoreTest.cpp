@@ -53,7 +53,7 @@ protected:
             case Backend::Sqlite:
                 return OpenGood(dir_.File("prefs.sqlite3"));
             case Backend::Browser:
-                return std::make_unique<BrowserPrefStore>(storage_);
+                return std::make_unique<BrowserPrefStore>(storage_, "game.prefs");
         }
         return nullptr;
     }

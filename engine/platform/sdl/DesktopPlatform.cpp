@@ -31,7 +31,7 @@ int DesktopPlatform::Start() {
     if (!config_.now.empty()) {
         start = DateTime::Parse(config_.now);
         if (!start || config_.now.size() != 19) {
-            Log("gatewatch: --now \"" + config_.now + "\" is not a real date and time");
+            LogAsProgram("--now \"" + config_.now + "\" is not a real date and time");
             return 2;
         }
     }
@@ -39,7 +39,7 @@ int DesktopPlatform::Start() {
     std::error_code ec;
     std::filesystem::create_directories(config_.dataDir, ec);
     if (ec) {
-        Log("gatewatch: cannot create the data folder " + config_.dataDir + ": " + ec.message());
+        LogAsProgram("cannot create the data folder " + config_.dataDir + ": " + ec.message());
         return 1;
     }
     store_ = SqlitePrefStore::OpenOrSay(

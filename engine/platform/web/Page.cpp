@@ -7,10 +7,10 @@
 namespace gw {
 namespace {
 
-// The page's index.html defines gatewatchNotice; without it the line goes to the console.
+// The page's index.html defines pageNotice; without it the line goes to the console.
 EM_JS(void, PageNotice, (const char* text), {
     const line = UTF8ToString(text);
-    if (typeof gatewatchNotice === "function") gatewatchNotice(line);
+    if (typeof pageNotice === "function") pageNotice(line);
     else console.warn(line);
 });
 

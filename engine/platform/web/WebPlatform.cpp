@@ -15,15 +15,11 @@
 namespace gw {
 namespace {
 
-// Files the game writes (screenshots, before they are offered as downloads) live in the
-// page's memory for as long as the page is open.
-constexpr const char* kDataFolder = "/gatewatch";
-
 }  // namespace
 
-WebPlatform::WebPlatform()
+WebPlatform::WebPlatform(const WebPlatformConfig& config)
     : storage_(std::make_unique<LocalStorage>()),
-      store_(std::make_unique<BrowserPrefStore>(*storage_, [] {
+      store_(std::make_unique<BrowserPrefStore>(*storage_, config.storageKey, [] {
           ShowPageNotice("This browser does not let the game save: progress will not be kept.");
       })),
       clock_(std::make_unique<SystemClock>()),
@@ -36,7 +32,7 @@ WebPlatform::WebPlatform()
     ads_ = std::move(house);
     InstallServices({store_.get(), clock_.get(), ads_.get(), vibrator_.get(), links_.get(),
                      attribution_.get(), sound_.get()});
-    SetDataFolder(kDataFolder);
+    SetDataFolder(config.dataFolder);
 }
 
 WebPlatform::~WebPlatform() {

@@ -1,16 +1,18 @@
 // Every platform service of a browser run, opened at startup and installed in the
 // service slots for the game to use.
 //
-//   store      one JSON text in the page's localStorage
+//   store      one JSON text in the page's localStorage, under the key the game names
 //   clock      the browser's local time
 //   ads        house ads
 //   vibrator   navigator.vibrate where the browser has it
 //   links      a new tab (https:) or the mail program (mailto:)
 //   sound      Web Audio through OpenAL
-//   data       a folder in the page's memory; screenshots are offered as downloads
+//   data       a folder in the page's memory (the game names it); screenshots are
+//              offered as downloads
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/platform/Platform.h"
 
@@ -27,9 +29,14 @@ class LinkOpener;
 class Attribution;
 class SoundDevice;
 
+struct WebPlatformConfig {
+    std::string storageKey;  // the localStorage key the store is kept under
+    std::string dataFolder;  // where the files the game writes live while the page is open
+};
+
 class WebPlatform : public Platform {
 public:
-    WebPlatform();
+    explicit WebPlatform(const WebPlatformConfig& config);
     ~WebPlatform() override;  // takes every service out of its slot again
     WebPlatform(const WebPlatform&) = delete;
     WebPlatform& operator=(const WebPlatform&) = delete;

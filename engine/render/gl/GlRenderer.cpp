@@ -556,7 +556,7 @@ private:
             glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
         }
         if (count < 2 || glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-            Log("gatewatch: no multisampled framebuffer; edges are drawn plain");
+            LogAsProgram("no multisampled framebuffer; edges are drawn plain");
             Release();
             refused_ = true;
         }
@@ -871,7 +871,7 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
             const DrawLook look = LookOf(item);
             auto [first, count] = g->submeshes[item.submesh];
             // The renderer's next sub-meshes go in the same draw while they follow in the
-            // index buffer and look the same (the visitors' opaque slots share a material).
+            // index buffer and look the same (a character's opaque slots that share a material).
             while (i < end && items[i].renderer == item.renderer &&
                    items[i].submesh < g->submeshes.size() &&
                    g->submeshes[items[i].submesh].first == first + count &&
@@ -1147,7 +1147,7 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
             sprites.AddForeign(color);
             color = 0;
         } else {
-            Log("gatewatch: a portrait could not be drawn (no offscreen framebuffer)");
+            LogAsProgram("a portrait could not be drawn (no offscreen framebuffer)");
         }
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glDeleteFramebuffers(1, &fbo);

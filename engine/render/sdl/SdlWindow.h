@@ -11,7 +11,7 @@ struct SDL_Window;
 namespace gw {
 
 struct WindowSettings {
-    std::string title = "Gatewatch";
+    std::string title;
     int width = 540;
     int height = 960;
     bool fullscreen = false;

@@ -26,7 +26,7 @@ bool WebCanvas::Open(std::string& error) {
     context_ = emscripten_webgl_create_context(kSelector, &attributes);
     if (context_ <= 0) {
         context_ = 0;
-        error = "This browser cannot show Gatewatch, because it has no WebGL 2.";
+        error = "it has no WebGL 2";
         return false;
     }
     emscripten_webgl_make_context_current(context_);

@@ -20,7 +20,7 @@ public:
     WebCanvas(const WebCanvas&) = delete;
     WebCanvas& operator=(const WebCanvas&) = delete;
 
-    // False with one sentence for the player when the browser has no WebGL 2.
+    // False when the browser has no WebGL 2, with why ("it has no WebGL 2").
     bool Open(std::string& error);
     // Matches the drawing buffer to the canvas's size on screen; call before drawing.
     void FollowPageSize();
