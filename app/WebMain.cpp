@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildSettings.h"
 #include "app/CommandLine.h"
 #include "app/GameRun.h"
 #include "engine/platform/Log.h"
@@ -140,6 +141,7 @@ int Start() {
     Fonts::Instance().Preload();
     // One thread: pictures are painted when they are first drawn, not all before the menu.
     SetPainting(Painting::Later);
+    UseBakedSprites(settings::kBakedSprites);
     SetPortraits(&g->renderer.Portraits());
     SetScreen(&g->screen);
     // The desktop's defaults (its seed, so both play the same queues).

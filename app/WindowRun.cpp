@@ -9,6 +9,7 @@
 
 #include <thread>
 
+#include "BuildSettings.h"
 #include "app/DemoScene.h"
 #include "app/GameRun.h"
 #include "app/Runs.h"
@@ -236,6 +237,7 @@ int PainterThreads() {
 
 int RunWindow(const Options& options, Platform& platform, const GameRun::Builder& build) {
     SetPainting(Painting::Later);
+    UseBakedSprites(settings::kBakedSprites);
     SpritePainters painters(PainterThreads());
     FontPreload fonts;
     SdlWindow window;

@@ -76,22 +76,22 @@ else()
     message(STATUS "No ${GATEWATCH_SOUND_RENDERER}: the page plays silently")
 endif()
 
-# The glyphs the desktop build's gatewatch-bake bakes (CMakeLists.txt), carried in the
-# page's file system. Without that program the page renders them as it starts.
+# The glyphs and sprites the desktop build's gatewatch-bake bakes (CMakeLists.txt),
+# carried in the page's file system. Without that program the page makes them itself.
 set(GATEWATCH_BAKER ${PROJECT_SOURCE_DIR}/build/gatewatch-bake CACHE FILEPATH
-    "gatewatch-bake of a desktop build, which bakes the page's glyphs")
+    "gatewatch-bake of a desktop build, which bakes the page's glyphs and sprites")
 if(EXISTS ${GATEWATCH_BAKER})
-    set(GW_BAKED_FILES ${GW_BAKED_DIR}/glyphs.bin)
+    set(GW_BAKED_FILES ${GW_BAKED_DIR}/glyphs.bin ${GW_BAKED_DIR}/sprites.bin)
     add_custom_command(OUTPUT ${GW_BAKED_FILES}
         COMMAND ${GATEWATCH_BAKER} ${GW_BAKED_DIR}
         DEPENDS ${GATEWATCH_BAKER}
-        COMMENT "Baking the page's glyphs" VERBATIM)
+        COMMENT "Baking the page's glyphs and sprites" VERBATIM)
     add_custom_target(gw_page_baked DEPENDS ${GW_BAKED_FILES})
     add_dependencies(gatewatch gw_page_baked)
     set_property(TARGET gatewatch APPEND PROPERTY LINK_DEPENDS ${GW_BAKED_FILES})
     target_link_options(gatewatch PRIVATE "SHELL:--preload-file ${GW_BAKED_DIR}@/baked")
 else()
-    message(STATUS "No ${GATEWATCH_BAKER}: the page renders its glyphs as it starts")
+    message(STATUS "No ${GATEWATCH_BAKER}: the page makes its glyphs and sprites as it starts")
 endif()
 
 # The page around the canvas.

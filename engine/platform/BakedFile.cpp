@@ -10,6 +10,13 @@
 
 namespace gw {
 
+void BakedWriter::Bytes(const void* data, size_t size) {
+    if (size == 0) return;
+    const size_t at = bytes_.size();
+    bytes_.resize(at + size);
+    std::memcpy(bytes_.data() + at, data, size);
+}
+
 bool BakedWriter::SaveTo(const std::string& path) const {
     {
         std::ifstream in(path, std::ios::binary);

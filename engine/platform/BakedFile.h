@@ -26,10 +26,8 @@ public:
         Put(static_cast<uint32_t>(text.size()));
         Bytes(text.data(), text.size());
     }
-    void Bytes(const void* data, size_t size) {
-        const auto* p = static_cast<const uint8_t*>(data);
-        bytes_.insert(bytes_.end(), p, p + size);
-    }
+    size_t Size() const { return bytes_.size(); }
+    void Bytes(const void* data, size_t size);
     // Writes the file only when its bytes differ from what is there, so that a build
     // step whose output did not change leaves nothing to do after it.
     bool SaveTo(const std::string& path) const;

@@ -1,11 +1,17 @@
 #include "engine/ui/PaintedSprite.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
 #include <utility>
+
+#include "engine/platform/BakedFile.h"
 
 namespace gw {
 
@@ -40,7 +46,100 @@ void PaintOnce(Sprite& sprite, PendingPaint& pending) {
     });
 }
 
+constexpr const char* kBakedSpritesTag = "gatewatch sprites 1\n";
+
+std::string BakedKey(const std::string& name, int width, int height) {
+    return name + '\n' + std::to_string(width) + 'x' + std::to_string(height);
+}
+
+// The baked file's list of pictures, read at once; their pixels are read from the file
+// when a sprite takes them, so what no run shows never reaches memory.
+class BakedSprites {
+public:
+    ~BakedSprites() { Close(); }
+
+    bool Open(const std::string& path) {
+        Close();
+        BakedReader in(path, kBakedSpritesTag);
+        const uint32_t count = in.Get<uint32_t>();
+        std::unordered_map<std::string, Entry> entries;
+        for (uint32_t i = 0; i < count && in.Ok(); ++i) {
+            const std::string name = in.GetString();
+            const int width = in.Get<int>(), height = in.Get<int>();
+            const uint64_t offset = in.Get<uint64_t>();
+            entries[BakedKey(name, width, height)] = {offset, width, height};
+        }
+        if (!in.Ok()) return false;
+        fd_ = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        entries_ = std::move(entries);
+        return fd_ >= 0;
+    }
+
+    void Close() {
+        if (fd_ >= 0) close(fd_);
+        fd_ = -1;
+        entries_.clear();
+    }
+
+    bool Holds(const std::string& name, int width, int height) const {
+        return fd_ >= 0 && entries_.count(BakedKey(name, width, height)) > 0;
+    }
+
+    // The pixels of this picture, or false when the file does not hold it.
+    bool Read(const std::string& name, int width, int height, std::vector<uint32_t>& pixels) const {
+        if (fd_ < 0) return false;
+        auto found = entries_.find(BakedKey(name, width, height));
+        if (found == entries_.end()) return false;
+        pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+        const size_t bytes = pixels.size() * sizeof(uint32_t);
+        return pread(fd_, pixels.data(), bytes, static_cast<off_t>(found->second.offset)) ==
+               static_cast<ssize_t>(bytes);
+    }
+
+private:
+    struct Entry {
+        uint64_t offset;
+        int width, height;
+    };
+    int fd_ = -1;
+    std::unordered_map<std::string, Entry> entries_;
+};
+
+BakedSprites baked;
+PaintRecorder recorder;
+
 }  // namespace
+
+bool UseBakedSprites(const std::string& path) {
+    return baked.Open(path);
+}
+
+void StopUsingBakedSprites() {
+    baked.Close();
+}
+
+void SetPaintRecorder(PaintRecorder record) {
+    recorder = std::move(record);
+}
+
+bool SaveBakedSprites(const std::string& path, const std::vector<const Sprite*>& sprites) {
+    // The list first, with where each picture's pixels start after it.
+    BakedWriter list(kBakedSpritesTag);
+    list.Put(static_cast<uint32_t>(sprites.size()));
+    size_t listBytes = list.Size();
+    for (const Sprite* s : sprites)
+        listBytes += sizeof(uint32_t) + s->name.size() + 2 * sizeof(int) + sizeof(uint64_t);
+    uint64_t offset = listBytes;
+    for (const Sprite* s : sprites) {
+        list.PutString(s->name);
+        list.Put(s->width);
+        list.Put(s->height);
+        list.Put(offset);
+        offset += s->pixels.size() * sizeof(uint32_t);
+    }
+    for (const Sprite* s : sprites) list.Bytes(s->pixels.data(), s->pixels.size() * sizeof(uint32_t));
+    return list.SaveTo(path);
+}
 
 void SetPainting(Painting p) {
     painting = p;
@@ -54,13 +153,25 @@ SpriteRef PaintedSprite(std::string name, int width, int height, Painter paint) 
     switch (CurrentPainting()) {
         case Painting::Never:
             return MakeSprite(std::move(name), width, height, {});
-        case Painting::AtOnce:
-            return MakeSprite(std::move(name), width, height, paint());
+        case Painting::AtOnce: {
+            SpriteRef sprite = MakeSprite(std::move(name), width, height, paint());
+            if (recorder) recorder(*sprite);
+            return sprite;
+        }
         case Painting::Later:
             break;
     }
-    SpriteRef sprite = MakeSprite(std::move(name), width, height, {});
+    SpriteRef sprite = MakeSprite(name, width, height, {});
     sprite->pending = std::make_shared<PendingPaint>();
+    if (baked.Holds(name, width, height)) {
+        // Read when something first draws it, which for many is never; painted after all
+        // only if the file cannot be read by then.
+        sprite->pending->paint = [name = std::move(name), width, height, paint = std::move(paint)] {
+            std::vector<uint32_t> pixels;
+            return baked.Read(name, width, height, pixels) ? pixels : paint();
+        };
+        return sprite;
+    }
     sprite->pending->paint = std::move(paint);
     {
         std::lock_guard lock(queueMutex);

@@ -31,6 +31,19 @@ using Painter = std::function<std::vector<uint32_t>()>;
 // `paint` may run on another thread: it must only read what it captured.
 SpriteRef PaintedSprite(std::string name, int width, int height, Painter paint);
 
+// Pictures baked at build time (tools/Bake.cpp runs the content's painters and writes
+// what they paint): while a baked file is in use, a sprite made to be painted Later whose
+// name and size the file holds takes its pixels from the file, unpainted. A name and size
+// therefore stand for one picture; the bake leaves out any that were painted two ways.
+// False (and nothing baked is used) when the file is missing or not a sprite file.
+bool UseBakedSprites(const std::string& path);
+void StopUsingBakedSprites();
+// The bake's side: while set, every sprite painted AtOnce is handed to `record` too.
+using PaintRecorder = std::function<void(const Sprite&)>;
+void SetPaintRecorder(PaintRecorder record);
+// Writes the pictures, in the order given, as a baked sprite file.
+bool SaveBakedSprites(const std::string& path, const std::vector<const Sprite*>& sprites);
+
 // Makes sure the sprite's pixels are there (a sprite still pending is painted now, or
 // waited for when a painter thread has it in hand). Main thread.
 void EnsurePainted(Sprite& sprite);
