@@ -5,6 +5,9 @@
 #include <functional>
 #include <map>
 
+#include "engine/platform/Log.h"
+#include "engine/platform/sdl/DesktopPlatform.h"
+
 namespace gw {
 namespace {
 
@@ -161,6 +164,26 @@ std::string ResolveDataDir(const Options& options) {
         return std::string(xdg) + "/gatewatch";
     const char* home = std::getenv("HOME");
     return std::string(home && *home ? home : ".") + "/.local/share/gatewatch";
+}
+
+bool DesktopConfig(const Options& options, PlatformConfig& config) {
+    config.headless = options.headless;
+    config.dataDir = ResolveDataDir(options);
+    config.now.reset();
+    if (!options.now.empty()) {
+        config.now = DateTime::Parse(options.now);
+        if (!config.now || options.now.size() != 19) {
+            Log("gatewatch: --now \"" + options.now + "\" is not a real date and time");
+            return false;
+        }
+    }
+    if (options.ads == "house" || (options.ads.empty() && !options.headless))
+        config.ads = AdsMode::House;
+    else if (options.ads == "off")
+        config.ads = AdsMode::Off;
+    else
+        config.ads = AdsMode::Instant;
+    return true;
 }
 
 }  // namespace gw

@@ -7,6 +7,8 @@
 
 namespace gw {
 
+struct PlatformConfig;
+
 struct Options {
     bool headless = false;
     std::string dataDir;  // empty: the default folder
@@ -42,5 +44,10 @@ std::string HelpText();
 
 // The data folder: --data-dir, else $XDG_DATA_HOME/gatewatch, else ~/.local/share/gatewatch.
 std::string ResolveDataDir(const Options& options);
+
+// The desktop platform's settings for these options (the window plays house ads unless
+// told otherwise; headless, a video is granted at once). False after one line in the log
+// when --now is no real date and time.
+bool DesktopConfig(const Options& options, PlatformConfig& config);
 
 }  // namespace gw

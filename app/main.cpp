@@ -42,10 +42,9 @@ int main(int argc, char** argv) {
         if (!setup.now.empty()) options.now = setup.now;
     }
     // The store, clock, ads, vibrator, links and sound of this run, installed for the game.
-    // The window plays the house ads unless told otherwise; headless, a video is granted at once.
-    const std::string ads =
-        options.ads.empty() ? (options.headless ? "instant" : "house") : options.ads;
-    gw::DesktopPlatform platform({options.headless, gw::ResolveDataDir(options), options.now, ads});
+    gw::PlatformConfig config;
+    if (!gw::DesktopConfig(options, config)) return 2;
+    gw::DesktopPlatform platform(config);
     if (int failed = platform.Start(); failed != 0) return failed;
     gw::StoreSetupKeys(setup);
     if (options.demo && !options.headless) return gw::RunDemoWindow(options, platform);

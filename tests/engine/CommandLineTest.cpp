@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/CommandLine.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/sdl/DesktopPlatform.h"
 
 namespace gw::test {
 namespace {
@@ -60,6 +62,46 @@ TEST(CommandLine, ParsesEveryOption) {
     ASSERT_EQ(r.error, "");
     EXPECT_EQ(r.options.screenshotFile, "shots/a@b.png");
     EXPECT_EQ(r.options.screenshotFrame, 120);
+}
+
+struct ConfigCase {
+    std::vector<std::string> args;
+    AdsMode ads;
+    const char* now;  // the clock's start, or null for the real clock
+};
+
+class PlatformConfigOf : public ::testing::TestWithParam<ConfigCase> {};
+
+TEST_P(PlatformConfigOf, TheOptions) {
+    const ParseResult parsed = ParseCommandLine(GetParam().args);
+    ASSERT_EQ(parsed.error, "");
+    PlatformConfig config;
+    ASSERT_TRUE(DesktopConfig(parsed.options, config));
+    EXPECT_EQ(config.headless, parsed.options.headless);
+    EXPECT_EQ(config.ads, GetParam().ads);
+    EXPECT_EQ(config.now ? config.now->ToString() : "real", GetParam().now ? GetParam().now : "real");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlatformConfigOf,
+    ::testing::Values(ConfigCase{{}, AdsMode::House, nullptr},
+                      ConfigCase{{"--headless"}, AdsMode::Instant, nullptr},
+                      ConfigCase{{"--ads", "instant"}, AdsMode::Instant, nullptr},
+                      ConfigCase{{"--headless", "--ads", "house"}, AdsMode::House, nullptr},
+                      ConfigCase{{"--ads", "off", "--now", "2026-12-31 23:59:59"}, AdsMode::Off,
+                                 "2026-12-31 23:59:59"}));
+
+TEST(PlatformConfigOf, ANowThatIsNoRealDateIsRefusedWithOneLine) {
+    Options options;
+    options.now = "2026-02-30 10:00:00";  // as a script's "now" line may give it
+    PlatformConfig config;
+    SetLogCapture(true);
+    SetLogQuiet(true);
+    EXPECT_FALSE(DesktopConfig(options, config));
+    SetLogQuiet(false);
+    EXPECT_EQ(TakeCapturedLog(), std::vector<std::string>{
+                                     "gatewatch: --now \"2026-02-30 10:00:00\" is not a real date and time"});
+    SetLogCapture(false);
 }
 
 }  // namespace

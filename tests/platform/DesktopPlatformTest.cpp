@@ -19,8 +19,9 @@
 namespace gw {
 namespace {
 
-PlatformConfig Headless(const std::string& dataDir, std::string now = "") {
-    return PlatformConfig{true, dataDir, std::move(now), ""};
+PlatformConfig Headless(const std::string& dataDir, const char* now = nullptr,
+                        AdsMode ads = AdsMode::Instant) {
+    return PlatformConfig{true, dataDir, now ? DateTime::Parse(now) : std::nullopt, ads};
 }
 
 class QuietLog : public ::testing::Test {
@@ -79,15 +80,8 @@ TEST_F(DesktopPlatformTest, ASecondCopyOnTheSameFolderStopsWithOne) {
     EXPECT_NE(lines[0].find("another copy of the game is running"), std::string::npos);
 }
 
-TEST_F(DesktopPlatformTest, ANowThatIsNoRealDateIsRefused) {
-    DesktopPlatform platform(Headless(dir_.File("data"), "2026-02-30 10:00:00"));
-    EXPECT_EQ(platform.Start(), 2);
-    EXPECT_FALSE(std::filesystem::exists(dir_.File("data")));
-}
-
 TEST_F(DesktopPlatformTest, HouseAdsShowInTheAttachedScene) {
-    DesktopPlatform platform(
-        PlatformConfig{true, dir_.File("data"), "2026-01-01 00:00:00", "house"});
+    DesktopPlatform platform(Headless(dir_.File("data"), "2026-01-01 00:00:00", AdsMode::House));
     ASSERT_EQ(platform.Start(), 0);
     Scene scene;
     GameRun run(scene, &platform);
@@ -101,7 +95,7 @@ TEST_F(DesktopPlatformTest, HouseAdsShowInTheAttachedScene) {
 }
 
 TEST_F(DesktopPlatformTest, AdsOffNeverGrant) {
-    DesktopPlatform platform(PlatformConfig{true, dir_.File("data"), "", "off"});
+    DesktopPlatform platform(Headless(dir_.File("data"), nullptr, AdsMode::Off));
     ASSERT_EQ(platform.Start(), 0);
     bool granted = false;
     Ads().ShowRewardedVideo([&](const std::string&) { granted = true; });

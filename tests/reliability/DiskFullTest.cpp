@@ -29,7 +29,7 @@ using Values = std::vector<std::pair<std::string, std::string>>;
 // One run of the game on a data folder, as `gatewatch --headless --autoplay` is.
 class DiskRun {
 public:
-    explicit DiskRun(const std::string& dataDir) : platform_({true, dataDir, "2026-03-02 10:00:00", "instant"}) {
+    explicit DiskRun(const std::string& dataDir) : platform_({true, dataDir, DateTime::Parse("2026-03-02 10:00:00"), AdsMode::Instant}) {
         ResetProcessStateForTests();
         if (platform_.Start() == 0) run_.emplace(Options{}, &platform_);
     }

@@ -27,15 +27,7 @@ DesktopPlatform::~DesktopPlatform() {
 }
 
 int DesktopPlatform::Start() {
-    std::optional<DateTime> start;
-    if (!config_.now.empty()) {
-        start = DateTime::Parse(config_.now);
-        if (!start || config_.now.size() != 19) {
-            LogAsProgram("--now \"" + config_.now + "\" is not a real date and time");
-            return 2;
-        }
-    }
-
+    const std::optional<DateTime>& start = config_.now;
     std::error_code ec;
     std::filesystem::create_directories(config_.dataDir, ec);
     if (ec) {
@@ -56,18 +48,22 @@ int DesktopPlatform::Start() {
         clock_ = std::make_unique<SystemClock>();
     }
 
-    const std::string& ads = config_.ads;
     // Headless, real time is the fixed steps too, so the ad pacing repeats run by run.
     PacedAdsBridge::RealTime realTime = PacedAdsBridge::SteadySeconds;
     if (steppedClock_) realTime = [clock = steppedClock_] { return clock->Elapsed(); };
-    if (ads == "house") {
-        auto house = std::make_unique<HouseAds>(realTime);
-        houseAds_ = house.get();
-        ads_ = std::move(house);
-    } else if (ads == "off") {
-        ads_ = std::make_unique<NoAds>(realTime);
-    } else {
-        ads_ = std::make_unique<InstantAds>(realTime);
+    switch (config_.ads) {
+        case AdsMode::House: {
+            auto house = std::make_unique<HouseAds>(realTime);
+            houseAds_ = house.get();
+            ads_ = std::move(house);
+            break;
+        }
+        case AdsMode::Off:
+            ads_ = std::make_unique<NoAds>(realTime);
+            break;
+        case AdsMode::Instant:
+            ads_ = std::make_unique<InstantAds>(realTime);
+            break;
     }
 
     if (config_.headless) {

@@ -3,8 +3,9 @@
 //
 //              window                      headless
 //   store      prefs.sqlite3 in the data folder (both)
-//   clock      system time, or --now       --now (or the start time) moved by each step
-//              running with real time
+//   clock      system time, or the given   the given start (or the real start time)
+//              start running with real     moved by each step
+//              time
 //   ads        as the config says: house ads, granted at once (the default) or none
 //   vibrator   controller rumble           none
 //   links      handed to the desktop       logged as "open URL"
@@ -12,7 +13,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "engine/platform/DateTime.h"
 
 #include "engine/platform/Platform.h"
 
@@ -30,11 +34,14 @@ class LinkOpener;
 class Attribution;
 class SoundDevice;
 
+// Rewarded videos and interstitials: granted at once, our house ads, or never.
+enum class AdsMode { Instant, House, Off };
+
 struct PlatformConfig {
     bool headless = false;
-    std::string dataDir;  // the resolved data folder
-    std::string now;      // "yyyy-MM-dd HH:mm:ss", or empty for the real clock
-    std::string ads;      // house, instant or off; empty: instant
+    std::string dataDir;          // the resolved data folder
+    std::optional<DateTime> now;  // where the local clock starts; none for the real clock
+    AdsMode ads = AdsMode::Instant;
 };
 
 class DesktopPlatform : public Platform {
@@ -45,10 +52,8 @@ public:
     DesktopPlatform& operator=(const DesktopPlatform&) = delete;
 
     // Creates the data folder, opens the store and installs every service. Returns 0
-    // when the game can go on, else the exit code after one line in the log: 1 when
-    // another copy of the game is running, another program holds the store or there is
-    // nowhere to save, 2 for a --now
-    // that is no real date.
+    // when the game can go on, else 1 after one line in the log: another copy of the game
+    // is running, another program holds the store or there is nowhere to save.
     int Start();
 
     // House ads show in this scene.
