@@ -185,6 +185,17 @@ Shape Mirrored(Shape shape) {
             lo, hi, shape.stretch};
 }
 
+Shape Flipped(Shape shape) {
+    const glm::vec2 lo(-shape.max.x, shape.min.y), hi(-shape.min.x, shape.max.y);
+    return {[shape](glm::vec2 p) { return shape({-p.x, p.y}); }, lo, hi, shape.stretch};
+}
+
+Picture Picture::Flipped() const {
+    Picture flipped = *this;
+    for (Layer& layer : flipped.layers_) layer.shape = sdf::Flipped(std::move(layer.shape));
+    return flipped;
+}
+
 Picture& Picture::Fill(Shape shape, glm::vec4 color) {
     layers_.push_back({std::move(shape), color});
     return *this;

@@ -71,6 +71,8 @@ Shape Outline(Shape shape, float width);
 Shape Grown(Shape shape, float amount);
 // The shape and its mirror image across the vertical axis.
 Shape Mirrored(Shape shape);
+// The shape turned over left to right.
+Shape Flipped(Shape shape);
 
 // The outline that Inked draws around a shape.
 struct Ink {
@@ -94,6 +96,8 @@ public:
     // within the shape's edge, where Inked draws it outside.
     Picture& Rimmed(const Shape& shape, glm::vec4 color, float rim);
     Picture& Rimmed(const Shape& shape, glm::vec4 color, float rim, glm::vec4 ink);
+    // The same picture turned over left to right.
+    Picture Flipped() const;
     // A sprite of the picture, painted when the run's painting says; `border` is its
     // nine-slice border in pixels (left, bottom, right, top).
     SpriteRef Make(const std::string& name, glm::vec4 border = glm::vec4(0.0f)) const;

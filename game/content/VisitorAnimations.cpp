@@ -4,44 +4,30 @@
 #include <string>
 #include <vector>
 
+#include "game/content/CharacterBuilder.h"
 #include "game/core/FSMClearSignals.h"
 
 namespace {
 
-using Channel = gw::AnimTrack::Channel;
-using Key = gw::AnimTrack::Key;
+using character::Channel;
+using character::Keys;
 
-// The animated parts, below the visitor's own object (which the controller moves).
-const char* const kParts[] = {"Model",      "Model/Body", "Model/ArmL",
-                              "Model/ArmR", "Model/LegL", "Model/LegR"};
+// The animated parts, below the visitor's own object (which the controller moves), at rest.
+const std::vector<character::Rest>& Rest() {
+    static const std::vector<character::Rest> rest = [] {
+        std::vector<character::Rest> r;
+        for (const char* part :
+             {"Model", "Model/Body", "Model/ArmL", "Model/ArmR", "Model/LegL", "Model/LegR"})
+            r.push_back({part, Channel::Euler, glm::vec3(0.0f)});
+        r.push_back({"Model", Channel::Position, glm::vec3(0.0f)});
+        r.push_back({"Model/Body", Channel::Scale, glm::vec3(1.0f)});
+        return r;
+    }();
+    return rest;
+}
 
-struct Move {
-    const char* part;
-    Channel channel;
-    std::vector<Key> keys;
-};
-
-// A clip from its moves; every part it does not move is held at rest, so a state never
-// inherits the last pose of the one before.
-gw::AnimClip Clip(float length, bool loop, std::initializer_list<Move> moves) {
-    gw::AnimClip clip;
-    clip.length = length;
-    clip.loop = loop;
-    auto moved = [&](const std::string& part, Channel channel) {
-        for (const Move& m : moves)
-            if (part == m.part && m.channel == channel) return true;
-        return false;
-    };
-    for (const Move& m : moves) clip.tracks.push_back({m.part, m.channel, m.keys});
-    for (const char* part : kParts) {
-        if (!moved(part, Channel::Euler))
-            clip.tracks.push_back({part, Channel::Euler, {{0.0f, glm::vec3(0.0f)}}});
-        if (std::string(part) == "Model" && !moved(part, Channel::Position))
-            clip.tracks.push_back({part, Channel::Position, {{0.0f, glm::vec3(0.0f)}}});
-        if (std::string(part) == "Model/Body" && !moved(part, Channel::Scale))
-            clip.tracks.push_back({part, Channel::Scale, {{0.0f, glm::vec3(1.0f)}}});
-    }
-    return clip;
+gw::AnimClip Clip(float length, bool loop, const std::vector<character::Move>& moves) {
+    return character::Clip(Rest(), length, loop, moves);
 }
 
 glm::vec3 X(float d) {
@@ -52,18 +38,6 @@ glm::vec3 Y(float d) {
 }
 glm::vec3 Z(float d) {
     return {0.0f, 0.0f, d};
-}
-
-// Evenly spaced keys over a length.
-std::vector<Key> Keys(float length, std::initializer_list<glm::vec3> values) {
-    std::vector<Key> keys;
-    const float step = values.size() > 1 ? length / static_cast<float>(values.size() - 1) : 0.0f;
-    float t = 0.0f;
-    for (const glm::vec3& v : values) {
-        keys.push_back({t, v});
-        t += step;
-    }
-    return keys;
 }
 
 gw::AnimClip Walk(float length) {

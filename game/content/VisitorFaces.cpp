@@ -97,7 +97,7 @@ gw::SpriteRef DrawFace(const std::string& name, Eyes eyes, Mouth mouth, bool blu
         for (float x : {-0.58f, 0.58f}) face.Fill(Circle({x, -0.12f}, 0.13f), kBlush);
     AddEyes(face, eyes);
     AddMouth(face, mouth);
-    return face.Make(name);
+    return MakeAsWorn(face, name);
 }
 
 struct FaceKind {
@@ -116,6 +116,10 @@ const std::vector<FaceKind>& FaceKinds() {
 }
 
 }  // namespace
+
+gw::SpriteRef MakeAsWorn(const gw::sdf::Picture& picture, const std::string& name) {
+    return picture.Flipped().Make(name);
+}
 
 void FillFaceManager(FaceManager& faces) {
     // Drawn once per run: every game scene (and every test's) shares the pictures.

@@ -8,16 +8,22 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/scene/SceneObject.h"
+#include "game/content/CharacterBuilder.h"
 
 namespace choice_cast {
 
 namespace {
 
+using glm::vec2;
 using glm::vec3;
 using glm::vec4;
 namespace shapes = gw::shapes;
 
-enum Slot : size_t { kSkin = 0, kClothes = 1, kFace = 2, kAccessory = 3 };
+using character::kAccessory;
+using character::kClothes;
+using character::kFace;
+using character::kSkin;
+constexpr size_t kBodySlots = 4, kArmSlots = 2;
 
 // --- Animations -----------------------------------------------------------------------
 
@@ -35,25 +41,30 @@ Pose Arms(Pose p, vec3 left, vec3 right) {
     return p;
 }
 
-// Every clip keys every channel it can move, so no state inherits a pose from the last.
+// The cast's parts at rest: the body (which carries the arms) and the arms hanging a
+// little outwards.
+const std::vector<character::Rest> kRest = {
+    {"Body", character::Channel::Position, vec3(0.0f)},
+    {"Body", character::Channel::Euler, vec3(0.0f)},
+    {"Body", character::Channel::Scale, vec3(1.0f)},
+    {"Body/ArmL", character::Channel::Euler, Pose().armL},
+    {"Body/ArmR", character::Channel::Euler, Pose().armR},
+};
+
+// A clip through whole poses, each keying every part it can move.
 gw::AnimClip MakeClip(float length, bool loop, const std::vector<std::pair<float, Pose>>& keys) {
-    gw::AnimClip clip;
-    clip.length = length;
-    clip.loop = loop;
-    using Channel = gw::AnimTrack::Channel;
-    auto track = [&](const char* path, Channel channel, vec3 Pose::*field) {
-        gw::AnimTrack t;
-        t.path = path;
-        t.channel = channel;
-        for (const auto& [time, pose] : keys) t.keys.push_back({time, pose.*field});
-        clip.tracks.push_back(std::move(t));
+    std::vector<character::Move> moves;
+    auto move = [&](const char* part, character::Channel channel, vec3 Pose::*field) {
+        character::Move m{part, channel, {}};
+        for (const auto& [time, pose] : keys) m.keys.push_back({time, pose.*field});
+        moves.push_back(std::move(m));
     };
-    track("Body", Channel::Position, &Pose::position);
-    track("Body", Channel::Euler, &Pose::euler);
-    track("Body", Channel::Scale, &Pose::scale);
-    track("Body/ArmL", Channel::Euler, &Pose::armL);
-    track("Body/ArmR", Channel::Euler, &Pose::armR);
-    return clip;
+    move("Body", character::Channel::Position, &Pose::position);
+    move("Body", character::Channel::Euler, &Pose::euler);
+    move("Body", character::Channel::Scale, &Pose::scale);
+    move("Body/ArmL", character::Channel::Euler, &Pose::armL);
+    move("Body/ArmR", character::Channel::Euler, &Pose::armR);
+    return character::Clip(kRest, length, loop, moves);
 }
 
 Pose At(vec3 position, vec3 euler = vec3(0.0f)) {
@@ -186,22 +197,8 @@ struct Look {
     bool boxyHead = false;
 };
 
-// The face: a square facing +z. The renderer's world is left-handed and its textures'
-// rows run bottom to top, so the picture's top left goes to the top at +x.
-gw::Mesh FaceQuad(float size) {
-    gw::Mesh m;
-    const float h = size * 0.5f;
-    const vec3 n(0.0f, 0.0f, 1.0f);
-    m.vertices = {{{h, h, 0.0f}, n, {0.0f, 1.0f}, vec4(1.0f)},
-                  {{-h, h, 0.0f}, n, {1.0f, 1.0f}, vec4(1.0f)},
-                  {{-h, -h, 0.0f}, n, {1.0f, 0.0f}, vec4(1.0f)},
-                  {{h, -h, 0.0f}, n, {0.0f, 0.0f}, vec4(1.0f)}};
-    m.submeshes = {{0, 1, 2, 0, 2, 3}};
-    return m;
-}
-
 gw::PartStyle Style(vec4 color, vec3 position, vec3 euler = vec3(0.0f), vec3 scale = vec3(1.0f)) {
-    return {.color = color, .transform = gw::Pose(position, euler, scale)};
+    return character::Flat(color, gw::Pose(position, euler, scale));
 }
 
 constexpr float kShoulderY = 1.05f;
@@ -209,17 +206,14 @@ constexpr float kHeadY = 1.45f;
 
 // Legs, torso, head and face of a standing character, into the body's builder.
 void StandingBody(gw::MeshBuilder& b, const Look& look) {
-    for (float x : {-0.13f, 0.13f}) {
-        b.Add(kClothes, shapes::Capsule(0.11f, 0.6f, Style(look.bottom, {x, 0.32f, 0.0f})));
-        b.Add(kClothes, shapes::Box({0.2f, 0.1f, 0.3f},
-                                    Style({0.2f, 0.15f, 0.12f, 1.0f}, {x, 0.05f, 0.05f})));
-    }
+    for (float x : {-0.13f, 0.13f})
+        character::AddLeg(b, character::LegShape{}, look.bottom, {0.2f, 0.15f, 0.12f, 1.0f},
+                          gw::Pose({x, 0.0f, 0.0f}));
     if (look.dress)
         b.Add(kClothes,
               shapes::TaperedCylinder(0.5f, 0.24f, 0.85f, Style(look.top, {0, 0.62f, 0})));
     else
-        b.Add(kClothes,
-              shapes::RoundedBox({0.58f, 0.6f, 0.36f}, 0.1f, Style(look.top, {0, 0.82f, 0})));
+        character::AddTorso(b, {{0.58f, 0.6f, 0.36f}, 0.1f, 0.82f}, look.top);
     if (look.dress)
         b.Add(kClothes,
               shapes::RoundedBox({0.46f, 0.3f, 0.3f}, 0.08f, Style(look.top, {0, 1.0f, 0})));
@@ -230,14 +224,13 @@ void StandingBody(gw::MeshBuilder& b, const Look& look) {
     else
         b.Add(kSkin, shapes::Sphere(r, Style(look.skin, {0, kHeadY, 0})));
     // Out in front of the low-poly head, so the whole face shows.
-    b.Add(kFace, FaceQuad(r * 1.8f),
-          gw::Pose({0.0f, kHeadY, look.boxyHead ? r * 0.92f : r * 1.01f}));
+    character::AddFace(b, {0.0f, kHeadY, look.boxyHead ? r * 0.92f : r * 1.01f}, vec2(r * 1.8f));
 }
 
 gw::Mesh Arm(const Look& look, vec4 sleeve) {
     gw::MeshBuilder b;
-    b.Add(kClothes, shapes::Capsule(0.09f, 0.5f, Style(sleeve, {0.0f, -0.22f, 0.0f})));
-    b.Add(kSkin, shapes::Sphere(0.1f, Style(look.skin, {0.0f, -0.5f, 0.0f})));
+    b.ReserveSlots(kArmSlots);
+    character::AddArm(b, character::ArmShape{}, look.skin, sleeve);
     return b.Build();
 }
 
@@ -418,8 +411,9 @@ void Extras(gw::MeshBuilder& b, Role role, const Look& look) {
     }
 }
 
-gw::MeshRef CowBody(const Look& look) {
+gw::Mesh CowBody(const Look& look) {
     gw::MeshBuilder b;
+    b.ReserveSlots(kBodySlots);
     const vec4 black{0.15f, 0.13f, 0.13f, 1.0f};
     const vec4 pink{1.0f, 0.7f, 0.72f, 1.0f};
     b.Add(kSkin, shapes::RoundedBox({0.8f, 0.7f, 1.5f}, 0.15f, Style(look.skin, {0, 0.9f, 0})));
@@ -436,19 +430,44 @@ gw::MeshRef CowBody(const Look& look) {
         b.Add(kAccessory, shapes::Cone(0.05f, 0.22f,
                                        Style({0.95f, 0.9f, 0.75f, 1.0f}, {x, 1.6f, 0.9f},
                                              {0, 0, x > 0 ? -30.0f : 30.0f})));
-    b.Add(kFace, FaceQuad(0.42f), gw::Pose({0.0f, 1.32f, 1.205f}));
-    return b.BuildShared();
+    character::AddFace(b, {0.0f, 1.32f, 1.205f}, vec2(0.42f));
+    return b.Build();
 }
 
-gw::MeshRenderer* AddRenderer(gw::SceneObject& o, gw::MeshRef mesh, size_t slots,
-                              choice_art::Expression face) {
-    auto* r = o.Add<gw::MeshRenderer>();
-    r->mesh = std::move(mesh);
+gw::Mesh Body(Role role, const Look& look) {
+    if (role == Role::Cow) return CowBody(look);
+    gw::MeshBuilder b;
+    b.ReserveSlots(kBodySlots);
+    StandingBody(b, look);
+    Extras(b, role, look);
+    return b.Build();
+}
+
+std::vector<gw::Material> Materials(size_t slots, choice_art::Expression face) {
     const char* names[] = {"skin", "clothes", "face", "accessory"};
+    std::vector<gw::Material> materials;
     for (size_t i = 0; i < slots; ++i)
-        r->materials.push_back(i == kFace ? choice_art::FaceMaterial(face)
-                                          : choice_art::PlainMaterial(names[i]));
-    return r;
+        materials.push_back(i == kFace ? choice_art::FaceMaterial(face)
+                                       : choice_art::PlainMaterial(names[i]));
+    return materials;
+}
+
+// A role's parts: its body, which carries the arms (the cow has none of its own).
+character::Figure CastFigure(Role role, choice_art::Expression face) {
+    const Look look = LookOf(role);
+    const std::string key = "cast " + std::to_string(static_cast<int>(role));
+    character::Figure figure;
+    figure.pivot = "Body";
+    figure.bodyMesh =
+        character::SharedMesh(key + " body", kBodySlots, [&] { return Body(role, look); });
+    figure.bodyMaterials = Materials(kBodySlots, face);
+    if (role == Role::Cow) return figure;
+    const vec4 sleeve = role == Role::Robot ? look.skin : look.top;
+    const gw::MeshRef arm =
+        character::SharedMesh(key + " arm", kArmSlots, [&] { return Arm(look, sleeve); });
+    for (auto [name, x] : {std::pair{"ArmL", 0.36f}, std::pair{"ArmR", -0.36f}})
+        figure.limbs.push_back({name, {x, kShoulderY, 0.0f}, arm, Materials(kArmSlots, face)});
+    return figure;
 }
 
 }  // namespace
@@ -463,37 +482,8 @@ gw::SceneObject* BuildCharacter(gw::SceneObject& parent, const std::string& name
     gw::SceneObject* root = parent.AddChild(name);
     root->SetLocalPosition(position);
     root->SetLocalEuler({0.0f, yaw, 0.0f});
-    const Look look = LookOf(role);
-    root->SetLocalScale(vec3(look.height));
-    gw::SceneObject* body = root->AddChild("Body");
-
-    // Every copy of a level shares its characters' meshes: they are built once per role.
-    struct Meshes {
-        gw::MeshRef body, arm;
-    };
-    static std::map<Role, Meshes> built;
-    Meshes& meshes = built[role];
-    if (!meshes.body) {
-        if (role == Role::Cow) {
-            meshes.body = CowBody(look);
-        } else {
-            gw::MeshBuilder b;
-            b.ReserveSlots(4);
-            StandingBody(b, look);
-            Extras(b, role, look);
-            meshes.body = b.BuildShared();
-            meshes.arm =
-                std::make_shared<gw::Mesh>(Arm(look, role == Role::Robot ? look.skin : look.top));
-        }
-    }
-    AddRenderer(*body, meshes.body, 4, face);
-    if (meshes.arm) {
-        for (auto [armName, x] : {std::pair{"ArmL", 0.36f}, std::pair{"ArmR", -0.36f}}) {
-            gw::SceneObject* a = body->AddChild(armName);
-            a->SetLocalPosition({x, kShoulderY, 0.0f});
-            AddRenderer(*a, meshes.arm, 2, face);
-        }
-    }
+    root->SetLocalScale(vec3(LookOf(role).height));
+    character::Assemble(*root, CastFigure(role, face));
     auto* animator = root->Add<gw::Animator>();
     animator->controller = CastController();
     return root;
