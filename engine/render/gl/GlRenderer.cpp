@@ -27,9 +27,12 @@
 namespace gw {
 namespace {
 
-// The mesh shader comes in variants (with or without a texture, with or without cutout),
-// chosen by the lines that follow the header. The game is flat-shaded, so the light is
-// worked out per vertex; the fog stays per fragment, as the ground's triangles are large.
+// The mesh shader comes in variants (with or without a texture, with or without cutout,
+// fog per vertex or per fragment), chosen by the lines that follow the header. The game
+// is flat-shaded, so the light is worked out per vertex and folded into the colour, and
+// so is the fog for meshes of small triangles; a mesh with large ones (the ground) keeps
+// its fog per fragment, where the distance changes too much across a triangle to
+// interpolate.
 constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -38,12 +41,19 @@ layout(location = 3) in vec4 aColor;
 uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat3 uNormalMatrix;
+uniform vec4 uColor;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-out vec3 vLight;
+uniform vec3 uCameraPos;
+uniform vec4 uFogColor;
+uniform vec2 uFogRange;
+out vec4 vColor;  // rgb lit, a the albedo's alpha
+#ifdef PIXEL_FOG
 out vec3 vWorld;
-out vec4 vColor;
+#else
+out float vFog;
+#endif
 #ifdef TEXTURED
 uniform vec4 uUvRect;
 out vec2 vUv;
@@ -54,9 +64,15 @@ void main() {
     // Wrapped a little round the shadow side: soft, friendly shading with visible facets.
     float diffuse = max((dot(n, -uLightDir) + 0.35) / 1.35, 0.0);
     float fromAbove = 0.5 + 0.5 * n.y;
-    vLight = uAmbient * (0.8 + 0.3 * fromAbove) + uLightColor * diffuse;
+    vec3 light = uAmbient * (0.8 + 0.3 * fromAbove) + uLightColor * diffuse;
+    vec4 albedo = aColor * uColor;
+    vColor = vec4(albedo.rgb * light, albedo.a);
+#ifdef PIXEL_FOG
     vWorld = world.xyz;
-    vColor = aColor;
+#else
+    vFog = clamp((distance(world.xyz, uCameraPos) - uFogRange.x) /
+                 max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0) * uFogColor.a;
+#endif
 #ifdef TEXTURED
     vUv = vec2(mix(uUvRect.x, uUvRect.z, aUv.x), mix(uUvRect.w, uUvRect.y, aUv.y));
 #endif
@@ -66,15 +82,17 @@ void main() {
 
 constexpr const char* kMeshFragment = R"(
 precision mediump float;
-in vec3 vLight;
-in vec3 vWorld;
 in vec4 vColor;
 layout(location = 0) out vec4 fragColor;
-uniform vec4 uColor;
-uniform vec3 uCameraPos;
 uniform vec4 uFogColor;
-uniform vec2 uFogRange;
 uniform int uAlphaMode;
+#ifdef PIXEL_FOG
+in vec3 vWorld;
+uniform vec3 uCameraPos;
+uniform vec2 uFogRange;
+#else
+in float vFog;
+#endif
 #ifdef TEXTURED
 in vec2 vUv;
 uniform sampler2D uMainTex;
@@ -83,16 +101,20 @@ uniform sampler2D uMainTex;
 uniform float uCutoff;
 #endif
 void main() {
-    vec4 albedo = vColor * uColor;
+    vec4 albedo = vColor;
 #ifdef TEXTURED
     albedo *= texture(uMainTex, vUv);
 #endif
 #ifdef CUTOUT
     if (albedo.a < uCutoff) discard;
 #endif
+#ifdef PIXEL_FOG
     float fog = clamp((distance(vWorld, uCameraPos) - uFogRange.x) /
-                      max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
-    vec3 rgb = mix(albedo.rgb * vLight, uFogColor.rgb, fog * uFogColor.a);
+                      max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0) * uFogColor.a;
+#else
+    float fog = vFog;
+#endif
+    vec3 rgb = mix(albedo.rgb, uFogColor.rgb, fog);
     float alpha = uAlphaMode <= 1 ? 1.0 : albedo.a;
     if (uAlphaMode == 3) rgb *= alpha;
     fragColor = vec4(rgb, alpha);
@@ -100,12 +122,23 @@ void main() {
 )";
 
 // The variants' lines, indexed by MeshVariant().
-constexpr const char* kMeshVariants[] = {"", "#define TEXTURED\n", "#define CUTOUT\n",
-                                         "#define TEXTURED\n#define CUTOUT\n"};
-constexpr size_t kMeshVariantCount = 4;
-size_t MeshVariant(bool textured, bool cutout) {
-    return (textured ? 1u : 0u) + (cutout ? 2u : 0u);
+constexpr const char* kMeshVariants[] = {
+    "",
+    "#define TEXTURED\n",
+    "#define CUTOUT\n",
+    "#define TEXTURED\n#define CUTOUT\n",
+    "#define PIXEL_FOG\n",
+    "#define PIXEL_FOG\n#define TEXTURED\n",
+    "#define PIXEL_FOG\n#define CUTOUT\n",
+    "#define PIXEL_FOG\n#define TEXTURED\n#define CUTOUT\n"};
+constexpr size_t kMeshVariantCount = 8;
+size_t MeshVariant(bool textured, bool cutout, bool pixelFog) {
+    return (textured ? 1u : 0u) + (cutout ? 2u : 0u) + (pixelFog ? 4u : 0u);
 }
+
+// Triangles longer than this (metres) get their fog per fragment: across a shorter edge
+// the interpolated fog stays within a fraction of a colour step of the exact one.
+constexpr float kFogEdge = 4.0f;
 
 // What the GPU keeps of a vertex: 24 bytes (the normal in 10 bits an axis, the uv in
 // half floats, the colour in bytes).
@@ -503,7 +536,29 @@ struct GpuMesh {
     GLuint vao = 0, vbo = 0, ibo = 0;
     std::vector<std::pair<uint32_t, uint32_t>> submeshes;  // first index, count
     bool shortIndices = true;
+    float longestEdge = 0.0f;  // of any triangle, in the mesh's own units
 };
+
+float LongestEdge(const Mesh& mesh) {
+    float longest = 0.0f;
+    const auto at = [&](uint32_t i) {
+        return i < mesh.vertices.size() ? mesh.vertices[i].position : glm::vec3(0.0f);
+    };
+    for (const auto& sub : mesh.submeshes)
+        for (size_t t = 0; t + 2 < sub.size(); t += 3) {
+            const glm::vec3 a = at(sub[t]), b = at(sub[t + 1]), c = at(sub[t + 2]);
+            longest = std::max({longest, glm::distance(a, b), glm::distance(b, c),
+                                glm::distance(c, a)});
+        }
+    return longest;
+}
+
+// Whether this mesh, drawn with this model matrix, has triangles too long for fog per vertex.
+bool NeedsPixelFog(const GpuMesh& g, const glm::mat4& model) {
+    const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                  glm::length(glm::vec3(model[2]))});
+    return g.longestEdge * scale > kFogEdge;
+}
 
 // The frame is drawn into a multisampled framebuffer of the renderer's own and resolved
 // into the window's at its end: smooth edges on every driver that gives samples to a
@@ -721,6 +776,7 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
         g.submeshes.clear();
         // 16-bit indices whenever the mesh is small enough, which the game's always are.
         g.shortIndices = mesh.vertices.size() <= 65536;
+        g.longestEdge = LongestEdge(mesh);
         std::vector<uint32_t> indices;
         for (const auto& sub : mesh.submeshes) {
             g.submeshes.emplace_back(static_cast<uint32_t>(indices.size()),
@@ -833,14 +889,15 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
         bool operator==(const DrawLook&) const = default;
     };
 
-    DrawLook LookOf(const DrawItem& item) {
+    DrawLook LookOf(const DrawItem& item, const GpuMesh& g) {
         const PipelineState& s = item.state;
         DrawLook look;
         look.color = item.material->MainColor();
         if (SpriteRef main = item.material->MainTexture();
             !main || !sprites.Resolve(main, look.texture, look.uvRect))
             look.texture = 0;
-        look.variant = MeshVariant(look.texture != 0, s.alpha == AlphaMode::Cutout);
+        look.variant = MeshVariant(look.texture != 0, s.alpha == AlphaMode::Cutout,
+                                   NeedsPixelFog(g, item.model));
         look.src = s.src;
         look.dst = s.dst;
         look.depthWrite = s.depthWrite;
@@ -868,14 +925,14 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
             const DrawItem& item = items[i++];
             GpuMesh* g = Upload(*item.renderer);
             if (!g || item.submesh >= g->submeshes.size()) continue;
-            const DrawLook look = LookOf(item);
+            const DrawLook look = LookOf(item, *g);
             auto [first, count] = g->submeshes[item.submesh];
             // The renderer's next sub-meshes go in the same draw while they follow in the
             // index buffer and look the same (a character's opaque slots that share a material).
             while (i < end && items[i].renderer == item.renderer &&
                    items[i].submesh < g->submeshes.size() &&
                    g->submeshes[items[i].submesh].first == first + count &&
-                   LookOf(items[i]) == look)
+                   LookOf(items[i], *g) == look)
                 count += g->submeshes[items[i++].submesh].second;
             const PipelineState& s = item.state;
             if (s.Blends()) {
@@ -931,8 +988,9 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
             if (item.state.alpha != AlphaMode::Blend || item.state.depthWrite) continue;
             GpuMesh* g = Upload(*item.renderer);
             if (!g || item.submesh >= g->submeshes.size()) continue;
-            DrawLook look = LookOf(item);
-            const MeshProgram& p = meshPrograms[MeshVariant(look.texture != 0, true)];
+            DrawLook look = LookOf(item, *g);
+            // Only depth is written: the fog does not matter.
+            const MeshProgram& p = meshPrograms[MeshVariant(look.texture != 0, true, false)];
             glUseProgram(p.id);
             glUniformMatrix4fv(p.u.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
             glUniform4fv(p.u.color, 1, glm::value_ptr(look.color));
