@@ -226,33 +226,33 @@ vec4 Over(vec4 top, vec4 bottom) {
     return vec4(a > 0.0 ? rgb / a : vec3(0.0), a);
 }
 void main() {
-    // The kind is the same all over a primitive, so each branch is taken by whole quads
-    // and the derivatives inside stay defined.
+    // Each kind has a program of its own: a software rasteriser pays for every branch a
+    // fragment could take, so one program for all three would cost all three everywhere.
     vec4 color = vColor;
-    if (vStyle.x < 0.5) {
-        color *= texture(uSprite, vUv);
-    } else if (vStyle.x < 1.5) {
-        float glyph = texture(uGlyphs, vUv).r;
-        float width = max(fwidth(glyph), 0.0001) * 0.7;
-        float edge = 0.502 - vStyle.y;
-        color.a *= smoothstep(edge - width, edge + width, glyph);
-    } else {
-        // A panel in one go: its face over its outline over its drop shadow.
-        float face = RoundBox(vShape.xy, vShape.zw, vStyle.y);
-        float width = max(fwidth(face), 0.0001);
-        color.a *= clamp(0.5 - face / width, 0.0, 1.0);
-        // Inside an opaque face, or on a panel with neither outline nor shadow, there is
-        // nothing under the face to mix: most of a big panel's fragments stop here.
-        if (color.a < 1.0 && (vOutline.a > 0.0 || vShadow.a > 0.0)) {
-            vec4 ring = vOutline;
-            ring.a *= vEffects.z > 0.0 ? clamp(0.5 - (face - vEffects.z) / width, 0.0, 1.0) : 0.0;
-            vec4 shade = vShadow;
-            float soft = max(vEffects.w, 0.0001);
-            shade.a *= 1.0 - smoothstep(-soft, soft,
-                                        RoundBox(vShape.xy - vEffects.xy, vShape.zw, vStyle.y));
-            color = Over(color, Over(ring, shade));
-        }
+#if defined(SPRITE)
+    color *= texture(uSprite, vUv);
+#elif defined(GLYPH)
+    float glyph = texture(uGlyphs, vUv).r;
+    float width = max(fwidth(glyph), 0.0001) * 0.7;
+    float edge = 0.502 - vStyle.y;
+    color.a *= smoothstep(edge - width, edge + width, glyph);
+#else
+    // A panel in one go: its face over its outline over its drop shadow.
+    float face = RoundBox(vShape.xy, vShape.zw, vStyle.y);
+    float width = max(fwidth(face), 0.0001);
+    color.a *= clamp(0.5 - face / width, 0.0, 1.0);
+    // Inside an opaque face, or on a panel with neither outline nor shadow, there is
+    // nothing under the face to mix: most of a big panel's fragments stop here.
+    if (color.a < 1.0 && (vOutline.a > 0.0 || vShadow.a > 0.0)) {
+        vec4 ring = vOutline;
+        ring.a *= vEffects.z > 0.0 ? clamp(0.5 - (face - vEffects.z) / width, 0.0, 1.0) : 0.0;
+        vec4 shade = vShadow;
+        float soft = max(vEffects.w, 0.0001);
+        shade.a *= 1.0 - smoothstep(-soft, soft,
+                                    RoundBox(vShape.xy - vEffects.xy, vShape.zw, vStyle.y));
+        color = Over(color, Over(ring, shade));
     }
+#endif
     if (color.a <= 0.0) discard;
     fragColor = color;
 }
@@ -635,8 +635,13 @@ private:
 
 struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
     MeshProgram meshPrograms[kMeshVariantCount];
-    GLuint skyProgram = 0, uiProgram = 0;
-    GLint skyTop = -1, skyBottom = -1, uiProjection = -1;
+    GLuint skyProgram = 0;
+    GLint skyTop = -1, skyBottom = -1;
+    // One UI program per UiKind, and where each takes its projection.
+    static constexpr size_t kUiKinds = 3;
+    GLuint uiPrograms[kUiKinds] = {};
+    GLint uiProjections[kUiKinds] = {-1, -1, -1};
+    std::vector<std::pair<uint32_t, UiKind>> uiRuns;  // first index of each run of one kind
     GLuint emptyVao = 0, uiVao = 0, uiVbo = 0, uiIbo = 0;
     size_t uiVboCapacity = 0, uiIboCapacity = 0;
     GLuint glyphTexture = 0, whiteTexture = 0;
@@ -686,7 +691,7 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
         glDeleteVertexArrays(2, arrays);
         for (const MeshProgram& p : meshPrograms) glDeleteProgram(p.id);
         glDeleteProgram(skyProgram);
-        glDeleteProgram(uiProgram);
+        for (GLuint p : uiPrograms) glDeleteProgram(p);
     }
 
     static void Release(GpuMesh& m) {
@@ -710,14 +715,18 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
             glUniform1i(p.u.mainTex, 0);
         }
         skyProgram = LinkProgram(kSkyVertex, kSkyFragment, error);
-        uiProgram = skyProgram ? LinkProgram(kUiVertex, kUiFragment, error) : 0;
-        if (!uiProgram) return false;
+        if (!skyProgram) return false;
         skyTop = glGetUniformLocation(skyProgram, "uTop");
         skyBottom = glGetUniformLocation(skyProgram, "uBottom");
-        uiProjection = glGetUniformLocation(uiProgram, "uProjection");
-        glUseProgram(uiProgram);
-        glUniform1i(glGetUniformLocation(uiProgram, "uSprite"), 0);
-        glUniform1i(glGetUniformLocation(uiProgram, "uGlyphs"), 1);
+        const char* kinds[kUiKinds] = {"#define SPRITE\n", "#define GLYPH\n", "#define SHAPE\n"};
+        for (size_t k = 0; k < kUiKinds; ++k) {
+            const GLuint p = uiPrograms[k] = LinkProgram(kUiVertex, kUiFragment, error, kinds[k]);
+            if (!p) return false;
+            uiProjections[k] = glGetUniformLocation(p, "uProjection");
+            glUseProgram(p);
+            glUniform1i(glGetUniformLocation(p, "uSprite"), 0);
+            glUniform1i(glGetUniformLocation(p, "uGlyphs"), 1);
+        }
         sprites.waiting = this;
 
         glGenVertexArrays(1, &emptyVao);
@@ -1029,10 +1038,26 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
         glActiveTexture(GL_TEXTURE0);
     }
 
+    // Cuts a batch into runs of triangles of one kind (a kind is the same all over a quad).
+    void KindRuns(const UiMesh& mesh, const UiBatch& b) {
+        uiRuns.clear();
+        const auto& indices = mesh.Indices();
+        const auto& vertices = mesh.Vertices();
+        for (uint32_t i = b.firstIndex; i + 2 < b.firstIndex + b.indexCount; i += 3) {
+            const float style = vertices[indices[i]].style.x;
+            const UiKind kind = style < 0.5f   ? UiKind::Sprite
+                                : style < 1.5f ? UiKind::Glyph
+                                               : UiKind::Shape;
+            if (uiRuns.empty() || uiRuns.back().second != kind) uiRuns.emplace_back(i, kind);
+        }
+    }
+
     void DrawUi(const UiMesh& mesh, const glm::mat4& projection, bool inWorld) {
         if (mesh.Indices().empty()) return;
-        glUseProgram(uiProgram);
-        glUniformMatrix4fv(uiProjection, 1, GL_FALSE, glm::value_ptr(projection));
+        for (size_t k = 0; k < kUiKinds; ++k) {
+            glUseProgram(uiPrograms[k]);
+            glUniformMatrix4fv(uiProjections[k], 1, GL_FALSE, glm::value_ptr(projection));
+        }
         glBindVertexArray(uiVao);
         const size_t vbytes = mesh.Vertices().size() * sizeof(UiVertex);
         const size_t ibytes = mesh.Indices().size() * sizeof(uint32_t);
@@ -1079,9 +1104,16 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
                 glDisable(GL_SCISSOR_TEST);
             }
             glBindTexture(GL_TEXTURE_2D, b.texture ? b.texture : whiteTexture);
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
-                           reinterpret_cast<const void*>(b.firstIndex * sizeof(uint32_t)));
-            ++stats.uiBatches;
+            KindRuns(mesh, b);
+            for (size_t r = 0; r < uiRuns.size(); ++r) {
+                const uint32_t first = uiRuns[r].first;
+                const uint32_t end = r + 1 < uiRuns.size() ? uiRuns[r + 1].first
+                                                            : b.firstIndex + b.indexCount;
+                glUseProgram(uiPrograms[static_cast<size_t>(uiRuns[r].second)]);
+                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_INT,
+                               reinterpret_cast<const void*>(first * sizeof(uint32_t)));
+                ++stats.uiBatches;
+            }
         }
         stats.uiVertices += static_cast<int>(mesh.Vertices().size());
         glDisable(GL_SCISSOR_TEST);
