@@ -84,12 +84,13 @@ constexpr const char* kMeshFragment = R"(
 precision mediump float;
 in vec4 vColor;
 layout(location = 0) out vec4 fragColor;
-uniform vec4 uFogColor;
+// Uniforms the vertex shader reads too keep its precision (ES requires them to agree).
+uniform highp vec4 uFogColor;
 uniform int uAlphaMode;
 #ifdef PIXEL_FOG
 in vec3 vWorld;
-uniform vec3 uCameraPos;
-uniform vec2 uFogRange;
+uniform highp vec3 uCameraPos;
+uniform highp vec2 uFogRange;
 #else
 in float vFog;
 #endif
