@@ -1,6 +1,7 @@
 #include "engine/render/gl/GlRenderer.h"
 
 #include "engine/render/gl/GlApi.h"
+#include "engine/render/gl/PortraitAtlas.h"
 
 #include <algorithm>
 #include <deque>
@@ -403,8 +404,7 @@ public:
 
     WaitingPictures* waiting = nullptr;
 
-    void AddForeign(GLuint texture) { foreign_.push_back(texture); }
-    void RemoveForeign(GLuint texture) { std::erase(foreign_, texture); }
+    const PortraitAtlas* portraits = nullptr;
 
     // Forgets sprites nobody holds any more. Their space in a page is used until every
     // sprite of that page has gone; then the page takes new sprites from scratch, so the
@@ -440,9 +440,7 @@ private:
         std::vector<stbrp_node> nodes;
     };
 
-    bool IsForeign(const Sprite& s) const {
-        return std::find(foreign_.begin(), foreign_.end(), s.textureId) != foreign_.end();
-    }
+    bool IsForeign(const Sprite& s) const { return portraits && portraits->Holds(s.textureId); }
 
     static GLuint MakeTexture(int w, int h) {
         GLuint t = 0;
@@ -527,7 +525,6 @@ private:
     std::unordered_map<const Sprite*, Entry> entries_;
     // A deque, since a page's packer points into itself: adding a page must not move the others.
     std::deque<Page> pages_;
-    std::vector<GLuint> foreign_;
 };
 
 struct GpuMesh {
@@ -665,7 +662,7 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
     };
     struct PortraitTarget {
         std::weak_ptr<Sprite> sprite;
-        GLuint texture = 0;
+        PortraitAtlas::Slot slot;
     };
     struct FrozenPortrait {
         std::weak_ptr<Sprite> sprite;
@@ -679,11 +676,11 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
     std::vector<PendingPortrait> pendingPortraits;
     std::vector<FrozenPortrait> waitingPortraits;
     std::vector<PortraitTarget> portraitTargets;
+    PortraitAtlas portraitAtlas;
     RenderList portraitList;
 
     ~Impl() override {
         for (auto& [key, m] : meshes) Release(m);
-        for (PortraitTarget& p : portraitTargets) glDeleteTextures(1, &p.texture);
         GLuint textures[] = {glyphTexture, whiteTexture};
         glDeleteTextures(2, textures);
         GLuint buffers[] = {uiVbo, uiIbo};
@@ -729,6 +726,7 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
             glUniform1i(glGetUniformLocation(p, "uGlyphs"), 1);
         }
         sprites.waiting = this;
+        sprites.portraits = &portraitAtlas;
 
         glGenVertexArrays(1, &emptyVao);
         glGenVertexArrays(1, &uiVao);
@@ -1138,8 +1136,7 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
     void FreezePortraits(Scene& scene) {
         for (auto it = portraitTargets.begin(); it != portraitTargets.end();) {
             if (it->sprite.expired()) {
-                sprites.RemoveForeign(it->texture);
-                glDeleteTextures(1, &it->texture);
+                portraitAtlas.Give(it->slot);
                 it = portraitTargets.erase(it);
             } else {
                 ++it;
@@ -1205,46 +1202,24 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
         if (!out) return;
         // The sub-meshes' textures first (a texture may itself be a waiting portrait).
         for (const DrawItem& item : f.items) ResolveTexture(*item.material);
-        const int w = f.shot.width, h = f.shot.height;
-        GLuint color = 0, depth = 0, fbo = 0;
-        glGenTextures(1, &color);
-        glBindTexture(GL_TEXTURE_2D, color);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glGenRenderbuffers(1, &depth);
-        glBindRenderbuffer(GL_RENDERBUFFER, depth);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
-        glGenFramebuffers(1, &fbo);
-        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
-            glDisable(GL_SCISSOR_TEST);
-            glViewport(0, 0, w, h);
-            const glm::vec4& bg = f.shot.background;
-            glClearColor(bg.r, bg.g, bg.b, bg.a);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            SetLighting(f.light, nullptr, f.eye);
-            const size_t opaque = OpaqueEnd(f.items);
-            DrawMeshes(f.items, 0, opaque, f.viewProjection);
-            DrawFadedDepth(f.items, opaque, f.items.size(), f.viewProjection);
-            DrawMeshes(f.items, opaque, f.items.size(), f.viewProjection);
-            out->textureId = color;
-            out->uvRect = {0, 1, 1, 0};  // GL rows go upwards: the picture's top is at v = 1
-            portraitTargets.push_back({out, color});
-            sprites.AddForeign(color);
-            color = 0;
-        } else {
+        const PortraitAtlas::Slot slot = portraitAtlas.Take(f.shot.width, f.shot.height);
+        if (!slot.Valid()) {
             LogAsProgram("a portrait could not be drawn (no offscreen framebuffer)");
+            return;
         }
+        portraitAtlas.BeginDrawing(slot, f.shot.background);
+        SetLighting(f.light, nullptr, f.eye);
+        const glm::mat4 viewProjection = portraitAtlas.Widened(slot, f.viewProjection);
+        const size_t opaque = OpaqueEnd(f.items);
+        DrawMeshes(f.items, 0, opaque, viewProjection);
+        DrawFadedDepth(f.items, opaque, f.items.size(), viewProjection);
+        DrawMeshes(f.items, opaque, f.items.size(), viewProjection);
+        glDisable(GL_SCISSOR_TEST);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glDeleteFramebuffers(1, &fbo);
-        glDeleteRenderbuffers(1, &depth);
-        if (color) glDeleteTextures(1, &color);
         glViewport(0, 0, viewport.width, viewport.height);
+        out->textureId = slot.texture;
+        out->uvRect = slot.uvRect;
+        portraitTargets.push_back({out, slot});
     }
 
     void DrawOneWaitingPortrait() {
