@@ -5,6 +5,7 @@
 
 #include "engine/render/ShapePicture.h"
 #include "engine/ui/Feedback.h"
+#include "engine/ui/PaintedSprite.h"
 #include "game/content/Effects.h"
 #include "game/content/Icons.h"
 #include "game/content/TipsAside.h"
@@ -267,18 +268,18 @@ void BuildToolButtons(Object* play, UIManager& ui) {
 
 // Clear in the middle, deepening towards the edges: the look of a red flash.
 gw::SpriteRef VignetteSprite() {
-    static const gw::SpriteRef sprite = [] {
-        constexpr int kSize = 64;
+    constexpr int kSize = 64;
+    static const gw::SpriteRef sprite = gw::PaintedSprite("vignette", kSize, kSize, [] {
         std::vector<uint32_t> pixels(kSize * kSize);
         for (int y = 0; y < kSize; ++y)
             for (int x = 0; x < kSize; ++x) {
                 const glm::vec2 p = (glm::vec2(x, y) + 0.5f) / (kSize * 0.5f) - 1.0f;
                 const float edge = glm::smoothstep(0.45f, 1.25f, glm::length(p));
-                const auto alpha = static_cast<uint32_t>(edge * 255.0f + 0.5f);
-                pixels[static_cast<size_t>(y * kSize + x)] = 0x00ffffffu | (alpha << 24);
+                pixels[static_cast<size_t>(y * kSize + x)] =
+                    gw::PackColor({1.0f, 1.0f, 1.0f, edge});
             }
-        return gw::MakeSprite("vignette", kSize, kSize, std::move(pixels));
-    }();
+        return pixels;
+    });
     return sprite;
 }
 
