@@ -10,9 +10,7 @@ constexpr int kFullAmplitude = 255;
 constexpr int kDefaultStrength = 160;  // what a phone's default amplitude feels like
 }  // namespace
 
-SdlVibrator::SdlVibrator() {
-    subsystemUp_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
-}
+SdlVibrator::SdlVibrator() = default;
 
 SdlVibrator::~SdlVibrator() {
     if (controller_) SDL_GameControllerClose(controller_);
@@ -21,6 +19,10 @@ SdlVibrator::~SdlVibrator() {
 
 // The first controller that can rumble; looked up again when it is unplugged.
 _SDL_GameController* SdlVibrator::Controller() const {
+    if (!subsystemTried_) {
+        subsystemTried_ = true;
+        subsystemUp_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    }
     if (!subsystemUp_) return nullptr;
     if (controller_ && SDL_GameControllerGetAttached(controller_)) return controller_;
     if (controller_) SDL_GameControllerClose(controller_);

@@ -37,7 +37,10 @@ private:
     void Rumble(int amplitude, int64_t milliseconds);
     void StartStep();
 
-    bool subsystemUp_ = false;
+    // The controller subsystem starts at the first question for a controller: looking
+    // for devices takes milliseconds that the game's start has no use for.
+    mutable bool subsystemTried_ = false;
+    mutable bool subsystemUp_ = false;
     mutable _SDL_GameController* controller_ = nullptr;
     // The waveform being played: step i lasts timings[i] at amplitudes[i].
     std::vector<int64_t> timings_;
