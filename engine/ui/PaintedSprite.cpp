@@ -11,6 +11,16 @@
 #include <unordered_map>
 #include <utility>
 
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG  // for its inflate, which is all that is used here
+#define STBI_NO_STDIO
+#include <stb_image.h>
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STBI_WRITE_NO_STDIO
+#include <stb_image_write.h>
+
 #include "engine/platform/BakedFile.h"
 
 namespace gw {
@@ -46,14 +56,15 @@ void PaintOnce(Sprite& sprite, PendingPaint& pending) {
     });
 }
 
-constexpr const char* kBakedSpritesTag = "gatewatch sprites 1\n";
+constexpr const char* kBakedSpritesTag = "gatewatch sprites 2\n";
 
 std::string BakedKey(const std::string& name, int width, int height) {
     return name + '\n' + std::to_string(width) + 'x' + std::to_string(height);
 }
 
-// The baked file's list of pictures, read at once; their pixels are read from the file
-// when a sprite takes them, so what no run shows never reaches memory.
+// The baked file's list of pictures, read at once; their pixels, deflated (a tenth of
+// their size, which the web page downloads), are read from the file when a sprite takes
+// them, so what no run shows never reaches memory.
 class BakedSprites {
 public:
     ~BakedSprites() { Close(); }
@@ -67,7 +78,8 @@ public:
             const std::string name = in.GetString();
             const int width = in.Get<int>(), height = in.Get<int>();
             const uint64_t offset = in.Get<uint64_t>();
-            entries[BakedKey(name, width, height)] = {offset, width, height};
+            const uint32_t bytes = in.Get<uint32_t>();
+            entries[BakedKey(name, width, height)] = {offset, bytes, width, height};
         }
         if (!in.Ok()) return false;
         fd_ = open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -90,15 +102,21 @@ public:
         if (fd_ < 0) return false;
         auto found = entries_.find(BakedKey(name, width, height));
         if (found == entries_.end()) return false;
+        const Entry& e = found->second;
+        std::vector<char> deflated(e.bytes);
+        if (pread(fd_, deflated.data(), e.bytes, static_cast<off_t>(e.offset)) !=
+            static_cast<ssize_t>(e.bytes))
+            return false;
         pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
-        const size_t bytes = pixels.size() * sizeof(uint32_t);
-        return pread(fd_, pixels.data(), bytes, static_cast<off_t>(found->second.offset)) ==
-               static_cast<ssize_t>(bytes);
+        const int size = static_cast<int>(pixels.size() * sizeof(uint32_t));
+        return stbi_zlib_decode_buffer(reinterpret_cast<char*>(pixels.data()), size,
+                                       deflated.data(), static_cast<int>(e.bytes)) == size;
     }
 
 private:
     struct Entry {
         uint64_t offset;
+        uint32_t bytes;  // deflated
         int width, height;
     };
     int fd_ = -1;
@@ -123,21 +141,34 @@ void SetPaintRecorder(PaintRecorder record) {
 }
 
 bool SaveBakedSprites(const std::string& path, const std::vector<const Sprite*>& sprites) {
+    constexpr int kQuality = 8;  // stb's deflate effort: the bake runs once per build
+    std::vector<std::vector<uint8_t>> deflated;
+    for (const Sprite* s : sprites) {
+        int bytes = 0;
+        unsigned char* packed = stbi_zlib_compress(
+            reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(s->pixels.data())),
+            static_cast<int>(s->pixels.size() * sizeof(uint32_t)), &bytes, kQuality);
+        if (!packed) return false;
+        deflated.emplace_back(packed, packed + bytes);
+        STBIW_FREE(packed);
+    }
     // The list first, with where each picture's pixels start after it.
     BakedWriter list(kBakedSpritesTag);
     list.Put(static_cast<uint32_t>(sprites.size()));
     size_t listBytes = list.Size();
     for (const Sprite* s : sprites)
-        listBytes += sizeof(uint32_t) + s->name.size() + 2 * sizeof(int) + sizeof(uint64_t);
+        listBytes += sizeof(uint32_t) + s->name.size() + 2 * sizeof(int) + sizeof(uint64_t) +
+                     sizeof(uint32_t);
     uint64_t offset = listBytes;
-    for (const Sprite* s : sprites) {
-        list.PutString(s->name);
-        list.Put(s->width);
-        list.Put(s->height);
+    for (size_t i = 0; i < sprites.size(); ++i) {
+        list.PutString(sprites[i]->name);
+        list.Put(sprites[i]->width);
+        list.Put(sprites[i]->height);
         list.Put(offset);
-        offset += s->pixels.size() * sizeof(uint32_t);
+        list.Put(static_cast<uint32_t>(deflated[i].size()));
+        offset += deflated[i].size();
     }
-    for (const Sprite* s : sprites) list.Bytes(s->pixels.data(), s->pixels.size() * sizeof(uint32_t));
+    for (const std::vector<uint8_t>& bytes : deflated) list.Bytes(bytes.data(), bytes.size());
     return list.SaveTo(path);
 }
 
