@@ -1,4 +1,4 @@
-// The local date and time. The real clock reads the system's; --now starts the clock at
+// The local date and time. The real clock reads the system's; a started clock begins at
 // a chosen time, which then runs with real time in a window, or moves by the game's
 // fixed steps headless (so a headless run is repeatable).
 #pragma once

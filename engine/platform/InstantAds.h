@@ -19,7 +19,7 @@ protected:
     }
 };
 
-// --ads off: no ad is ever shown and no reward is ever granted.
+// Ads switched off: no ad is ever shown and no reward is ever granted.
 class NoAds : public PacedAdsBridge {
 public:
     using PacedAdsBridge::PacedAdsBridge;

@@ -26,7 +26,7 @@ public:
     virtual Kind KindOf(const std::string& key) const = 0;
     virtual void SetInt(const std::string& key, int value) = 0;
     virtual void SetString(const std::string& key, const std::string& value) = 0;
-    // Every key with its value as text, sorted by key (for --prefs).
+    // Every key with its value as text, sorted by key (for listing the store).
     virtual std::vector<std::pair<std::string, std::string>> All() const = 0;
     // Why the values set lately cannot be saved ("the disk is full"); empty while saving
     // works. Such values are kept in memory and saved once saving works again.

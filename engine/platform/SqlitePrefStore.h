@@ -9,7 +9,7 @@
 //
 // A running game holds a lock on its data folder for its whole life, which is how a
 // second copy of the game learns that one is already running; SQLite's own locks are
-// the ordinary shared ones, so a second program (the game's --prefs) can read the store meanwhile.
+// the ordinary shared ones, so a second program that lists the store can read it meanwhile.
 //
 // When the disk refuses a set (full, gone, locked by another program), the game goes on
 // with the value in memory (on a disk that is full at start, from what the file holds); every value that could not be saved is saved again, newest
@@ -56,7 +56,7 @@ public:
     static std::unique_ptr<SqlitePrefStore> OpenOrSay(const std::string& path);
 
     // Reads every stored value without writing a byte, without the game's lock and
-    // without write access to the folder (for --prefs, also while the game runs).
+    // without write access to the folder (for listing the store, also while the game runs).
     // False, with why, when the file cannot be read as a store.
     static bool ReadInto(const std::string& path, MemoryPrefStore& into, std::string& why);
 
