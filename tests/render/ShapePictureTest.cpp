@@ -2,6 +2,7 @@
 // if every pixel had been painted.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,31 @@ TEST(ShapePicture, BoxedPaintingMatchesPaintingEveryPixel) {
                 Picture(size.x, size.y).Inked(Unbounded(c.shape), color, 0.08f).Pixels();
             EXPECT_EQ(boxed, full);
         }
+    }
+}
+
+// A union of many shapes skips the members whose box is too far to lower its minimum: it
+// must paint as the plain minimum of all of them does, round shapes, estimates and
+// composites alike, grown and pulled in.
+TEST(ShapePicture, UnionOfManyMatchesThePlainMinimum) {
+    const std::vector<Shape> members = {
+        Ellipse({-0.6f, 0.5f}, {0.3f, 0.05f}),
+        Box({0.5f, 0.5f}, {0.2f, 0.1f}, 0.03f, 30.0f),
+        Outline(Circle({0.0f, 0.0f}, 0.3f), 0.06f),
+        Subtract(Circle({-0.5f, -0.5f}, 0.25f), Circle({-0.4f, -0.5f}, 0.15f)),
+        Intersect(Ellipse({0.5f, -0.5f}, {0.4f, 0.1f}), Box({0.7f, -0.5f}, {0.2f, 0.3f})),
+        Segment({-0.9f, 0.0f}, {-0.7f, 0.2f}, 0.04f),
+    };
+    const Shape plain{[members](glm::vec2 p) {
+        float d = 1e9f;
+        for (const Shape& m : members) d = std::min(d, m(p));
+        return d;
+    }};
+    for (float grow : {0.0f, 0.15f, -0.02f}) {
+        SCOPED_TRACE("grown by " + std::to_string(grow));
+        const glm::vec4 color{0.2f, 0.6f, 0.9f, 1.0f};
+        EXPECT_EQ(Picture(80, 80).Fill(Grown(Union(members), grow), color).Pixels(),
+                  Picture(80, 80).Fill(Grown(plain, grow), color).Pixels());
     }
 }
 
