@@ -27,7 +27,7 @@ void BM_InstantiateChoiceLevel(benchmark::State& state) {
         scene.RunDeferredDestroys();
     }
 }
-BENCHMARK(BM_InstantiateChoiceLevel)->DenseRange(1, 6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InstantiateChoiceLevel)->DenseRange(1, 6)->Unit(benchmark::kMicrosecond);
 
 // LvC1's first answer: the cow runs, four characters animate, a plane crosses the sky.
 void BM_ChoiceOutcomeFrame(benchmark::State& state) {
@@ -35,7 +35,7 @@ void BM_ChoiceOutcomeFrame(benchmark::State& state) {
     gw::Scene scene;
     gw::SceneObject* copy = scene.Instantiate(MakeChoiceLevel(1));
     auto* level = copy->Get<ChoiceLevel>();
-    for (const ChoiceCue& cue : level->answers[0].cues) level->RunCue(cue);
+    for (const ChoiceCue& cue : level->playback->script.answers[0].cues) level->RunCue(cue);
     for (auto _ : state) scene.Step();
 }
 BENCHMARK(BM_ChoiceOutcomeFrame)->Unit(benchmark::kMicrosecond);

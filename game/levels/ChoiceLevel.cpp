@@ -25,13 +25,13 @@ void SetWidgetShown(const gw::Ref<W>& widget, bool shown) {
 
 }  // namespace
 
-void ChoiceLevel::UseScript(const ChoiceScript& script) {
-    condition = script.announcement;
-    okCues = script.onOk;
-    answers = script.answers;
+void ChoiceLevel::UsePlayback(std::shared_ptr<const Playback> shared) {
+    playback = std::move(shared);
+    condition = playback->script.announcement;
 }
 
 int ChoiceLevel::PassingAnswer() const {
+    const std::vector<ChoiceAnswer>& answers = playback->script.answers;
     for (size_t i = 0; i < answers.size(); ++i)
         if (answers[i].passes) return static_cast<int>(i + 1);
     return 0;
@@ -155,14 +155,15 @@ void ChoiceLevel::OnOkBtnClick() {
     SetWidgetShown(btn1, true);
     SetWidgetShown(btn2, true);
     SetWidgetShown(btn3, true);
-    PlayCues(okCues);
+    if (playback) PlayCues(playback->script.onOk);
 }
 
 void ChoiceLevel::Answer(int answer) {
     // Hiding the panel hides its answer buttons: only one answer is ever taken.
     if (UIManager* ui = UIManager::instance.Get()) SetShown(ui->levelC_Panel, false);
-    if (answer < 1 || answer > static_cast<int>(answers.size())) return;
-    const ChoiceAnswer& outcome = answers[static_cast<size_t>(answer - 1)];
+    if (!playback || answer < 1 || answer > static_cast<int>(playback->script.answers.size()))
+        return;
+    const ChoiceAnswer& outcome = playback->script.answers[static_cast<size_t>(answer - 1)];
     PlayCues(outcome.cues);
     // The outcome's timers belong to the level: a level that is gone ends nothing.
     if (outcome.passes)
@@ -194,6 +195,7 @@ void ChoiceLevel::RunCue(const ChoiceCue& cue) {
     if (!cue.play.empty()) {
         gw::SceneObject* member = Find(cue.play);
         if (!cue.clip.empty()) Play(member, cue.clip);
+        const auto& faces = playback->faces;
         if (auto face = faces.find(cue.face); face != faces.end()) SetFace(member, face->second);
     }
     if (!cue.verb.empty())

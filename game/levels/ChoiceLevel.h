@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,14 +37,16 @@ public:
     gw::Ref<gw::Button> btn1, btn2, btn3;
     // Where the stage is watched from once the announcement is up (a ChoiceCamera).
     Node stageView;
-    // What OK plays, and what each answer plays and how it ends.
-    std::vector<ChoiceCue> okCues;
-    std::vector<ChoiceAnswer> answers;
-    // The faces the cues put on, by the names the cues give them.
-    std::map<std::string, gw::Material, std::less<>> faces;
+    // What the level plays: its script, and the faces its cues put on by their names.
+    // Made once per level of the table and shared by every copy of the level.
+    struct Playback {
+        ChoiceScript script;
+        std::map<std::string, gw::Material, std::less<>> faces;
+    };
+    std::shared_ptr<const Playback> playback;
 
-    // Takes the announcement and the cue sheets of a level's script.
-    void UseScript(const ChoiceScript& script);
+    // Plays this script: takes its announcement and its cue sheets.
+    void UsePlayback(std::shared_ptr<const Playback> shared);
     // The answer whose outcome passes the level.
     int PassingAnswer() const;
     // Whether this level's class does the verb a cue names.

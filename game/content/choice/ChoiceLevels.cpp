@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -294,16 +295,16 @@ void BuildEmojiCanvases(gw::SceneObject& root, gw::SceneObject& set, const Choic
     }
 }
 
-// Every face a cue puts on, drawn once for the level.
-void TakeFaces(ChoiceLevel& level, const ChoiceScript& script) {
-    auto take = [&level](const std::vector<ChoiceCue>& cues) {
+// Every face a cue puts on: the level's faces are drawn when it is first built.
+void TakeFaces(ChoiceLevel::Playback& playback) {
+    auto take = [&playback](const std::vector<ChoiceCue>& cues) {
         for (const ChoiceCue& cue : cues)
             if (const Expression* face = Named(Faces(), cue.face))
-                if (!level.faces.count(cue.face))
-                    level.faces.emplace(cue.face, FaceMaterial(*face));
+                if (!playback.faces.count(cue.face))
+                    playback.faces.emplace(cue.face, FaceMaterial(*face));
     };
-    take(script.onOk);
-    for (const ChoiceAnswer& answer : script.answers) take(answer.cues);
+    take(playback.script.onOk);
+    for (const ChoiceAnswer& answer : playback.script.answers) take(answer.cues);
 }
 
 gw::SpriteRef PictureNamed(const std::string& name) {
@@ -312,16 +313,17 @@ gw::SpriteRef PictureNamed(const std::string& name) {
 }
 
 void BuildChoiceLevel(gw::SceneObject& root, const ChoiceClass& levelClass,
-                      const ChoiceScript& script) {
+                      const std::shared_ptr<ChoiceLevel::Playback>& playback) {
+    if (playback->faces.empty()) TakeFaces(*playback);
+    const ChoiceScript& script = playback->script;
     ChoiceLevel* level = levelClass.add(root);
-    level->UseScript(script);
+    level->UsePlayback(playback);
     const auto& [r, g, b, a] = script.ground;
     gw::SceneObject& set = *BuildStage(root, *level, {r, g, b, a}).set;
     BuildCast(set, script);
     BuildProps(set, script);
     BuildViews(set, script);
     BuildEmojiCanvases(root, set, script);
-    TakeFaces(*level, script);
     const std::vector<std::string>& pictures = script.pictures;
     level->btnSprite1 = pictures.size() > 0 ? PictureNamed(pictures[0]) : nullptr;
     level->btnSprite2 = pictures.size() > 1 ? PictureNamed(pictures[1]) : nullptr;
@@ -333,9 +335,11 @@ void BuildChoiceLevel(gw::SceneObject& root, const ChoiceClass& levelClass,
 std::optional<gw::Template> ChoiceLevelTemplate(const LevelRecord& record) {
     const ChoiceClass* levelClass = Named(ChoiceClasses(), record.className);
     if (!record.IsChoice() || !levelClass) return std::nullopt;
+    auto playback = std::make_shared<ChoiceLevel::Playback>();
+    playback->script = record.choice;
     return gw::Template{record.className,
-                        [levelClass = *levelClass, script = record.choice](gw::SceneObject& root) {
-                            BuildChoiceLevel(root, levelClass, script);
+                        [levelClass = *levelClass, playback](gw::SceneObject& root) {
+                            BuildChoiceLevel(root, levelClass, playback);
                         },
                         true};
 }
