@@ -23,6 +23,23 @@ void SetWidgetShown(const gw::Ref<W>& widget, bool shown) {
     if (W* w = widget.Get()) w->Object().SetActive(shown);
 }
 
+// The first node of that name exactly `depth` levels under `at`; `deeper` tells whether
+// anything lies below that depth.
+gw::SceneObject* FindAtDepth(const gw::SceneObject& at, std::string_view name, int depth,
+                             bool& deeper) {
+    for (size_t i = 0; i < at.ChildCount(); ++i) {
+        gw::SceneObject* child = at.Child(i);
+        if (depth > 1) {
+            if (gw::SceneObject* found = FindAtDepth(*child, name, depth - 1, deeper)) return found;
+        } else if (child->Name() == name) {
+            return child;
+        } else if (child->ChildCount() > 0) {
+            deeper = true;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void ChoiceLevel::UsePlayback(std::shared_ptr<const Playback> shared) {
@@ -42,21 +59,14 @@ void ChoiceLevel::AddVerb(std::string name, std::function<void()> step) {
 }
 
 gw::SceneObject* ChoiceLevel::Find(std::string_view name) const {
-    // Breadth first: the cast and the props stand near the root, the parts of a character
-    // (its body, its arms) further down.
-    std::vector<gw::SceneObject*> level{&Object()};
-    while (!level.empty()) {
-        std::vector<gw::SceneObject*> below;
-        for (gw::SceneObject* o : level) {
-            for (size_t i = 0; i < o->ChildCount(); ++i) {
-                gw::SceneObject* child = o->Child(i);
-                if (child->Name() == name) return child;
-                below.push_back(child);
-            }
-        }
-        level = std::move(below);
+    // The nearest first: the cast and the props stand near the root, the parts of a
+    // character (its body, its arms) further down. One depth at a time, so a cue's step
+    // allocates nothing.
+    for (int depth = 1;; ++depth) {
+        bool deeper = false;
+        if (gw::SceneObject* found = FindAtDepth(Object(), name, depth, deeper)) return found;
+        if (!deeper) return nullptr;
     }
-    return nullptr;
 }
 
 void ChoiceLevel::OnCreate() {
