@@ -52,24 +52,27 @@ gw::SceneObject* Head(gw::SceneObject* character) {
     return character->FindChild("Body");
 }
 
-struct Stage {
-    gw::SceneObject* set = nullptr;  // characters and props go here
-};
-
-Stage BuildStage(gw::SceneObject& root, ChoiceLevel& level, vec4 ground) {
-    Stage stage;
-    stage.set = root.AddChild("stage");
-    stage.set->SetLocalPosition(kStageOffset);
-    choice_props::BuildStageSet(*stage.set, ground);
-    choice_props::BuildBackdropTown(*stage.set, "town");
-
-    gw::SceneObject* view = stage.set->AddChild("stageView");
-    view->SetLocalPosition(kEye);
+// A viewpoint of the stage, off until it is shown.
+gw::SceneObject* AddView(gw::SceneObject& set, const std::string& name, vec3 eye, vec3 target,
+                         float fieldOfView) {
+    gw::SceneObject* view = set.AddChild(name);
+    view->SetLocalPosition(eye);
     auto* camera = view->Add<ChoiceCamera>();
-    camera->fieldOfView = kFieldOfView;
-    camera->Aim(kTarget);
+    camera->fieldOfView = fieldOfView;
+    camera->Aim(target);
     view->SetActive(false);
-    level.stageView = view;
+    return view;
+}
+
+// The stage with its viewpoint, and the signboard; returns the set where the cast and the
+// props go.
+gw::SceneObject& BuildStage(gw::SceneObject& root, ChoiceLevel& level, vec4 ground) {
+    gw::SceneObject& set = *root.AddChild("stage");
+    set.SetLocalPosition(kStageOffset);
+    choice_props::BuildStageSet(set, ground);
+    choice_props::BuildBackdropTown(set, "town");
+
+    level.stageView = AddView(set, "stageView", kEye, kTarget, kFieldOfView);
 
     using uikit::Place;
     gw::SceneObject* overlay = uikit::MakeCanvas(root, "kanbanCanvas", kOverlayOrder);
@@ -83,7 +86,7 @@ Stage BuildStage(gw::SceneObject& root, ChoiceLevel& level, vec4 ground) {
     level.conditionText =
         uikit::MakeText(&face->Object(), "conditionText", "", Place{{0, 0}, {840, 280}}, 56.0f);
     level.kanban = uikit::Hidden(&board->Object());
-    return stage;
+    return set;
 }
 
 // A small overlay with emojis over the heads of the cast, hidden until an outcome shows it.
@@ -268,14 +271,8 @@ void BuildProps(gw::SceneObject& set, const ChoiceScript& script) {
 }
 
 void BuildViews(gw::SceneObject& set, const ChoiceScript& script) {
-    for (const ChoiceView& view : script.views) {
-        gw::SceneObject* o = set.AddChild(view.name);
-        o->SetLocalPosition(Vec(view.place));
-        auto* camera = o->Add<ChoiceCamera>();
-        camera->fieldOfView = view.fieldOfView;
-        camera->Aim(Vec(view.aim));
-        o->SetActive(false);
-    }
+    for (const ChoiceView& view : script.views)
+        AddView(set, view.name, Vec(view.place), Vec(view.aim), view.fieldOfView);
 }
 
 void BuildEmojiCanvases(gw::SceneObject& root, gw::SceneObject& set, const ChoiceScript& script) {
@@ -319,7 +316,7 @@ void BuildChoiceLevel(gw::SceneObject& root, const ChoiceClass& levelClass,
     ChoiceLevel* level = levelClass.add(root);
     level->UsePlayback(playback);
     const auto& [r, g, b, a] = script.ground;
-    gw::SceneObject& set = *BuildStage(root, *level, {r, g, b, a}).set;
+    gw::SceneObject& set = BuildStage(root, *level, {r, g, b, a});
     BuildCast(set, script);
     BuildProps(set, script);
     BuildViews(set, script);
