@@ -147,12 +147,11 @@ private:
         if (const Json* stage = Member("stage")) {
             const Json* ground =
                 stage->is_object() && stage->contains("ground") ? &(*stage)["ground"] : nullptr;
-            if (!ground || !Numbers("stage.ground", *ground, script.ground))
+            if (!ground || !Numbers(*ground, script.ground))
                 Fault("stage.ground", "is not a colour of four numbers");
         }
-        ForEach("cast", true, [&](const std::string& at, const Json& json) {
+        ForEach("cast", true, [&](Field& field) {
             ChoiceMember& member = script.cast.emplace_back();
-            Field field(*this, at, json);
             member.name = field.Text("name");
             member.role = field.Text("role");
             member.place = field.Point("place");
@@ -160,35 +159,31 @@ private:
             member.face = field.Text("face", "");
             member.hidden = field.Flag("hidden");
         });
-        ForEach("props", false, [&](const std::string& at, const Json& json) {
+        ForEach("props", false, [&](Field& field) {
             ChoiceProp& prop = script.props.emplace_back();
-            Field field(*this, at, json);
             prop.name = field.Text("name");
             prop.kind = field.Text("kind");
             prop.on = field.Text("on", "");
             prop.place = field.Point("place");
             prop.yaw = field.Number("yaw", 0.0f);
             prop.scale = field.Number("scale", 1.0f);
-            if (json.contains("turn")) prop.turn = field.Point("turn");
+            if (field.Has("turn")) prop.turn = field.Point("turn");
             prop.shown = field.Flag("shown");
-            if (json.contains("motion")) {
-                Field motion(*this, at + ".motion", json["motion"]);
-                if (json["motion"].contains("travel")) prop.travel = motion.Point("travel");
-                prop.travelTime = motion.Number("time", 0.0f);
-                prop.afterward = motion.Text("afterward", "");
-            }
+            if (!field.Has("motion")) return;
+            Field motion = field.Member("motion");
+            if (motion.Has("travel")) prop.travel = motion.Point("travel");
+            prop.travelTime = motion.Number("time", 0.0f);
+            prop.afterward = motion.Text("afterward", "");
         });
-        ForEach("views", false, [&](const std::string& at, const Json& json) {
+        ForEach("views", false, [&](Field& field) {
             ChoiceView& view = script.views.emplace_back();
-            Field field(*this, at, json);
             view.name = field.Text("name");
             view.place = field.Point("place");
             view.aim = field.Point("aim");
             view.fieldOfView = field.Number("fov", 50.0f);
         });
-        ForEach("emojis", false, [&](const std::string& at, const Json& json) {
+        ForEach("emojis", false, [&](Field& field) {
             ChoiceEmoji& emoji = script.emojis.emplace_back();
-            Field field(*this, at, json);
             emoji.canvas = field.Text("canvas");
             emoji.emoji = field.Text("emoji");
             emoji.over = field.Text("over");
@@ -205,20 +200,19 @@ private:
 
     void ReadAnswers() {
         ChoiceScript& script = level_.choice;
-        ForEach("answers", true, [&](const std::string& at, const Json& json) {
+        ForEach("answers", true, [&](Field& field) {
             ChoiceAnswer& answer = script.answers.emplace_back();
-            Field field(*this, at, json);
             const std::string ending = field.Text("ending");
             if (ending == "pass")
                 answer.passes = true;
             else if (ending != "fail" && !ending.empty())
-                Fault(at + ".ending", "\"" + ending + "\" is neither pass nor fail");
+                field.Fault("ending", "\"" + ending + "\" is neither pass nor fail");
             answer.endAt = field.Number("endAt", -1.0f);
-            if (answer.endAt <= 0.0f) Fault(at + ".endAt", "is not a time after the answer");
-            if (json.contains("cues"))
-                answer.cues = Cues(at + ".cues", json["cues"], answer.endAt);
+            if (answer.endAt <= 0.0f) field.Fault("endAt", "is not a time after the answer");
+            if (field.Has("cues"))
+                answer.cues = Cues(field.At() + ".cues", field.Json()["cues"], answer.endAt);
             else
-                Fault(at + ".cues", "is missing");
+                field.Fault("cues", "is missing");
         });
         if (!json_.contains("answers")) return;
         if (script.answers.size() != ChoiceScript::kAnswers)
@@ -233,113 +227,80 @@ private:
     }
 
     // A cue sheet; `endAt` is when the answer ends (below 0: no end to keep within).
-    std::vector<ChoiceCue> Cues(const std::string& field, const Json& list, float endAt) {
+    std::vector<ChoiceCue> Cues(const std::string& name, const Json& list, float endAt) {
         std::vector<ChoiceCue> cues;
-        if (!list.is_array()) {
-            Fault(field, "is not a list of cues");
-            return cues;
-        }
-        for (size_t i = 0; i < list.size(); ++i) {
-            const std::string at = field + "[" + std::to_string(i) + "]";
-            const Json& json = list[i];
-            if (!json.is_object()) {
-                Fault(at, "is not a cue");
-                continue;
-            }
-            Field cueField(*this, at, json);
+        EachObject(name, list, [&](Field& field) {
             ChoiceCue& cue = cues.emplace_back();
-            cue.at = cueField.Number("at", -1.0f);
+            cue.at = field.Number("at", -1.0f);
             if (cue.at < 0.0f)
-                Fault(at + ".at", "is not a time");
+                field.Fault("at", "is not a time");
             else if (endAt > 0.0f && cue.at > endAt)
-                Fault(at + ".at", "comes after the ending");
+                field.Fault("at", "comes after the ending");
             if (cues.size() > 1 && cue.at < cues[cues.size() - 2].at)
-                Fault(at + ".at", "comes before the cue above it");
-            cue.show = cueField.Text("show", "");
-            cue.hide = cueField.Text("hide", "");
-            cue.play = cueField.Text("play", "");
-            cue.clip = cueField.Text("clip", "");
-            cue.face = cueField.Text("face", "");
-            cue.verb = cueField.Text("do", "");
+                field.Fault("at", "comes before the cue above it");
+            cue.show = field.Text("show", "");
+            cue.hide = field.Text("hide", "");
+            cue.play = field.Text("play", "");
+            cue.clip = field.Text("clip", "");
+            cue.face = field.Text("face", "");
+            cue.verb = field.Text("do", "");
             const int actions =
                 !cue.show.empty() + !cue.hide.empty() + !cue.play.empty() + !cue.verb.empty();
             if (actions != 1)
-                Fault(at, "needs exactly one of show, hide, play and do");
+                Fault(field.At(), "needs exactly one of show, hide, play and do");
             else if (!cue.play.empty() && cue.clip.empty() && cue.face.empty())
-                Fault(at, "plays neither a clip nor a face");
+                Fault(field.At(), "plays neither a clip nor a face");
             else if (cue.play.empty() && (!cue.clip.empty() || !cue.face.empty()))
-                Fault(at, "has a clip or a face but plays no cast member");
-        }
+                Fault(field.At(), "has a clip or a face but plays no cast member");
+        });
         return cues;
-    }
-
-    // Each record of a list member, as "<field>[i]"; a missing list is a fault if `needed`.
-    template <class Read>
-    void ForEach(const char* field, bool needed, Read read) {
-        if (!json_.contains(field)) {
-            if (needed) Fault(field, "is missing");
-            return;
-        }
-        const Json& list = json_[field];
-        if (!list.is_array()) {
-            Fault(field, "is not a list");
-            return;
-        }
-        for (size_t i = 0; i < list.size(); ++i) {
-            const std::string at = std::string(field) + "[" + std::to_string(i) + "]";
-            if (list[i].is_object())
-                read(at, list[i]);
-            else
-                Fault(at, "is not an object");
-        }
-    }
-
-    template <size_t N>
-    bool Numbers(const std::string& field, const Json& list, std::array<float, N>& out) {
-        if (!list.is_array() || list.size() != N) return false;
-        for (size_t i = 0; i < N; ++i) {
-            if (!list[i].is_number()) return false;
-            out[i] = list[i].get<float>();
-        }
-        (void)field;
-        return true;
     }
 
     // The members of one object of a choice record, each fault named "<at>.<member>".
     class Field {
     public:
-        Field(RecordReader& reader, std::string at, const Json& json)
+        Field(RecordReader& reader, std::string at, const nlohmann::json& json)
             : reader_(reader), at_(std::move(at)), json_(json) {}
 
-        std::string Text(const char* member, const char* fallback = nullptr) {
-            if (!json_.is_object() || !json_.contains(member)) {
-                if (!fallback) reader_.Fault(Name(member), "is missing");
+        const std::string& At() const { return at_; }
+        const nlohmann::json& Json() const { return json_; }
+        bool Has(const char* member) const { return json_.contains(member); }
+        Field Member(const char* member) const {
+            return Field(reader_, Name(member), json_[member]);
+        }
+        void Fault(const char* member, const std::string& what) const {
+            reader_.Fault(Name(member), what);
+        }
+
+        std::string Text(const char* member, const char* fallback = nullptr) const {
+            if (!Has(member)) {
+                if (!fallback) Fault(member, "is missing");
                 return fallback ? fallback : "";
             }
-            const Json& value = json_[member];
+            const nlohmann::json& value = json_[member];
             if (value.is_string() && !value.get<std::string>().empty())
                 return value.get<std::string>();
-            reader_.Fault(Name(member), "is not a text");
+            Fault(member, "is not a text");
             return {};
         }
-        float Number(const char* member, float fallback) {
-            if (!json_.is_object() || !json_.contains(member)) return fallback;
+        float Number(const char* member, float fallback) const {
+            if (!Has(member)) return fallback;
             if (json_[member].is_number()) return json_[member].get<float>();
-            reader_.Fault(Name(member), "is not a number");
+            Fault(member, "is not a number");
             return fallback;
         }
-        bool Flag(const char* member) {
-            if (!json_.is_object() || !json_.contains(member)) return false;
+        bool Flag(const char* member) const {
+            if (!Has(member)) return false;
             if (json_[member].is_boolean()) return json_[member].get<bool>();
-            reader_.Fault(Name(member), "is neither true nor false");
+            Fault(member, "is neither true nor false");
             return false;
         }
-        StagePoint Point(const char* member) {
+        StagePoint Point(const char* member) const {
             StagePoint point{};
-            if (!json_.is_object() || !json_.contains(member))
-                reader_.Fault(Name(member), "is missing");
-            else if (!reader_.Numbers(Name(member), json_[member], point))
-                reader_.Fault(Name(member), "is not a point of three numbers");
+            if (!Has(member))
+                Fault(member, "is missing");
+            else if (!Numbers(json_[member], point))
+                Fault(member, "is not a point of three numbers");
             return point;
         }
 
@@ -347,8 +308,43 @@ private:
         std::string Name(const char* member) const { return at_ + "." + member; }
         RecordReader& reader_;
         std::string at_;
-        const Json& json_;
+        const nlohmann::json& json_;
     };
+
+    // Each object of a list, read through a Field named "<name>[i]".
+    template <class Read>
+    void EachObject(const std::string& name, const Json& list, Read read) {
+        if (!list.is_array()) {
+            Fault(name, "is not a list");
+            return;
+        }
+        for (size_t i = 0; i < list.size(); ++i) {
+            Field field(*this, name + "[" + std::to_string(i) + "]", list[i]);
+            if (list[i].is_object())
+                read(field);
+            else
+                Fault(field.At(), "is not an object");
+        }
+    }
+
+    // A list member of the record; a missing one is a fault only if it is `needed`.
+    template <class Read>
+    void ForEach(const char* field, bool needed, Read read) {
+        if (json_.contains(field))
+            EachObject(field, json_[field], read);
+        else if (needed)
+            Fault(field, "is missing");
+    }
+
+    template <size_t N>
+    static bool Numbers(const Json& list, std::array<float, N>& out) {
+        if (!list.is_array() || list.size() != N) return false;
+        for (size_t i = 0; i < N; ++i) {
+            if (!list[i].is_number()) return false;
+            out[i] = list[i].get<float>();
+        }
+        return true;
+    }
 
     // --- Shared helpers --------------------------------------------------------------------
 
