@@ -22,24 +22,7 @@ namespace {
 using namespace gw::sdf;
 
 // An icon of five layers at the UI kit's size.
-void BM_PaintUiKitIcon(benchmark::State& state) {
-    gw::SetPainting(gw::Painting::AtOnce);
-    const glm::vec4 ink{0.16f, 0.18f, 0.24f, 1.0f}, fill{1.0f, 0.8f, 0.2f, 1.0f};
-    for (auto _ : state) {
-        Picture icon(128);
-        icon.Fill(Circle({0.0f, 0.0f}, 0.95f), ink)
-            .Fill(Circle({0.0f, 0.0f}, 0.85f), fill)
-            .Fill(Box({0.0f, 0.0f}, {0.12f, 0.5f}), ink)
-            .Fill(Circle({-0.3f, 0.3f}, 0.1f), glm::vec4(1.0f))
-            .Fill(Box({0.0f, -0.6f}, {0.5f, 0.08f}), ink);
-        benchmark::DoNotOptimize(icon.Make("icon"));
-    }
-}
-BENCHMARK(BM_PaintUiKitIcon)->Unit(benchmark::kMicrosecond);
-
-// The same icon read from a baked file, as a window takes it at its first draw, beside
-// painting it in the same run.
-void BM_ReadBakedIconBesidePaintingIt(benchmark::State& state) {
+Picture UiKitIcon() {
     const glm::vec4 ink{0.16f, 0.18f, 0.24f, 1.0f}, fill{1.0f, 0.8f, 0.2f, 1.0f};
     Picture icon(128);
     icon.Fill(Circle({0.0f, 0.0f}, 0.95f), ink)
@@ -47,6 +30,19 @@ void BM_ReadBakedIconBesidePaintingIt(benchmark::State& state) {
         .Fill(Box({0.0f, 0.0f}, {0.12f, 0.5f}), ink)
         .Fill(Circle({-0.3f, 0.3f}, 0.1f), glm::vec4(1.0f))
         .Fill(Box({0.0f, -0.6f}, {0.5f, 0.08f}), ink);
+    return icon;
+}
+
+void BM_PaintUiKitIcon(benchmark::State& state) {
+    gw::SetPainting(gw::Painting::AtOnce);
+    for (auto _ : state) benchmark::DoNotOptimize(UiKitIcon().Make("icon"));
+}
+BENCHMARK(BM_PaintUiKitIcon)->Unit(benchmark::kMicrosecond);
+
+// The same icon read from a baked file, as a window takes it at its first draw, beside
+// painting it in the same run.
+void BM_ReadBakedIconBesidePaintingIt(benchmark::State& state) {
+    const Picture icon = UiKitIcon();
     const std::string path =
         (std::filesystem::temp_directory_path() / ("gw-bench-sprites-" + std::to_string(getpid())))
             .string();

@@ -55,41 +55,40 @@ target_link_options(gatewatch PRIVATE
     "SHELL:--preload-file ${GATEWATCH_HOST_FONT_DIR}/DejaVuSans.ttf@/fonts/DejaVuSans.ttf"
     "SHELL:--preload-file ${GATEWATCH_HOST_FONT_DIR}/DejaVuSans-Bold.ttf@/fonts/DejaVuSans-Bold.ttf")
 
+# A folder that a program of the desktop build makes for the page (PROGRAM FOLDER), made
+# anew whenever the program changes and carried in the page's file system at AT.
+function(gw_page_folder target program folder at comment)
+    set(stamp ${folder}.stamp)
+    add_custom_command(OUTPUT ${stamp}
+        COMMAND ${CMAKE_COMMAND} -E rm -rf ${folder}
+        COMMAND ${program} ${folder}
+        COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+        DEPENDS ${program}
+        COMMENT ${comment} VERBATIM)
+    add_custom_target(${target} DEPENDS ${stamp})
+    add_dependencies(gatewatch ${target})
+    set_property(TARGET gatewatch APPEND PROPERTY LINK_DEPENDS ${stamp})
+    target_link_options(gatewatch PRIVATE "SHELL:--preload-file ${folder}@${at}")
+endfunction()
+
 # The page's clips, rendered by the desktop build's gatewatch-sounds (the page cannot run
 # the score synthesiser). Without that program the page plays silently.
 set(GATEWATCH_SOUND_RENDERER ${PROJECT_SOURCE_DIR}/build/gatewatch-sounds CACHE FILEPATH
     "gatewatch-sounds of a desktop build, which renders the page's clips")
 if(EXISTS ${GATEWATCH_SOUND_RENDERER})
-    set(GW_CLIP_DIR ${PROJECT_BINARY_DIR}/sounds)
-    set(GW_CLIP_STAMP ${PROJECT_BINARY_DIR}/sounds.stamp)
-    add_custom_command(OUTPUT ${GW_CLIP_STAMP}
-        COMMAND ${CMAKE_COMMAND} -E rm -rf ${GW_CLIP_DIR}
-        COMMAND ${GATEWATCH_SOUND_RENDERER} ${GW_CLIP_DIR}
-        COMMAND ${CMAKE_COMMAND} -E touch ${GW_CLIP_STAMP}
-        DEPENDS ${GATEWATCH_SOUND_RENDERER}
-        COMMENT "Rendering the page's clips" VERBATIM)
-    add_custom_target(gw_page_clips DEPENDS ${GW_CLIP_STAMP})
-    add_dependencies(gatewatch gw_page_clips)
-    set_property(TARGET gatewatch APPEND PROPERTY LINK_DEPENDS ${GW_CLIP_STAMP})
-    target_link_options(gatewatch PRIVATE "SHELL:--preload-file ${GW_CLIP_DIR}@/sounds")
+    gw_page_folder(gw_page_clips ${GATEWATCH_SOUND_RENDERER} ${PROJECT_BINARY_DIR}/sounds /sounds
+        "Rendering the page's clips")
 else()
     message(STATUS "No ${GATEWATCH_SOUND_RENDERER}: the page plays silently")
 endif()
 
-# The glyphs and sprites the desktop build's gatewatch-bake bakes (CMakeLists.txt),
-# carried in the page's file system. Without that program the page makes them itself.
+# The glyphs and sprites the desktop build's gatewatch-bake bakes (CMakeLists.txt).
+# Without that program the page makes them itself as it starts.
 set(GATEWATCH_BAKER ${PROJECT_SOURCE_DIR}/build/gatewatch-bake CACHE FILEPATH
     "gatewatch-bake of a desktop build, which bakes the page's glyphs and sprites")
 if(EXISTS ${GATEWATCH_BAKER})
-    set(GW_BAKED_FILES ${GW_BAKED_DIR}/glyphs.bin ${GW_BAKED_DIR}/sprites.bin)
-    add_custom_command(OUTPUT ${GW_BAKED_FILES}
-        COMMAND ${GATEWATCH_BAKER} ${GW_BAKED_DIR}
-        DEPENDS ${GATEWATCH_BAKER}
-        COMMENT "Baking the page's glyphs and sprites" VERBATIM)
-    add_custom_target(gw_page_baked DEPENDS ${GW_BAKED_FILES})
-    add_dependencies(gatewatch gw_page_baked)
-    set_property(TARGET gatewatch APPEND PROPERTY LINK_DEPENDS ${GW_BAKED_FILES})
-    target_link_options(gatewatch PRIVATE "SHELL:--preload-file ${GW_BAKED_DIR}@/baked")
+    gw_page_folder(gw_page_baked ${GATEWATCH_BAKER} ${GW_BAKED_DIR} /baked
+        "Baking the page's glyphs and sprites")
 else()
     message(STATUS "No ${GATEWATCH_BAKER}: the page makes its glyphs and sprites as it starts")
 endif()
