@@ -5,10 +5,55 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <fstream>
 #include <iterator>
 
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG  // for its inflate, which is all that is used here
+#define STBI_NO_STDIO
+#include <stb_image.h>
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STBI_WRITE_NO_STDIO
+#include <stb_image_write.h>
+
 namespace gw {
+
+std::vector<uint8_t> Deflate(const void* data, size_t size) {
+    constexpr int kQuality = 8;  // stb's effort: baking runs once per build
+    if (size > INT_MAX) return {};
+    int packedSize = 0;
+    unsigned char* packed =
+        stbi_zlib_compress(static_cast<unsigned char*>(const_cast<void*>(data)),
+                           static_cast<int>(size), &packedSize, kQuality);
+    if (!packed) return {};
+    std::vector<uint8_t> out(packed, packed + packedSize);
+    STBIW_FREE(packed);
+    return out;
+}
+
+bool Inflate(const void* data, size_t size, void* out, size_t outSize) {
+    if (size > INT_MAX || outSize > INT_MAX) return false;
+    return stbi_zlib_decode_buffer(static_cast<char*>(out), static_cast<int>(outSize),
+                                   static_cast<const char*>(data),
+                                   static_cast<int>(size)) == static_cast<int>(outSize);
+}
+
+void BakedWriter::PutDeflated(const void* data, size_t size) {
+    const std::vector<uint8_t> packed = Deflate(data, size);
+    Put(static_cast<uint64_t>(packed.size()));
+    Bytes(packed.data(), packed.size());
+}
+
+bool BakedReader::TakeInflated(void* out, size_t size) {
+    const uint64_t packedSize = Get<uint64_t>();
+    const uint8_t* packed = Take(static_cast<size_t>(packedSize));
+    if (packed && Inflate(packed, static_cast<size_t>(packedSize), out, size)) return true;
+    ok_ = false;
+    return false;
+}
 
 void BakedWriter::Bytes(const void* data, size_t size) {
     if (size == 0) return;

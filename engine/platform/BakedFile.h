@@ -14,6 +14,11 @@
 
 namespace gw {
 
+// Deflate and inflate (stb's), for the bulk of a baked file: pixels pack tenfold and more,
+// which the web page downloads. Inflating is false unless it fills `out` exactly.
+std::vector<uint8_t> Deflate(const void* data, size_t size);
+bool Inflate(const void* data, size_t size, void* out, size_t outSize);
+
 class BakedWriter {
 public:
     explicit BakedWriter(std::string_view tag) { Bytes(tag.data(), tag.size()); }
@@ -28,6 +33,8 @@ public:
     }
     size_t Size() const { return bytes_.size(); }
     void Bytes(const void* data, size_t size);
+    // The bytes deflated, after their packed size.
+    void PutDeflated(const void* data, size_t size);
     // Writes the file only when its bytes differ from what is there, so that a build
     // step whose output did not change leaves nothing to do after it.
     bool SaveTo(const std::string& path) const;
@@ -59,6 +66,8 @@ public:
     }
     // The next `size` bytes, or null (and Ok() false) when the file ends before them.
     const uint8_t* Take(size_t size);
+    // What PutDeflated wrote, inflated into `size` bytes at `out`.
+    bool TakeInflated(void* out, size_t size);
 
 private:
     const uint8_t* bytes_ = nullptr;

@@ -47,16 +47,14 @@ bool GlyphAtlas::Insert(const uint8_t* bitmap, int w, int h, glm::ivec2& at) {
 void GlyphAtlas::SaveBaked(BakedWriter& out) const {
     const int rows = std::min(kSize, shelfY_ + shelfHeight_);
     for (int value : {kSize, rows, shelfX_, shelfY_, shelfHeight_}) out.Put(value);
-    out.Bytes(pixels_.data(), static_cast<size_t>(rows) * kSize);
+    out.PutDeflated(pixels_.data(), static_cast<size_t>(rows) * kSize);
 }
 
 bool GlyphAtlas::LoadBaked(BakedReader& in) {
     const int size = in.Get<int>(), rows = in.Get<int>();
     const int x = in.Get<int>(), y = in.Get<int>(), height = in.Get<int>();
     if (!in.Ok() || size != kSize || rows < 0 || rows > kSize) return false;
-    const uint8_t* bytes = in.Take(static_cast<size_t>(rows) * kSize);
-    if (!bytes) return false;
-    std::memcpy(pixels_.data(), bytes, static_cast<size_t>(rows) * kSize);
+    if (!in.TakeInflated(pixels_.data(), static_cast<size_t>(rows) * kSize)) return false;
     shelfX_ = x, shelfY_ = y, shelfHeight_ = height;
     dirtyTop_ = 0, dirtyBottom_ = rows;
     ++version_;
@@ -260,7 +258,7 @@ namespace {
 // What changes the glyphs' pictures is part of the tag: a file made with other settings
 // is not read.
 std::string BakedGlyphsTag() {
-    return "gatewatch glyphs 1 size " + std::to_string(GlyphAtlas::kSize) + " base " +
+    return "gatewatch glyphs 2 size " + std::to_string(GlyphAtlas::kSize) + " base " +
            std::to_string(FontFace::kBaseSize) + " padding " + std::to_string(FontFace::kPadding) +
            "\n";
 }

@@ -11,16 +11,6 @@
 #include <unordered_map>
 #include <utility>
 
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG  // for its inflate, which is all that is used here
-#define STBI_NO_STDIO
-#include <stb_image.h>
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STBI_WRITE_NO_STDIO
-#include <stb_image_write.h>
-
 #include "engine/platform/BakedFile.h"
 
 namespace gw {
@@ -103,14 +93,13 @@ public:
         auto found = entries_.find(BakedKey(name, width, height));
         if (found == entries_.end()) return false;
         const Entry& e = found->second;
-        std::vector<char> deflated(e.bytes);
+        std::vector<uint8_t> deflated(e.bytes);
         if (pread(fd_, deflated.data(), e.bytes, static_cast<off_t>(e.offset)) !=
             static_cast<ssize_t>(e.bytes))
             return false;
         pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
-        const int size = static_cast<int>(pixels.size() * sizeof(uint32_t));
-        return stbi_zlib_decode_buffer(reinterpret_cast<char*>(pixels.data()), size,
-                                       deflated.data(), static_cast<int>(e.bytes)) == size;
+        return Inflate(deflated.data(), deflated.size(), pixels.data(),
+                       pixels.size() * sizeof(uint32_t));
     }
 
 private:
@@ -141,16 +130,10 @@ void SetPaintRecorder(PaintRecorder record) {
 }
 
 bool SaveBakedSprites(const std::string& path, const std::vector<const Sprite*>& sprites) {
-    constexpr int kQuality = 8;  // stb's deflate effort: the bake runs once per build
     std::vector<std::vector<uint8_t>> deflated;
     for (const Sprite* s : sprites) {
-        int bytes = 0;
-        unsigned char* packed = stbi_zlib_compress(
-            reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(s->pixels.data())),
-            static_cast<int>(s->pixels.size() * sizeof(uint32_t)), &bytes, kQuality);
-        if (!packed) return false;
-        deflated.emplace_back(packed, packed + bytes);
-        STBIW_FREE(packed);
+        deflated.push_back(Deflate(s->pixels.data(), s->pixels.size() * sizeof(uint32_t)));
+        if (deflated.back().empty()) return false;
     }
     // The list first, with where each picture's pixels start after it.
     BakedWriter list(kBakedSpritesTag);
