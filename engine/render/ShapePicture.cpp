@@ -215,6 +215,10 @@ Picture& Picture::Inked(Shape shape, glm::vec4 color, float outline, glm::vec4 i
     return *this;
 }
 
+Picture& Picture::Rimmed(const Shape& shape, glm::vec4 color) {
+    return Rimmed(shape, color, ink_.width, ink_.color);
+}
+
 Picture& Picture::Rimmed(const Shape& shape, glm::vec4 color, float rim) {
     return Rimmed(shape, color, rim, ink_.color);
 }

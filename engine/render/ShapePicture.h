@@ -93,7 +93,8 @@ public:
     Picture& Inked(Shape shape, glm::vec4 color, float outline);
     Picture& Inked(Shape shape, glm::vec4 color, float outline, glm::vec4 ink);
     // Paints the shape in ink with its inside, `rim` in from the edge, in `color`: an outline
-    // within the shape's edge, where Inked draws it outside.
+    // within the shape's edge, where Inked draws it outside. The picture's ink is the default.
+    Picture& Rimmed(const Shape& shape, glm::vec4 color);
     Picture& Rimmed(const Shape& shape, glm::vec4 color, float rim);
     Picture& Rimmed(const Shape& shape, glm::vec4 color, float rim, glm::vec4 ink);
     // The same picture turned over left to right.

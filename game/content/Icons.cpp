@@ -35,7 +35,7 @@ Shape Ring(glm::vec2 centre, float radius, float half) {
 
 // A round face, the ground of the face icons.
 Picture& Face(Picture& p) {
-    return p.Rimmed(Circle({0, 0}, 0.86f), kSkin, kRim)
+    return p.Rimmed(Circle({0, 0}, 0.86f), kSkin)
         .Fill(Segment({-0.25f, -0.42f}, {0.25f, -0.42f}, 0.05f), kInk);
 }
 
@@ -56,7 +56,7 @@ gw::SpriteRef Tentacles() {
         }
         body.push_back(Circle({0, 0.3f}, 0.52f));
         Picture p = Icon();
-        p.Rimmed(Union(body), kPurple, kRim);
+        p.Rimmed(Union(body), kPurple);
         for (float x : {-0.2f, 0.2f})
             p.Fill(Circle({x, 0.35f}, 0.13f), kWhite).Fill(Circle({x, 0.33f}, 0.065f), kInk);
         return p.Make("tentacles");
@@ -70,7 +70,7 @@ gw::SpriteRef Mask() {
         p.Fill(Mirrored(Union(Segment({0.55f, 0.22f}, {0.92f, 0.4f}, 0.05f),
                               Segment({0.55f, -0.22f}, {0.92f, -0.4f}, 0.05f))),
                kInk);
-        p.Rimmed(Box({0, 0}, {0.62f, 0.42f}, 0.26f), kSky, kRim);
+        p.Rimmed(Box({0, 0}, {0.62f, 0.42f}, 0.26f), kSky);
         for (float y : {0.15f, -0.02f, -0.19f})
             p.Fill(Segment({-0.4f, y}, {0.4f, y}, 0.03f), {0.36f, 0.6f, 0.8f, 1.0f});
         return p.Make("mask");
@@ -94,8 +94,7 @@ gw::SpriteRef Glasses() {
 gw::SpriteRef Thermometer() {
     static const gw::SpriteRef sprite = [] {
         Picture p = Icon();
-        p.Rimmed(Union(Box({0, 0.12f}, {0.18f, 0.7f}, 0.18f), Circle({0, -0.58f}, 0.32f)), kWhite,
-                 kRim);
+        p.Rimmed(Union(Box({0, 0.12f}, {0.18f, 0.7f}, 0.18f), Circle({0, -0.58f}, 0.32f)), kWhite);
         p.Fill(Circle({0, -0.58f}, 0.2f), kRed).Fill(Box({0, -0.15f}, {0.07f, 0.45f}, 0.07f), kRed);
         for (float y : {0.55f, 0.35f, 0.15f, -0.05f})
             p.Fill(Segment({0.3f, y}, {0.48f, y}, 0.035f), kInk);
@@ -108,7 +107,7 @@ gw::SpriteRef Hat() {
     static const gw::SpriteRef sprite = Icon()
                                             .Rimmed(Union(Box({0, -0.42f}, {0.88f, 0.12f}, 0.12f),
                                                           Box({0, 0.05f}, {0.5f, 0.5f}, 0.14f)),
-                                                    kCharcoal, kRim)
+                                                    kCharcoal)
                                             .Fill(Box({0, -0.16f}, {0.43f, 0.1f}), kRed)
                                             .Make("hat");
     return sprite;
@@ -117,9 +116,9 @@ gw::SpriteRef Hat() {
 gw::SpriteRef Paw() {
     static const gw::SpriteRef sprite = [] {
         Picture p = Icon();
-        p.Rimmed(Box({0, -0.35f}, {0.42f, 0.32f}, 0.3f), kBrown, kRim);
+        p.Rimmed(Box({0, -0.35f}, {0.42f, 0.32f}, 0.3f), kBrown);
         const glm::vec2 toes[] = {{-0.6f, 0.12f}, {-0.22f, 0.48f}, {0.22f, 0.48f}, {0.6f, 0.12f}};
-        for (glm::vec2 c : toes) p.Rimmed(Circle(c, 0.21f), kBrown, kRim);
+        for (glm::vec2 c : toes) p.Rimmed(Circle(c, 0.21f), kBrown);
         return p.Make("paw");
     }();
     return sprite;
@@ -142,7 +141,7 @@ gw::SpriteRef Frog() {
         Icon()
             .Rimmed(Union(Box({0, -0.18f}, {0.82f, 0.5f}, 0.45f),
                           Mirrored(Circle({0.42f, 0.38f}, 0.27f))),
-                    kGreen, kRim)
+                    kGreen)
             .Fill(Mirrored(Circle({0.42f, 0.4f}, 0.16f)), kWhite)
             .Fill(Mirrored(Circle({0.42f, 0.38f}, 0.08f)), kInk)
             .Fill(Segment({-0.45f, -0.25f}, {0.45f, -0.25f}, 0.04f), kInk)
@@ -163,7 +162,7 @@ gw::SpriteRef Shirt(bool red) {
                                     {0.9f, 0.42f},
                                     {0.35f, 0.72f}});
         const Shape shirt = Grown(Subtract(body, Circle({0, 0.8f}, 0.24f)), 0.03f);
-        return Icon().Rimmed(shirt, color, kRim).Make(name);
+        return Icon().Rimmed(shirt, color).Make(name);
     };
     static const gw::SpriteRef casual = paint("casual shirt", {0.3f, 0.6f, 0.95f, 1.0f});
     static const gw::SpriteRef redShirt = paint("red shirt", kRed);
@@ -184,7 +183,7 @@ gw::SpriteRef Blindfold() {
 gw::SpriteRef Mustache() {
     static const gw::SpriteRef sprite =
         Icon()
-            .Rimmed(Circle({0, 0.32f}, 0.24f), kSkin, kRim)
+            .Rimmed(Circle({0, 0.32f}, 0.24f), kSkin)
             .Rimmed(Mirrored(Union(Segment({0.05f, -0.02f}, {0.48f, -0.12f}, 0.2f),
                                    Segment({0.48f, -0.12f}, {0.82f, 0.16f}, 0.09f))),
                     {0.36f, 0.22f, 0.12f, 1.0f}, 0.06f)
@@ -195,7 +194,7 @@ gw::SpriteRef Mustache() {
 gw::SpriteRef SwappedPhoto() {
     static const gw::SpriteRef sprite = [] {
         Picture p = Icon();
-        p.Rimmed(Box({0, 0}, {0.92f, 0.62f}, 0.12f), {1.0f, 0.97f, 0.9f, 1.0f}, kRim);
+        p.Rimmed(Box({0, 0}, {0.92f, 0.62f}, 0.12f), {1.0f, 0.97f, 0.9f, 1.0f});
         p.Fill(Box({-0.44f, 0}, {0.32f, 0.42f}, 0.05f), kSky);
         p.Fill(Union(Circle({-0.44f, 0.1f}, 0.15f), Box({-0.44f, -0.32f}, {0.24f, 0.14f}, 0.12f)),
                {0.4f, 0.45f, 0.55f, 1.0f});
@@ -212,7 +211,7 @@ gw::SpriteRef SwappedPhoto() {
 gw::SpriteRef Adult() {
     static const gw::SpriteRef sprite =
         Icon()
-            .Rimmed(Circle({0, 0}, 0.94f), {1.0f, 0.62f, 0.16f, 1.0f}, kRim)
+            .Rimmed(Circle({0, 0}, 0.94f), {1.0f, 0.62f, 0.16f, 1.0f})
             .Fill(Union({
                       Segment({-0.5f, -0.42f}, {-0.5f, 0.42f}, 0.09f),  // 1
                       Segment({-0.5f, 0.42f}, {-0.66f, 0.28f}, 0.08f),
@@ -239,7 +238,7 @@ gw::SpriteRef PoliceBadge() {
                            glm::vec2(std::cos(angle), std::sin(angle)) * r);
         }
         return Icon()
-            .Rimmed(shield, {0.16f, 0.28f, 0.6f, 1.0f}, kRim)
+            .Rimmed(shield, {0.16f, 0.28f, 0.6f, 1.0f})
             .Fill(Polygon(star), {1.0f, 0.82f, 0.2f, 1.0f})
             .Make("police badge");
     }();
@@ -252,7 +251,7 @@ gw::SpriteRef Ghost() {
         const Shape hem = Union({Circle({-0.4f, -0.8f}, 0.2f), Circle({0.0f, -0.8f}, 0.2f),
                                  Circle({0.4f, -0.8f}, 0.2f)});
         return Icon()
-            .Rimmed(Subtract(body, hem), {1.0f, 1.0f, 1.0f, 0.7f}, kRim)
+            .Rimmed(Subtract(body, hem), {1.0f, 1.0f, 1.0f, 0.7f})
             .Fill(Mirrored(Box({0.22f, 0.22f}, {0.08f, 0.13f}, 0.08f)), kInk)
             .Make("ghost");
     }();

@@ -257,7 +257,7 @@ Picture IconPicture(int size = 128) {
 
 // A white icon with a dark rim.
 gw::SpriteRef OutlinedIcon(const std::string& name, const Shape& shape) {
-    return IconPicture().Rimmed(shape, kWhite, kIconRim).Make(name);
+    return IconPicture().Rimmed(shape, kWhite).Make(name);
 }
 
 }  // namespace
@@ -332,7 +332,7 @@ gw::SpriteRef HeartSprite() {
         const Shape heart =
             Union({Circle({-0.36f, 0.25f}, 0.42f), Circle({0.36f, 0.25f}, 0.42f),
                    Polygon({{-0.76f, 0.12f}, {0.0f, -0.85f}, {0.76f, 0.12f}, {0.0f, 0.3f}})});
-        return IconPicture().Rimmed(heart, {0.95f, 0.25f, 0.4f, 1.0f}, kIconRim).Make("heart");
+        return IconPicture().Rimmed(heart, {0.95f, 0.25f, 0.4f, 1.0f}).Make("heart");
     }();
     return sprite;
 }
@@ -373,7 +373,7 @@ gw::SpriteRef RestartSprite() {
 gw::SpriteRef VideoSprite() {
     static const gw::SpriteRef sprite =
         IconPicture()
-            .Rimmed(Box({0.0f, 0.0f}, {0.85f, 0.6f}, 0.18f), kWhite, kIconRim)
+            .Rimmed(Box({0.0f, 0.0f}, {0.85f, 0.6f}, 0.18f), kWhite)
             .Fill(Polygon({{-0.22f, -0.32f}, {0.38f, 0.0f}, {-0.22f, 0.32f}}),
                   {0.92f, 0.3f, 0.28f, 1.0f})
             .Make("video");
@@ -383,7 +383,7 @@ gw::SpriteRef VideoSprite() {
 gw::SpriteRef IdSprite() {
     static const gw::SpriteRef sprite =
         IconPicture()
-            .Rimmed(Box({0.0f, 0.0f}, {0.88f, 0.6f}, 0.14f), kWhite, kIconRim)
+            .Rimmed(Box({0.0f, 0.0f}, {0.88f, 0.6f}, 0.14f), kWhite)
             .Fill(Circle({-0.38f, 0.12f}, 0.2f), kOutline)
             .Fill(Box({-0.38f, -0.3f}, {0.28f, 0.13f}, 0.1f), kOutline)
             .Fill(Box({0.32f, 0.18f}, {0.34f, 0.06f}, 0.03f), kOutline)
