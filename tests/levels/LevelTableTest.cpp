@@ -126,6 +126,9 @@ TEST_F(LevelTableTest, EachFaultOfATableIsOneLineNamingTheLevelAndTheField) {
          "level table: LvC1 answers[1].ending: \"win\" is neither pass nor fail"},
         {"an unknown picture", [](Json& t) { LvC1Of(t)["pictures"][0] = "steak"; },
          "level table: LvC1 pictures[0]: no answer picture \"steak\""},
+        {"a prop held by a part no character has",
+         [](Json& t) { Record(t, "LvC2")["props"][5]["on"] = "haidao/Body/Hook"; },
+         "level table: LvC2 props[5].on: no part \"Body/Hook\" on \"haidao\""},
         {"an emoji over nobody", [](Json& t) { Record(t, "LvC2")["emojis"][0]["over"] = "king"; },
          "level table: LvC2 emojis[0].over: no cast member \"king\""},
     };

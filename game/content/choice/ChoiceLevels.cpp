@@ -193,6 +193,11 @@ const Names<std::pair<int, int>>& Pictures() {
     return pictures;
 }
 
+// What a prop can be held by besides a whole character: its body or an arm.
+bool IsCharacterPart(std::string_view path) {
+    return path == "Body" || path == "Body/ArmL" || path == "Body/ArmR";
+}
+
 bool IsClip(std::string_view clip) {
     for (const char* trigger : choice_cast::kTriggers)
         if (clip == trigger) return true;
@@ -423,9 +428,13 @@ std::vector<std::string> CheckChoiceLevel(const LevelRecord& record) {
         const std::string at = "props[" + std::to_string(i) + "]";
         if (!Named(PropKinds(), prop.kind))
             fault(at + ".kind", "no prop kind " + quoted(prop.kind));
-        const std::string holder = prop.on.substr(0, prop.on.find('/'));
+        const size_t slash = prop.on.find('/');
+        const std::string holder = prop.on.substr(0, slash);
+        const std::string part = slash == std::string::npos ? "" : prop.on.substr(slash + 1);
         if (!prop.on.empty() && !nodes.count(holder))
             fault(at + ".on", "no cast member or prop " + quoted(holder) + " above it");
+        else if (!part.empty() && (!cast.count(holder) || !IsCharacterPart(part)))
+            fault(at + ".on", "no part " + quoted(part) + " on " + quoted(holder));
         name(at + ".name", prop.name);
     }
     for (size_t i = 0; i < script.props.size(); ++i) {
