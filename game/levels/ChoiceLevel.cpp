@@ -48,6 +48,7 @@ void ChoiceLevel::UsePlayback(std::shared_ptr<const Playback> shared) {
 }
 
 int ChoiceLevel::PassingAnswer() const {
+    if (!playback) return 0;
     const std::vector<ChoiceAnswer>& answers = playback->script.answers;
     for (size_t i = 0; i < answers.size(); ++i)
         if (answers[i].passes) return static_cast<int>(i + 1);
@@ -205,8 +206,9 @@ void ChoiceLevel::RunCue(const ChoiceCue& cue) {
     if (!cue.play.empty()) {
         gw::SceneObject* member = Find(cue.play);
         if (!cue.clip.empty()) Play(member, cue.clip);
-        const auto& faces = playback->faces;
-        if (auto face = faces.find(cue.face); face != faces.end()) SetFace(member, face->second);
+        if (playback)
+            if (auto face = playback->faces.find(cue.face); face != playback->faces.end())
+                SetFace(member, face->second);
     }
     if (!cue.verb.empty())
         if (auto verb = verbs_.find(cue.verb); verb != verbs_.end()) verb->second();
