@@ -46,6 +46,14 @@ void AddTorso(gw::MeshBuilder& b, const TorsoShape& shape, glm::vec4 color) {
                              Flat(color, Pose({0.0f, shape.centreY, 0.0f})), shape.segments));
 }
 
+void AddHead(gw::MeshBuilder& b, const HeadShape& shape, glm::vec4 skin) {
+    const gw::PartStyle style{skin, Pose({0.0f, shape.centreY, 0.0f}), shape.shading};
+    if (shape.ball)
+        b.Add(kSkin, shapes::Sphere(shape.size.x * 0.5f, style));
+    else
+        b.Add(kSkin, shapes::RoundedBox(shape.size, shape.radius, style, shape.segments));
+}
+
 void AddArm(gw::MeshBuilder& b, const ArmShape& shape, glm::vec4 skin, glm::vec4 sleeve) {
     const auto style = [&shape](glm::vec4 c, glm::vec3 at) {
         return gw::PartStyle{c, Pose(at), shape.shading};

@@ -48,6 +48,17 @@ struct TorsoShape {
 };
 void AddTorso(gw::MeshBuilder& b, const TorsoShape& shape, glm::vec4 color);
 
+// A head: a rounded box, or a ball as wide as the box when `ball` is set.
+struct HeadShape {
+    glm::vec3 size;
+    float radius = 0.0f;  // of the box's edges
+    float centreY = 0.0f;
+    bool ball = false;
+    int segments = 2;
+    gw::Shading shading = gw::Shading::Flat;
+};
+void AddHead(gw::MeshBuilder& b, const HeadShape& shape, glm::vec4 skin);
+
 // An arm hanging from its shoulder (the object's origin) along -y: bare skin (when
 // `bareRadius` is not zero), a sleeve that starts `sleeveTop` above the shoulder, and a hand.
 struct ArmShape {

@@ -110,7 +110,7 @@ void AddHead(MeshBuilder& b, const VisitorLook& look) {
     glm::vec3 head = kHeadSize;
     if (look.species == Species::Frog) head = {0.72f, 0.44f, 0.54f};
     if (look.species == Species::Alien) head = {0.56f, 0.62f, 0.5f};
-    b.Add(kSkin, shapes::RoundedBox(head, 0.16f, Smooth(skin, Pose({0, kHeadY, 0})), 3));
+    character::AddHead(b, {head, 0.16f, kHeadY, false, 3, gw::Shading::Smooth}, skin);
     b.Add(kSkin, shapes::Cylinder(0.1f, 0.12f, Flat(skin, Pose({0, kTorsoTop + 0.03f, 0}))));
     const float top = kHeadY + head.y * 0.5f;
     const float side = head.x * 0.5f;

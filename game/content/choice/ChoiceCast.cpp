@@ -218,11 +218,8 @@ void StandingBody(gw::MeshBuilder& b, const Look& look) {
         b.Add(kClothes,
               shapes::RoundedBox({0.46f, 0.3f, 0.3f}, 0.08f, Style(look.top, {0, 1.0f, 0})));
     const float r = look.headRadius;
-    if (look.boxyHead)
-        b.Add(kSkin, shapes::RoundedBox({r * 2.1f, r * 1.8f, r * 1.8f}, 0.06f,
-                                        Style(look.skin, {0, kHeadY, 0})));
-    else
-        b.Add(kSkin, shapes::Sphere(r, Style(look.skin, {0, kHeadY, 0})));
+    const vec3 head = look.boxyHead ? vec3(r * 2.1f, r * 1.8f, r * 1.8f) : vec3(r * 2.0f);
+    character::AddHead(b, {head, 0.06f, kHeadY, !look.boxyHead}, look.skin);
     // Out in front of the low-poly head, so the whole face shows.
     character::AddFace(b, {0.0f, kHeadY, look.boxyHead ? r * 0.92f : r * 1.01f}, vec2(r * 1.8f));
 }
