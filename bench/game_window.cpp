@@ -12,13 +12,16 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "app/Bot.h"
 #include "app/GameRun.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Portraits.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/render/sdl/SdlWindow.h"
@@ -126,6 +129,21 @@ struct WindowedGame : QuietGame {
     }
 };
 
+// The vertices the visible mesh renderers draw in a frame, and those their distinct
+// meshes hold (what the meshes cost in memory).
+std::pair<size_t, size_t> MeshVertices(gw::Scene& scene) {
+    std::vector<gw::MeshRenderer*> renderers;
+    scene.Root().GetAllInChildren(renderers);
+    std::set<const gw::Mesh*> meshes;
+    size_t drawn = 0, held = 0;
+    for (const gw::MeshRenderer* r : renderers) {
+        if (!r->visible || !r->mesh) continue;
+        drawn += r->mesh->vertices.size();
+        if (meshes.insert(r->mesh.get()).second) held += r->mesh->vertices.size();
+    }
+    return {drawn, held};
+}
+
 // The menu over the stored level (the day's sign-in taken), or (inLevel) that level in play
 // with its queue walking up; plainEdges draws without multisampling, the yardstick for what
 // smooth edges cost.
@@ -154,6 +172,9 @@ void GameFrames(benchmark::State& state, bool inLevel, bool plainEdges = false) 
     Report(state, cost, size);
     state.counters["mesh_draws"] = game.renderer.LastStats().meshDraws;
     state.counters["ui_batches"] = game.renderer.LastStats().uiBatches;
+    const auto [drawn, held] = MeshVertices(*game.scene);
+    state.counters["mesh_vertices"] = static_cast<double>(drawn);
+    state.counters["mesh_vertices_held"] = static_cast<double>(held);
 }
 
 void BM_Menu(benchmark::State& state) {
