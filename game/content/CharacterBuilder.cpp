@@ -82,18 +82,24 @@ void AddFace(gw::MeshBuilder& b, glm::vec3 centre, glm::vec2 size) {
 }
 
 gw::MeshRef SharedMesh(const std::string& key, size_t slots,
-                       const std::function<gw::Mesh()>& build) {
+                       const std::function<gw::Mesh()>& build, Keep keep) {
     if (gw::NothingDraws()) {
         static std::map<size_t, gw::MeshRef> undrawn;
         gw::MeshRef& mesh = undrawn[slots];
         if (!mesh) mesh = gw::MeshBuilder().ReserveSlots(slots).BuildShared();
         return mesh;
     }
-    static std::map<std::string, std::weak_ptr<gw::Mesh>> shared;
-    if (gw::MeshRef mesh = shared[key].lock()) return mesh;
+    if (keep == Keep::ForTheRun) {
+        static std::map<std::string, gw::MeshRef> kept;
+        gw::MeshRef& mesh = kept[key];
+        if (!mesh) mesh = std::make_shared<gw::Mesh>(build());
+        return mesh;
+    }
+    static std::map<std::string, std::weak_ptr<gw::Mesh>> worn;
+    if (gw::MeshRef mesh = worn[key].lock()) return mesh;
     gw::MeshRef mesh = std::make_shared<gw::Mesh>(build());
-    shared[key] = mesh;
-    std::erase_if(shared, [](const auto& entry) { return entry.second.expired(); });
+    worn[key] = mesh;
+    std::erase_if(worn, [](const auto& entry) { return entry.second.expired(); });
     return mesh;
 }
 

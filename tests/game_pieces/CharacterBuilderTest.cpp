@@ -1,6 +1,5 @@
 // The one character builder: pictures on the face quad keep each feature on the
-// character's own side, and part meshes are shared by whoever wears them and go with the
-// last wearer.
+// character's own side, and part meshes are shared by whoever wears them.
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -63,7 +62,9 @@ TEST_F(SharedParts, LooksThatDifferAboveTheShouldersShareArmsAndLegs) {
     EXPECT_NE(PartOf(*c, "Model/LegL"), PartOf(*b, "Model/LegL"));
 }
 
-TEST_F(SharedParts, APartGoesWithItsLastWearer) {
+// Visitors' parts go with their last wearer (a run meets ever new looks); the cast's few
+// stay, so a choice level played again is not built from scratch.
+TEST_F(SharedParts, AVisitorsPartGoesWithItsLastWearerTheCastsStays) {
     std::weak_ptr<gw::Mesh> arm, castArm;
     {
         gw::Scene level;
@@ -75,7 +76,7 @@ TEST_F(SharedParts, APartGoesWithItsLastWearer) {
         EXPECT_FALSE(castArm.expired());
     }
     EXPECT_TRUE(arm.expired());
-    EXPECT_TRUE(castArm.expired());
+    EXPECT_FALSE(castArm.expired());
 }
 
 }  // namespace

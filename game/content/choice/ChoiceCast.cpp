@@ -456,12 +456,14 @@ character::Figure CastFigure(Role role, choice_art::Expression face) {
     character::Figure figure;
     figure.pivot = "Body";
     figure.bodyMesh =
-        character::SharedMesh(key + " body", kBodySlots, [&] { return Body(role, look); });
+        character::SharedMesh(key + " body", kBodySlots, [&] { return Body(role, look); },
+                              character::Keep::ForTheRun);
     figure.bodyMaterials = Materials(kBodySlots, face);
     if (role == Role::Cow) return figure;
     const vec4 sleeve = role == Role::Robot ? look.skin : look.top;
     const gw::MeshRef arm =
-        character::SharedMesh(key + " arm", kArmSlots, [&] { return Arm(look, sleeve); });
+        character::SharedMesh(key + " arm", kArmSlots, [&] { return Arm(look, sleeve); },
+                              character::Keep::ForTheRun);
     for (auto [name, x] : {std::pair{"ArmL", 0.36f}, std::pair{"ArmR", -0.36f}})
         figure.limbs.push_back({name, {x, kShoulderY, 0.0f}, arm, Materials(kArmSlots, face)});
     return figure;
