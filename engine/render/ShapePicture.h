@@ -20,8 +20,8 @@ uint32_t PackColor(glm::vec4 color);
 
 namespace sdf {
 
-// The signed distances themselves, at the point p, for shapes written as distance
-// functions of their own (a union by std::min, a shape pulled in by an offset).
+// The signed distances themselves, at the point p, for a shape written as a distance
+// function of its own and given its box (teeth that ride on the angle, a ring cut short).
 namespace distance {
 float Circle(glm::vec2 p, glm::vec2 centre, float radius);
 // Close enough to a true distance for small, round shapes: the circle's distance in the
@@ -36,7 +36,9 @@ float Polygon(glm::vec2 p, const std::vector<glm::vec2>& points);
 // A shape: its signed distance, and a box that holds all of it (painting skips the rest).
 // `stretch` says how far the shape's edge moves when its distance is offset by one (more
 // than one where the distance is an estimate), so that grown shapes keep a true box.
-// A shape made from a bare distance covers the whole picture.
+// Painting and unions rely on this: outside its box a shape's distance is at least the
+// box's distance along the farther axis, divided by the stretch. A shape made from a bare
+// distance covers the whole picture.
 struct Shape {
     std::function<float(glm::vec2)> distance;
     glm::vec2 min{-2.0f};
