@@ -1,5 +1,6 @@
 // The choice levels: the common flow from announcement to ending, each answer's outcome,
 // retry, and the shared answer buttons answering only the live level.
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -280,6 +281,67 @@ TEST_F(ChoiceFlow, ARecordsCueSheetPlaysAsItIsWritten) {
     Seconds(1.0);
     EXPECT_TRUE(Shown("gamePassPanel"));
     EXPECT_EQ(Exceptions(), 0);
+}
+
+// What the level classes and the record's extras do, seen on the stage.
+TEST_F(ChoiceFlow, TheLevelsOwnStepsChangeTheStageWhenTheirCuesCome) {
+    auto isBlack = [](gw::SceneObject* character) {
+        return character->GetInChildren<gw::MeshRenderer>()->Slot(0) == choice_art::BlackMaterial();
+    };
+    struct Case {
+        const char* step;
+        int level, answer;
+        double before, after;  // seconds after the answer: not yet, and done
+        std::function<bool(ChoiceLevel&)> done;
+    };
+    const Case cases[] = {
+        {"LvC4's bomb goes off", 16, 1, 2.9, 3.1,
+         [&](ChoiceLevel& l) {
+             return isBlack(l.Find("bombMan")) && isBlack(l.Find("normalMan")) &&
+                    isBlack(l.Find("police")) && !l.Find("bomb")->ActiveSelf();
+         }},
+        {"LvC4's bomb goes off for the lone tackle too", 16, 3, 2.9, 3.1,
+         [&](ChoiceLevel& l) { return isBlack(l.Find("police")); }},
+        {"LvC5's short circuit burns the robot", 20, 2, 2.9, 3.1,
+         [&](ChoiceLevel& l) { return isBlack(l.Find("robot")) && !isBlack(l.Find("police")); }},
+        {"LvC3's alien grows after his water", 12, 2, 1.9, 2.4,
+         [](ChoiceLevel& l) { return l.Find("alien")->LocalScale().x > 1.19f; }},
+        {"LvC2's close-up camera takes the view", 8, 1, 5.9, 6.1,
+         [this](ChoiceLevel& l) {
+             return glm::length(S().FindWithTag("MainCamera")->Position() -
+                                l.Find("camera2")->Position()) < 0.01f;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        prefs = gw::MemoryPrefStore();
+        Start(c.level, c.level);
+        ReachAnswers();
+        ChoiceLevel* level = Choice();
+        ASSERT_NE(level, nullptr);
+        ASSERT_TRUE(ClickAnswer(c.answer));
+        Seconds(c.before);
+        EXPECT_FALSE(c.done(*level));
+        Seconds(c.after - c.before);
+        EXPECT_TRUE(c.done(*level));
+        EXPECT_EQ(Exceptions(), 0);
+        scene.reset();
+        log.clear();
+        ResetProcessState();
+    }
+}
+
+TEST_F(ChoiceFlow, OkPlaysTheRecordsOkCues) {
+    Start(12, 12);
+    ASSERT_TRUE(Click("playBtn"));
+    Seconds(0.2);
+    gw::SceneObject* emojis = Choice()->Find("emojiCanvas");
+    ASSERT_NE(emojis, nullptr);
+    EXPECT_FALSE(emojis->ActiveSelf());
+    ASSERT_TRUE(Click("lvC1_OkBtn"));
+    EXPECT_TRUE(emojis->ActiveSelf());
+    ASSERT_TRUE(ClickAnswer(1));
+    EXPECT_FALSE(emojis->ActiveSelf());
 }
 
 }  // namespace
