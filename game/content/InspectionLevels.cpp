@@ -64,7 +64,7 @@ gw::SpriteRef TentacleSprite() {
             .Rimmed(Union(Circle({0.0f, 0.3f}, 0.5f), Union(legs)), purple, 0.07f, ink)
             .Fill(Circle({-0.18f, 0.35f}, 0.09f), ink)
             .Fill(Circle({0.18f, 0.35f}, 0.09f), ink)
-            .Make("tentacles");
+            .Make("tentacles sign");  // the rule icon of the same subject is "tentacles"
     }();
     return sprite;
 }

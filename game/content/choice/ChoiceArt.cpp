@@ -529,12 +529,17 @@ gw::SpriteRef AnswerPicture(int choiceLevel, int answer) {
 
 gw::SpriteRef EmojiSprite(Emoji emoji) {
     static std::map<Emoji, gw::SpriteRef> cache;
-    return Cached(cache, emoji, [&] { return DrawEmoji(emoji).Make("emoji"); });
+    // One name per picture: the baked pictures are found by name and size.
+    return Cached(cache, emoji, [&] {
+        return DrawEmoji(emoji).Make("emoji " + std::to_string(static_cast<int>(emoji)));
+    });
 }
 
 gw::SpriteRef FaceSprite(Expression expression) {
     static std::map<Expression, gw::SpriteRef> cache;
-    return Cached(cache, expression, [&] { return DrawFace(expression).Make("face"); });
+    return Cached(cache, expression, [&] {
+        return DrawFace(expression).Make("face " + std::to_string(static_cast<int>(expression)));
+    });
 }
 
 gw::Material FaceMaterial(Expression expression) {
