@@ -38,6 +38,7 @@ glm::vec4 Shade(glm::vec4 color, float by);
 gw::Mesh PictureQuad(glm::vec3 centre, glm::vec2 size, glm::vec4 uv = {0.0f, 0.0f, 1.0f, 1.0f});
 
 // --- Body parts: one shape of each, in the proportions a look gives -------------------
+// (The limbs' defaults are the choice cast's proportions; a visitor's are its own.)
 
 // A torso: a rounded box standing on the ground at `centreY`.
 struct TorsoShape {

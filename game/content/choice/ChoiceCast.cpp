@@ -1,7 +1,6 @@
 #include "game/content/choice/ChoiceCast.h"
 
 #include <cmath>
-#include <map>
 #include <utility>
 #include <vector>
 
