@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/StaticBatch.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 
@@ -98,28 +99,45 @@ glm::vec3 RenderList::MeshCenter(const Mesh& mesh) {
     return c.center;
 }
 
-void RenderList::Collect(SceneObject& object, glm::vec3 cameraPosition) {
+void RenderList::Add(const MeshRenderer& r, const glm::mat4& model, glm::vec3 cameraPosition) {
+    const Mesh& mesh = *r.mesh;
+    const glm::vec3 center(model * glm::vec4(MeshCenter(mesh), 1.0f));
+    const float depth = glm::length(center - cameraPosition);
+    for (uint32_t s = 0; s < mesh.submeshes.size(); ++s) {
+        if (mesh.submeshes[s].empty()) continue;
+        const Material& material = s < r.materials.size() ? r.materials[s] : DefaultMaterial();
+        items_.push_back({&r, &mesh, &material, s, model, ResolvePipeline(material), depth});
+    }
+}
+
+void RenderList::Collect(SceneObject& object, glm::vec3 cameraPosition, StaticBatch* batch,
+                         bool isStatic) {
     if (!object.ActiveInHierarchy()) return;
+    StaticBatch* own = object.Get<StaticBatch>();
+    if (own && own->Enabled()) {
+        own->Begin(object.WorldMatrix());
+        batch = own;
+    } else {
+        own = nullptr;
+    }
+    isStatic = batch && (isStatic || object.Get<Static>() != nullptr);
     for (size_t c = 0; c < object.ComponentCount(); ++c) {
         auto* r = dynamic_cast<MeshRenderer*>(object.ComponentAt(c));
         if (!r || !r->Enabled() || !r->visible || !r->mesh) continue;
-        const Mesh& mesh = *r->mesh;
-        const glm::mat4 model = object.WorldMatrix();
-        const glm::vec3 center(model * glm::vec4(MeshCenter(mesh), 1.0f));
-        const float depth = glm::length(center - cameraPosition);
-        for (uint32_t s = 0; s < mesh.submeshes.size(); ++s) {
-            if (mesh.submeshes[s].empty()) continue;
-            const Material& material =
-                s < r->materials.size() ? r->materials[s] : DefaultMaterial();
-            items_.push_back({r, &mesh, &material, s, model, ResolvePipeline(material), depth});
-        }
+        if (isStatic && batch->Offer(*r, object.WorldMatrix())) continue;
+        Add(*r, object.WorldMatrix(), cameraPosition);
     }
-    for (size_t i = 0; i < object.ChildCount(); ++i) Collect(*object.Child(i), cameraPosition);
+    for (size_t i = 0; i < object.ChildCount(); ++i)
+        Collect(*object.Child(i), cameraPosition, batch, isStatic);
+    if (own) {
+        own->End();
+        for (const auto& part : own->Parts()) Add(*part, object.WorldMatrix(), cameraPosition);
+    }
 }
 
 void RenderList::Build(SceneObject& root, glm::vec3 cameraPosition) {
     items_.clear();
-    Collect(root, cameraPosition);
+    Collect(root, cameraPosition, nullptr, false);
     for (size_t i = 0; i < items_.size(); ++i) items_[i].order = static_cast<uint32_t>(i);
     // std::sort with scene order as the last key: as stable as stable_sort, without its
     // temporary buffer on the heap each frame.

@@ -17,6 +17,7 @@ namespace gw {
 
 class Scene;
 class SceneObject;
+class StaticBatch;
 
 // Blend factors as materials store them.
 enum class BlendFactor : int {
@@ -96,12 +97,16 @@ CameraView MakeLookAtView(glm::vec3 eye, glm::vec3 target, glm::vec3 up, float f
 class RenderList {
 public:
     // Collects the visible sub-meshes under `root` (active objects, enabled and visible
-    // renderers) and sorts them; reuses its storage, so a steady scene allocates nothing.
+    // renderers; static batches for the scenery they merge) and sorts them; reuses its storage, so a steady scene allocates nothing.
     void Build(SceneObject& root, glm::vec3 cameraPosition);
     const std::vector<DrawItem>& Items() const { return items_; }
 
 private:
-    void Collect(SceneObject& object, glm::vec3 cameraPosition);
+    // Below a StaticBatch, the renderers under a Static mark go to the batch, which is
+    // drawn in their stead.
+    void Collect(SceneObject& object, glm::vec3 cameraPosition, StaticBatch* batch,
+                 bool isStatic);
+    void Add(const MeshRenderer& renderer, const glm::mat4& model, glm::vec3 cameraPosition);
     glm::vec3 MeshCenter(const Mesh& mesh);
     struct CachedCenter {
         uint64_t version;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/StaticBatch.h"
 #include "game/content/Effects.h"
 #include "game/content/SceneKit.h"
 #include "game/content/UiKit.h"
@@ -37,6 +38,10 @@ constexpr glm::vec4 kGateGreen{0.3f, 0.7f, 0.35f, 1.0f};
 constexpr glm::vec4 kPaper{0.99f, 0.97f, 0.9f, 1.0f};
 constexpr glm::vec4 kGlass{0.7f, 0.86f, 0.95f, 1.0f};
 }  // namespace tone
+
+void MarkStatic(gw::MeshRenderer* prop) {
+    prop->Object().Add<gw::Static>();
+}
 
 gw::PartStyle At(glm::vec4 color, glm::vec3 position, glm::vec3 euler = glm::vec3(0.0f),
                  glm::vec3 scale = glm::vec3(1.0f)) {
@@ -231,8 +236,8 @@ void BuildRuleBoard(gw::SceneObject& world, BoothParts& parts) {
     const glm::vec3 centre = booth::kBoardSpot;
     const glm::vec3 toDesk = booth::kDeskEye - centre;
     const float yaw = glm::degrees(std::atan2(toDesk.x, toDesk.z));
-    scenekit::MakeProp(world, "BoardGantry", GantryMesh(centre.y + 1.2f),
-                       {centre.x, 0.0f, centre.z}, {0.0f, yaw, 0.0f});
+    MarkStatic(scenekit::MakeProp(world, "BoardGantry", GantryMesh(centre.y + 1.2f),
+                                  {centre.x, 0.0f, centre.z}, {0.0f, yaw, 0.0f}));
     gw::SceneObject* kanban =
         scenekit::MakeObject(world, "kanban", centre, scenekit::LookEuler(centre, booth::kDeskEye));
     scenekit::MakeProp(*kanban, "Board", BoardMesh());
@@ -340,22 +345,27 @@ void BuildScenery(gw::SceneObject& world) {
                                {6.5f, 0, -10.0f}, {-3.8f, 0, -14.0f}, {4.0f, 0, -16.0f},
                                {-9.0f, 0, 1.0f},  {9.0f, 0, 0.0f}};
     for (size_t i = 0; i < std::size(trees); ++i)
-        scenekit::MakeProp(world, "Tree " + std::to_string(i), tree, trees[i],
-                           {0.0f, 37.0f * static_cast<float>(i), 0.0f});
+        MarkStatic(scenekit::MakeProp(world, "Tree " + std::to_string(i), tree, trees[i],
+                                      {0.0f, 37.0f * static_cast<float>(i), 0.0f}));
     gw::MeshRef fence = FenceMesh();
-    scenekit::MakeProp(world, "Fence L", fence, {-6.6f, 0.0f, -1.4f});
-    scenekit::MakeProp(world, "Fence R", fence, {3.9f, 0.0f, -1.2f});
+    MarkStatic(scenekit::MakeProp(world, "Fence L", fence, {-6.6f, 0.0f, -1.4f}));
+    MarkStatic(scenekit::MakeProp(world, "Fence R", fence, {3.9f, 0.0f, -1.2f}));
 }
 
 }  // namespace
 
 BoothParts BuildBooth(gw::SceneObject& world) {
     BoothParts parts;
+    // The scenery that never moves is drawn in a few merged draws. The ground stays on
+    // its own: its triangles are large and take their fog per pixel.
+    world.Add<gw::StaticBatch>();
     scenekit::MakeProp(world, "Ground", GroundMesh());
-    scenekit::MakeProp(world, "Booth", BoothMesh());
-    scenekit::MakeProp(world, "Gate", GateMesh(), {-3.6f, 0.0f, 2.8f}, {0.0f, -45.0f, 0.0f});
-    scenekit::MakeProp(world, "WayBack", WayBackMesh(), {3.3f, 0.0f, 1.9f}, {0.0f, -20.0f, 0.0f});
-    scenekit::MakeProp(world, "QueueRail", QueueRailMesh());
+    MarkStatic(scenekit::MakeProp(world, "Booth", BoothMesh()));
+    MarkStatic(scenekit::MakeProp(world, "Gate", GateMesh(), {-3.6f, 0.0f, 2.8f},
+                                  {0.0f, -45.0f, 0.0f}));
+    MarkStatic(scenekit::MakeProp(world, "WayBack", WayBackMesh(), {3.3f, 0.0f, 1.9f},
+                                  {0.0f, -20.0f, 0.0f}));
+    MarkStatic(scenekit::MakeProp(world, "QueueRail", QueueRailMesh()));
     BuildScenery(world);
     BuildRuleBoard(world, parts);
     BuildDesk(world, parts);

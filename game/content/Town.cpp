@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/StaticBatch.h"
 #include "game/content/SceneKit.h"
 
 namespace {
@@ -252,6 +253,7 @@ gw::MeshRef Square() {
 
 TownParts BuildTown(gw::SceneObject& world) {
     gw::SceneObject* root = scenekit::MakeObject(world, "Town", town::kCentre, {0, town::kYaw, 0});
+    root->Add<gw::Static>();  // scenery: a building shown on an upgrade merges it anew
     scenekit::MakeProp(*root, "Square", Square());
     // Two rows: the first five in front, the rest behind, where the old wall stands.
     struct Plot {
