@@ -368,14 +368,18 @@ protected:
     ~WaitingPictures() = default;
 };
 
-// Sprites packed into shared pages; one texture per sprite too big for a page.
+// Sprites packed into shared pages; one texture per sprite too big for a page. A page is
+// packed as if it were kPage square, but its texture is only as tall as what it holds
+// (in steps of kPageStep rows) and grows when a sprite lands lower.
 class GlSpriteTextures : public SpriteTextures {
 public:
     static constexpr int kPage = 1024;
+    static constexpr int kPageStep = 128;
     static constexpr int kPad = 1;  // edge pixels repeated around each sprite against bleeding
 
     ~GlSpriteTextures() override {
         for (Page& p : pages_) glDeleteTextures(1, &p.texture);
+        FreeRetired();
         for (auto& [sprite, e] : entries_)
             if (e.ownTexture) glDeleteTextures(1, &e.texture);
     }
@@ -421,7 +425,20 @@ public:
             }
         }
         for (size_t i = 0; i < pages_.size(); ++i)
-            if (held[i] == 0) ResetPacker(pages_[i]);
+            if (held[i] == 0) {
+                // Empty: it starts small again.
+                retired_.push_back(pages_[i].texture);
+                pages_[i].texture = 0;
+                pages_[i].height = 0;
+                ResetPacker(pages_[i]);
+            }
+    }
+
+    // Page textures replaced by bigger ones or emptied: freed once no frame uses them.
+    void FreeRetired() {
+        for (GLuint t : retired_)
+            if (t) glDeleteTextures(1, &t);
+        retired_.clear();
     }
 
 private:
@@ -436,6 +453,7 @@ private:
     };
     struct Page {
         GLuint texture = 0;
+        int height = 0;  // of the texture
         stbrp_context packer;
         std::vector<stbrp_node> nodes;
     };
@@ -454,6 +472,46 @@ private:
         return t;
     }
 
+    // Makes the page's texture at least `rows` tall, keeping what it holds.
+    void Grow(size_t index, int rows) {
+        Page& p = pages_[index];
+        const int height = std::min(kPage, (rows + kPageStep - 1) / kPageStep * kPageStep);
+        if (height <= p.height) return;
+        const GLuint bigger = MakeTexture(kPage, height);
+        if (p.texture) {
+            GLint drawing = 0, reading = 0;
+            glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);
+            glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+            GLuint from = 0;
+            glGenFramebuffers(1, &from);
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+            glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                                   p.texture, 0);
+            glBindTexture(GL_TEXTURE_2D, bigger);
+            glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, kPage, p.height);
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawing));
+            glDeleteFramebuffers(1, &from);
+            // What this frame has already resolved still points at the old texture.
+            retired_.push_back(p.texture);
+        }
+        p.texture = bigger;
+        p.height = height;
+        // The page's sprites now lie in the new texture, at a smaller v.
+        for (auto& [sprite, e] : entries_)
+            if (e.page == static_cast<int>(index)) {
+                e.texture = bigger;
+                e.uvRect = PageUv(e, p);
+            }
+    }
+
+    static glm::vec4 PageUv(const Entry& e, const Page& p) {
+        const float tw = static_cast<float>(kPage), th = static_cast<float>(p.height);
+        // Row 0 of the picture (its top) went to the lowest v.
+        return {(e.x + kPad) / tw, (e.y + kPad) / th, (e.x + kPad + e.w) / tw,
+                (e.y + kPad + e.h) / th};
+    }
+
     static void ResetPacker(Page& p) {
         p.nodes.resize(kPage);
         stbrp_init_target(&p.packer, kPage, kPage, p.nodes.data(), kPage);
@@ -461,15 +519,12 @@ private:
 
     bool Place(int w, int h, Entry& e) {
         for (size_t i = 0; i <= pages_.size(); ++i) {
-            if (i == pages_.size()) {
-                Page& p = pages_.emplace_back();
-                p.texture = MakeTexture(kPage, kPage);
-                ResetPacker(p);
-            }
+            if (i == pages_.size()) ResetPacker(pages_.emplace_back());
             stbrp_rect r{};
             r.w = w;
             r.h = h;
             if (stbrp_pack_rects(&pages_[i].packer, &r, 1) && r.was_packed) {
+                Grow(i, r.y + h);
                 e.page = static_cast<int>(i);
                 e.texture = pages_[i].texture;
                 e.x = r.x;
@@ -513,15 +568,16 @@ private:
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         glTexSubImage2D(GL_TEXTURE_2D, 0, e.x, e.y, pw, ph, GL_RGBA, GL_UNSIGNED_BYTE,
                         padded.data());
-        const float size = e.ownTexture ? 1.0f : static_cast<float>(kPage);
-        const float tw = e.ownTexture ? static_cast<float>(pw) : size;
-        const float th = e.ownTexture ? static_cast<float>(ph) : size;
-        // Row 0 of the picture (its top) went to the lowest v.
-        e.uvRect = {(e.x + kPad) / tw, (e.y + kPad) / th, (e.x + kPad + w) / tw,
-                    (e.y + kPad + h) / th};
+        if (e.ownTexture) {
+            const float tw = static_cast<float>(pw), th = static_cast<float>(ph);
+            e.uvRect = {kPad / tw, kPad / th, (kPad + w) / tw, (kPad + h) / th};
+        } else {
+            e.uvRect = PageUv(e, pages_[static_cast<size_t>(e.page)]);
+        }
         e.version = s.version;
     }
 
+    std::vector<GLuint> retired_;
     std::unordered_map<const Sprite*, Entry> entries_;
     // A deque, since a page's packer points into itself: adding a page must not move the others.
     std::deque<Page> pages_;
@@ -1241,6 +1297,7 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
     // call into the window, so the GPU never waits for a picture in the middle of a frame.
     void Draw(Scene& scene, int width, int height) {
         stats = {};
+        sprites.FreeRetired();
         if (++frames % 300 == 0) {
             SweepMeshes();
             sprites.Sweep();
