@@ -25,7 +25,7 @@ class SceneObject;
 
 namespace character {
 
-// The material slots of every body mesh. Limbs use the first slots of the same list.
+// The material slots of every body mesh; limbs use the same list.
 inline constexpr size_t kSkin = 0, kClothes = 1, kFace = 2, kAccessory = 3, kDetails = 4;
 
 gw::PartStyle Flat(glm::vec4 color, const glm::mat4& at = glm::mat4(1.0f));

@@ -35,7 +35,9 @@ using character::kDetails;
 using character::kSkin;
 constexpr size_t kFaceSlot = character::kFace;
 constexpr size_t kBodySlots = 5;
-constexpr size_t kLimbSlots = 3;
+// The limbs carry the body's slots: their cuffs and shoes are details, and every slot
+// drawn needs a material of the limb's own, or the stealth level's fade would miss it.
+constexpr size_t kLimbSlots = kBodySlots;
 
 using character::Flat;
 using character::Shade;

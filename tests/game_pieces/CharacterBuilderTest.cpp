@@ -1,6 +1,7 @@
 // The one character builder: pictures on the face quad keep each feature on the
 // character's own side, and part meshes are shared by whoever wears them.
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,22 @@ struct SharedParts : PiecesTest {
         return o.FindChild(path)->Get<gw::MeshRenderer>()->mesh;
     }
 };
+
+// A part's triangles drawn without a material of the part's own would keep the default
+// look whatever the level does to the visitor: the stealth level's fade, for one.
+TEST_F(SharedParts, EveryDrawnSlotOfEveryPartHasItsOwnMaterial) {
+    VisitorLook sporty;
+    sporty.outfit = Outfit::Sporty;  // cuffs on the arms, shoes on the legs
+    std::vector<gw::MeshRenderer*> parts;
+    BuildVisitor(scene.Root(), 0, sporty)->GetAllInChildren(parts, true);
+    ASSERT_EQ(parts.size(), 5u);
+    for (const gw::MeshRenderer* part : parts) {
+        for (size_t slot = 0; slot < part->mesh->submeshes.size(); ++slot) {
+            if (part->mesh->submeshes[slot].empty()) continue;
+            EXPECT_LT(slot, part->SlotCount()) << part->Object().Name() << " slot " << slot;
+        }
+    }
+}
 
 TEST_F(SharedParts, LooksThatDifferAboveTheShouldersShareArmsAndLegs) {
     VisitorLook capped, bare;
