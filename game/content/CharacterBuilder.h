@@ -25,8 +25,12 @@ class SceneObject;
 
 namespace character {
 
-// The material slots of every body mesh; limbs use the same list.
-inline constexpr size_t kSkin = 0, kClothes = 1, kFace = 2, kAccessory = 3, kDetails = 4;
+// The material slots of every body mesh; limbs use the same list. Details (shoes, hats,
+// buttons) draw with the same plain material as the clothes and share their slot, since
+// each slot of a part is a draw of its own.
+inline constexpr size_t kSkin = 0, kClothes = 1, kFace = 2, kAccessory = 3;
+inline constexpr size_t kDetails = kClothes;
+inline constexpr size_t kSlots = 4;
 
 gw::PartStyle Flat(glm::vec4 color, const glm::mat4& at = glm::mat4(1.0f));
 gw::PartStyle Smooth(glm::vec4 color, const glm::mat4& at = glm::mat4(1.0f));

@@ -34,9 +34,9 @@ using character::kClothes;
 using character::kDetails;
 using character::kSkin;
 constexpr size_t kFaceSlot = character::kFace;
-constexpr size_t kBodySlots = 5;
-// The limbs carry the body's slots: their cuffs and shoes are details, and every slot
-// drawn needs a material of the limb's own, or the stealth level's fade would miss it.
+constexpr size_t kBodySlots = character::kSlots;
+// The limbs carry the body's slots: every slot drawn needs a material of the limb's own,
+// or the stealth level's fade would miss it.
 constexpr size_t kLimbSlots = kBodySlots;
 
 using character::Flat;

@@ -88,7 +88,7 @@ float FacingYaw(int queueIndex);
 }  // namespace queue_layout
 
 // Builds "Visitor (queueIndex)" under parent at its queue spot, with its parts, its body
-// renderer (slot 0 skin, 1 clothes, 2 face, 3 accessory, 4 details), its mover, its
+// renderer (slot 0 skin, 1 clothes and details, 2 face, 3 accessory), its mover, its
 // animator and its controller. The level's objects are made before the level goes live,
 // so the controller is created with its level.
 gw::SceneObject* BuildVisitor(gw::SceneObject& parent, int queueIndex, const VisitorLook& look);

@@ -22,7 +22,7 @@ using character::kAccessory;
 using character::kClothes;
 using character::kFace;
 using character::kSkin;
-constexpr size_t kBodySlots = 4, kArmSlots = 2;
+constexpr size_t kBodySlots = character::kSlots, kArmSlots = 2;
 
 // --- Animations -----------------------------------------------------------------------
 
