@@ -258,7 +258,7 @@ namespace {
 // What changes the glyphs' pictures is part of the tag: a file made with other settings
 // is not read.
 std::string BakedGlyphsTag() {
-    return "gatewatch glyphs 2 size " + std::to_string(GlyphAtlas::kSize) + " base " +
+    return "baked glyphs 2 size " + std::to_string(GlyphAtlas::kSize) + " base " +
            std::to_string(FontFace::kBaseSize) + " padding " + std::to_string(FontFace::kPadding) +
            "\n";
 }

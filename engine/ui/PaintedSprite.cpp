@@ -46,7 +46,7 @@ void PaintOnce(Sprite& sprite, PendingPaint& pending) {
     });
 }
 
-constexpr const char* kBakedSpritesTag = "gatewatch sprites 2\n";
+constexpr const char* kBakedSpritesTag = "baked sprites 2\n";
 
 std::string BakedKey(const std::string& name, int width, int height) {
     return name + '\n' + std::to_string(width) + 'x' + std::to_string(height);
