@@ -5,9 +5,9 @@
 namespace gw {
 namespace {
 
-// A page holds up to 4 x 2 slots (eight ID photos, about what a level shows), and never
-// grows past what every GL 3 driver takes.
-constexpr int kMaxColumns = 4, kMaxRows = 2, kMaxPageSide = 2048;
+// A page holds up to 2 x 2 slots: a level's ID photos fill a few pages, and a page with
+// one photo left in it keeps little; never past what every GL 3 driver takes.
+constexpr int kMaxColumns = 2, kMaxRows = 2, kMaxPageSide = 2048;
 
 }  // namespace
 
