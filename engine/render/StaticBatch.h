@@ -7,7 +7,7 @@
 // now and then is correct, only slower.
 //
 //   world.Add<StaticBatch>();
-//   booth.Add<Static>();
+//   scenery.Add<Static>();
 #pragma once
 
 #include <memory>

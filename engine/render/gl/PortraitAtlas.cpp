@@ -5,8 +5,8 @@
 namespace gw {
 namespace {
 
-// A page holds up to 2 x 2 slots: a level's ID photos fill a few pages, and a page with
-// one photo left in it keeps little; never past what every GL 3 driver takes.
+// A page holds up to 2 x 2 slots: a screenful of portraits fills a few pages, and a page
+// with one portrait left in it keeps little; never past what every GL 3 driver takes.
 constexpr int kMaxColumns = 2, kMaxRows = 2, kMaxPageSide = 2048;
 
 }  // namespace
