@@ -1,7 +1,8 @@
 // The game in a window beside the bare window that clears and swaps at the same size, in
-// the same run: wall and CPU time per frame of the menu and of a level in play, with smooth
-// (multisampled) and with plain edges (the `x_floor` counters are the ratios), and the window's memory over 1, 30 and 300 levels
-// played by the bot. Needs a display:
+// the same run: wall and CPU time per frame of the menu and of a level in play with the
+// edges the GL gets by default (plain on a software GL), a level with smooth
+// (multisampled) edges forced (the `x_floor` counters are the ratios), and the window's
+// memory over 1, 30 and 300 levels played by the bot. Needs a display:
 //   xvfb-run -a -s "-screen 0 1080x1920x24" build/bench/bench_game_window
 // With Mesa's software GL, LP_NUM_THREADS=1 keeps its drawing on one thread, so the CPU
 // figures count all the work a frame costs.
@@ -145,9 +146,9 @@ std::pair<size_t, size_t> MeshVertices(gw::Scene& scene) {
 }
 
 // The menu over the stored level (the day's sign-in taken), or (inLevel) that level in play
-// with its queue walking up; plainEdges draws without multisampling, the yardstick for what
-// smooth edges cost.
-void GameFrames(benchmark::State& state, bool inLevel, bool plainEdges = false) {
+// with its queue walking up; smoothEdges multisamples whatever the GL, the yardstick for
+// what smooth edges cost.
+void GameFrames(benchmark::State& state, bool inLevel, bool smoothEdges = false) {
     if (!bare::HaveDisplay(state)) return;
     const std::pair<int, int> size{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
     WindowedGame game(size.first, size.second);
@@ -155,7 +156,8 @@ void GameFrames(benchmark::State& state, bool inLevel, bool plainEdges = false) 
         state.SkipWithError(game.error.c_str());
         return;
     }
-    if (plainEdges) game.renderer.SetMultisamples(0);
+    if (smoothEdges) game.renderer.SetMultisamples(gw::GlRenderer::kDefaultMultisamples);
+    state.counters["multisamples"] = game.renderer.Multisamples();
     game.Frames(2);
     // A fresh store opens the day's sign-in over the menu: take it, as a player would.
     if (gw::SceneObject* signIn = game.scene->FindAny("signInBtn"))
@@ -183,7 +185,7 @@ void BM_Menu(benchmark::State& state) {
 void BM_LevelInPlay(benchmark::State& state) {
     GameFrames(state, true);
 }
-void BM_LevelInPlayPlainEdges(benchmark::State& state) {
+void BM_LevelInPlaySmoothEdges(benchmark::State& state) {
     GameFrames(state, true, true);
 }
 
@@ -227,7 +229,7 @@ void Sizes(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_BareWindow)->Apply(Sizes);
 BENCHMARK(BM_Menu)->Apply(Sizes);
 BENCHMARK(BM_LevelInPlay)->Apply(Sizes);
-BENCHMARK(BM_LevelInPlayPlainEdges)->Apply(Sizes);
+BENCHMARK(BM_LevelInPlaySmoothEdges)->Apply(Sizes);
 BENCHMARK(BM_WindowMemoryOverLevels)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -756,6 +756,8 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
     }
 
     bool Init(std::string& error) {
+        multisamples = GlRenderer::DefaultMultisamplesFor(
+            reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
         for (size_t v = 0; v < kMeshVariantCount; ++v) {
             MeshProgram& p = meshPrograms[v];
             p.id = LinkProgram(kMeshVertex, kMeshFragment, error, kMeshVariants[v]);
@@ -1382,6 +1384,20 @@ bool GlRenderer::ReadFrame(int& width, int& height, std::vector<uint8_t>& rgba) 
 
 void GlRenderer::SetMultisamples(int samples) {
     impl_->multisamples = samples;
+}
+
+int GlRenderer::Multisamples() const {
+    return impl_->multisamples;
+}
+
+int GlRenderer::DefaultMultisamplesFor(const char* rendererName) {
+    // Mesa's software drivers and the common software GLs name themselves so.
+    static constexpr const char* kSoftware[] = {"llvmpipe", "softpipe", "swrast",
+                                                "Software Rasterizer", "SwiftShader"};
+    const std::string name = rendererName ? rendererName : "";
+    for (const char* software : kSoftware)
+        if (name.find(software) != std::string::npos) return 0;
+    return kDefaultMultisamples;
 }
 
 PortraitStudio& GlRenderer::Portraits() {

@@ -1,6 +1,6 @@
 // The OpenGL 3.3 core renderer: the sky, the meshes in the order the render list gives
-// with each material's blend state, world canvases in the scene, then the overlay UI,
-// all multisampled.
+// with each material's blend state, world canvases in the scene (multisampled where the
+// GL draws in hardware), then the overlay UI.
 // Shaders keep to what GLSL 330 and GLSL ES 3.00 share, so an ES 3 backend differs only
 // in the header line. Needs a current context; game code never includes this.
 #pragma once
@@ -31,9 +31,16 @@ public:
     void Draw(Scene& scene, int drawableWidth, int drawableHeight);
 
     // Samples per pixel for smooth edges (below 2: none). Where the driver offers no
-    // multisampled framebuffer, frames are drawn plain.
+    // multisampled framebuffer, frames are drawn plain. Init picks the default for the GL
+    // it finds; a later SetMultisamples overrides it.
     static constexpr int kDefaultMultisamples = 4;
     void SetMultisamples(int samples);
+    int Multisamples() const;
+
+    // The default for a GL of this renderer name: smooth edges, except on a rasteriser in
+    // software, where extra samples multiply the cost of every pixel and the frame rate
+    // matters more than the edges.
+    static int DefaultMultisamplesFor(const char* rendererName);
 
     // The whole last frame as the window shows it, read back as RGBA rows from the top.
     bool ReadFrame(int& width, int& height, std::vector<uint8_t>& rgba) const;
