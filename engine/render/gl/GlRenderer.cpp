@@ -339,7 +339,20 @@ struct MeshUniforms {
 
 struct MeshProgram {
     GLuint id = 0;
+    bool refused = false;  // the driver would not make it: its draws are skipped
     MeshUniforms u{};
+};
+
+// What every mesh program takes once per frame (or per portrait): set on the programs
+// made so far, and on one made later in the same frame.
+struct MeshFrame {
+    glm::vec3 lightDirection{0.0f, -1.0f, 0.0f};
+    glm::vec3 lightColor{1.0f};
+    glm::vec3 ambient{0.0f};
+    glm::vec3 cameraPos{0.0f};
+    glm::vec4 fogColor{0.0f};
+    glm::vec2 fogRange{1e9f, 2e9f};
+    glm::mat4 viewProj{1.0f};
 };
 
 Light* FirstLight(SceneObject& at) {
@@ -688,13 +701,20 @@ private:
 }  // namespace
 
 struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
+    // Programs are made when something is first drawn with them: a frame seldom needs
+    // every variant, and each one made costs compile time and driver memory before the
+    // first frame can show.
     MeshProgram meshPrograms[kMeshVariantCount];
+    MeshFrame meshFrame;
     GLuint skyProgram = 0;
+    bool skyRefused = false;
     GLint skyTop = -1, skyBottom = -1;
     // One UI program per UiKind, and where each takes its projection.
     static constexpr size_t kUiKinds = 3;
     GLuint uiPrograms[kUiKinds] = {};
+    bool uiRefused[kUiKinds] = {};
     GLint uiProjections[kUiKinds] = {-1, -1, -1};
+    glm::mat4 uiProjection{1.0f};
     std::vector<std::pair<uint32_t, UiKind>> uiRuns;  // first index of each run of one kind
     GLuint emptyVao = 0, uiVao = 0, uiVbo = 0, uiIbo = 0;
     size_t uiVboCapacity = 0, uiIboCapacity = 0;
@@ -758,31 +778,9 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
     bool Init(std::string& error) {
         multisamples = GlRenderer::DefaultMultisamplesFor(
             reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-        for (size_t v = 0; v < kMeshVariantCount; ++v) {
-            MeshProgram& p = meshPrograms[v];
-            p.id = LinkProgram(kMeshVertex, kMeshFragment, error, kMeshVariants[v]);
-            if (!p.id) return false;
-            const auto at = [&](const char* name) { return glGetUniformLocation(p.id, name); };
-            p.u = {at("uModel"),      at("uViewProj"), at("uNormalMatrix"), at("uColor"),
-                   at("uMainTex"),    at("uUvRect"),   at("uLightDir"),     at("uLightColor"),
-                   at("uAmbient"),    at("uCameraPos"), at("uFogColor"),    at("uFogRange"),
-                   at("uAlphaMode"),  at("uCutoff")};
-            glUseProgram(p.id);
-            glUniform1i(p.u.mainTex, 0);
-        }
-        skyProgram = LinkProgram(kSkyVertex, kSkyFragment, error);
-        if (!skyProgram) return false;
-        skyTop = glGetUniformLocation(skyProgram, "uTop");
-        skyBottom = glGetUniformLocation(skyProgram, "uBottom");
-        const char* kinds[kUiKinds] = {"#define SPRITE\n", "#define GLYPH\n", "#define SHAPE\n"};
-        for (size_t k = 0; k < kUiKinds; ++k) {
-            const GLuint p = uiPrograms[k] = LinkProgram(kUiVertex, kUiFragment, error, kinds[k]);
-            if (!p) return false;
-            uiProjections[k] = glGetUniformLocation(p, "uProjection");
-            glUseProgram(p);
-            glUniform1i(glGetUniformLocation(p, "uSprite"), 0);
-            glUniform1i(glGetUniformLocation(p, "uGlyphs"), 1);
-        }
+        // The plain mesh program draws most of every frame: if the driver cannot make it,
+        // it cannot draw the game. The others follow when first drawn with.
+        if (!MakeMeshProgram(MeshVariant(false, false, false), error)) return false;
         sprites.waiting = this;
         sprites.portraits = &portraitAtlas;
 
@@ -823,6 +821,94 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
         glBindTexture(GL_TEXTURE_2D, whiteTexture);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &white);
         return true;
+    }
+
+    // --- programs -------------------------------------------------------------
+
+    bool MakeMeshProgram(size_t variant, std::string& error) {
+        MeshProgram& p = meshPrograms[variant];
+        p.id = LinkProgram(kMeshVertex, kMeshFragment, error, kMeshVariants[variant]);
+        if (!p.id) {
+            p.refused = true;
+            return false;
+        }
+        const auto at = [&](const char* name) { return glGetUniformLocation(p.id, name); };
+        p.u = {at("uModel"),     at("uViewProj"),  at("uNormalMatrix"), at("uColor"),
+               at("uMainTex"),   at("uUvRect"),    at("uLightDir"),     at("uLightColor"),
+               at("uAmbient"),   at("uCameraPos"), at("uFogColor"),     at("uFogRange"),
+               at("uAlphaMode"), at("uCutoff")};
+        glUseProgram(p.id);
+        glUniform1i(p.u.mainTex, 0);
+        ApplyMeshFrame(p);
+        return true;
+    }
+
+    // The program of a mesh variant, made now if this is its first draw; null (said once)
+    // when the driver refuses it.
+    const MeshProgram* MeshProgramFor(size_t variant) {
+        MeshProgram& p = meshPrograms[variant];
+        if (p.refused) return nullptr;
+        if (p.id) return &p;
+        std::string error;
+        if (!MakeMeshProgram(variant, error)) {
+            LogAsProgram(error);
+            return nullptr;
+        }
+        return &p;
+    }
+
+    void ApplyMeshFrame(const MeshProgram& p) {
+        const MeshFrame& f = meshFrame;
+        glUseProgram(p.id);
+        glUniform3fv(p.u.lightDir, 1, glm::value_ptr(f.lightDirection));
+        glUniform3fv(p.u.lightColor, 1, glm::value_ptr(f.lightColor));
+        glUniform3fv(p.u.ambient, 1, glm::value_ptr(f.ambient));
+        glUniform3fv(p.u.cameraPos, 1, glm::value_ptr(f.cameraPos));
+        glUniform4fv(p.u.fogColor, 1, glm::value_ptr(f.fogColor));
+        glUniform2fv(p.u.fogRange, 1, glm::value_ptr(f.fogRange));
+        glUniformMatrix4fv(p.u.viewProj, 1, GL_FALSE, glm::value_ptr(f.viewProj));
+    }
+
+    // Made at the first sky drawn; 0 when the driver refuses it (said once).
+    GLuint SkyProgram() {
+        if (skyProgram || skyRefused) return skyProgram;
+        std::string error;
+        skyProgram = LinkProgram(kSkyVertex, kSkyFragment, error);
+        if (!skyProgram) {
+            skyRefused = true;
+            LogAsProgram(error);
+            return 0;
+        }
+        skyTop = glGetUniformLocation(skyProgram, "uTop");
+        skyBottom = glGetUniformLocation(skyProgram, "uBottom");
+        return skyProgram;
+    }
+
+    // Made at the first quad of its kind; 0 when the driver refuses it (said once).
+    // Leaves the program in use.
+    GLuint UiProgram(UiKind kind) {
+        const size_t k = static_cast<size_t>(kind);
+        if (uiPrograms[k]) {
+            glUseProgram(uiPrograms[k]);
+            return uiPrograms[k];
+        }
+        if (uiRefused[k]) return 0;
+        static constexpr const char* kKinds[kUiKinds] = {"#define SPRITE\n", "#define GLYPH\n",
+                                                         "#define SHAPE\n"};
+        std::string error;
+        const GLuint p = LinkProgram(kUiVertex, kUiFragment, error, kKinds[k]);
+        if (!p) {
+            uiRefused[k] = true;
+            LogAsProgram(error);
+            return 0;
+        }
+        uiPrograms[k] = p;
+        uiProjections[k] = glGetUniformLocation(p, "uProjection");
+        glUseProgram(p);
+        glUniform1i(glGetUniformLocation(p, "uSprite"), 0);
+        glUniform1i(glGetUniformLocation(p, "uGlyphs"), 1);
+        glUniformMatrix4fv(uiProjections[k], 1, GL_FALSE, glm::value_ptr(uiProjection));
+        return p;
     }
 
     // --- meshes ---------------------------------------------------------------
@@ -906,18 +992,15 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
     }
 
     void SetLighting(const Lighting& light, const Camera* camera, glm::vec3 cameraPos) {
-        const glm::vec4 fog = camera ? camera->fogColor : glm::vec4(0.0f);
-        const glm::vec2 range =
-            camera ? glm::vec2(camera->fogStart, camera->fogEnd) : glm::vec2(1e9f, 2e9f);
-        for (const MeshProgram& p : meshPrograms) {
-            glUseProgram(p.id);
-            glUniform3fv(p.u.lightDir, 1, glm::value_ptr(light.direction));
-            glUniform3fv(p.u.lightColor, 1, glm::value_ptr(light.color));
-            glUniform3fv(p.u.ambient, 1, glm::value_ptr(light.ambient));
-            glUniform3fv(p.u.cameraPos, 1, glm::value_ptr(cameraPos));
-            glUniform4fv(p.u.fogColor, 1, glm::value_ptr(fog));
-            glUniform2fv(p.u.fogRange, 1, glm::value_ptr(range));
-        }
+        MeshFrame& f = meshFrame;
+        f.lightDirection = light.direction;
+        f.lightColor = light.color;
+        f.ambient = light.ambient;
+        f.cameraPos = cameraPos;
+        f.fogColor = camera ? camera->fogColor : glm::vec4(0.0f);
+        f.fogRange = camera ? glm::vec2(camera->fogStart, camera->fogEnd) : glm::vec2(1e9f, 2e9f);
+        for (const MeshProgram& p : meshPrograms)
+            if (p.id) ApplyMeshFrame(p);
     }
 
     // A gradient at the far plane, behind everything drawn so far.
@@ -926,6 +1009,7 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
         glDepthFunc(GL_LEQUAL);
         glDepthMask(GL_FALSE);
         glDisable(GL_BLEND);
+        if (!SkyProgram()) return;
         glUseProgram(skyProgram);
         glUniform4fv(skyTop, 1, glm::value_ptr(camera.skyTop));
         glUniform4fv(skyBottom, 1, glm::value_ptr(camera.skyBottom));
@@ -974,10 +1058,12 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
 
     void DrawMeshes(const std::vector<DrawItem>& items, size_t begin, size_t end,
                     const glm::mat4& viewProj) {
-        for (const MeshProgram& p : meshPrograms) {
-            glUseProgram(p.id);
-            glUniformMatrix4fv(p.u.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-        }
+        meshFrame.viewProj = viewProj;
+        for (const MeshProgram& p : meshPrograms)
+            if (p.id) {
+                glUseProgram(p.id);
+                glUniformMatrix4fv(p.u.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+            }
         const MeshProgram* current = nullptr;
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
@@ -1008,7 +1094,9 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
                 glDisable(GL_BLEND);
             }
             glDepthMask(s.depthWrite ? GL_TRUE : GL_FALSE);
-            const MeshProgram& p = meshPrograms[look.variant];
+            const MeshProgram* program = MeshProgramFor(look.variant);
+            if (!program) continue;
+            const MeshProgram& p = *program;
             if (&p != current) {
                 glUseProgram(p.id);
                 current = &p;
@@ -1056,7 +1144,9 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
             if (!g || item.submesh >= g->submeshes.size()) continue;
             DrawLook look = LookOf(item, *g);
             // Only depth is written: the fog does not matter.
-            const MeshProgram& p = meshPrograms[MeshVariant(look.texture != 0, true, false)];
+            const MeshProgram* program = MeshProgramFor(MeshVariant(look.texture != 0, true, false));
+            if (!program) continue;
+            const MeshProgram& p = *program;
             glUseProgram(p.id);
             glUniformMatrix4fv(p.u.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
             glUniform4fv(p.u.color, 1, glm::value_ptr(look.color));
@@ -1111,10 +1201,12 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
 
     void DrawUi(const UiMesh& mesh, const glm::mat4& projection, bool inWorld) {
         if (mesh.Indices().empty()) return;
-        for (size_t k = 0; k < kUiKinds; ++k) {
-            glUseProgram(uiPrograms[k]);
-            glUniformMatrix4fv(uiProjections[k], 1, GL_FALSE, glm::value_ptr(projection));
-        }
+        uiProjection = projection;
+        for (size_t k = 0; k < kUiKinds; ++k)
+            if (uiPrograms[k]) {
+                glUseProgram(uiPrograms[k]);
+                glUniformMatrix4fv(uiProjections[k], 1, GL_FALSE, glm::value_ptr(projection));
+            }
         glBindVertexArray(uiVao);
         const size_t vbytes = mesh.Vertices().size() * sizeof(UiVertex);
         const size_t ibytes = mesh.Indices().size() * sizeof(uint32_t);
@@ -1166,7 +1258,7 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
                 const uint32_t first = uiRuns[r].first;
                 const uint32_t end = r + 1 < uiRuns.size() ? uiRuns[r + 1].first
                                                             : b.firstIndex + b.indexCount;
-                glUseProgram(uiPrograms[static_cast<size_t>(uiRuns[r].second)]);
+                if (!UiProgram(uiRuns[r].second)) continue;
                 glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_INT,
                                reinterpret_cast<const void*>(first * sizeof(uint32_t)));
                 ++stats.uiBatches;
