@@ -92,16 +92,39 @@ CameraView MakeLookAtView(glm::vec3 eye, glm::vec3 target, glm::vec3 up, float f
     return v;
 }
 
-glm::vec3 RenderList::MeshCenter(const Mesh& mesh) {
-    CachedCenter& c = centers_[&mesh];
-    if (c.version != mesh.version || c.vertexCount != mesh.vertices.size() || c.version == 0)
-        c = {mesh.version, mesh.vertices.size(), MeshBounds(mesh).Center()};
-    return c.center;
+const RenderList::CachedBounds& RenderList::BoundsOf(const Mesh& mesh) {
+    CachedBounds& c = bounds_[&mesh];
+    if (c.version != mesh.version || c.vertexCount != mesh.vertices.size() || c.version == 0) {
+        const Bounds b = MeshBounds(mesh);
+        c = {mesh.version, mesh.vertices.size(), b.min, b.max};
+    }
+    return c;
+}
+
+// True when every corner of the box lies beyond one and the same side of the view.
+bool RenderList::OutOfView(const CachedBounds& b, const glm::mat4& model) const {
+    const glm::mat4 toClip = viewProjection_ * model;
+    int outside[6] = {};
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 p((corner & 1) ? b.max.x : b.min.x, (corner & 2) ? b.max.y : b.min.y,
+                          (corner & 4) ? b.max.z : b.min.z);
+        const glm::vec4 c = toClip * glm::vec4(p, 1.0f);
+        outside[0] += c.x < -c.w;
+        outside[1] += c.x > c.w;
+        outside[2] += c.y < -c.w;
+        outside[3] += c.y > c.w;
+        outside[4] += c.z < -c.w;
+        outside[5] += c.z > c.w;
+    }
+    return std::find(std::begin(outside), std::end(outside), 8) != std::end(outside);
 }
 
 void RenderList::Add(const MeshRenderer& r, const glm::mat4& model, glm::vec3 cameraPosition) {
     const Mesh& mesh = *r.mesh;
-    const glm::vec3 center(model * glm::vec4(MeshCenter(mesh), 1.0f));
+    const CachedBounds& bounds = BoundsOf(mesh);
+    if (culling_ && OutOfView(bounds, model)) return;
+    const glm::vec3 middle = (bounds.min + bounds.max) * 0.5f;
+    const glm::vec3 center(model * glm::vec4(middle, 1.0f));
     const float depth = glm::length(center - cameraPosition);
     for (uint32_t s = 0; s < mesh.submeshes.size(); ++s) {
         if (mesh.submeshes[s].empty()) continue;
@@ -135,6 +158,13 @@ void RenderList::Collect(SceneObject& object, glm::vec3 cameraPosition, StaticBa
     }
 }
 
+void RenderList::Build(SceneObject& root, glm::vec3 cameraPosition,
+                       const glm::mat4& viewProjection) {
+    culling_ = true;
+    viewProjection_ = viewProjection;
+    Build(root, cameraPosition);
+}
+
 void RenderList::Build(SceneObject& root, glm::vec3 cameraPosition) {
     items_.clear();
     Collect(root, cameraPosition, nullptr, false);
@@ -149,6 +179,7 @@ void RenderList::Build(SceneObject& root, glm::vec3 cameraPosition) {
         if (a.depth != b.depth) return at ? a.depth > b.depth : a.depth < b.depth;
         return a.order < b.order;
     });
+    culling_ = false;
 }
 
 }  // namespace gw

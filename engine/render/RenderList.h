@@ -99,6 +99,9 @@ public:
     // Collects the visible sub-meshes under `root` (active objects, enabled and visible
     // renderers; static batches for the scenery they merge) and sorts them; reuses its storage, so a steady scene allocates nothing.
     void Build(SceneObject& root, glm::vec3 cameraPosition);
+    // The same, leaving out the meshes that lie wholly outside the view of this camera
+    // matrix: a software rasteriser pays for every vertex it is handed, seen or not.
+    void Build(SceneObject& root, glm::vec3 cameraPosition, const glm::mat4& viewProjection);
     const std::vector<DrawItem>& Items() const { return items_; }
 
 private:
@@ -107,14 +110,17 @@ private:
     void Collect(SceneObject& object, glm::vec3 cameraPosition, StaticBatch* batch,
                  bool isStatic);
     void Add(const MeshRenderer& renderer, const glm::mat4& model, glm::vec3 cameraPosition);
-    glm::vec3 MeshCenter(const Mesh& mesh);
-    struct CachedCenter {
+    struct CachedBounds {
         uint64_t version;
         size_t vertexCount;
-        glm::vec3 center;
+        glm::vec3 min, max;
     };
+    const CachedBounds& BoundsOf(const Mesh& mesh);
+    bool OutOfView(const CachedBounds& bounds, const glm::mat4& model) const;
     std::vector<DrawItem> items_;
-    std::unordered_map<const Mesh*, CachedCenter> centers_;  // meshes rarely change
+    std::unordered_map<const Mesh*, CachedBounds> bounds_;  // meshes rarely change
+    bool culling_ = false;
+    glm::mat4 viewProjection_{1.0f};
 };
 
 // The material a sub-mesh without a slot of its own is drawn with: plain white, opaque.

@@ -1,5 +1,6 @@
 #include "engine/render/RenderList.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -154,6 +155,43 @@ TEST(RenderList, EachSubMeshDrawsWithItsSlotAndMissingSlotsDrawPlain) {
     EXPECT_EQ(list.Items()[1].submesh, 2u);
     EXPECT_EQ(list.Items()[2].material->name, "fade");
     EXPECT_EQ(list.Items()[2].submesh, 1u);
+}
+
+TEST(RenderList, MeshesWhollyOutsideTheViewAreLeftOut) {
+    // A camera at the origin looking along +z, 90 degrees wide; unit boxes about it.
+    const CameraView view =
+        MakeLookAtView(glm::vec3(0.0f), glm::vec3(0, 0, 1), glm::vec3(0, 1, 0), 90.0f, 1.0f, 0.1f, 50.0f);
+    struct Place {
+        const char* name;
+        glm::vec3 at;
+        bool drawn;
+    };
+    const Place places[] = {
+        {"ahead", {0, 0, 5}, true},
+        {"astride the left edge", {-5.4f, 0, 5}, true},  // its right face is just inside
+        {"left of the view", {-6.6f, 0, 5}, false},
+        {"above the view", {0, 6.6f, 5}, false},
+        {"behind", {0, 0, -3}, false},
+        {"round the camera", {0, 0, 0}, true},
+        {"beyond the far plane", {0, 0, 60}, false},
+    };
+    Scene scene;
+    for (const Place& p : places) Cube(scene, p.name, p.at, Material("m"));
+    RenderList list;
+    list.Build(scene.Root(), glm::vec3(0.0f), view.ViewProjection());
+    const std::vector<std::string> drawn = Order(list);
+    for (const Place& p : places)
+        EXPECT_EQ(std::count(drawn.begin(), drawn.end(), p.name), p.drawn ? 1 : 0) << p.name;
+    // A box turned and stretched by its parent is judged where it stands.
+    SceneObject* arm = scene.CreateObject("arm");
+    arm->SetLocalPosition({-8, 0, 5});
+    arm->SetLocalScale({6, 1, 1});
+    Cube(scene, "reaching in", {0.4f, 0, 0}, Material("m"))->SetParent(arm);
+    list.Build(scene.Root(), glm::vec3(0.0f), view.ViewProjection());
+    EXPECT_EQ(Order(list).size(), drawn.size() + 1);
+    // Without a view nothing is left out (portraits frame their subject themselves).
+    list.Build(scene.Root(), glm::vec3(0.0f));
+    EXPECT_EQ(list.Items().size(), std::size(places) + 1);
 }
 
 TEST(Camera, TheTaggedCameraWinsAndLooksAlongItsForward) {

@@ -1408,7 +1408,7 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
         worldUi.Clear();
         if (camera) {
             view = MakeCameraView(*camera, aspect, SceneFieldOfView(camera->fieldOfView, aspect));
-            list.Build(scene.Root(), view.position);
+            list.Build(scene.Root(), view.position, view.ViewProjection());
             for (const DrawItem& item : list.Items()) ResolveTexture(*item.material);
             worldUi.BuildWorld(scene, sprites);
         }
