@@ -421,6 +421,13 @@ public:
 
     WaitingPictures* waiting = nullptr;
 
+    // The highest alpha of a resolved sprite's texels, 0 to 1 (1 for pictures the
+    // renderer did not upload itself, such as portraits).
+    float MostAlpha(const Sprite& sprite) const {
+        const auto it = entries_.find(&sprite);
+        return it != entries_.end() && it->second.placed ? it->second.mostAlpha : 1.0f;
+    }
+
     const PortraitAtlas* portraits = nullptr;
 
     // Forgets sprites nobody holds any more. Their space in a page is used until every
@@ -463,6 +470,7 @@ private:
         GLuint texture = 0;
         int page = -1, x = 0, y = 0, w = 0, h = 0;
         glm::vec4 uvRect{0, 0, 1, 1};
+        float mostAlpha = 1.0f;
     };
     struct Page {
         GLuint texture = 0;
@@ -587,6 +595,10 @@ private:
         } else {
             e.uvRect = PageUv(e, pages_[static_cast<size_t>(e.page)]);
         }
+        uint32_t most = blank ? 255u : 0u;
+        for (size_t i = 0; !blank && i < static_cast<size_t>(w) * h && most < 255u; ++i)
+            most = std::max(most, s.pixels[i] >> 24);
+        e.mostAlpha = static_cast<float>(most) / 255.0f;
         e.version = s.version;
     }
 
@@ -1036,6 +1048,7 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
         bool depthWrite = true;
         AlphaMode alpha = AlphaMode::Opaque;
         float cutoff = 0.5f;
+        bool clear = false;  // a cutout whose every texel is dropped: nothing to draw
         bool operator==(const DrawLook&) const = default;
     };
 
@@ -1043,9 +1056,8 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
         const PipelineState& s = item.state;
         DrawLook look;
         look.color = item.material->MainColor();
-        if (SpriteRef main = item.material->MainTexture();
-            !main || !sprites.Resolve(main, look.texture, look.uvRect))
-            look.texture = 0;
+        const SpriteRef main = item.material->MainTexture();
+        if (!main || !sprites.Resolve(main, look.texture, look.uvRect)) look.texture = 0;
         look.variant = MeshVariant(look.texture != 0, s.alpha == AlphaMode::Cutout,
                                    NeedsPixelFog(g, item.model));
         look.src = s.src;
@@ -1053,6 +1065,11 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
         look.depthWrite = s.depthWrite;
         look.alpha = s.alpha;
         look.cutoff = s.alpha == AlphaMode::Cutout ? s.cutoff : 0.5f;
+        // Filtering never reads above the highest texel, and vertex colours stop at 1; the
+        // margin keeps a texel that might just pass.
+        look.clear = s.alpha == AlphaMode::Cutout && look.texture && look.color.a <= 1.0f &&
+                     sprites.MostAlpha(*main) * std::max(look.color.a, 0.0f) + 1.0f / 512.0f <
+                         look.cutoff;
         return look;
     }
 
@@ -1086,6 +1103,7 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
                    g->submeshes[items[i].submesh].first == first + count &&
                    LookOf(items[i], *g) == look)
                 count += g->submeshes[items[i++].submesh].second;
+            if (look.clear) continue;
             const PipelineState& s = item.state;
             if (s.Blends()) {
                 glEnable(GL_BLEND);
