@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/StaticBatch.h"
 #include "game/content/SceneKit.h"
 #include "game/content/UiKit.h"
 #include "game/economy/IdleDemoEarner.h"
@@ -62,8 +63,9 @@ void BuildIdleEarners(gw::SceneObject& world, gw::SceneObject& game) {
     // The way-back side's bed stands beyond the queue's lane.
     const V spots[] = {{3.4f, 0, -2.15f}, {-1.5f, 0, -2.3f}, {3.4f, 0, -3.25f}, {-1.5f, 0, -3.4f},
                        {3.4f, 0, -4.35f}, {-1.5f, 0, -4.5f}, {3.4f, 0, -5.45f}};
-    scenekit::MakeProp(world, "EarnerBed L", Bed(4.3f), {3.4f, 0.0f, -3.8f});
-    scenekit::MakeProp(world, "EarnerBed R", Bed(3.2f), {-1.5f, 0.0f, -3.4f});
+    // The beds never move: scenery for the world's static batch.
+    scenekit::MakeProp(world, "EarnerBed L", Bed(4.3f), {3.4f, 0.0f, -3.8f})->Object().Add<gw::Static>();
+    scenekit::MakeProp(world, "EarnerBed R", Bed(3.2f), {-1.5f, 0.0f, -3.4f})->Object().Add<gw::Static>();
 
     gw::SceneObject* canvas = uikit::MakeCanvas(game, "EarnerCanvas", -10);
     gw::SceneObject* root = scenekit::MakeObject(world, "IdleEarners");
