@@ -6,7 +6,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-
+#include <future>
+#include <memory>
 #include <thread>
 
 #include "BuildSettings.h"
@@ -186,21 +187,6 @@ private:
     bool shownFirst_ = false;
 };
 
-// Fonts load and render their common glyphs while the window and GL start, which
-// mostly wait on the display; nothing else touches the fonts until it is joined.
-class FontPreload {
-public:
-    FontPreload()
-        : thread_([] { Guarded("loading the fonts", [] { Fonts::Instance().Preload(); }); }) {}
-    ~FontPreload() { Join(); }
-    void Join() {
-        if (thread_.joinable()) thread_.join();
-    }
-
-private:
-    std::thread thread_;
-};
-
 // A scenario script in the window: the script sets the pace, frames are drawn only for
 // its screenshots, so a script runs as fast as it does headless.
 int RunScriptInWindow(const Options& options, SdlWindow& window, GlRenderer& renderer,
@@ -239,14 +225,8 @@ int RunWindow(const Options& options, Platform& platform, const GameRun::Builder
     SetPainting(Painting::Later);
     UseBakedSprites(settings::kBakedSprites);
     SpritePainters painters(PainterThreads());
-    FontPreload fonts;
     SdlWindow window;
-    std::string error;
-    if (!window.Open({"Gatewatch", options.width, options.height, options.fullscreen, true}, error))
-        return Refuse(error);
-    GlRenderer renderer;
-    if (!renderer.Init(error)) return Refuse("OpenGL 3.3 cannot draw the game: " + error);
-    fonts.Join();
+    GlRenderer renderer;  // asked for portraits while the scene is built; draws once GL is up
     WindowScreen screen(window);
     SetPortraits(&renderer.Portraits());
     SetScreen(&screen);
@@ -256,7 +236,21 @@ int RunWindow(const Options& options, Platform& platform, const GameRun::Builder
             SetScreen(nullptr);
         }
     } serviceReset;
-    GameRun run(options, &platform, build);
+    std::string error;
+    if (!window.Connect(error)) return Refuse(error);
+    // Once there is a display, the fonts and the scene are made on a thread of their own
+    // while the window and GL start, which keep the main thread busy in the system's
+    // libraries; the scene touches neither the window nor GL until it is drawn. Waited
+    // for on every way out.
+    std::future<std::unique_ptr<GameRun>> building = std::async(std::launch::async, [&] {
+        Guarded("loading the fonts", [] { Fonts::Instance().Preload(); });
+        return std::make_unique<GameRun>(options, &platform, build);
+    });
+    if (!window.Open({"Gatewatch", options.width, options.height, options.fullscreen, true}, error))
+        return Refuse(error);
+    if (!renderer.Init(error)) return Refuse("OpenGL 3.3 cannot draw the game: " + error);
+    const std::unique_ptr<GameRun> built = building.get();
+    GameRun& run = *built;
     if (!options.script.empty()) {
         // A script draws only its pictures: its sound may start at once.
         run.FirstFrameShown();

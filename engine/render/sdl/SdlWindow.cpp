@@ -13,7 +13,8 @@ SdlWindow::~SdlWindow() {
     // driver, whose leftovers the leak checker could then no longer name.
 }
 
-bool SdlWindow::Open(const WindowSettings& s, std::string& error) {
+bool SdlWindow::Connect(std::string& error) {
+    if (connected_) return true;
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // the first touch is read as itself
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display to open a window on (") + SDL_GetError() + ")";
@@ -30,6 +31,12 @@ bool SdlWindow::Open(const WindowSettings& s, std::string& error) {
         error = "no display to open a window on";
         return false;
     }
+    connected_ = true;
+    return true;
+}
+
+bool SdlWindow::Open(const WindowSettings& s, std::string& error) {
+    if (!Connect(error)) return false;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

@@ -25,6 +25,9 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
+    // Reaches the display, the part of opening that tells whether there is one at all;
+    // Open does it when it has not been done. False with one line saying it is missing.
+    bool Connect(std::string& error);
     // False with one line saying what is missing (a display, OpenGL 3.3, the window).
     bool Open(const WindowSettings& settings, std::string& error);
     void Swap();
@@ -39,6 +42,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool vsync_ = false;
+    bool connected_ = false;
 };
 
 }  // namespace gw
