@@ -16,6 +16,7 @@
 #include <glm/gtc/packing.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/platform/FreedMemory.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Font.h"
 #include "engine/render/Portraits.h"
@@ -432,26 +433,33 @@ public:
 
     // Forgets sprites nobody holds any more. Their space in a page is used until every
     // sprite of that page has gone; then the page takes new sprites from scratch, so the
-    // pages do not grow with the pictures a long session has seen.
-    void Sweep() {
-        std::vector<int> held(pages_.size(), 0);
+    // pages do not grow with the pictures a long session has seen. Returns the bytes of
+    // texture let go.
+    size_t Sweep() {
+        size_t released = 0;
+        held_.assign(pages_.size(), 0);
         for (auto it = entries_.begin(); it != entries_.end();) {
             if (it->second.owner.expired()) {
-                if (it->second.ownTexture) glDeleteTextures(1, &it->second.texture);
+                if (it->second.ownTexture) {
+                    glDeleteTextures(1, &it->second.texture);
+                    released += TextureBytes(it->second.w + 2 * kPad, it->second.h + 2 * kPad);
+                }
                 it = entries_.erase(it);
             } else {
-                if (it->second.page >= 0) ++held[static_cast<size_t>(it->second.page)];
+                if (it->second.page >= 0) ++held_[static_cast<size_t>(it->second.page)];
                 ++it;
             }
         }
         for (size_t i = 0; i < pages_.size(); ++i)
-            if (held[i] == 0) {
+            if (held_[i] == 0 && pages_[i].texture) {
                 // Empty: it starts small again.
+                released += TextureBytes(kPage, pages_[i].height);
                 retired_.push_back(pages_[i].texture);
                 pages_[i].texture = 0;
                 pages_[i].height = 0;
                 ResetPacker(pages_[i]);
             }
+        return released;
     }
 
     // Page textures replaced by bigger ones or emptied: freed once no frame uses them.
@@ -480,6 +488,8 @@ private:
     };
 
     bool IsForeign(const Sprite& s) const { return portraits && portraits->Holds(s.textureId); }
+
+    static size_t TextureBytes(int w, int h) { return static_cast<size_t>(w) * h * 4; }
 
     static GLuint MakeTexture(int w, int h) {
         GLuint t = 0;
@@ -603,6 +613,7 @@ private:
     }
 
     std::vector<GLuint> retired_;
+    std::vector<int> held_;  // the sweep's count of live sprites per page, kept between sweeps
     std::unordered_map<const Sprite*, Entry> entries_;
     // A deque, since a page's packer points into itself: adding a page must not move the others.
     std::deque<Page> pages_;
@@ -616,6 +627,7 @@ struct GpuMesh {
     std::vector<std::pair<uint32_t, uint32_t>> submeshes;  // first index, count
     bool shortIndices = true;
     float longestEdge = 0.0f;  // of any triangle, in the mesh's own units
+    size_t bytes = 0;          // of its buffers
 };
 
 float LongestEdge(const Mesh& mesh) {
@@ -740,6 +752,9 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
     Rect uiArea;         // the same in canvas pixels: the UI's column and what lies beside it
     Stats stats;
     int64_t frames = 0;
+    // GPU memory let go since the heap last gave its free pages back.
+    static constexpr size_t kGiveBackAfter = 1 << 20;
+    size_t releasedSinceGiveBack = 0;
     int multisamples = GlRenderer::kDefaultMultisamples;
     MultisampleTarget multisampled;
 
@@ -953,6 +968,8 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
         glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GpuVertex)),
                      vertices.data(), GL_STATIC_DRAW);
+        g.bytes = vertices.size() * sizeof(GpuVertex) +
+                  indices.size() * (g.shortIndices ? sizeof(uint16_t) : sizeof(uint32_t));
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
         if (g.shortIndices) {
             std::vector<uint16_t> shorts(indices.begin(), indices.end());
@@ -977,14 +994,29 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
         return &g;
     }
 
-    void SweepMeshes() {
+    // Frees the buffers of meshes nobody holds any more; returns their bytes.
+    size_t SweepMeshes() {
+        size_t released = 0;
         for (auto it = meshes.begin(); it != meshes.end();) {
             if (it->second.owner.expired()) {
+                released += it->second.bytes;
                 Release(it->second);
                 it = meshes.erase(it);
             } else {
                 ++it;
             }
+        }
+        return released;
+    }
+
+    // What the scene let go of since the last frame leaves the GPU at once (a level's
+    // meshes and pictures, when it ends), so the driver's copies never pile up across
+    // levels. Once a level's worth has gone, the freed heap pages go back to the system.
+    void LetGoOfUnheld() {
+        releasedSinceGiveBack += SweepMeshes() + sprites.Sweep();
+        if (releasedSinceGiveBack >= kGiveBackAfter) {
+            GiveBackFreedMemory();
+            releasedSinceGiveBack = 0;
         }
     }
 
@@ -1410,10 +1442,8 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
     void Draw(Scene& scene, int width, int height) {
         stats = {};
         sprites.FreeRetired();
-        if (++frames % 300 == 0) {
-            SweepMeshes();
-            sprites.Sweep();
-        }
+        ++frames;
+        LetGoOfUnheld();
         FreezePortraits(scene);
         viewport = {0, 0, std::max(width, 1), std::max(height, 1)};
         uiArea = DrawableInCanvas(viewport.width, viewport.height);
