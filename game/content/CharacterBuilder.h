@@ -98,14 +98,15 @@ void AddFace(gw::MeshBuilder& b, glm::vec3 centre, glm::vec2 size);
 
 // --- Shared meshes ------------------------------------------------------------------------
 
-// How long a shared mesh stays: while any character wears it (the visitors' parts, of
-// which a run sees ever more), or for the whole run (a small set that comes back often,
-// such as the choice levels' cast, which would otherwise be made again at every play).
+// How long a shared mesh stays: while anything wears it (the visitors' parts, of which a
+// run sees ever more, and the choice levels' props and stage sets), or for the whole run
+// (a small set that comes back often, such as the choice levels' cast, which would
+// otherwise be made again at every play).
 enum class Keep { WhileWorn, ForTheRun };
 
-// The mesh made by `build` for this key, shared by every character that wears it. A run
-// that draws nothing gets a mesh with `slots` empty slots instead: names and bounds
-// matter there, triangles do not.
+// The mesh made by `build` for this key, shared by every character or prop that wears
+// it. A run that draws nothing gets a mesh with `slots` empty slots instead: names and
+// bounds matter there, triangles do not.
 gw::MeshRef SharedMesh(const std::string& key, size_t slots,
                        const std::function<gw::Mesh()>& build, Keep keep = Keep::WhileWorn);
 

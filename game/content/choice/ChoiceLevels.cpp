@@ -7,7 +7,9 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "engine/render/Mesh.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "game/content/UiKit.h"
@@ -314,6 +316,22 @@ gw::SpriteRef PictureNamed(const std::string& name) {
     return picture ? choice_art::AnswerPicture(picture->first, picture->second) : nullptr;
 }
 
+// The meshes of the choice level built last stay after it ends, until another choice
+// level is built: a replay, or the level grid's copies of the level picked, find them
+// made, while the memory they take is never more than one level's.
+void KeepMeshesOfLastLevel(const gw::SceneObject& root,
+                           const std::shared_ptr<ChoiceLevel::Playback>& playback) {
+    static std::weak_ptr<ChoiceLevel::Playback> last;
+    static std::vector<gw::MeshRef> kept;
+    if (last.lock() == playback) return;
+    last = playback;
+    std::vector<gw::MeshRenderer*> renderers;
+    root.GetAllInChildren(renderers, true);
+    kept.clear();
+    for (const gw::MeshRenderer* r : renderers)
+        if (r->mesh) kept.push_back(r->mesh);
+}
+
 void BuildChoiceLevel(gw::SceneObject& root, const ChoiceClass& levelClass,
                       const std::shared_ptr<ChoiceLevel::Playback>& playback) {
     if (playback->faces.empty()) TakeFaces(*playback);
@@ -330,6 +348,7 @@ void BuildChoiceLevel(gw::SceneObject& root, const ChoiceClass& levelClass,
     level->btnSprite1 = pictures.size() > 0 ? PictureNamed(pictures[0]) : nullptr;
     level->btnSprite2 = pictures.size() > 1 ? PictureNamed(pictures[1]) : nullptr;
     level->btnSprite3 = pictures.size() > 2 ? PictureNamed(pictures[2]) : nullptr;
+    KeepMeshesOfLastLevel(root, playback);
 }
 
 }  // namespace

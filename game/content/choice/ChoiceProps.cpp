@@ -1,13 +1,14 @@
 #include "game/content/choice/ChoiceProps.h"
 
-#include <array>
 #include <cmath>
-#include <map>
+#include <cstdio>
+#include <string>
 #include <utility>
 
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/scene/SceneObject.h"
+#include "game/content/CharacterBuilder.h"
 #include "game/content/choice/ChoiceArt.h"
 #include "game/levels/PropMotion.h"
 
@@ -380,52 +381,7 @@ void Shape(gw::MeshBuilder& b, Prop prop) {
     }
 }
 
-gw::MeshRenderer* AddMesh(gw::SceneObject& o, gw::MeshRef mesh) {
-    auto* r = o.Add<gw::MeshRenderer>();
-    r->mesh = std::move(mesh);
-    r->materials.push_back(choice_art::PlainMaterial("prop"));
-    return r;
-}
-
-}  // namespace
-
-gw::SceneObject* BuildProp(gw::SceneObject& parent, const std::string& name, Prop prop,
-                           glm::vec3 position, float yaw, float scale) {
-    gw::SceneObject* o = parent.AddChild(name);
-    o->SetLocalPosition(position);
-    o->SetLocalEuler({0.0f, yaw, 0.0f});
-    o->SetLocalScale(glm::vec3(scale));
-    // Every copy of a level shares its props' meshes: they are built once.
-    static std::map<Prop, gw::MeshRef> meshes;
-    gw::MeshRef& mesh = meshes[prop];
-    if (!mesh) {
-        gw::MeshBuilder b;
-        Shape(b, prop);
-        mesh = b.BuildShared();
-    }
-    AddMesh(*o, mesh);
-    if (prop == Prop::SaucerTakingOff) {
-        static gw::MeshRef beam;
-        if (!beam) {
-            gw::MeshBuilder bb;
-            Beam(bb);
-            beam = bb.BuildShared();
-        }
-        AddMesh(*o->AddChild("beam"), beam)->materials[0] = choice_art::GlowMaterial("beam", 0.4f);
-    }
-    o->Add<PropMotion>();
-    o->SetActive(false);
-    return o;
-}
-
-gw::SceneObject* BuildStageSet(gw::SceneObject& parent, glm::vec4 groundColor) {
-    gw::SceneObject* o = parent.AddChild("stageSet");
-    static std::map<std::array<float, 4>, gw::MeshRef> sets;
-    gw::MeshRef& mesh = sets[{groundColor.r, groundColor.g, groundColor.b, groundColor.a}];
-    if (mesh) {
-        AddMesh(*o, mesh);
-        return o;
-    }
+gw::Mesh StageSet(vec4 groundColor) {
     gw::MeshBuilder b;
     b.Add(0, shapes::Box({30.0f, 0.2f, 24.0f}, Style(groundColor, {0, -0.1f, -4.0f})));
     b.Add(0,
@@ -453,18 +409,10 @@ gw::SceneObject* BuildStageSet(gw::SceneObject& parent, glm::vec4 groundColor) {
                                                  0.68f - 0.08f * static_cast<float>(k % 2),
                                                  z + 0.3f})));
     }
-    mesh = b.BuildShared();
-    AddMesh(*o, mesh);
-    return o;
+    return b.Build();
 }
 
-gw::SceneObject* BuildBackdropTown(gw::SceneObject& parent, const std::string& name) {
-    gw::SceneObject* o = parent.AddChild(name);
-    static gw::MeshRef town;
-    if (town) {
-        AddMesh(*o, town);
-        return o;
-    }
+gw::Mesh BackdropTown() {
     gw::MeshBuilder b;
     const vec4 walls[] = {{0.95f, 0.78f, 0.62f, 1.0f},
                           {0.7f, 0.82f, 0.95f, 1.0f},
@@ -482,8 +430,55 @@ gw::SceneObject* BuildBackdropTown(gw::SceneObject& parent, const std::string& n
                 b.Add(0, shapes::Box({0.5f, 0.6f, 0.05f},
                                      Style({0.35f, 0.5f, 0.7f, 1.0f}, {x + wx, wy, -8.78f})));
     }
-    town = b.BuildShared();
-    AddMesh(*o, town);
+    return b.Build();
+}
+
+gw::MeshRenderer* AddMesh(gw::SceneObject& o, gw::MeshRef mesh) {
+    auto* r = o.Add<gw::MeshRenderer>();
+    r->mesh = std::move(mesh);
+    r->materials.push_back(choice_art::PlainMaterial("prop"));
+    return r;
+}
+
+}  // namespace
+
+gw::SceneObject* BuildProp(gw::SceneObject& parent, const std::string& name, Prop prop,
+                           glm::vec3 position, float yaw, float scale) {
+    gw::SceneObject* o = parent.AddChild(name);
+    o->SetLocalPosition(position);
+    o->SetLocalEuler({0.0f, yaw, 0.0f});
+    o->SetLocalScale(glm::vec3(scale));
+    // Every copy of a level in the scene shares its props' meshes.
+    AddMesh(*o, character::SharedMesh("prop " + std::to_string(static_cast<int>(prop)), 1, [&] {
+        gw::MeshBuilder b;
+        Shape(b, prop);
+        return b.Build();
+    }));
+    if (prop == Prop::SaucerTakingOff) {
+        const gw::MeshRef beam = character::SharedMesh("saucer beam", 1, [] {
+            gw::MeshBuilder b;
+            Beam(b);
+            return b.Build();
+        });
+        AddMesh(*o->AddChild("beam"), beam)->materials[0] = choice_art::GlowMaterial("beam", 0.4f);
+    }
+    o->Add<PropMotion>();
+    o->SetActive(false);
+    return o;
+}
+
+gw::SceneObject* BuildStageSet(gw::SceneObject& parent, glm::vec4 groundColor) {
+    gw::SceneObject* o = parent.AddChild("stageSet");
+    char key[96];
+    std::snprintf(key, sizeof key, "stage set %a %a %a %a", groundColor.r, groundColor.g,
+                  groundColor.b, groundColor.a);
+    AddMesh(*o, character::SharedMesh(key, 1, [&] { return StageSet(groundColor); }));
+    return o;
+}
+
+gw::SceneObject* BuildBackdropTown(gw::SceneObject& parent, const std::string& name) {
+    gw::SceneObject* o = parent.AddChild(name);
+    AddMesh(*o, character::SharedMesh("backdrop town", 1, BackdropTown));
     return o;
 }
 
