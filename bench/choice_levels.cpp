@@ -1,5 +1,6 @@
 // What a choice level costs: building a copy of its scene (three copies are made in the
-// frame a choice level is picked in the level grid), and a frame of its busiest outcome.
+// frame a choice level is picked in the level grid), building it after another choice
+// level, and a frame of its busiest outcome.
 #include <benchmark/benchmark.h>
 
 #include "engine/platform/Log.h"
@@ -28,6 +29,27 @@ void BM_InstantiateChoiceLevel(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_InstantiateChoiceLevel)->DenseRange(1, 6)->Unit(benchmark::kMicrosecond);
+
+// A copy of the level built after another choice level was played: what playing the six
+// in turn costs each (its props and stage set are made again, its cast is kept).
+void BM_InstantiateChoiceLevelAfterAnother(benchmark::State& state) {
+    Quiet quiet;
+    const int number = static_cast<int>(state.range(0));
+    const gw::Template level = MakeChoiceLevel(number);
+    const gw::Template other = MakeChoiceLevel(number % 6 + 1);
+    gw::Scene scene;
+    for (auto _ : state) {
+        state.PauseTiming();
+        scene.Instantiate(other)->Destroy();
+        scene.RunDeferredDestroys();
+        state.ResumeTiming();
+        gw::SceneObject* copy = scene.Instantiate(level);
+        benchmark::DoNotOptimize(copy);
+        copy->Destroy();
+        scene.RunDeferredDestroys();
+    }
+}
+BENCHMARK(BM_InstantiateChoiceLevelAfterAnother)->DenseRange(1, 6)->Unit(benchmark::kMicrosecond);
 
 // LvC1's first answer: the cow runs, four characters animate, a plane crosses the sky.
 void BM_ChoiceOutcomeFrame(benchmark::State& state) {
