@@ -1,5 +1,6 @@
 #include "engine/audio/ScoreSynth.h"
 
+#include <dlfcn.h>
 #include <fluidsynth.h>
 
 #include <algorithm>
@@ -11,6 +12,60 @@
 
 namespace gw {
 namespace {
+
+// FluidSynth is loaded when the first synth is made, on the sound's own thread: linked
+// with the program, it and the libraries it needs (GLib, PulseAudio, JACK, the sound file
+// codecs) cost every start several milliseconds and megabytes before the first frame, for
+// sound that starts after it. Loaded once and never closed.
+struct FluidSynth {
+    decltype(&fluid_set_log_function) setLogFunction = nullptr;
+    decltype(&new_fluid_settings) newSettings = nullptr;
+    decltype(&delete_fluid_settings) deleteSettings = nullptr;
+    decltype(&fluid_settings_setnum) setNum = nullptr;
+    decltype(&fluid_settings_setint) setInt = nullptr;
+    decltype(&new_fluid_synth) newSynth = nullptr;
+    decltype(&delete_fluid_synth) deleteSynth = nullptr;
+    decltype(&fluid_synth_sfload) soundFontLoad = nullptr;
+    decltype(&fluid_synth_system_reset) systemReset = nullptr;
+    decltype(&fluid_synth_program_change) programChange = nullptr;
+    decltype(&fluid_synth_cc) controlChange = nullptr;
+    decltype(&fluid_synth_noteon) noteOn = nullptr;
+    decltype(&fluid_synth_noteoff) noteOff = nullptr;
+    decltype(&fluid_synth_write_float) writeFloat = nullptr;
+    bool loaded = false;
+};
+
+// The library's functions, or none of them (loaded false) when it cannot be loaded.
+const FluidSynth& Fluid() {
+    static const FluidSynth fluid = [] {
+        FluidSynth f;
+        void* library = dlopen(GW_FLUIDSYNTH_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+        if (!library) return f;
+        bool all = true;
+        const auto find = [&](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
+                dlsym(library, name));
+            all = all && function;
+        };
+        find(f.setLogFunction, "fluid_set_log_function");
+        find(f.newSettings, "new_fluid_settings");
+        find(f.deleteSettings, "delete_fluid_settings");
+        find(f.setNum, "fluid_settings_setnum");
+        find(f.setInt, "fluid_settings_setint");
+        find(f.newSynth, "new_fluid_synth");
+        find(f.deleteSynth, "delete_fluid_synth");
+        find(f.soundFontLoad, "fluid_synth_sfload");
+        find(f.systemReset, "fluid_synth_system_reset");
+        find(f.programChange, "fluid_synth_program_change");
+        find(f.controlChange, "fluid_synth_cc");
+        find(f.noteOn, "fluid_synth_noteon");
+        find(f.noteOff, "fluid_synth_noteoff");
+        find(f.writeFloat, "fluid_synth_write_float");
+        f.loaded = all;
+        return f;
+    }();
+    return fluid;
+}
 
 constexpr int kRate = AudioClip::kRate;
 constexpr size_t kBlock = 1024;      // frames rendered at a time (and between cancel checks)
@@ -25,7 +80,7 @@ void SilenceSynthLog() {
     static std::once_flag once;
     std::call_once(once, [] {
         for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level)
-            fluid_set_log_function(level, nullptr, nullptr);
+            Fluid().setLogFunction(level, nullptr, nullptr);
     });
 }
 
@@ -72,23 +127,25 @@ void Level(std::vector<float>& samples, float peak) {
 }  // namespace
 
 ScoreSynth::ScoreSynth() {
+    const FluidSynth& fluid = Fluid();
+    if (!fluid.loaded) return;
     SilenceSynthLog();
-    settings_ = new_fluid_settings();
-    fluid_settings_setnum(settings_, "synth.sample-rate", kRate);
-    fluid_settings_setnum(settings_, "synth.gain", 0.3);
-    fluid_settings_setint(settings_, "synth.chorus.active", 0);
-    fluid_settings_setint(settings_, "synth.reverb.active", 1);
-    fluid_settings_setnum(settings_, "synth.reverb.room-size", 0.35);
-    fluid_settings_setnum(settings_, "synth.reverb.damp", 0.4);
-    fluid_settings_setnum(settings_, "synth.reverb.level", 0.6);
-    fluid_settings_setint(settings_, "synth.threadsafe-api", 0);
-    fluid_settings_setint(settings_, "synth.cpu-cores", 1);
-    synth_ = new_fluid_synth(settings_);
+    settings_ = fluid.newSettings();
+    fluid.setNum(settings_, "synth.sample-rate", kRate);
+    fluid.setNum(settings_, "synth.gain", 0.3);
+    fluid.setInt(settings_, "synth.chorus.active", 0);
+    fluid.setInt(settings_, "synth.reverb.active", 1);
+    fluid.setNum(settings_, "synth.reverb.room-size", 0.35);
+    fluid.setNum(settings_, "synth.reverb.damp", 0.4);
+    fluid.setNum(settings_, "synth.reverb.level", 0.6);
+    fluid.setInt(settings_, "synth.threadsafe-api", 0);
+    fluid.setInt(settings_, "synth.cpu-cores", 1);
+    synth_ = fluid.newSynth(settings_);
 }
 
 ScoreSynth::~ScoreSynth() {
-    if (synth_) delete_fluid_synth(synth_);
-    if (settings_) delete_fluid_settings(settings_);
+    if (synth_) Fluid().deleteSynth(synth_);
+    if (settings_) Fluid().deleteSettings(settings_);
 }
 
 bool ScoreSynth::LoadSoundFont(const std::string& path, std::string& error) {
@@ -97,7 +154,12 @@ bool ScoreSynth::LoadSoundFont(const std::string& path, std::string& error) {
         error = "no sound font at " + path;
         return false;
     }
-    if (!synth_ || fluid_synth_sfload(synth_, path.c_str(), 1) == FLUID_FAILED) {
+    if (!Fluid().loaded) {
+        error = std::string("the synthesizer library ") + GW_FLUIDSYNTH_LIBRARY +
+                " cannot be loaded";
+        return false;
+    }
+    if (!synth_ || Fluid().soundFontLoad(synth_, path.c_str(), 1) == FLUID_FAILED) {
         error = "the sound font " + path + " cannot be read";
         return false;
     }
@@ -107,13 +169,14 @@ bool ScoreSynth::LoadSoundFont(const std::string& path, std::string& error) {
 
 AudioClipRef ScoreSynth::Render(const Score& score, const std::atomic<bool>* cancel) {
     if (!loaded_) return nullptr;
-    fluid_synth_system_reset(synth_);
+    const FluidSynth& fluid = Fluid();
+    fluid.systemReset(synth_);
     for (const ScorePart& part : score.parts) {
-        if (part.channel != 9) fluid_synth_program_change(synth_, part.channel, part.program);
-        fluid_synth_cc(synth_, part.channel, 7, part.volume);
-        fluid_synth_cc(synth_, part.channel, 10, part.pan);
-        fluid_synth_cc(synth_, part.channel, 91, part.reverb);
-        fluid_synth_cc(synth_, part.channel, 93, 0);
+        if (part.channel != 9) fluid.programChange(synth_, part.channel, part.program);
+        fluid.controlChange(synth_, part.channel, 7, part.volume);
+        fluid.controlChange(synth_, part.channel, 10, part.pan);
+        fluid.controlChange(synth_, part.channel, 91, part.reverb);
+        fluid.controlChange(synth_, part.channel, 93, 0);
     }
     const std::vector<Event> events = Events(score);
     const size_t length = score.loop ? Frames(score.Seconds()) : 0;
@@ -131,14 +194,14 @@ AudioClipRef ScoreSynth::Render(const Score& score, const std::atomic<bool>* can
         while (next < events.size() && events[next].frame <= at) {
             const Event& e = events[next++];
             if (e.on)
-                fluid_synth_noteon(synth_, e.channel, e.key, e.velocity);
+                fluid.noteOn(synth_, e.channel, e.key, e.velocity);
             else
-                fluid_synth_noteoff(synth_, e.channel, e.key);
+                fluid.noteOff(synth_, e.channel, e.key);
         }
         if (cancel && cancel->load(std::memory_order_relaxed)) return nullptr;
         size_t until = next < events.size() ? std::min(events[next].frame, total) : total;
         const size_t n = std::min(kBlock, until - at);
-        fluid_synth_write_float(synth_, static_cast<int>(n), left.data(), 0, 1, right.data(), 0, 1);
+        fluid.writeFloat(synth_, static_cast<int>(n), left.data(), 0, 1, right.data(), 0, 1);
         for (size_t i = 0; i < n; ++i) out[at + i] = 0.5f * (left[i] + right[i]);
         at += n;
     }
