@@ -62,7 +62,10 @@ Mesh Finish(Mesh m, const PartStyle& style) {
     }
     Mesh out = EmptyPart();
     const std::vector<uint32_t>& tris = m.submeshes[0];
-    if (style.shading == Shading::Smooth) out.vertices = m.vertices;
+    if (style.shading == Shading::Smooth)
+        out.vertices = m.vertices;
+    else
+        out.vertices.reserve(tris.size());  // flat: three corners of its own per triangle
     out.submeshes[0].reserve(tris.size());
     for (size_t t = 0; t + 2 < tris.size(); t += 3) {
         uint32_t a = tris[t], b = tris[t + 1], c = tris[t + 2];
