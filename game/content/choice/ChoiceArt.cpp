@@ -478,12 +478,23 @@ gw::SpriteRef Cached(std::map<Key, gw::SpriteRef>& cache, Key key, Draw draw) {
     return sprite;
 }
 
+// A picture shared by everything that shows it, for as long as something does: a finished
+// level takes its pictures with it.
+template <class Key, class Draw>
+gw::SpriteRef Shared(std::map<Key, std::weak_ptr<gw::Sprite>>& cache, Key key, Draw draw) {
+    std::weak_ptr<gw::Sprite>& shared = cache[key];
+    if (gw::SpriteRef sprite = shared.lock()) return sprite;
+    gw::SpriteRef sprite = draw();
+    shared = sprite;
+    return sprite;
+}
+
 }  // namespace
 
 gw::SpriteRef AnswerPicture(int choiceLevel, int answer) {
-    static std::map<int, gw::SpriteRef> cache;
+    static std::map<int, std::weak_ptr<gw::Sprite>> cache;
     const int key = choiceLevel * 10 + answer;
-    return Cached(cache, key, [&]() -> gw::SpriteRef {
+    return Shared(cache, key, [&]() -> gw::SpriteRef {
         switch (key) {
             case 11:
                 return Cow();
@@ -528,9 +539,9 @@ gw::SpriteRef AnswerPicture(int choiceLevel, int answer) {
 }
 
 gw::SpriteRef EmojiSprite(Emoji emoji) {
-    static std::map<Emoji, gw::SpriteRef> cache;
+    static std::map<Emoji, std::weak_ptr<gw::Sprite>> cache;
     // One name per picture: the baked pictures are found by name and size.
-    return Cached(cache, emoji, [&] {
+    return Shared(cache, emoji, [&] {
         return DrawEmoji(emoji).Make("emoji " + std::to_string(static_cast<int>(emoji)));
     });
 }

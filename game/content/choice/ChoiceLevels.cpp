@@ -12,6 +12,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "game/content/UiKit.h"
 #include "game/content/choice/ChoiceArt.h"
 #include "game/content/choice/ChoiceCast.h"
@@ -316,20 +317,26 @@ gw::SpriteRef PictureNamed(const std::string& name) {
     return picture ? choice_art::AnswerPicture(picture->first, picture->second) : nullptr;
 }
 
-// The meshes of the choice level built last stay after it ends, until another choice
-// level is built: a replay, or the level grid's copies of the level picked, find them
-// made, while the memory they take is never more than one level's.
-void KeepMeshesOfLastLevel(const gw::SceneObject& root,
-                           const std::shared_ptr<ChoiceLevel::Playback>& playback) {
+// The meshes and pictures of the choice level built last stay after it ends, until
+// another choice level is built: a replay, or the level grid's copies of the level
+// picked, find them made, while what they take is never more than one level's.
+void KeepWhatTheLastLevelMade(const gw::SceneObject& root, const ChoiceLevel& level,
+                              const std::shared_ptr<ChoiceLevel::Playback>& playback) {
     static std::weak_ptr<ChoiceLevel::Playback> last;
-    static std::vector<gw::MeshRef> kept;
+    static std::vector<std::shared_ptr<const void>> kept;
     if (last.lock() == playback) return;
     last = playback;
+    kept.clear();
     std::vector<gw::MeshRenderer*> renderers;
     root.GetAllInChildren(renderers, true);
-    kept.clear();
     for (const gw::MeshRenderer* r : renderers)
         if (r->mesh) kept.push_back(r->mesh);
+    std::vector<gw::Image*> images;
+    root.GetAllInChildren(images, true);
+    for (const gw::Image* image : images)
+        if (image->sprite) kept.push_back(image->sprite);
+    for (const gw::SpriteRef& picture : {level.btnSprite1, level.btnSprite2, level.btnSprite3})
+        if (picture) kept.push_back(picture);
 }
 
 void BuildChoiceLevel(gw::SceneObject& root, const ChoiceClass& levelClass,
@@ -348,7 +355,7 @@ void BuildChoiceLevel(gw::SceneObject& root, const ChoiceClass& levelClass,
     level->btnSprite1 = pictures.size() > 0 ? PictureNamed(pictures[0]) : nullptr;
     level->btnSprite2 = pictures.size() > 1 ? PictureNamed(pictures[1]) : nullptr;
     level->btnSprite3 = pictures.size() > 2 ? PictureNamed(pictures[2]) : nullptr;
-    KeepMeshesOfLastLevel(root, playback);
+    KeepWhatTheLastLevelMade(root, *level, playback);
 }
 
 }  // namespace
