@@ -6,11 +6,13 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/PaintedSprite.h"
 #include "game/content/choice/ChoiceLevels.h"
 #include "game/core/EventCenter.h"
 #include "game/core/GameManager.h"
 #include "game/levels/ChoiceLevel.h"
 
+#include "BuildSettings.h"
 #include "bench/QuietGame.h"
 
 namespace {
@@ -31,9 +33,16 @@ void BM_InstantiateChoiceLevel(benchmark::State& state) {
 BENCHMARK(BM_InstantiateChoiceLevel)->DenseRange(1, 6)->Unit(benchmark::kMicrosecond);
 
 // A copy of the level built after another choice level was played: what playing the six
-// in turn costs each (its props and stage set are made again, its cast is kept).
+// in turn costs each (its props, stage set and pictures are made again, its cast is kept).
+// The second argument 1 makes pictures as a window does: later, from the baked file, at
+// their first draw (about 10-50 us each), not while the level is built.
 void BM_InstantiateChoiceLevelAfterAnother(benchmark::State& state) {
     Quiet quiet;
+    const bool asAWindow = state.range(1) == 1;
+    if (asAWindow) {
+        gw::SetPainting(gw::Painting::Later);
+        gw::UseBakedSprites(gw::settings::kBakedSprites);
+    }
     const int number = static_cast<int>(state.range(0));
     const gw::Template level = MakeChoiceLevel(number);
     const gw::Template other = MakeChoiceLevel(number % 6 + 1);
@@ -48,8 +57,14 @@ void BM_InstantiateChoiceLevelAfterAnother(benchmark::State& state) {
         copy->Destroy();
         scene.RunDeferredDestroys();
     }
+    if (asAWindow) {
+        gw::StopUsingBakedSprites();
+        gw::SetPainting(gw::Painting::AtOnce);
+    }
 }
-BENCHMARK(BM_InstantiateChoiceLevelAfterAnother)->DenseRange(1, 6)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InstantiateChoiceLevelAfterAnother)
+    ->ArgsProduct({benchmark::CreateDenseRange(1, 6, 1), {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 // LvC1's first answer: the cow runs, four characters animate, a plane crosses the sky.
 void BM_ChoiceOutcomeFrame(benchmark::State& state) {
