@@ -75,10 +75,13 @@ public:
           scene_(run.GetScene()),
           screen_(screen) {}
 
-    int Run() {
+    // `firstStepTaken`: the run's first step was taken while the window opened, so the
+    // first frame draws it without stepping again.
+    int Run(bool firstStepTaken) {
         Uint64 last = SDL_GetPerformanceCounter();
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
         FramePacer pacer;
+        if (firstStepTaken) pacer.Stepped();
         bool redraw = true;
         while (running_) {
             redraw |= PumpEvents();
@@ -214,6 +217,13 @@ int RunScriptInWindow(const Options& options, SdlWindow& window, GlRenderer& ren
     return RunScript(run, options.script, queries);
 }
 
+// Whether the frame loop takes a step before it draws its first frame: not for a script,
+// which paces its own steps, nor when that first frame is itself the one asked for (its
+// screenshot, or a run of no frames).
+bool StepsBeforeFirstFrame(const Options& o) {
+    return o.script.empty() && o.screenshotFrame != 0 && !(o.frames && *o.frames == 0);
+}
+
 // Threads that paint the content's pictures while the scene is built and the first frame
 // drawn; the renderer waits only for those it draws before they are done.
 int PainterThreads() {
@@ -238,13 +248,17 @@ int RunWindow(const Options& options, Platform& platform, const GameRun::Builder
     } serviceReset;
     std::string error;
     if (!window.Connect(error)) return Refuse(error);
-    // Once there is a display, the fonts and the scene are made on a thread of their own
-    // while the window and GL start, which keep the main thread busy in the system's
-    // libraries; the scene touches neither the window nor GL until it is drawn. Waited
-    // for on every way out.
+    // Once there is a display, the fonts and the scene are made, and the scene's first
+    // step taken, on a thread of their own while the window and GL start, which keep the
+    // main thread busy in the system's libraries; the scene touches neither the window nor
+    // GL until it is drawn, and nothing in the first step answers input or feeds the sound
+    // device (it opens after the first frame). Waited for on every way out.
+    const bool stepAhead = StepsBeforeFirstFrame(options);
     std::future<std::unique_ptr<GameRun>> building = std::async(std::launch::async, [&] {
         Guarded("loading the fonts", [] { Fonts::Instance().Preload(); });
-        return std::make_unique<GameRun>(options, &platform, build);
+        auto run = std::make_unique<GameRun>(options, &platform, build);
+        if (stepAhead) run->Step();
+        return run;
     });
     if (!window.Open({"Gatewatch", options.width, options.height, options.fullscreen, true}, error))
         return Refuse(error);
@@ -256,7 +270,7 @@ int RunWindow(const Options& options, Platform& platform, const GameRun::Builder
         run.FirstFrameShown();
         return RunScriptInWindow(options, window, renderer, run, screen);
     }
-    return FrameLoop(options, window, renderer, run, screen).Run();
+    return FrameLoop(options, window, renderer, run, screen).Run(stepAhead);
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ bool Near(glm::ivec3 a, glm::vec4 b, int tolerance) {
 // Runs the game (or with --demo the demo) in a window of this size and loads its
 // screenshot of frame kFrame; empty with a reason to skip or to fail.
 Picture RunWindowed(const std::string& name, const std::string& args, const std::string& size,
-                    std::string& skip, std::string& failure) {
+                    std::string& skip, std::string& failure, int frame = kFrame) {
     Picture picture;
     if (!HaveVirtualDisplay()) {
         skip = "xvfb-run or Xvfb is not installed";
@@ -75,8 +75,8 @@ Picture RunWindowed(const std::string& name, const std::string& args, const std:
     const std::string command = "xvfb-run -a -s '-screen 0 1920x1920x24' '" +
                                 std::string(GW_GATEWATCH) + "' " + args + " --size " + size +
                                 " --data-dir '" + dir + "/data' --screenshot '" + png + "@" +
-                                std::to_string(kFrame) + "' --frames " +
-                                std::to_string(kFrame + 1) + " >'" + log + "' 2>&1";
+                                std::to_string(frame) + "' --frames " +
+                                std::to_string(frame + 1) + " >'" + log + "' 2>&1";
     int status = 0;
     std::string output;
     // Virtual servers started at the same time by other tests may race for a display
@@ -188,6 +188,17 @@ TEST(WindowedGame, LandscapeWindowIsAllGame) {
         EXPECT_GT(std::max({spread.r, spread.g, spread.b}), 60)
             << "the side from x " << from << " is one flat colour";
     }
+}
+
+// The game starts its first step while the window opens; a picture asked of the frame
+// before that step is still taken.
+TEST(WindowedGame, TheFrameBeforeTheFirstStepCanBePictured) {
+    std::string skip, failure;
+    const Picture picture = RunWindowed("frame0", "", "270x480", skip, failure, 0);
+    if (!skip.empty()) GTEST_SKIP() << skip;
+    ASSERT_TRUE(failure.empty()) << failure;
+    EXPECT_EQ(picture.width, 270);
+    EXPECT_EQ(picture.height, 480);
 }
 
 TEST(WindowedRun, WithoutWhatAWindowNeedsItSaysHowToRunHeadless) {
