@@ -359,7 +359,10 @@ BoothParts BuildBooth(gw::SceneObject& world) {
     // The scenery that never moves is drawn in a few merged draws. The ground stays on
     // its own: its triangles are large and take their fog per pixel.
     world.Add<gw::StaticBatch>();
-    scenekit::MakeProp(world, "Ground", GroundMesh());
+    // The ground lies under everything else: drawn after what stands on it, the parts of it
+    // they hide fail the depth test instead of being shaded and then covered.
+    scenekit::MakeProp(world, "Ground", GroundMesh())->Slot(0).renderQueue =
+        gw::Material::kShaderQueue + 1;
     MarkStatic(scenekit::MakeProp(world, "Booth", BoothMesh()));
     MarkStatic(scenekit::MakeProp(world, "Gate", GateMesh(), {-3.6f, 0.0f, 2.8f},
                                   {0.0f, -45.0f, 0.0f}));
