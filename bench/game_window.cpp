@@ -2,13 +2,15 @@
 // the same run: wall and CPU time per frame of the menu and of a level in play with the
 // edges the GL gets by default (plain on a software GL), a level with smooth
 // (multisampled) edges forced (the `x_floor` counters are the ratios), and the window's
-// memory over 1, 30 and 300 levels played by the bot. Needs a display:
+// memory over 1, 30 and 300 levels played by the bot (with how often and how long the
+// renderer handed freed memory back). Needs a display:
 //   xvfb-run -a -s "-screen 0 1080x1920x24" build/bench/bench_game_window
 // With Mesa's software GL, LP_NUM_THREADS=1 keeps its drawing on one thread, so the CPU
 // figures count all the work a frame costs.
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -200,9 +202,14 @@ void BM_WindowMemoryOverLevels(benchmark::State& state) {
     }
     const double start = ResidentMegabytes();
     int frame = 0;
+    // The frames that handed freed memory back, and what that cost them.
+    std::vector<double> givingBack;
     gw::GameRun run(*game.scene);
     run.SetAfterStep([&] {
-        if (++frame % 30 == 0) game.Draw();
+        if (++frame % 30 != 0) return;
+        game.Draw();
+        if (const double ms = game.renderer.LastStats().memoryGivenBackMs; ms > 0.0)
+            givingBack.push_back(ms);
     });
     std::fflush(stdout);
     const int saved = dup(STDOUT_FILENO);
@@ -220,6 +227,11 @@ void BM_WindowMemoryOverLevels(benchmark::State& state) {
     dup2(saved, STDOUT_FILENO);
     close(saved);
     state.counters["MB_at_start"] = start;
+    state.counters["give_backs"] = static_cast<double>(givingBack.size());
+    if (!givingBack.empty()) {
+        state.counters["give_back_ms_median"] = bare::Median(givingBack);
+        state.counters["give_back_ms_max"] = *std::max_element(givingBack.begin(), givingBack.end());
+    }
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {

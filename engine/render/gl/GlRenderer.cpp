@@ -4,6 +4,7 @@
 #include "engine/render/gl/PortraitAtlas.h"
 
 #include <algorithm>
+#include <chrono>
 #include <deque>
 #include <cstring>
 #include <unordered_map>
@@ -1015,7 +1016,11 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
     void LetGoOfUnheld() {
         releasedSinceGiveBack += SweepMeshes() + sprites.Sweep();
         if (releasedSinceGiveBack >= kGiveBackAfter) {
+            const auto start = std::chrono::steady_clock::now();
             GiveBackFreedMemory();
+            stats.memoryGivenBackMs = std::chrono::duration<double, std::milli>(
+                                          std::chrono::steady_clock::now() - start)
+                                          .count();
             releasedSinceGiveBack = 0;
         }
     }

@@ -53,6 +53,8 @@ public:
         int meshDraws = 0;
         int uiBatches = 0;
         int uiVertices = 0;
+        // The time the frame spent handing freed heap pages back (0 in most frames).
+        double memoryGivenBackMs = 0.0;
     };
     const Stats& LastStats() const;
 
