@@ -1,7 +1,10 @@
 #include "game/content/choice/ChoiceProps.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -469,9 +472,14 @@ gw::SceneObject* BuildProp(gw::SceneObject& parent, const std::string& name, Pro
 
 gw::SceneObject* BuildStageSet(gw::SceneObject& parent, glm::vec4 groundColor) {
     gw::SceneObject* o = parent.AddChild("stageSet");
-    char key[96];
-    std::snprintf(key, sizeof key, "stage set %a %a %a %a", groundColor.r, groundColor.g,
-                  groundColor.b, groundColor.a);
+    // One set per ground colour, told apart to the last bit.
+    std::string key = "stage set";
+    for (int i = 0; i < 4; ++i) {
+        uint32_t bits = 0;
+        std::memcpy(&bits, &groundColor[i], sizeof bits);
+        char channel[12] = " ";
+        key.append(channel, std::to_chars(channel + 1, std::end(channel), bits, 16).ptr);
+    }
     AddMesh(*o, character::SharedMesh(key, 1, [&] { return StageSet(groundColor); }));
     return o;
 }
