@@ -139,3 +139,47 @@ TEST(ChoiceLevelList, ChoiceLevelsStandAtEveryFourthNumberOnceTheNumbersBeforeTh
 }
 
 }  // namespace
+
+namespace {
+
+// What a choice level made for its scene (its stage set's mesh, its first answer picture):
+// shared by its copies, kept after it ends until another choice level is built, then gone,
+// so a session holds no more than one choice level's worth.
+TEST(ChoiceLevelMakings, StayWithTheLastChoiceLevelBuiltAndGoWhenAnotherIsBuilt) {
+    gw::Scene scene;
+    const gw::Template first = MakeChoiceLevel(1), other = MakeChoiceLevel(2);
+    const auto stageMesh = [](gw::SceneObject& copy) {
+        return copy.FindChild("stage/stageSet")->Get<gw::MeshRenderer>()->mesh;
+    };
+    const auto picture = [](gw::SceneObject& copy) { return copy.Get<ChoiceLevel>()->btnSprite1; };
+    const auto finish = [&scene](gw::SceneObject* copy) {
+        copy->Destroy();
+        scene.RunDeferredDestroys();
+    };
+
+    gw::SceneObject* a = scene.Instantiate(first);
+    gw::SceneObject* b = scene.Instantiate(first);
+    const std::weak_ptr<gw::Mesh> stage = stageMesh(*a);
+    const std::weak_ptr<gw::Sprite> answer = picture(*a);
+    ASSERT_FALSE(stage.expired());
+    ASSERT_FALSE(answer.expired());
+    EXPECT_EQ(stageMesh(*b), stage.lock());
+    EXPECT_EQ(picture(*b), answer.lock());
+    finish(a);
+    finish(b);
+    EXPECT_FALSE(stage.expired());
+    EXPECT_FALSE(answer.expired());
+
+    gw::SceneObject* replay = scene.Instantiate(first);
+    EXPECT_EQ(stageMesh(*replay), stage.lock());
+    EXPECT_EQ(picture(*replay), answer.lock());
+    finish(replay);
+
+    gw::SceneObject* next = scene.Instantiate(other);
+    EXPECT_NE(stageMesh(*next), stage.lock());
+    finish(next);
+    EXPECT_TRUE(stage.expired());
+    EXPECT_TRUE(answer.expired());
+}
+
+}  // namespace
