@@ -1172,6 +1172,7 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
                            g->shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
                            reinterpret_cast<const void*>(first * indexBytes));
             ++stats.meshDraws;
+            stats.meshTriangles += static_cast<int>(count / 3);
         }
         glDepthMask(GL_TRUE);
         glDisable(GL_CULL_FACE);

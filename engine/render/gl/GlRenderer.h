@@ -51,6 +51,7 @@ public:
     // Draw counts of the last frame (benchmarks and tests).
     struct Stats {
         int meshDraws = 0;
+        int meshTriangles = 0;
         int uiBatches = 0;
         int uiVertices = 0;
         // The time the frame spent handing freed heap pages back (0 in most frames).
