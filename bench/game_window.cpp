@@ -3,7 +3,8 @@
 // edges the GL gets by default (plain on a software GL), a level with smooth
 // (multisampled) edges forced (the `x_floor` counters are the ratios), and the window's
 // memory over 1, 30 and 300 levels played by the bot (with how often and how long the
-// renderer handed freed memory back). Needs a display:
+// renderer handed freed memory back). A frame's draws, triangles and the fragments it
+// shades (where the GL counts them) come as counters. Needs a display:
 //   xvfb-run -a -s "-screen 0 1080x1920x24" build/bench/bench_game_window
 // With Mesa's software GL, LP_NUM_THREADS=1 keeps its drawing on one thread, so the CPU
 // figures count all the work a frame costs.
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <set>
@@ -132,7 +134,7 @@ struct WindowedGame : QuietGame {
     }
 };
 
-// The vertices the visible mesh renderers draw in a frame, and those their distinct
+// The vertices of the shown mesh renderers (in view or not), and those their distinct
 // meshes hold (what the meshes cost in memory).
 std::pair<size_t, size_t> MeshVertices(gw::Scene& scene) {
     std::vector<gw::MeshRenderer*> renderers;
@@ -145,6 +147,40 @@ std::pair<size_t, size_t> MeshVertices(gw::Scene& scene) {
         if (meshes.insert(r->mesh.get()).second) held += r->mesh->vertices.size();
     }
     return {drawn, held};
+}
+
+bool HasExtension(const char* name) {
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint i = 0; i < count; ++i)
+        if (std::strcmp(reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i))),
+                        name) == 0)
+            return true;
+    return false;
+}
+
+// What one frame costs the rasteriser: the fragment shader's runs as the GL counts them
+// (a software GL counts whole blocks of pixels, covered or not) and the samples that pass
+// the depth test; none where the GL cannot count them.
+void CountFragments(benchmark::State& state, WindowedGame& game) {
+    if (!HasExtension("GL_ARB_pipeline_statistics_query")) return;
+    GLuint queries[2] = {};
+    glGenQueries(2, queries);
+    glBeginQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB, queries[0]);
+    glBeginQuery(GL_SAMPLES_PASSED, queries[1]);
+    game.scene->Step();
+    const glm::ivec2 size = game.window.DrawableSize();
+    game.renderer.Draw(*game.scene, size.x, size.y);
+    glEndQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB);
+    glEndQuery(GL_SAMPLES_PASSED);
+    game.window.Swap();
+    GLuint64 shaded = 0, passed = 0;
+    glGetQueryObjectui64v(queries[0], GL_QUERY_RESULT, &shaded);
+    glGetQueryObjectui64v(queries[1], GL_QUERY_RESULT, &passed);
+    glDeleteQueries(2, queries);
+    const double pixels = static_cast<double>(size.x) * size.y;
+    state.counters["fragments_shaded_x_screen"] = static_cast<double>(shaded) / pixels;
+    state.counters["samples_passed_x_screen"] = static_cast<double>(passed) / pixels;
 }
 
 // The menu over the stored level (the day's sign-in taken), or (inLevel) that level in play
@@ -175,10 +211,12 @@ void GameFrames(benchmark::State& state, bool inLevel, bool smoothEdges = false)
     const FrameCost cost = TimeFrames(state, [&] { game.Frames(1); });
     Report(state, cost, size);
     state.counters["mesh_draws"] = game.renderer.LastStats().meshDraws;
+    state.counters["mesh_triangles"] = game.renderer.LastStats().meshTriangles;
     state.counters["ui_batches"] = game.renderer.LastStats().uiBatches;
     const auto [drawn, held] = MeshVertices(*game.scene);
     state.counters["mesh_vertices"] = static_cast<double>(drawn);
     state.counters["mesh_vertices_held"] = static_cast<double>(held);
+    CountFragments(state, game);
 }
 
 void BM_Menu(benchmark::State& state) {
