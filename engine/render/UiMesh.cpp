@@ -191,8 +191,16 @@ void UiMesh::AddShape(const Image& image, const Rect& rect, glm::vec4 color) {
     const glm::vec2 offset = glm::abs(image.shadowOffset);
     const float reach =
         std::max(outlineWidth, hasShadow ? std::max(offset.x, offset.y) + kShadowSoftness : 0.0f);
-    AddFilled(image, rect, Grow(rect, kEdgePad + reach), glm::vec4(0, 0, 1, 1), color,
-              StyleOf(UiKind::Shape, r), 0);
+    Rect drawn = Grow(rect, kEdgePad + reach);
+    if (hasShadow && (image.type != Image::Type::Filled || image.fillAmount >= 1.0f)) {
+        // A whole panel's shadow falls to one side: beyond the others there is only the
+        // face's smoothed edge and outline, whose pixels would all be dropped as clear.
+        // (A fill keeps the square reach: a radial one turns about the quad's centre.)
+        const Rect face = Grow(rect, kEdgePad + outlineWidth);
+        const Rect shadow = Grow(Shift(rect, image.shadowOffset), kEdgePad + kShadowSoftness);
+        drawn = {glm::min(face.min, shadow.min), glm::max(face.max, shadow.max)};
+    }
+    AddFilled(image, rect, drawn, glm::vec4(0, 0, 1, 1), color, StyleOf(UiKind::Shape, r), 0);
     outline_ = shadow_ = effects_ = glm::vec4(0.0f);
 }
 

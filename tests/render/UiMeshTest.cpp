@@ -140,6 +140,9 @@ TEST(UiMesh, PanelsDrawShadowOutlineAndFaceAsRoundedShapes) {
     Rect b = VertexBounds(mesh);
     EXPECT_LE(b.min.y, -10.0f - UiMesh::kShadowSoftness);
     EXPECT_LE(b.min.x, -UiMesh::kShadowSoftness);
+    // Only on its side: above, the quad stops just past the outline's smoothed edge.
+    EXPECT_GE(b.max.y, 100.0f + 6.0f + 1.0f);
+    EXPECT_LE(b.max.y, 100.0f + 6.0f + 2.0f);
     // A corner radius larger than the panel allows is clamped to a pill.
     Image pill;
     pill.cornerRadius = 500.0f;
