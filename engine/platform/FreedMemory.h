@@ -6,8 +6,8 @@
 
 namespace gw {
 
-// Returns the heap's free pages to the system (where the C library can). Takes about a
-// millisecond or two on a heap of ~100 MB: call it after releasing a lot, not in every frame.
+// Returns the heap's free pages to the system (where the C library can). Takes one to a
+// few milliseconds on a heap of ~100 MB: call it after releasing a lot, not in every frame.
 void GiveBackFreedMemory();
 
 }  // namespace gw

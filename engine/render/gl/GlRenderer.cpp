@@ -754,7 +754,7 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
     Stats stats;
     int64_t frames = 0;
     // GPU memory let go since the heap last gave its free pages back.
-    static constexpr size_t kGiveBackAfter = 1 << 20;
+    static constexpr size_t kGiveBackAfter = 4 << 20;
     size_t releasedSinceGiveBack = 0;
     int multisamples = GlRenderer::kDefaultMultisamples;
     MultisampleTarget multisampled;
@@ -1012,7 +1012,8 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
 
     // What the scene let go of since the last frame leaves the GPU at once (a level's
     // meshes and pictures, when it ends), so the driver's copies never pile up across
-    // levels. Once a level's worth has gone, the freed heap pages go back to the system.
+    // levels. Once a few levels' worth has gone, the freed heap pages go back to the
+    // system (every fourth level or so, a few milliseconds each time).
     void LetGoOfUnheld() {
         releasedSinceGiveBack += SweepMeshes() + sprites.Sweep();
         if (releasedSinceGiveBack >= kGiveBackAfter) {
