@@ -20,6 +20,7 @@
 #include "engine/platform/FreedMemory.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Font.h"
+#include "engine/render/MeshBuilder.h"
 #include "engine/render/Portraits.h"
 #include "engine/render/RenderList.h"
 #include "engine/render/UiMesh.h"
@@ -628,6 +629,7 @@ struct GpuMesh {
     std::vector<std::pair<uint32_t, uint32_t>> submeshes;  // first index, count
     bool shortIndices = true;
     float longestEdge = 0.0f;  // of any triangle, in the mesh's own units
+    glm::vec3 low{0.0f}, high{0.0f};  // its bounds, in its own units
     size_t bytes = 0;          // of its buffers
 };
 
@@ -645,11 +647,22 @@ float LongestEdge(const Mesh& mesh) {
     return longest;
 }
 
-// Whether this mesh, drawn with this model matrix, has triangles too long for fog per vertex.
-bool NeedsPixelFog(const GpuMesh& g, const glm::mat4& model) {
+// Whether this mesh, drawn with this model matrix, has triangles too long for fog per
+// vertex where there is fog to draw. A mesh wholly nearer than where the fog starts has
+// none anywhere, per vertex exactly as per fragment (the farthest point of a box from the
+// eye is one of its corners).
+bool NeedsPixelFog(const GpuMesh& g, const glm::mat4& model, const MeshFrame& frame) {
     const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
                                   glm::length(glm::vec3(model[2]))});
-    return g.longestEdge * scale > kFogEdge;
+    if (g.longestEdge * scale <= kFogEdge) return false;
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 p((corner & 1) ? g.high.x : g.low.x, (corner & 2) ? g.high.y : g.low.y,
+                          (corner & 4) ? g.high.z : g.low.z);
+        if (glm::distance(glm::vec3(model * glm::vec4(p, 1.0f)), frame.cameraPos) >=
+            frame.fogRange.x)
+            return true;
+    }
+    return false;
 }
 
 // The frame is drawn into a multisampled framebuffer of the renderer's own and resolved
@@ -957,6 +970,9 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
         // 16-bit indices whenever the mesh is small enough, which the game's always are.
         g.shortIndices = mesh.vertices.size() <= 65536;
         g.longestEdge = LongestEdge(mesh);
+        const Bounds bounds = MeshBounds(mesh);
+        g.low = bounds.min;
+        g.high = bounds.max;
         std::vector<uint32_t> indices;
         for (const auto& sub : mesh.submeshes) {
             g.submeshes.emplace_back(static_cast<uint32_t>(indices.size()),
@@ -1097,7 +1113,7 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
         const SpriteRef main = item.material->MainTexture();
         if (!main || !sprites.Resolve(main, look.texture, look.uvRect)) look.texture = 0;
         look.variant = MeshVariant(look.texture != 0, s.alpha == AlphaMode::Cutout,
-                                   NeedsPixelFog(g, item.model));
+                                   NeedsPixelFog(g, item.model, meshFrame));
         look.src = s.src;
         look.dst = s.dst;
         look.depthWrite = s.depthWrite;
