@@ -95,8 +95,7 @@ CameraView MakeLookAtView(glm::vec3 eye, glm::vec3 target, glm::vec3 up, float f
 const RenderList::CachedBounds& RenderList::BoundsOf(const Mesh& mesh) {
     CachedBounds& c = bounds_[&mesh];
     if (c.version != mesh.version || c.vertexCount != mesh.vertices.size() || c.version == 0) {
-        const Bounds b = MeshBounds(mesh);
-        c = {mesh.version, mesh.vertices.size(), b.min, b.max};
+        c = {mesh.version, mesh.vertices.size(), MeshBounds(mesh)};
     }
     return c;
 }
@@ -106,9 +105,7 @@ bool RenderList::OutOfView(const CachedBounds& b, const glm::mat4& model) const 
     const glm::mat4 toClip = viewProjection_ * model;
     int outside[6] = {};
     for (int corner = 0; corner < 8; ++corner) {
-        const glm::vec3 p((corner & 1) ? b.max.x : b.min.x, (corner & 2) ? b.max.y : b.min.y,
-                          (corner & 4) ? b.max.z : b.min.z);
-        const glm::vec4 c = toClip * glm::vec4(p, 1.0f);
+        const glm::vec4 c = toClip * glm::vec4(b.box.Corner(corner), 1.0f);
         outside[0] += c.x < -c.w;
         outside[1] += c.x > c.w;
         outside[2] += c.y < -c.w;
@@ -123,7 +120,7 @@ void RenderList::Add(const MeshRenderer& r, const glm::mat4& model, glm::vec3 ca
     const Mesh& mesh = *r.mesh;
     const CachedBounds& bounds = BoundsOf(mesh);
     if (culling_ && OutOfView(bounds, model)) return;
-    const glm::vec3 middle = (bounds.min + bounds.max) * 0.5f;
+    const glm::vec3 middle = bounds.box.Center();
     const glm::vec3 center(model * glm::vec4(middle, 1.0f));
     const float depth = glm::length(center - cameraPosition);
     for (uint32_t s = 0; s < mesh.submeshes.size(); ++s) {

@@ -12,6 +12,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshBuilder.h"  // Bounds
 
 namespace gw {
 
@@ -113,7 +114,7 @@ private:
     struct CachedBounds {
         uint64_t version;
         size_t vertexCount;
-        glm::vec3 min, max;
+        Bounds box;
     };
     const CachedBounds& BoundsOf(const Mesh& mesh);
     bool OutOfView(const CachedBounds& bounds, const glm::mat4& model) const;

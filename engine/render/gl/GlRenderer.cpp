@@ -629,7 +629,7 @@ struct GpuMesh {
     std::vector<std::pair<uint32_t, uint32_t>> submeshes;  // first index, count
     bool shortIndices = true;
     float longestEdge = 0.0f;  // of any triangle, in the mesh's own units
-    glm::vec3 low{0.0f}, high{0.0f};  // its bounds, in its own units
+    Bounds bounds;  // in its own units
     size_t bytes = 0;          // of its buffers
 };
 
@@ -656,9 +656,8 @@ bool NeedsPixelFog(const GpuMesh& g, const glm::mat4& model, const MeshFrame& fr
                                   glm::length(glm::vec3(model[2]))});
     if (g.longestEdge * scale <= kFogEdge) return false;
     for (int corner = 0; corner < 8; ++corner) {
-        const glm::vec3 p((corner & 1) ? g.high.x : g.low.x, (corner & 2) ? g.high.y : g.low.y,
-                          (corner & 4) ? g.high.z : g.low.z);
-        if (glm::distance(glm::vec3(model * glm::vec4(p, 1.0f)), frame.cameraPos) >=
+        if (glm::distance(glm::vec3(model * glm::vec4(g.bounds.Corner(corner), 1.0f)),
+                          frame.cameraPos) >=
             frame.fogRange.x)
             return true;
     }
@@ -970,9 +969,7 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
         // 16-bit indices whenever the mesh is small enough, which the game's always are.
         g.shortIndices = mesh.vertices.size() <= 65536;
         g.longestEdge = LongestEdge(mesh);
-        const Bounds bounds = MeshBounds(mesh);
-        g.low = bounds.min;
-        g.high = bounds.max;
+        g.bounds = MeshBounds(mesh);
         std::vector<uint32_t> indices;
         for (const auto& sub : mesh.submeshes) {
             g.submeshes.emplace_back(static_cast<uint32_t>(indices.size()),
