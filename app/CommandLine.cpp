@@ -1,9 +1,10 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <functional>
-#include <map>
+#include <vector>
 
 #include "engine/platform/Log.h"
 #include "engine/platform/sdl/DesktopPlatform.h"
@@ -74,87 +75,166 @@ bool IsOptionName(const std::string& text) {
     return text.size() > 2 && text.compare(0, 2, "--") == 0;
 }
 
+// Every option is one row: its name, what its value is called in the usage line and in the
+// help, its help text, and what it sets. A value's reader answers false for a bad value.
+struct OptionRow {
+    const char* name;
+    const char* usageValue;  // nullptr for a flag
+    const char* helpValue;
+    const char* help;  // nullptr: the row shares the help line of the row before it
+    bool botOnly;      // written inside --autoplay's brackets in the usage line
+    std::function<bool(Options&, const std::string&)> read;
+};
+
+template <class Field>
+auto Set(Field Options::*field) {
+    return [field](Options& o, const std::string&) {
+        o.*field = true;
+        return true;
+    };
+}
+
+const std::vector<OptionRow>& OptionTable() {
+    static const std::vector<OptionRow> rows = {
+        {"--headless", nullptr, nullptr,
+         "no window, no GPU, no sound; fixed steps as fast as possible", false,
+         Set(&Options::headless)},
+        {"--data-dir", "DIR", "DIR", "where the save and the screenshots live", false,
+         [](Options& o, const std::string& v) {
+             o.dataDir = v;
+             return !v.empty();
+         }},
+        {"--frames", "N", "N", "stop after N frames", false,
+         [](Options& o, const std::string& v) {
+             long long n;
+             return ParseNumber(v, n) && n >= 0 && (o.frames = n, true);
+         }},
+        {"--script", "FILE", "FILE", "run a scenario script; exit 0 when every expect held", false,
+         [](Options& o, const std::string& v) {
+             o.script = v;
+             return !v.empty();
+         }},
+        {"--autoplay", nullptr, nullptr, "a bot plays from the current save", false,
+         Set(&Options::autoplay)},
+        {"--accuracy", "P", "P", "the bot's share of correct verdicts (0 to 1, default 1)", true,
+         [](Options& o, const std::string& v) {
+             return ParseFraction(v, o.accuracy) && o.accuracy >= 0 && o.accuracy <= 1;
+         }},
+        {"--seed", "N", "N", "the seed of the game's random numbers", true,
+         [](Options& o, const std::string& v) { return ParseNumber(v, o.seed); }},
+        {"--levels", "N", "N", "the bot stops after N passed levels", true,
+         [](Options& o, const std::string& v) {
+             int n;
+             return ParseNumber(v, n) && n >= 1 && (o.levels = n, true);
+         }},
+        {"--shop", nullptr, nullptr,
+         "after each pass the bot buys the upgrades it can, cheapest first", true,
+         Set(&Options::shop)},
+        {"--now", "\"yyyy-MM-dd HH:mm:ss\"", "TIME", "the clock starts at this local time", false,
+         [](Options& o, const std::string& v) {
+             o.now = v;
+             return LooksLikeDateTime(v);
+         }},
+        {"--ads", "house|instant|off", "MODE",
+         "house (in-game ads), instant (granted at once) or off", false,
+         [](Options& o, const std::string& v) {
+             o.ads = v;
+             return v == "house" || v == "instant" || v == "off";
+         }},
+        {"--size", "WxH", "WxH", "window size (default 540x960)", false,
+         [](Options& o, const std::string& v) { return ParseSize(v, o.width, o.height); }},
+        {"--fullscreen", nullptr, nullptr, "fill the screen", false, Set(&Options::fullscreen)},
+        {"--screenshot", "FILE@FRAME", "F@N", "write frame N as a PNG file F", false,
+         [](Options& o, const std::string& v) {
+             return ParseScreenshot(v, o.screenshotFile, o.screenshotFrame);
+         }},
+        {"--prefs", nullptr, nullptr, "print every stored key as key=value and exit", false,
+         Set(&Options::prefs)},
+        {"--check-content", nullptr, nullptr,
+         "check every level's visitors against its rule and exit", false,
+         Set(&Options::checkContent)},
+        {"--demo", nullptr, nullptr, "the renderer's demo scene in a window, not the game", false,
+         Set(&Options::demo)},
+        {"--dev", nullptr, nullptr, "answer the developer keys", false, Set(&Options::dev)},
+        {"--help", nullptr, nullptr, "this text, the version", false, Set(&Options::help)},
+        {"--version", nullptr, nullptr, nullptr, false, Set(&Options::version)},
+        {"-h", nullptr, nullptr, nullptr, false, Set(&Options::help)},
+    };
+    return rows;
+}
+
+const OptionRow* FindOption(const std::string& name) {
+    for (const OptionRow& row : OptionTable())
+        if (name == row.name) return &row;
+    return nullptr;
+}
+
+std::string UsageOf(const OptionRow& row) {
+    std::string text = std::string("[") + row.name;
+    if (row.usageValue) text += std::string(" ") + row.usageValue;
+    return text + "]";
+}
+
 }  // namespace
 
-const char* UsageLine() {
-    return "usage: gatewatch [--headless] [--data-dir DIR] [--frames N] [--script FILE] "
-           "[--autoplay [--accuracy P] [--seed N] [--levels N] [--shop]] [--now \"yyyy-MM-dd HH:mm:ss\"] "
-           "[--ads house|instant|off] [--size WxH] [--fullscreen] [--screenshot FILE@FRAME] "
-           "[--prefs] [--check-content] [--demo] [--dev] [--help] [--version]";
+std::string UsageLine() {
+    std::string line = "usage: gatewatch";
+    const auto& rows = OptionTable();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].botOnly || rows[i].name[1] != '-') continue;
+        if (i + 1 < rows.size() && rows[i + 1].botOnly) {  // the bot's options go inside
+            line += std::string(" [") + rows[i].name;
+            while (i + 1 < rows.size() && rows[i + 1].botOnly) line += " " + UsageOf(rows[++i]);
+            line += "]";
+            continue;
+        }
+        line += " " + UsageOf(rows[i]);
+    }
+    return line;
 }
 
 std::string HelpText() {
-    return std::string(UsageLine()) +
-           "\n\nGatewatch: guard the checkpoint, read the day's rule, swipe right to let a "
-           "visitor in and left to turn them away.\n\n"
-           "  --headless            no window, no GPU, no sound; fixed steps as fast as possible\n"
-           "  --data-dir DIR        where the save and the screenshots live\n"
-           "  --frames N            stop after N frames\n"
-           "  --script FILE         run a scenario script; exit 0 when every expect held\n"
-           "  --autoplay            a bot plays from the current save\n"
-           "  --accuracy P          the bot's share of correct verdicts (0 to 1, default 1)\n"
-           "  --seed N              the seed of the game's random numbers\n"
-           "  --levels N            the bot stops after N passed levels\n"
-           "  --shop                after each pass the bot buys the upgrades it can, cheapest first\n"
-           "  --now TIME            the clock starts at this local time\n"
-           "  --ads MODE            house (in-game ads), instant (granted at once) or off\n"
-           "  --size WxH            window size (default 540x960)\n"
-           "  --fullscreen          fill the screen\n"
-           "  --screenshot F@N      write frame N as a PNG file F\n"
-           "  --prefs               print every stored key as key=value and exit\n"
-           "  --check-content       check every level's visitors against its rule and exit\n"
-           "  --demo                the renderer's demo scene in a window, not the game\n"
-           "  --dev                 answer the developer keys\n"
-           "  --help, --version     this text, the version\n";
+    std::string text = UsageLine() +
+                       "\n\nGatewatch: guard the checkpoint, read the day's rule, swipe right to "
+                       "let a visitor in and left to turn them away.\n\n";
+    const auto& rows = OptionTable();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (!rows[i].help) continue;
+        std::string names = rows[i].name;
+        if (rows[i].helpValue) names += std::string(" ") + rows[i].helpValue;
+        // Rows without help of their own (--version after --help) share this line.
+        for (size_t j = i + 1; j < rows.size() && !rows[j].help && rows[j].name[1] == '-'; ++j)
+            names += std::string(", ") + rows[j].name;
+        names.resize(std::max<size_t>(names.size() + 1, 22), ' ');
+        text += "  " + names + rows[i].help + "\n";
+    }
+    return text;
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     ParseResult r;
-    Options& o = r.options;
-    using Flag = std::function<void()>;
-    using Valued = std::function<bool(const std::string&)>;
-    const std::map<std::string, Flag> flags = {
-        {"--headless", [&] { o.headless = true; }},     {"--autoplay", [&] { o.autoplay = true; }},
-        {"--fullscreen", [&] { o.fullscreen = true; }}, {"--prefs", [&] { o.prefs = true; }},
-        {"--dev", [&] { o.dev = true; }},               {"--help", [&] { o.help = true; }},
-        {"-h", [&] { o.help = true; }},                 {"--version", [&] { o.version = true; }},
-        {"--check-content", [&] { o.checkContent = true; }},
-        {"--demo", [&] { o.demo = true; }},             {"--shop", [&] { o.shop = true; }},
-    };
-    const std::map<std::string, Valued> valued = {
-        {"--data-dir", [&](const std::string& v) { o.dataDir = v; return !v.empty(); }},
-        {"--frames", [&](const std::string& v) { long long n; return ParseNumber(v, n) && n >= 0 && (o.frames = n, true); }},
-        {"--script", [&](const std::string& v) { o.script = v; return !v.empty(); }},
-        {"--accuracy", [&](const std::string& v) { return ParseFraction(v, o.accuracy) && o.accuracy >= 0 && o.accuracy <= 1; }},
-        {"--seed", [&](const std::string& v) { return ParseNumber(v, o.seed); }},
-        {"--levels", [&](const std::string& v) { int n; return ParseNumber(v, n) && n >= 1 && (o.levels = n, true); }},
-        {"--now", [&](const std::string& v) { o.now = v; return LooksLikeDateTime(v); }},
-        {"--ads", [&](const std::string& v) { o.ads = v; return v == "house" || v == "instant" || v == "off"; }},
-        {"--size", [&](const std::string& v) { return ParseSize(v, o.width, o.height); }},
-        {"--screenshot", [&](const std::string& v) { return ParseScreenshot(v, o.screenshotFile, o.screenshotFrame); }},
-    };
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (auto f = flags.find(arg); f != flags.end()) {
-            f->second();
-            continue;
-        }
-        auto v = valued.find(arg);
-        if (v == valued.end()) {
+        const OptionRow* row = FindOption(arg);
+        if (!row) {
             r.error = "unknown option " + arg;
             return r;
+        }
+        if (!row->usageValue) {
+            row->read(r.options, {});
+            continue;
         }
         if (i + 1 >= args.size() || IsOptionName(args[i + 1])) {
             r.error = arg + " needs a value";
             return r;
         }
         const std::string& value = args[++i];
-        if (!v->second(value)) {
+        if (!row->read(r.options, value)) {
             r.error = "bad value for " + arg + ": \"" + value + "\"";
             return r;
         }
     }
-    r.error = FirstConflict(o);
+    r.error = FirstConflict(r.options);
     return r;
 }
 

@@ -39,7 +39,7 @@ struct ParseResult {
 };
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
-const char* UsageLine();
+std::string UsageLine();
 std::string HelpText();
 
 // The data folder: --data-dir, else $XDG_DATA_HOME/gatewatch, else ~/.local/share/gatewatch.

@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     gw::ParseResult parsed = gw::ParseCommandLine(args);
     if (!parsed.error.empty()) {
-        std::fprintf(stderr, "%s\ngatewatch: %s\n", gw::UsageLine(), parsed.error.c_str());
+        std::fprintf(stderr, "%s\ngatewatch: %s\n", gw::UsageLine().c_str(), parsed.error.c_str());
         return 2;
     }
     gw::Options options = parsed.options;
