@@ -26,12 +26,6 @@ int AnimatorController::AddState(std::string name, AnimClip clip) {
     return static_cast<int>(states.size()) - 1;
 }
 
-int AnimatorController::StateIndex(std::string_view name) const {
-    for (size_t i = 0; i < states.size(); ++i)
-        if (states[i].name == name) return static_cast<int>(i);
-    return -1;
-}
-
 AnimTransition& AnimatorController::AddTransition(int from, int to) {
     transitions.push_back(AnimTransition{from, to, {}, false, 1.0f});
     return transitions.back();

@@ -79,7 +79,6 @@ struct AnimatorController {
     int defaultState = 0;
 
     int AddState(std::string name, AnimClip clip = {});
-    int StateIndex(std::string_view name) const;
     AnimTransition& AddTransition(int from, int to);
     // Shorthand: from (or any state) to `to` when the trigger is set.
     void OnTrigger(int from, int to, std::string trigger);

@@ -20,9 +20,6 @@ TimerHandle Timers::Every(float seconds, Component* owner, std::function<void()>
 TimerHandle Timers::AfterRealTime(float seconds, Component* owner, std::function<void()> call) {
     return Add(seconds, 0.0, true, owner, std::move(call));
 }
-TimerHandle Timers::EveryRealTime(float seconds, Component* owner, std::function<void()> call) {
-    return Add(seconds, seconds, true, owner, std::move(call));
-}
 
 TimerHandle Timers::Add(float seconds, double period, bool realTime, Component* owner,
                         std::function<void()> call) {

@@ -23,7 +23,6 @@ public:
     TimerHandle After(float seconds, Component* owner, std::function<void()> call);
     TimerHandle Every(float seconds, Component* owner, std::function<void()> call);
     TimerHandle AfterRealTime(float seconds, Component* owner, std::function<void()> call);
-    TimerHandle EveryRealTime(float seconds, Component* owner, std::function<void()> call);
     // Cancels and clears the handle; cancelling an ended or empty timer is harmless.
     void Cancel(TimerHandle& timer);
     bool IsActive(TimerHandle timer) const;

@@ -13,8 +13,6 @@
 
 void GameManager::OnCreate() {
     if (!instance) instance = this;
-    targetFrameRate = 60;
-    multiTouchEnabled = false;
     KeyNum = gw::Prefs().GetInt(Constants::keyNum, 1);
 }
 
@@ -41,7 +39,5 @@ void GameManager::ResetForTests() {
     gameState = GameState::Menu;
     gameMode = GameMode::Normal;
     KeyNum = 1;
-    targetFrameRate = 0;
-    multiTouchEnabled = true;
     developerKeys = false;
 }

@@ -15,11 +15,6 @@ public:
     static inline GameMode gameMode = GameMode::Normal;
     static inline int32_t KeyNum = 1;
 
-    // The frame rate and touch mode the game asks of the engine (which steps at a fixed
-    // 1/60 s and tracks the primary pointer only, so these are what it already does).
-    static inline int targetFrameRate = 0;
-    static inline bool multiTouchEnabled = true;
-
     // Whether the developer keys are answered (the --dev switch, and scenario scripts).
     static inline bool developerKeys = false;
 

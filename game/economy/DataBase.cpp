@@ -30,11 +30,6 @@ int32_t DataBase::NextPrice() const {
     return LevelUpCost();
 }
 
-int32_t DataBase::LowestLevel() const {
-    std::unique_ptr<DataBase> fresh = Create(type);
-    return fresh ? fresh->level : 0;
-}
-
 bool DataBase::LevelUp() {
     const int32_t price = NextPrice();
     if (IsLevelMax()) return false;

@@ -38,8 +38,6 @@ public:
     // one and is still locked, else the level price. A kind without an unlock price pays
     // the level price from its first purchase on, as its button shows.
     int32_t NextPrice() const;
-    // The lowest level a kind starts from (its fresh record's level).
-    int32_t LowestLevel() const;
 
     // A fresh record of the kind with its defaults.
     static std::unique_ptr<DataBase> Create(DataType type);

@@ -125,9 +125,4 @@ bool PortraitAtlas::Holds(GLuint texture) const {
                                   [&](const Page& p) { return p.texture == texture; });
 }
 
-size_t PortraitAtlas::PageCount() const {
-    return static_cast<size_t>(
-        std::count_if(pages_.begin(), pages_.end(), [](const Page& p) { return p.texture != 0; }));
-}
-
 }  // namespace gw

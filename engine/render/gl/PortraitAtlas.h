@@ -48,7 +48,6 @@ public:
 
     // Every page's texture (a sprite showing one of them is a portrait).
     bool Holds(GLuint texture) const;
-    size_t PageCount() const;
 
 private:
     struct Page {
