@@ -170,7 +170,7 @@ private:
             answer_ = 0;
             return Click(*ui.lvC1_OkBtn);
         }
-        ChoiceLevel* level = ChoiceLevel::Live();
+        ChoiceLevel* level = ChoiceLevel::Playing();
         if (!level) return false;
         if (answer_ == 0) answer_ = ChooseAnswer(*level);
         const Ref<Button>* answers[] = {&ui.levelC_Btn1, &ui.levelC_Btn2, &ui.levelC_Btn3};

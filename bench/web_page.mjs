@@ -112,8 +112,8 @@ try {
   const mb = (bytes) => (bytes / 1e6).toFixed(2);
 
   console.log(`first frame, median of ${runs}: page ${fixed(median(loads))} ms, ` +
-    `desktop ${fixed(median(desktopStarts))} ms: ratio ${(median(loads) / median(desktopStarts)).toFixed(2)} (aim <= 3)`);
-  console.log(`download: ${mb(size.compressed)} MB compressed (${mb(size.plain)} MB plain; aim < 5 MB)`);
+    `desktop ${fixed(median(desktopStarts))} ms: ratio ${(median(loads) / median(desktopStarts)).toFixed(2)}`);
+  console.log(`download: ${mb(size.compressed)} MB compressed (${mb(size.plain)} MB plain)`);
   console.log(`frame of level 1 in play at 540x960 (step, draw, GL done): page ${fixed(median(work))} ms ` +
     `(median of ${work.length}), desktop ${fixed(desktopFrameMs)} ms: ratio ${(median(work) / desktopFrameMs).toFixed(2)}`);
   console.log(`the page shows a frame every ${fixed(median(intervals))} ms (median; 16.7 at 60 Hz)`);

@@ -17,7 +17,7 @@ class Scene;
 class SceneObject;
 struct TimerHandle;
 
-class Component : public Live {
+class Component : public RefTarget {
 public:
     Component() = default;
     ~Component() override;

@@ -2,10 +2,10 @@
 
 namespace gw {
 
-std::vector<uint32_t> Live::generations_;
-std::vector<uint32_t> Live::freeSlots_;
+std::vector<uint32_t> RefTarget::generations_;
+std::vector<uint32_t> RefTarget::freeSlots_;
 
-Live::Live() {
+RefTarget::RefTarget() {
     if (!freeSlots_.empty()) {
         key_.slot = freeSlots_.back();
         freeSlots_.pop_back();
@@ -18,7 +18,7 @@ Live::Live() {
     key_.generation = gen;
 }
 
-Live::~Live() {
+RefTarget::~RefTarget() {
     generations_[key_.slot]++;
     if (generations_[key_.slot] == 0) generations_[key_.slot] = 1;
     freeSlots_.push_back(key_.slot);

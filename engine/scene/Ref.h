@@ -13,13 +13,13 @@ struct LiveKey {
     uint32_t generation = 0;  // 0 never lives
 };
 
-// Everything a Ref can point at derives from Live: it holds a slot while it exists.
-class Live {
+// Everything a Ref can point at derives from RefTarget: it holds a slot while it exists.
+class RefTarget {
 public:
-    Live();
-    Live(const Live&) = delete;
-    Live& operator=(const Live&) = delete;
-    virtual ~Live();
+    RefTarget();
+    RefTarget(const RefTarget&) = delete;
+    RefTarget& operator=(const RefTarget&) = delete;
+    virtual ~RefTarget();
     LiveKey Key() const { return key_; }
 
     static bool IsAlive(LiveKey key) {
@@ -43,7 +43,7 @@ public:
     Ref(const Ref<U>& other) : ptr_(other.Get()), key_(ptr_ ? other.KeyOf() : LiveKey{}) {}
 
     // The object, or nullptr when it is gone.
-    T* Get() const { return Live::IsAlive(key_) ? ptr_ : nullptr; }
+    T* Get() const { return RefTarget::IsAlive(key_) ? ptr_ : nullptr; }
     explicit operator bool() const { return Get() != nullptr; }
     T* operator->() const { return Checked(); }
     T& operator*() const { return *Checked(); }

@@ -15,7 +15,7 @@ namespace gw {
 
 class Scene;
 
-class SceneObject : public Live {
+class SceneObject : public RefTarget {
 public:
     SceneObject(Scene& scene, std::string name);
     ~SceneObject() override;

@@ -93,13 +93,13 @@ public:
         identity_.owner = owner;
         identity_.handlerType = typeid(handler);
         std::memcpy(identity_.handlerBytes.data(), &handler, sizeof(handler));
-        if constexpr (std::is_base_of_v<gw::Live, T>) liveKey_ = owner->Key();
+        if constexpr (std::is_base_of_v<gw::RefTarget, T>) liveKey_ = owner->Key();
         call_ = [owner, handler](Args... args) { (owner->*handler)(args...); };
     }
 
     bool operator==(const CallBack& o) const { return identity_ == o.identity_; }
     const CallBackIdentity& Identity() const { return identity_; }
-    bool OwnerAlive() const { return liveKey_.generation == 0 || gw::Live::IsAlive(liveKey_); }
+    bool OwnerAlive() const { return liveKey_.generation == 0 || gw::RefTarget::IsAlive(liveKey_); }
     void operator()(Args... args) const { call_(args...); }
 
 private:

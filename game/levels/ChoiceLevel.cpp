@@ -77,11 +77,11 @@ void ChoiceLevel::OnCreate() {
     // The newest level takes the shared buttons; the one it replaces lets go of them now,
     // not only when its destruction comes at the end of the frame.
     bool stageInView = false;
-    if (ChoiceLevel* previous = live_.Get(); previous && previous != this) {
+    if (ChoiceLevel* previous = playing_.Get(); previous && previous != this) {
         stageInView = previous->stageView && previous->stageView->ActiveSelf();
         previous->Retire();
     }
-    live_ = this;
+    playing_ = this;
     // A fresh copy of a stage in view (a retry) keeps the view: no glimpse of the booth
     // before its announcement.
     if (stageInView) SetShown(stageView, true);
@@ -113,7 +113,7 @@ void ChoiceLevel::OnCreate() {
 void ChoiceLevel::OnDestroy() {
     // Gone with nothing to follow it: its widgets would stay up with no one to answer them.
     // A choice level that replaced it has taken them over and keeps them as they are.
-    if (live_.Get() == this)
+    if (playing_.Get() == this)
         if (UIManager* ui = UIManager::instance.Get()) {
             SetShown(ui->levelC_Panel, false);
             SetWidgetShown(ui->lvC1_OkBtn, false);
@@ -141,7 +141,7 @@ void ChoiceLevel::Retire() {
         for (int i = 0; i < 3; ++i)
             if (gw::Button* b = buttons[i]->Get()) b->RemoveListener(this, kAnswerHandlers[i]);
     }
-    if (live_.Get() == this) live_ = nullptr;
+    if (playing_.Get() == this) playing_ = nullptr;
 }
 
 void ChoiceLevel::LevelCStart() {

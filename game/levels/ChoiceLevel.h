@@ -56,7 +56,7 @@ public:
     // The node of that name under the level's root, the nearest first; null if none.
     gw::SceneObject* Find(std::string_view name) const;
     // The choice level that holds the shared buttons now, if any.
-    static ChoiceLevel* Live() { return live_.Get(); }
+    static ChoiceLevel* Playing() { return playing_.Get(); }
 
     // The scene operations of the outcomes.
     static void Show(const Node& object);
@@ -97,5 +97,5 @@ private:
 
     std::map<std::string, std::function<void()>, std::less<>> verbs_;
     bool subscribed_ = false;
-    static inline gw::Ref<ChoiceLevel> live_;
+    static inline gw::Ref<ChoiceLevel> playing_;
 };

@@ -1,6 +1,6 @@
 // The level table: the game's table reads without a fault, a broken table says what is
 // wrong in one line naming the level and the field (and the content check fails on it),
-// and a newcomer's level is one more record.
+// and a new level is one more record.
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -144,9 +144,9 @@ TEST_F(LevelTableTest, EachFaultOfATableIsOneLineNamingTheLevelAndTheField) {
     }
 }
 
-// What a newcomer writes to add a 31st level: one record. Its rule is one the game knows
+// A 31st level is one record. Its rule is one the game knows
 // already, so it needs no new rule meaning.
-constexpr const char* kNewcomersLevel = R"({
+constexpr const char* kThirtyFirstLevel = R"({
   "kind": "inspection",
   "class": "Lv25",
   "rule": "Pet show. Only animals may enter the hall",
@@ -167,9 +167,9 @@ constexpr const char* kNewcomersLevel = R"({
   ]
 })";
 
-TEST_F(LevelTableTest, ANewcomersThirtyFirstLevelIsOneRecordAndPassesTheContentCheck) {
+TEST_F(LevelTableTest, AThirtyFirstLevelIsOneRecordAndPassesTheContentCheck) {
     Json json = GameTableJson();
-    json["levels"].push_back(Json::parse(kNewcomersLevel));
+    json["levels"].push_back(Json::parse(kThirtyFirstLevel));
     const LevelTable table = LevelTable::FromText(json.dump());
     EXPECT_TRUE(table.Problems().empty());
     ASSERT_EQ(table.Count(), 31);
@@ -196,9 +196,9 @@ TEST_F(LevelTableTest, ANewcomersThirtyFirstLevelIsOneRecordAndPassesTheContentC
     RemoveLevel();
 }
 
-TEST_F(LevelTableTest, ANewcomersLevelWhoseLooksContradictItsRuleFailsTheCheck) {
+TEST_F(LevelTableTest, AThirtyFirstLevelWhoseLooksContradictItsRuleFailsTheCheck) {
     Json json = GameTableJson();
-    Json level = Json::parse(kNewcomersLevel);
+    Json level = Json::parse(kThirtyFirstLevel);
     level["admit"]["only"] = {1, 4};  // the rabbit at 6 is an animal too
     json["levels"].push_back(level);
     int exitCode = 0;
