@@ -30,11 +30,11 @@ namespace {
 struct AnswerCase {
     int level;  // the level number: 4, 8, ... 24
     int answer;
-    bool passes;
-    float endsAt;  // seconds after the click
-    const char* announcement;
 };
 
+// Which answer passes each choice level, and its announcement, in play order: the game's
+// design, which the level records must keep (each ending's time comes from the record).
+constexpr int kPassingAnswers[] = {2, 3, 2, 2, 1, 3};
 const char* const kAnnouncements[] = {
     "The dinosaur king is about to enter. It's said that he likes beef",
     "We have a pirate here. Please deal with him",
@@ -45,97 +45,99 @@ const char* const kAnnouncements[] = {
 };
 
 std::vector<AnswerCase> AllAnswers() {
-    struct Ending {
-        bool passes;
-        float endsAt;
-    };
-    const Ending endings[6][3] = {
-        {{false, 7.0f}, {true, 5.0f}, {false, 5.0f}},  // LvC1
-        {{false, 8.0f}, {false, 5.0f}, {true, 5.0f}},  // LvC2
-        {{false, 6.0f}, {true, 7.0f}, {false, 7.0f}},  // LvC3
-        {{false, 6.0f}, {true, 7.0f}, {false, 6.0f}},  // LvC4
-        {{true, 6.0f}, {false, 6.0f}, {false, 7.0f}},  // LvC5
-        {{false, 6.0f}, {false, 5.0f}, {true, 7.0f}},  // LvC6
-    };
     std::vector<AnswerCase> cases;
     for (int k = 0; k < 6; ++k)
-        for (int a = 0; a < 3; ++a)
-            cases.push_back({4 * (k + 1), a + 1, endings[k][a].passes, endings[k][a].endsAt,
-                             kAnnouncements[k]});
+        for (int a = 1; a <= 3; ++a) cases.push_back({4 * (k + 1), a});
     return cases;
 }
 
-using ChoiceFlow = ChoiceTest;
-
-TEST_F(ChoiceFlow, EveryAnswerPlaysItsOutcomeAndEndsTheLevelAsItsTableSays) {
-    for (const AnswerCase& c : AllAnswers()) {
-        SCOPED_TRACE("level " + std::to_string(c.level) + " answer " + std::to_string(c.answer));
-        prefs = gw::MemoryPrefStore();
-        Start(c.level, c.level);
-        ChoiceLevel* level = Choice();
-        ASSERT_NE(level, nullptr);
-
-        // Created behind the menu: the special mode, the panel up, nothing to press yet.
-        EXPECT_EQ(GameManager::gameMode, GameMode::Special);
-        EXPECT_TRUE(Shown(Ui().levelC_Panel));
-        EXPECT_FALSE(Shown("lvC1_OkBtn"));
-        for (int i = 1; i <= 3; ++i) {
-            EXPECT_FALSE(Shown("levelC_Btn" + std::to_string(i)));
-            EXPECT_EQ(Find("levelC_Btn" + std::to_string(i))->Get<gw::Image>()->sprite,
-                      choice_art::AnswerPicture(c.level / 4, i));
-        }
-
-        // Play: a fresh copy, whose announcement comes 0.1 s later; no camera move, no desk OK.
-        ASSERT_TRUE(Click("playBtn"));
-        level = Choice();
-        ASSERT_NE(level, nullptr);
-        EXPECT_FALSE(Shown(level->kanban));
-        Seconds(0.15);
-        EXPECT_TRUE(Shown(level->kanban));
-        EXPECT_EQ(level->conditionText->text, c.announcement);
-        EXPECT_TRUE(Shown("lvC1_OkBtn"));
-        EXPECT_FALSE(Shown("okBtn"));
-        EXPECT_TRUE(Shown(Ui().tempBuildings));
-        EXPECT_EQ(GameManager::gameState, GameState::Play);
-
-        // OK: the signboard goes and the three answers come.
-        ASSERT_TRUE(Click("lvC1_OkBtn"));
-        EXPECT_FALSE(Shown(level->kanban));
-        EXPECT_FALSE(Shown("lvC1_OkBtn"));
-        for (int i = 1; i <= 3; ++i) EXPECT_TRUE(Shown("levelC_Btn" + std::to_string(i)));
-
-        // The answer: the panel goes at once, the ending comes on time.
-        ASSERT_TRUE(ClickAnswer(c.answer));
-        EXPECT_FALSE(Shown(Ui().levelC_Panel));
-        EXPECT_FALSE(ClickAnswer(c.answer == 1 ? 2 : 1));
-        Seconds(c.endsAt - 0.1);
-        EXPECT_FALSE(Shown("gamePassPanel"));
-        EXPECT_FALSE(Shown("gameFailPanel"));
-        Seconds(0.2);
-        EXPECT_EQ(Shown("gamePassPanel"), c.passes);
-        EXPECT_EQ(Shown("gameFailPanel"), !c.passes);
-        EXPECT_FALSE(Shown(Ui().tempBuildings));
-        if (c.passes) {
-            EXPECT_FLOAT_EQ(Ui().fillImage->fillAmount, 1.0f);
-            for (const auto& star : Ui().passStars) EXPECT_TRUE(Shown(star));
-            EXPECT_EQ(prefs.GetInt(Constants::bestStar + std::to_string(c.level)), 3);
-            EXPECT_EQ(Ui().passCoinNum, 90);
-            EXPECT_EQ(GameManager::gameMode, GameMode::Normal);
-            EXPECT_EQ(LevelManager::curLevelNum, c.level + 1);
-            EXPECT_EQ(LogLines("过关============================"), 1);
-        } else {
-            EXPECT_FLOAT_EQ(Ui().fillImage->fillAmount, 0.0f);
-            EXPECT_EQ(GameManager::gameMode, GameMode::Special);
-            EXPECT_EQ(LevelManager::curLevelNum, c.level);
-            EXPECT_EQ(LogLines("失败============================"), 1);
-        }
-        EXPECT_EQ(level->PassingAnswer() == c.answer, c.passes);
-        EXPECT_EQ(Exceptions(), 0);
-        scene.reset();
-        log.clear();
-        ResetProcessState();
-    }
+// The choice records in play order, as the level table holds them.
+nlohmann::json ChoiceRecord(int level) {
+    const auto table = nlohmann::json::parse(gw::settings::kLevelTableText);
+    int choices = 0;
+    for (const auto& record : table["levels"])
+        if (record["kind"] == "choice" && ++choices == level / 4) return record;
+    return {};
 }
+
+class ChoiceAnswer : public ChoiceTest, public ::testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(ChoiceAnswer, PlaysItsOutcomeAndEndsTheLevelAsItsRecordSays) {
+    const AnswerCase c = GetParam();
+    const nlohmann::json record = ChoiceRecord(c.level);
+    ASSERT_FALSE(record.is_null());
+    const nlohmann::json& ending = record["answers"][c.answer - 1];
+    const bool passes = ending["ending"] == "pass";
+    const float endsAt = ending["endAt"].get<float>();
+    EXPECT_EQ(passes, kPassingAnswers[c.level / 4 - 1] == c.answer);
+    Start(c.level, c.level);
+    ChoiceLevel* level = Choice();
+    ASSERT_NE(level, nullptr);
+    // Created behind the menu: the special mode, the panel up, nothing to press yet.
+    EXPECT_EQ(GameManager::gameMode, GameMode::Special);
+    EXPECT_TRUE(Shown(Ui().levelC_Panel));
+    EXPECT_FALSE(Shown("lvC1_OkBtn"));
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_FALSE(Shown("levelC_Btn" + std::to_string(i)));
+        EXPECT_EQ(Find("levelC_Btn" + std::to_string(i))->Get<gw::Image>()->sprite,
+                  choice_art::AnswerPicture(c.level / 4, i));
+    }
+
+    // Play: a fresh copy, whose announcement comes 0.1 s later; no camera move, no desk OK.
+    ASSERT_TRUE(Click("playBtn"));
+    level = Choice();
+    ASSERT_NE(level, nullptr);
+    EXPECT_FALSE(Shown(level->kanban));
+    Seconds(0.15);
+    EXPECT_TRUE(Shown(level->kanban));
+    EXPECT_EQ(level->conditionText->text, kAnnouncements[c.level / 4 - 1]);
+    EXPECT_TRUE(Shown("lvC1_OkBtn"));
+    EXPECT_FALSE(Shown("okBtn"));
+    EXPECT_TRUE(Shown(Ui().tempBuildings));
+    EXPECT_EQ(GameManager::gameState, GameState::Play);
+
+    // OK: the signboard goes and the three answers come.
+    ASSERT_TRUE(Click("lvC1_OkBtn"));
+    EXPECT_FALSE(Shown(level->kanban));
+    EXPECT_FALSE(Shown("lvC1_OkBtn"));
+    for (int i = 1; i <= 3; ++i) EXPECT_TRUE(Shown("levelC_Btn" + std::to_string(i)));
+
+    // The answer: the panel goes at once, the ending comes on time.
+    ASSERT_TRUE(ClickAnswer(c.answer));
+    EXPECT_FALSE(Shown(Ui().levelC_Panel));
+    EXPECT_FALSE(ClickAnswer(c.answer == 1 ? 2 : 1));
+    Seconds(endsAt - 0.1);
+    EXPECT_FALSE(Shown("gamePassPanel"));
+    EXPECT_FALSE(Shown("gameFailPanel"));
+    Seconds(0.2);
+    EXPECT_EQ(Shown("gamePassPanel"), passes);
+    EXPECT_EQ(Shown("gameFailPanel"), !passes);
+    EXPECT_FALSE(Shown(Ui().tempBuildings));
+    if (passes) {
+        EXPECT_FLOAT_EQ(Ui().fillImage->fillAmount, 1.0f);
+        for (const auto& star : Ui().passStars) EXPECT_TRUE(Shown(star));
+        EXPECT_EQ(prefs.GetInt(Constants::bestStar + std::to_string(c.level)), 3);
+        EXPECT_EQ(Ui().passCoinNum, 90);
+        EXPECT_EQ(GameManager::gameMode, GameMode::Normal);
+        EXPECT_EQ(LevelManager::curLevelNum, c.level + 1);
+        EXPECT_EQ(LogLines("过关============================"), 1);
+    } else {
+        EXPECT_FLOAT_EQ(Ui().fillImage->fillAmount, 0.0f);
+        EXPECT_EQ(GameManager::gameMode, GameMode::Special);
+        EXPECT_EQ(LevelManager::curLevelNum, c.level);
+        EXPECT_EQ(LogLines("失败============================"), 1);
+    }
+    EXPECT_EQ(level->PassingAnswer() == c.answer, passes);
+    EXPECT_EQ(Exceptions(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryAnswer, ChoiceAnswer, ::testing::ValuesIn(AllAnswers()),
+                         [](const ::testing::TestParamInfo<AnswerCase>& info) {
+                             return "Level" + std::to_string(info.param.level) + "Answer" +
+                                    std::to_string(info.param.answer);
+                         });
+
+using ChoiceFlow = ChoiceTest;
 
 TEST_F(ChoiceFlow, RetryAfterAFailReplaysTheSameLevelFromItsAnnouncement) {
     Start(8, 8);
