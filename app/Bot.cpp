@@ -20,6 +20,7 @@
 #include "game/core/LevelManager.h"
 #include "game/core/PlayerController.h"
 #include "game/core/UIManager.h"
+#include "game/economy/CoinManager.h"
 #include "game/economy/DataBase.h"
 #include "game/economy/KeyPool.h"
 #include "game/economy/LockUpgradeUI.h"
@@ -67,11 +68,29 @@ public:
         }
         // The last reward is still in the air: let it land in the wallet.
         for (int i = 0; i < kLandingFrames && Flying(); ++i) Step();
+        SayEconomy();
         return 0;
     }
 
 private:
-    void Step() { run_.Step(); }
+    void Step() {
+        run_.Step();
+        ++frames_;
+    }
+
+    // Where the coins came from and went: what the rest of the balance's growth is (the
+    // earners, the sign-in, the offline reward) follows from the others.
+    void SayEconomy() {
+        const BigInt balance = CoinManager::coin();
+        const auto big = [](int64_t n) { return *BigInt::Parse(std::to_string(n)); };
+        const BigInt other =
+            balance - startBalance_ - big(levelCoins_) - big(townBonusCoins_) + big(spent_);
+        Log("bot: economy after " + std::to_string(passes_) + " levels in " +
+            std::to_string(frames_ / 60) + " s: levels " + std::to_string(levelCoins_) +
+            ", town bonus " + std::to_string(townBonusCoins_) + ", earners and the rest " +
+            other.ToString() + ", spent " + std::to_string(spent_) + ", balance " +
+            balance.ToString());
+    }
 
     static bool Shown(const Ref<SceneObject>& o) { return o && o->ActiveInHierarchy(); }
     static bool Usable(const Button* b) {
@@ -103,7 +122,10 @@ private:
         int stars = 0;
         for (const auto& star : ui.passStars) stars += Shown(star) ? 1 : 0;
         const int coins = ui.passCoinNum;
+        const int townBonus = ui.passTownBonus;
         if (!Click(*ui.nextBtn)) return false;
+        levelCoins_ += coins;
+        townBonusCoins_ += townBonus;
         std::printf("level %d: %d stars, +%d coins\n", levelPlayed_, stars, coins);
         std::fflush(stdout);
         ++passes_;
@@ -132,6 +154,7 @@ private:
         if (cheapest) {
             const int price = bought->NextPrice();
             if (!Click(*cheapest)) return false;
+            spent_ += price;
             Log("bot: bought " + std::string(DataTypeName(bought->type)) + " level " +
                 std::to_string(bought->level + 1) + " for " + std::to_string(price) + " coins");
             return true;
@@ -274,6 +297,11 @@ private:
     bool shopDue_ = false;  // a pass is done and the upgrade screen not yet visited
     int passes_ = 0;
     int levelPlayed_ = 0;
+    int64_t frames_ = 0;
+    BigInt startBalance_ = CoinManager::coin();
+    int64_t levelCoins_ = 0;      // the levels' own rewards
+    int64_t townBonusCoins_ = 0;  // the three-star passes' town bonuses
+    int64_t spent_ = 0;           // on upgrades and decorations
     int answer_ = 0;               // the answer chosen for this try of a choice level
     std::vector<int> wrongTried_;  // the wrong answers tried in this choice level
     std::vector<PlayerController*> visitors_;

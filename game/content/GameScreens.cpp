@@ -395,6 +395,10 @@ void BuildPassPanel(Object* canvas, UIManager& ui) {
                                       96.0f, color::kOrange);
     uikit::CenterRow({&rewardCoin->Object(), &ui.passCoinText->Object()}, 10.0f);
     ui.passCoinText->text = " + 0";
+    // A three-star pass's town bonus, on a line of its own under the reward.
+    ui.townBonusText = uikit::MakeText(p, "townBonusText", "", Place{{0, -50}, {760, 64}}, 48.0f,
+                                       color::kGreen);
+    uikit::Hidden(ui.townBonusText.Get());
     gw::Button* twice =
         uikit::MakeButton(p, "claimx2Btn", "", Place{{0, -170}, {620, 170}}, color::kOrange);
     Object* t = &twice->Object();

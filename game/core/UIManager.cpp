@@ -15,6 +15,8 @@
 #include "game/core/LevelManager.h"
 #include "game/economy/KeyPool.h"
 #include "game/economy/PlayerLevel.h"
+#include "game/economy/TownBonus.h"
+#include "game/economy/CoinManager.h"
 #include "game/services/AudioManager.h"
 #include "game/services/SoundEffects.h"
 #include "game/services/VibratorManager.h"
@@ -224,6 +226,7 @@ void UIManager::GamePass() {
     PlayerLevel::AddStars(starCount);
     if (passCoinText) passCoinText->text = " + " + std::to_string(passCoinNum);
     if (passCoinx2Text) passCoinx2Text->text = std::to_string(passCoinNum);
+    ShowTownBonus(starCount == 3 ? town_bonus::ForThreeStars(town_bonus::Current()) : 0);
     if (LevelManager* levels = LevelManager::instance.Get()) levels->UnlockNextLevel();
     gw::Prefs().SetInt(Constants::savedLevelNum, LevelManager::curLevelNum);
     SetShown(gamePlayPanel, false);
@@ -234,6 +237,14 @@ void UIManager::GamePass() {
     });
 }
 
+void UIManager::ShowTownBonus(int32_t bonus) {
+    passTownBonus = bonus;
+    if (gw::Text* text = townBonusText.Get()) {
+        text->text = "Town bonus + " + CoinManager::BigToString(gw::BigInt(bonus));
+        text->Object().SetActive(bonus > 0);
+    }
+}
+
 void UIManager::GameFail() {
     SetShown(gameFailPanel, true);
     AudioManager::PlaySFX(sfx::kFail);
@@ -242,6 +253,10 @@ void UIManager::GameFail() {
 void UIManager::EnterNextLevel() {
     DoVibrate(1);
     if (claimx2Btn) FlyCoins(&claimx2Btn->Object(), passCoinNum);
+    // The town bonus lands with the reward's coins; it is paid once, by this flight.
+    if (KeyPool* pool = KeyPool::Instance.Get(); pool && passTownBonus > 0)
+        pool->CarryBeside(passTownBonus);
+    passTownBonus = 0;
     SetShown(gamePassPanel, false);
     SetShown(gamePlayPanel, false);
     SetShown(gameMenuPanel, true);

@@ -90,6 +90,7 @@ public:
     Ref<gw::Button> claimx2Btn;
     std::array<Object, 3> passStars;
     Ref<gw::Text> passCoinx2Text;
+    Ref<gw::Text> townBonusText;  // the town bonus's line, shown for three stars
     Ref<gw::Text> passCoinText;
     Object gameFailPanel;
     Ref<gw::Button> retryBtn;
@@ -113,6 +114,7 @@ public:
 
     // State.
     int32_t passCoinNum = 0;
+    int32_t passTownBonus = 0;  // a three-star pass's town bonus, paid beside the reward
     int32_t correctIndex = 0;
     bool isFirst = true;
     bool gamePass = false;
@@ -130,6 +132,8 @@ public:
     void OnOkBtnClick();
     void GamePass();
     void GameFail();
+    // The pass panel's town bonus line: shown with the amount, or hidden for 0.
+    void ShowTownBonus(int32_t bonus);
     void EnterNextLevel();
     void ResetLevelData();
     void OnCliamx2BtnClick();

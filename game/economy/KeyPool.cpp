@@ -31,6 +31,7 @@ void KeyPool::Show(glm::vec3 pos, glm::vec3 targetPos, int coin, int flyNum,
     flyNum = std::clamp(flyNum, 0, static_cast<int>(coins.size()));
     flyNum_ = flyNum;
     completeCount = 0;
+    besideShare = besideFinal = 0;
     ++flight_;
     if (flyNum < 1) {
         timecoin = finalcoin = 0;
@@ -55,18 +56,25 @@ void KeyPool::Show(glm::vec3 pos, glm::vec3 targetPos, int coin, int flyNum,
     }
 }
 
+void KeyPool::CarryBeside(int extra) {
+    if (!Flying() || extra <= 0) return;
+    gw::Log("townBonus" + std::to_string(extra));
+    besideShare = extra / flyNum_;
+    besideFinal = besideShare + extra % flyNum_;
+}
+
 void KeyPool::TweenComplete(int flyNum) {
     ++completeCount;
     if (completeCount <= flyNum) AudioManager::PlaySFX(sfx::kCoin);
     if (completeCount == flyNum) {
-        AddCoin(finalcoin);
+        AddCoin(finalcoin + besideFinal);
         if (returnAction) {
             auto done = std::move(returnAction);
             returnAction = nullptr;
             done();
         }
     } else if (completeCount < flyNum) {
-        AddCoin(timecoin);
+        AddCoin(timecoin + besideShare);
     }
 }
 
@@ -77,7 +85,8 @@ void KeyPool::AddCoin(int coin) {
 int64_t KeyPool::UnpaidCoins() const {
     if (!Flying()) return 0;
     const int64_t landingsLeft = flyNum_ - completeCount;
-    return static_cast<int64_t>(timecoin) * (landingsLeft - 1) + finalcoin;
+    return static_cast<int64_t>(timecoin + besideShare) * (landingsLeft - 1) + finalcoin +
+           besideFinal;
 }
 
 void KeyPool::PayUnpaidShares() {

@@ -28,11 +28,16 @@ public:
     int getcoin = 0;                        // the reward of the current flight
     int timecoin = 0;                       // what each landing adds, except the last
     int finalcoin = 0;                      // what the last landing adds
+    int besideShare = 0;                    // the coins paid beside: each landing's share
+    int besideFinal = 0;                    // ... and the last landing's
 
     // Flies `flyNum` coins (at most the pool's size) from `pos` to `targetPos`, worth
     // `coin` in all. A flight still in the air is replaced: its unpaid shares are paid at once.
     void Show(glm::vec3 pos, glm::vec3 targetPos, int coin, int flyNum,
               std::function<void()> returnAction = nullptr);
+    // Coins paid beside the reward (the town bonus), carried by the flight just shown and
+    // shared among its landings as the reward is: the wallet gets them once, as they land.
+    void CarryBeside(int extra);
     // One coin of the current flight has landed.
     void TweenComplete(int flyNum);
     void AddCoin(int coin);

@@ -23,7 +23,8 @@ TEST_F(BotPlay, ARightBotPassesWithThreeStarsAndTheCoinsLand) {
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(result, 0);
     EXPECT_EQ(out, "level 1: 3 stars, +90 coins\nlevel 2: 3 stars, +90 coins\n");
-    EXPECT_EQ(CoinManager::coin().ToString(), "180");
+    // Each three-star pass adds a minute of the one coin plant's pay, 1039.
+    EXPECT_EQ(CoinManager::coin().ToString(), std::to_string(2 * (90 + 1039)));
     EXPECT_EQ(Exceptions(), 0);
 }
 
@@ -63,12 +64,19 @@ TEST_F(BotPlay, AShoppingBotBuysTheCheapestItCanAfterEachPass) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
               "level 1: 3 stars, +90 coins\nlevel 2: 3 stars, +90 coins\n"
               "level 3: 3 stars, +90 coins\n");
-    // 90 buys nothing; 180 buys one 99-coin upgrade; 81 + 90 buys another.
-    EXPECT_EQ(LogCount("bot: bought "), 2);
-    EXPECT_EQ(CoinManager::coin().ToString(), "72");
+    // Every pass's reward and town bonus landed once; what is left is what was not spent.
+    int spent = 0, bonuses = 0;
+    for (const std::string& line : Log()) {
+        if (line.rfind("bot: bought ", 0) == 0)
+            spent += std::stoi(line.substr(line.rfind(" for ") + 5));
+        if (line.rfind("townBonus", 0) == 0) bonuses += std::stoi(line.substr(9));
+    }
+    EXPECT_GT(bonuses, 3 * 1039 - 1);  // the bought speed and pay raise the later ones
+    EXPECT_EQ(CoinManager::coin().ToString(), std::to_string(3 * 90 + bonuses - spent));
     int levelsBought = 0;
     for (DataType type : kDataTypes) levelsBought += DataManager::GetData(type)->level;
-    EXPECT_EQ(levelsBought, 3 + 2);
+    EXPECT_EQ(levelsBought, 3 + LogCount("bot: bought "));
+    EXPECT_GT(LogCount("bot: bought "), 2);
     EXPECT_FALSE(Shown("upgradePanel"));
     EXPECT_EQ(Exceptions(), 0);
 }
@@ -82,7 +90,7 @@ TEST_F(BotPlay, WithoutShoppingItBuysNothing) {
     EXPECT_EQ(gw::RunBot(run, options), 0);
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(LogCount("bot: bought "), 0);
-    EXPECT_EQ(CoinManager::coin().ToString(), "270");
+    EXPECT_EQ(CoinManager::coin().ToString(), std::to_string(3 * (90 + 1039)));
 }
 
 }  // namespace

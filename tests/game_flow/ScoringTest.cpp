@@ -63,13 +63,14 @@ TEST_F(Scoring, StarsAndCoinsOfAPass) {
         const char* what;
         std::vector<bool> verdicts;
         int stars, coins;
+        int townBonus;  // a minute of the one coin plant's pay, for three stars
     };
     const bool R = true, W = false;
     const Case cases[] = {
-        {"all right", {R, R, R, R, R, R, R, R}, 3, 90},
-        {"six right, in any order", {W, R, R, W, R, R, R, R}, 2, 60},
-        {"three right", {R, W, W, R, W, R, W, W}, 1, 30},
-        {"none right", {W, W, W, W, W, W, W, W}, 0, 10},
+        {"all right", {R, R, R, R, R, R, R, R}, 3, 90, 1039},
+        {"six right, in any order", {W, R, R, W, R, R, R, R}, 2, 60, 0},
+        {"three right", {R, W, W, R, W, R, W, W}, 1, 30, 0},
+        {"none right", {W, W, W, W, W, W, W, W}, 0, 10, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -82,13 +83,14 @@ TEST_F(Scoring, StarsAndCoinsOfAPass) {
         EXPECT_EQ(lit, c.stars);
         EXPECT_EQ(Ui().passCoinText->text, " + " + std::to_string(c.coins));
         EXPECT_EQ(Ui().passCoinx2Text->text, std::to_string(c.coins));
+        EXPECT_EQ(Shown("townBonusText"), c.townBonus > 0);
         EXPECT_EQ(prefs.GetInt("bestStar1"), c.stars);
         // Every pass unlocks and moves on, whatever its stars.
         EXPECT_EQ(prefs.GetInt(Constants::bestLevelNum), 2);
         EXPECT_EQ(prefs.GetInt(Constants::savedLevelNum), 2);
         ASSERT_TRUE(Click("nextBtn"));
         Seconds(1.5);
-        EXPECT_EQ(CoinManager::coin(), gw::BigInt(c.coins));
+        EXPECT_EQ(CoinManager::coin(), gw::BigInt(c.coins + c.townBonus));
         EXPECT_TRUE(Shown("gameMenuPanel"));
         EXPECT_EQ(LevelManager::curLevelNum, 2);
         EXPECT_EQ(LiveLevelScenes(), 1);

@@ -150,6 +150,29 @@ TEST_F(CoinFlight, CoinsOfAReplacedFlightThatKeepFlyingPayNothingMore) {
     EXPECT_FALSE(pool->Flying());
 }
 
+TEST_F(CoinFlight, CoinsPaidBesideTheRewardLandWithItOnce) {
+    pool->Show(from, to, 90, 20);
+    pool->CarryBeside(1039);  // 51 a landing, the last 70 with the remainder
+    EXPECT_EQ(pool->UnpaidCoins(), 90 + 1039);
+    Seconds(scene, 1.5);
+    EXPECT_EQ(Balance(), 90 + 1039);
+    const std::vector<int64_t> shares = LandingShares();
+    ASSERT_EQ(shares.size(), 19u);  // the first landing's balance is the first one seen
+    EXPECT_EQ(shares.front(), 4 + 51);
+    EXPECT_EQ(shares.back(), 4 + 10 + 51 + 19);
+    // A new flight neither carries them on nor pays them again.
+    pool->Show(from, to, 10, 20);
+    Seconds(scene, 1.5);
+    EXPECT_EQ(Balance(), 90 + 1039 + 10);
+
+    // Replaced in the air, the flight pays what it still carries at once.
+    pool->Show(from, to, 100, 20);
+    pool->CarryBeside(400);
+    Seconds(scene, 0.5);
+    pool->Show(from, to, 0, 20);
+    EXPECT_EQ(Balance(), 90 + 1039 + 10 + 100 + 400);
+}
+
 TEST_F(CoinFlight, TwoFlightsInOneFramePayBoth) {
     pool->Show(from, to, 60, 20);
     pool->Show(from, to, 120, 20);
