@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/GameRun.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/platform/sdl/DesktopPlatform.h"
 
 namespace gw {

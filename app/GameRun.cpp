@@ -1,6 +1,6 @@
 #include "app/GameRun.h"
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Scene.h"

@@ -5,7 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Runs.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/platform/SqlitePrefStore.h"
 
 namespace gw {

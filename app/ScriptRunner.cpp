@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/GameRun.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"

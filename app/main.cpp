@@ -9,7 +9,7 @@
 #include "app/DemoScene.h"
 #include "app/Runs.h"
 #include "app/ScriptRunner.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/platform/sdl/DesktopPlatform.h"
 
 int main(int argc, char** argv) {

@@ -2,8 +2,8 @@
 // state reset, and a silent log, from construction to destruction.
 #pragma once
 
+#include "engine/core/Log.h"
 #include "engine/platform/AdsBridge.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/PrefStore.h"
 #include "game/content/ProcessState.h"
 

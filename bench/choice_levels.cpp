@@ -3,7 +3,7 @@
 // level, and a frame of its busiest outcome.
 #include <benchmark/benchmark.h>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/PaintedSprite.h"

@@ -11,8 +11,8 @@
 
 #include "app/Bot.h"
 #include "app/GameRun.h"
+#include "engine/core/Log.h"
 #include "engine/platform/AdsBridge.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/scene/Scene.h"
 #include "game/content/GameScene.h"

@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/CheckContent.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/scene/Scene.h"
 #include "game/content/levels/LevelScenes.h"

@@ -3,7 +3,7 @@
 // and the making of a level's queue.
 #include <benchmark/benchmark.h>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"

@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/platform/BigInt.h"
+#include "engine/core/BigInt.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 
 #include "app/DemoScene.h"
 #include "bench/QuietGame.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/render/Portraits.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/render/sdl/SdlWindow.h"

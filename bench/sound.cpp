@@ -13,7 +13,7 @@
 #include "BuildSettings.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ScoreSynth.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/scene/Scene.h"
 #include "game/content/sounds/GameSounds.h"

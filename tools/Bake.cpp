@@ -15,7 +15,7 @@
 #include "BuildSettings.h"
 #include "app/CommandLine.h"
 #include "app/GameRun.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/render/Font.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/PaintedSprite.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/scene/Guard.h"
+#include "engine/core/Guard.h"
 #include "engine/scene/Scene.h"
 
 namespace gw {

@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/platform/Clock.h"
-#include "engine/platform/Log.h"
 
 namespace gw {
 namespace {

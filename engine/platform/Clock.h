@@ -5,7 +5,7 @@
 
 #include <chrono>
 
-#include "engine/platform/DateTime.h"
+#include "engine/core/DateTime.h"
 
 namespace gw {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/scene/Guard.h"
+#include "engine/core/Guard.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

@@ -1,6 +1,6 @@
 #include "engine/platform/HouseAds.h"
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 
 namespace gw {

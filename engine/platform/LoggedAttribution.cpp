@@ -1,6 +1,6 @@
 #include "engine/platform/LoggedAttribution.h"
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 
 namespace gw {
 

@@ -1,6 +1,7 @@
 // The slots through which the game reaches its platform services, with the plain
 // services that serve until the program installs its own: ads granted at once, no
 // vibrator, links written to the log, attribution written to the log.
+#include "engine/audio/SoundDevice.h"
 #include "engine/platform/AdsBridge.h"
 #include "engine/platform/Attribution.h"
 #include "engine/platform/Clock.h"
@@ -11,7 +12,6 @@
 #include "engine/platform/NoVibrator.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/PrefStore.h"
-#include "engine/platform/SoundDevice.h"
 #include "engine/platform/Vibrator.h"
 
 namespace gw {

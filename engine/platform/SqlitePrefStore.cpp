@@ -14,7 +14,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 
 namespace gw {
 namespace {

@@ -12,8 +12,8 @@
 #include <stb_truetype.h>
 
 #include "BuildSettings.h"
-#include "engine/platform/BakedFile.h"
-#include "engine/platform/Log.h"
+#include "engine/core/BakedFile.h"
+#include "engine/core/Log.h"
 
 namespace gw {
 

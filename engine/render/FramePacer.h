@@ -3,7 +3,7 @@
 // stall (a debugger, a slow disk) the game does not race to catch up.
 #pragma once
 
-#include "engine/time/Time.h"
+#include "engine/scene/Time.h"
 
 namespace gw {
 

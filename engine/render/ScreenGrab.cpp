@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/ui/Canvas.h"
 

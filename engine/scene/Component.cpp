@@ -1,6 +1,6 @@
 #include "engine/scene/Component.h"
 
-#include "engine/scene/Guard.h"
+#include "engine/core/Guard.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 

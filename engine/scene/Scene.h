@@ -13,9 +13,9 @@
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
-#include "engine/time/Time.h"
-#include "engine/time/Timers.h"
-#include "engine/time/Tweens.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/Timers.h"
+#include "engine/scene/Tweens.h"
 
 namespace gw {
 

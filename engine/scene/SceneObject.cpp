@@ -4,7 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/scene/Guard.h"
+#include "engine/core/Guard.h"
 #include "engine/scene/Scene.h"
 
 namespace gw {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/scene/Guard.h"
+#include "engine/core/Guard.h"
 
 namespace gw {
 

@@ -7,7 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/scene/Component.h"
-#include "engine/time/Tweens.h"
+#include "engine/scene/Tweens.h"
 
 namespace gw {
 

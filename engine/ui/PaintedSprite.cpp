@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "engine/platform/BakedFile.h"
+#include "engine/core/BakedFile.h"
 
 namespace gw {
 

@@ -9,7 +9,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/time/Tweens.h"
+#include "engine/scene/Tweens.h"
 
 namespace gw {
 

@@ -8,7 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/time/Timers.h"
+#include "engine/scene/Timers.h"
 #include "engine/ui/Button.h"
 
 class DanceBribeOffer : public gw::Component {

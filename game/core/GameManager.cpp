@@ -1,9 +1,9 @@
 #include "game/core/GameManager.h"
 
 #include "BuildSettings.h"
+#include "engine/core/BigInt.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Attribution.h"
-#include "engine/platform/BigInt.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/scene/Scene.h"
 #include "game/core/Constants.h"

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "LevelTableText.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 
 namespace {
 

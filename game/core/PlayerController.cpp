@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/platform/AdsBridge.h"
-#include "engine/platform/Log.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/CharacterMover.h"
 #include "engine/scene/Random.h"

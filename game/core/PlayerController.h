@@ -12,7 +12,7 @@
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/time/Timers.h"
+#include "engine/scene/Timers.h"
 
 namespace gw {
 class Animator;

@@ -5,7 +5,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/time/Tweens.h"
+#include "engine/scene/Tweens.h"
 #include "engine/ui/Text.h"
 
 class SecondTimer : public gw::Component {

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/platform/AdsBridge.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/scene/Scene.h"
 #include "game/core/Constants.h"

@@ -3,10 +3,10 @@
 #include <array>
 #include <string_view>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Guard.h"
+#include "engine/core/Log.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Guard.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/platform/BigInt.h"
+#include "engine/core/BigInt.h"
 #include "engine/scene/Ref.h"
 
 namespace gw {

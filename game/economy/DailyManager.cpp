@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "engine/platform/BigInt.h"
+#include "engine/core/BigInt.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Clock.h"
-#include "engine/platform/DateTime.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/PrefStore.h"
 #include "game/core/UIManager.h"
 #include "game/economy/CoinManager.h"

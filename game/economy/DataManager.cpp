@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/platform/JsonRecord.h"
-#include "engine/platform/Log.h"
+#include "engine/core/JsonRecord.h"
+#include "engine/core/Log.h"
 #include "engine/platform/PrefStore.h"
 
 namespace {

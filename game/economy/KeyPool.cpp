@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/SceneObject.h"
 #include "game/economy/CoinManager.h"

@@ -5,16 +5,16 @@
 #include <limits>
 #include <optional>
 
+#include "engine/core/Log.h"
 #include "engine/platform/Clock.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/UIManager.h"
 #include "game/economy/DataManager.h"
-#include "game/economy/UpgradeRecords.h"
 #include "game/economy/OffLineRewradPanel.h"
+#include "game/economy/UpgradeRecords.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/platform/DateTime.h"
+#include "engine/core/DateTime.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/time/Timers.h"
+#include "engine/scene/Timers.h"
 
 class OffLineRewradPanel;
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/platform/BigInt.h"
+#include "engine/core/BigInt.h"
 #include "engine/scene/SceneObject.h"
 #include "game/economy/CoinManager.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Guard.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Guard.h"
 
 int PlayerLevel::Level() {
     return std::clamp(gw::Prefs().GetInt(levelKey, 1), 1, kMaxLevel);

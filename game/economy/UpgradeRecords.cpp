@@ -1,6 +1,6 @@
 #include "game/economy/UpgradeRecords.h"
 
-#include "engine/platform/BigInt.h"
+#include "engine/core/BigInt.h"
 #include "game/economy/CoinManager.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/anim/Animator.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/render/Mesh.h"
 #include "game/core/EventCenter.h"
 #include "game/core/GameManager.h"

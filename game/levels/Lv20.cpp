@@ -1,6 +1,6 @@
 #include "game/levels/Lv20.h"
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 
 Lv20::Lv20() : ReadingLevel("Lv20", true) {
     ageList = GameReadings();

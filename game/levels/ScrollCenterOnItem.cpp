@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/LevelManager.h"

@@ -1,8 +1,8 @@
 #include "game/services/RateManager.h"
 
 #include "BuildSettings.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Links.h"
-#include "engine/platform/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"

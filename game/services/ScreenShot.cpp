@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <system_error>
 
+#include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
-#include "engine/platform/Log.h"
 #include "engine/render/ScreenGrab.h"
 #include "engine/scene/Scene.h"
 #include "game/core/GameManager.h"

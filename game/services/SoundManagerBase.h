@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"

@@ -1,6 +1,6 @@
 #include "game/services/SwitchListeners.h"
 
-#include "engine/scene/Guard.h"
+#include "engine/core/Guard.h"
 
 void SwitchListeners::Add(gw::Component* owner, std::function<void(bool)> call) {
     if (call) listeners_.push_back(Listener{owner != nullptr, owner, std::move(call)});

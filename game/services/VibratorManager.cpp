@@ -1,6 +1,6 @@
 #include "game/services/VibratorManager.h"
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/platform/Vibrator.h"
 #include "game/services/AndroidTaptic.h"

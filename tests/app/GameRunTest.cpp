@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Scene.h"
 

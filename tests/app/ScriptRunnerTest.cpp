@@ -7,7 +7,7 @@
 
 #include "app/GameRun.h"
 #include "app/ScriptRunner.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"

@@ -10,10 +10,10 @@
 
 #include <gtest/gtest.h>
 
-#include "game/content/ProcessState.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/scene/Scene.h"
+#include "game/content/ProcessState.h"
 #include "game/core/EventCenter.h"
 #include "game/core/GameManager.h"
 #include "game/core/PlayerController.h"

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/Scene.h"

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/platform/HouseAds.h"
 #include "engine/platform/InstantAds.h"
-#include "engine/platform/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/platform/BrowserPrefStore.h"
-#include "engine/platform/Log.h"
 #include "tests/platform/FakeBrowserStorage.h"
 
 namespace gw {

@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/platform/SqlitePrefStore.h"
 #include "tests/platform/TempDir.h"
 

@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/platform/BrowserPrefStore.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/SqlitePrefStore.h"
 #include "tests/platform/FakeBrowserStorage.h"
 #include "tests/platform/TempDir.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "BuildSettings.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/platform/LoggedAttribution.h"
 #include "engine/platform/LoggedLinkOpener.h"
 #include "engine/platform/RecordingVibrator.h"

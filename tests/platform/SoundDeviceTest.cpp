@@ -9,7 +9,7 @@
 #include "BuildSettings.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Score.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 
 namespace gw {

@@ -14,8 +14,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/platform/BigInt.h"
-#include "engine/platform/Log.h"
+#include "engine/core/BigInt.h"
+#include "engine/core/Log.h"
 #include "engine/platform/SqlitePrefStore.h"
 #include "tests/platform/TempDir.h"
 #include "tests/reliability/Campaign.h"

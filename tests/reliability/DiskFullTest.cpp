@@ -12,7 +12,7 @@
 
 #include "app/Bot.h"
 #include "app/GameRun.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/platform/SqlitePrefStore.h"
 #include "engine/platform/sdl/DesktopPlatform.h"
 #include "engine/scene/Scene.h"

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "BuildSettings.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/render/Font.h"
 #include "engine/render/TextLayout.h"
 

@@ -13,10 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/platform/AdsBridge.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Links.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"

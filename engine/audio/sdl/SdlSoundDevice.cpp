@@ -4,8 +4,8 @@
 #include <dlfcn.h>
 
 #include "engine/audio/ScoreSynth.h"
-#include "engine/platform/Log.h"
-#include "engine/scene/Guard.h"
+#include "engine/core/Guard.h"
+#include "engine/core/Log.h"
 
 namespace gw {
 namespace {

@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/platform/SoundDevice.h"
+#include "engine/audio/SoundDevice.h"
 
 namespace gw {
 

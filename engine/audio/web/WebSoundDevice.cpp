@@ -8,8 +8,8 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipFile.h"
-#include "engine/platform/Log.h"
-#include "engine/scene/Guard.h"
+#include "engine/core/Guard.h"
+#include "engine/core/Log.h"
 
 namespace gw {
 

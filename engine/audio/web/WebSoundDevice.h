@@ -13,7 +13,7 @@
 #include <deque>
 #include <vector>
 
-#include "engine/platform/SoundDevice.h"
+#include "engine/audio/SoundDevice.h"
 
 namespace gw {
 

@@ -4,11 +4,11 @@
 #include <system_error>
 
 #include "engine/audio/sdl/SdlSoundDevice.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/HouseAds.h"
 #include "engine/platform/InstantAds.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/LoggedAttribution.h"
 #include "engine/platform/LoggedLinkOpener.h"
 #include "engine/platform/NoVibrator.h"

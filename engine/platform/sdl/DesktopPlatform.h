@@ -16,7 +16,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/platform/DateTime.h"
+#include "engine/core/DateTime.h"
 
 #include "engine/platform/Platform.h"
 

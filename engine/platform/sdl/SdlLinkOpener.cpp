@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/platform/LoggedLinkOpener.h"
 
 namespace gw {

@@ -2,7 +2,7 @@
 
 #include <emscripten/emscripten.h>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 
 namespace gw {
 namespace {

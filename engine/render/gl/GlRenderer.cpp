@@ -17,8 +17,8 @@
 #include <glm/gtc/packing.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/platform/FreedMemory.h"
-#include "engine/platform/Log.h"
 #include "engine/render/Font.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Portraits.h"

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Portraits.h"
 #include "engine/scene/SceneObject.h"

@@ -1,7 +1,7 @@
 #include "game/content/sounds/Scores.h"
 
 #include "BuildSettings.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "game/services/SoundEffects.h"
 
 namespace sounds {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/audio/Score.h"
-#include "engine/platform/SoundDevice.h"
+#include "engine/audio/SoundDevice.h"
 
 namespace sounds {
 

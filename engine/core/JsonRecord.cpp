@@ -1,4 +1,4 @@
-#include "engine/platform/JsonRecord.h"
+#include "engine/core/JsonRecord.h"
 
 #include <climits>
 #include <cmath>

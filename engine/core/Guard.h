@@ -5,7 +5,7 @@
 #include <exception>
 #include <string>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 
 namespace gw {
 

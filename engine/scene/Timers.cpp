@@ -1,9 +1,9 @@
-#include "engine/time/Timers.h"
+#include "engine/scene/Timers.h"
 
 #include <algorithm>
 
+#include "engine/core/Guard.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Guard.h"
 
 namespace gw {
 namespace {

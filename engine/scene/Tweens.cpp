@@ -1,10 +1,10 @@
-#include "engine/time/Tweens.h"
+#include "engine/scene/Tweens.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Guard.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Guard.h"
 #include "engine/scene/SceneObject.h"
 
 namespace gw {

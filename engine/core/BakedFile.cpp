@@ -1,4 +1,4 @@
-#include "engine/platform/BakedFile.h"
+#include "engine/core/BakedFile.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>

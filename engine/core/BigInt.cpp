@@ -1,4 +1,4 @@
-#include "engine/platform/BigInt.h"
+#include "engine/core/BigInt.h"
 
 #include <boost/multiprecision/cpp_int.hpp>
 
