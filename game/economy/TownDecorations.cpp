@@ -3,7 +3,7 @@
 #include <bit>
 #include <cmath>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/platform/PrefStore.h"
 #include "game/economy/CoinManager.h"
 #include "game/economy/DataManager.h"
