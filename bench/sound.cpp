@@ -81,7 +81,7 @@ void BM_MixMusicAndThreeEffects(benchmark::State& state) {
     source->loop = true;
     source->Play();
     constexpr size_t kFrame = gw::AudioClip::kRate / 60;
-    std::vector<float> out(kFrame), plain(kFrame);
+    std::vector<float> out(2 * kFrame), plain(2 * kFrame);  // stereo
     gw::AudioMixer& mixer = gw::AudioMixer::Instance();
     double mixSeconds = 0.0, copySeconds = 0.0, audioSeconds = 0.0;
     size_t at = 0;
@@ -95,7 +95,7 @@ void BM_MixMusicAndThreeEffects(benchmark::State& state) {
         std::fill(plain.begin(), plain.end(), 0.0f);
         for (size_t v = 0; v < 4; ++v) {
             const std::vector<float>& s = clips[v]->samples;
-            for (size_t i = 0; i < kFrame; ++i) plain[i] += s[(at + i) % s.size()];
+            for (size_t i = 0; i < 2 * kFrame; ++i) plain[i] += s[(2 * at + i) % s.size()];
         }
         benchmark::DoNotOptimize(plain.data());
         copySeconds += std::chrono::duration<double>(Clock::now() - start).count();
@@ -130,7 +130,7 @@ void BM_AllocationsPerEffect(benchmark::State& state) {
             manager->bgmManager->TakeLoadedClip(clip);
             manager->sfxManager->TakeLoadedClip(clip);
         }
-        std::vector<float> out(gw::AudioClip::kRate / 60);
+        std::vector<float> out(gw::AudioClip::kRate / 60 * gw::AudioClip::kChannels);
         for (int i = 0; i < 2 * sfx::kCount; ++i)
             AudioManager::PlaySFX(i % sfx::kCount);  // warm up
         const long long before = allocations.load();

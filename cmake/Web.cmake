@@ -23,10 +23,11 @@ function(gw_web_target name)
 endfunction()
 
 # The engine without devices, as on the desktop, with the browser's store in place of
-# SQLite and without the score synthesiser (FluidSynth has no browser build in Debian).
+# SQLite and without the score synthesiser and its loudness meter (FluidSynth and
+# libebur128 have no browser build in Debian).
 file(GLOB_RECURSE GW_ENGINE_SOURCES CONFIGURE_DEPENDS engine/*.cpp)
 list(FILTER GW_ENGINE_SOURCES EXCLUDE REGEX
-    "/sdl/|/render/gl/|/web/|/SqlitePrefStore\\.cpp$|/ScoreSynth\\.cpp$")
+    "/sdl/|/render/gl/|/web/|/SqlitePrefStore\\.cpp$|/ScoreSynth\\.cpp$|/Loudness\\.cpp$")
 add_library(gw_engine STATIC ${GW_ENGINE_SOURCES})
 gw_web_target(gw_engine)
 

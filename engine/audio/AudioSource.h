@@ -2,19 +2,24 @@
 // what is playing; the sound device (or nothing, headless) pulls from it.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/audio/ClipMix.h"
 #include "engine/scene/Component.h"
 
 namespace gw {
 
 struct AudioClip {
-    static constexpr int kRate = 44100;  // mono float samples at this rate
+    static constexpr int kRate = 44100;  // frames a second
+    static constexpr int kChannels = 2;  // samples are interleaved: left, right
     std::string name;
     std::vector<float> samples;
-    float Seconds() const { return static_cast<float>(samples.size()) / kRate; }
+    ClipMix mix;
+    size_t Frames() const { return samples.size() / kChannels; }
+    float Seconds() const { return static_cast<float>(Frames()) / kRate; }
 };
 using AudioClipRef = std::shared_ptr<const AudioClip>;
 
@@ -25,8 +30,11 @@ public:
     bool loop = false;
     bool playOnEnable = false;
     bool mute = false;
+    bool music = false;  // lowered while an effect that ducks the music plays
 
     void Play();  // the clip from the start (stops what this source played with Play)
+    // Play, with what played before fading out while the clip fades in over `seconds`.
+    void CrossfadeTo(AudioClipRef clip, float seconds);
     void Stop();
     // A clip over whatever plays, with its own volume; overlapping calls overlap.
     void PlayOneShot(AudioClipRef clip, float volumeScale = 1.0f);
@@ -41,37 +49,66 @@ protected:
 // Every voice that plays, summed into a buffer. Main thread only: the device pulls from
 // it between frames. A clip without samples (the sound is not loaded, or there is no
 // sound at all) starts no voice, so nothing piles up where nobody mixes.
+//
+// The clip's ClipMix is kept here: a clip that ducks lowers every music source by
+// kDuckDecibels while it sounds (in over kDuckAttack, back over kDuckRelease); a clip that
+// yields is not started within kQuietSeconds of another effect and fades out when one
+// starts; a clip with a voice limit fades its oldest voice out to make room.
 class AudioMixer {
 public:
     // Voices beyond this drop the oldest effect: a flood of effects never allocates.
     static constexpr size_t kMaxVoices = 48;
+    static constexpr float kDuckDecibels = -7.0f;
+    static constexpr float kDuckAttack = 0.08f, kDuckRelease = 0.35f;  // seconds
+    static constexpr float kQuietSeconds = 0.5f;
+    static constexpr float kGiveWaySeconds = 0.06f;  // the fade of a voice that makes room
 
     static AudioMixer& Instance();
-    void Start(AudioSource& source, AudioClipRef clip, float volume, bool loop, bool oneShot);
-    void StopSource(const AudioSource& source, bool oneShotsToo);
+    void Start(AudioSource& source, AudioClipRef clip, float volume, bool loop, bool oneShot,
+               float fadeInSeconds = 0.0f);
+    // Stops the source's voices (its one-shots too, if asked); with a fade, they fade out.
+    void StopSource(const AudioSource& source, bool oneShotsToo, float fadeOutSeconds = 0.0f);
     bool IsPlaying(const AudioSource& source) const;
     size_t VoiceCount() const { return voices_.size(); }
     void SetMasterVolume(float v) { master_ = v; }
-    // Adds `frames` mono samples of everything playing into out (which it clears first).
-    // Peaks above kKnee are bent softly below 1, so a pile of effects never clips.
+    // Adds `frames` stereo frames of everything playing into out (2 x frames samples,
+    // cleared first). Peaks above kKnee are bent softly below kCeiling (-1 dBFS), so a
+    // pile of effects never clips.
     void Mix(float* out, size_t frames);
-    void Clear() { voices_.clear(); }
+    void Clear();
+    // Frames mixed since the mixer began (or was cleared).
+    uint64_t FramesMixed() const { return mixed_; }
 
-    static constexpr float kKnee = 0.8f;
+    static constexpr float kKnee = 0.7f;
+    static constexpr float kCeiling = 0.89f;
     static float Limit(float sample);
 
 private:
     struct Voice {
         Ref<AudioSource> source;
         AudioClipRef clip;
-        size_t position;
-        float volume;
-        bool loop;
-        bool oneShot;
+        double position = 0.0;  // in frames of the clip
+        double step = 1.0;      // frames of the clip per frame mixed: its pitch
+        float volume = 1.0f;
+        float fade = 1.0f;      // a gain ramp for fades in and out
+        float fadeStep = 0.0f;  // per frame; below zero the voice is going
+        bool loop = false;
+        bool oneShot = false;
+        bool Going() const { return fadeStep < 0.0f; }
     };
     AudioMixer() { voices_.reserve(kMaxVoices); }
+    void FadeOut(Voice& v, float seconds);
+    bool QuietFor(const AudioClip& clip) const;
+    double RandomPitch(float cents);
+    void MixVoice(Voice& v, float* out, size_t frames, float duckFrom, float duckStep);
+
     std::vector<Voice> voices_;
     float master_ = 1.0f;
+    float duck_ = 1.0f;  // the gain of the music now
+    uint64_t mixed_ = 0;
+    uint64_t lastEffectFrame_ = 0;  // where the last effect that does not yield sounded
+    bool anyEffectYet_ = false;
+    uint32_t random_ = 0x9e3779b9u;
 };
 
 }  // namespace gw

@@ -28,17 +28,20 @@ bool WriteClipFile(const AudioClip& clip, const std::string& path) {
     // Each file sample is the mean of the mixer samples it stands for: a plain low-pass,
     // so what is too high for the lower rate does not fold back as noise.
     std::vector<unsigned char> bytes;
-    bytes.reserve(clip.samples.size() / kStep * 2 + 2);
-    for (size_t i = 0; i < clip.samples.size(); i += kStep) {
-        const size_t end = std::min(i + kStep, clip.samples.size());
+    const size_t frames = clip.Frames();
+    bytes.reserve(frames / kStep * 2 + 2);
+    for (size_t i = 0; i < frames; i += kStep) {
+        const size_t end = std::min(i + kStep, frames);
         float sum = 0.0f;
-        for (size_t j = i; j < end; ++j) sum += clip.samples[j];
+        for (size_t j = i; j < end; ++j)
+            sum += 0.5f * (clip.samples[2 * j] + clip.samples[2 * j + 1]);
         const auto sample = static_cast<uint16_t>(ToSample(sum / static_cast<float>(end - i)));
         bytes.push_back(static_cast<unsigned char>(sample & 0xff));
         bytes.push_back(static_cast<unsigned char>(sample >> 8));
     }
     std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(out);
 }
 
@@ -55,11 +58,14 @@ AudioClipRef ReadClipFile(const std::string& path, const std::string& name) {
     // Back to the mixer's rate by drawing straight lines between the file's samples.
     auto clip = std::make_shared<AudioClip>();
     clip->name = name;
-    clip->samples.resize(count * kStep);
+    clip->samples.resize(count * kStep * 2);
     for (size_t i = 0; i < count; ++i) {
         const float from = file[i], to = i + 1 < count ? file[i + 1] : file[i];
-        for (size_t k = 0; k < kStep; ++k)
-            clip->samples[i * kStep + k] = from + (to - from) * static_cast<float>(k) / kStep;
+        for (size_t k = 0; k < kStep; ++k) {
+            const float s = from + (to - from) * static_cast<float>(k) / kStep;
+            clip->samples[2 * (i * kStep + k)] = s;
+            clip->samples[2 * (i * kStep + k) + 1] = s;
+        }
     }
     return clip;
 }

@@ -32,7 +32,8 @@ std::optional<double> Number(std::string_view s) {
     // strtod rather than from_chars: the browser build's standard library has no
     // floating-point from_chars. Only plain decimals pass, as from_chars would take them.
     const bool plain = !s.empty() && s[0] != '+' && std::all_of(s.begin(), s.end(), [](char c) {
-        return std::isdigit(static_cast<unsigned char>(c)) || (c != '\0' && std::strchr(".-+eE", c));
+        return std::isdigit(static_cast<unsigned char>(c)) ||
+               (c != '\0' && std::strchr(".-+eE", c));
     });
     if (!plain) return std::nullopt;
     const std::string text(s);
@@ -137,6 +138,18 @@ private:
         if (word == "cut") return one(Number, score_.cut);
         if (word == "gate") return one(Number, score_.gate);
         if (word == "loop" && t.size() == 1) return score_.loop = true, std::string();
+        if (word == "duck" && t.size() == 1) return score_.mix.ducksMusic = true, std::string();
+        if (word == "yields" && t.size() == 1) return score_.mix.yields = true, std::string();
+        if (word == "voices") return one(Whole, score_.mix.maxVoices);
+        if (word == "vary") return one(Number, score_.mix.varyCents);
+        if (word == "loudness") {
+            // Below full scale, and loud enough to be heard at all.
+            if (t.size() != 2) return word + " takes one value";
+            auto v = Number(t[1]);
+            if (!v || *v >= 0.0 || *v < -70.0) return "bad loudness \"" + t[1] + "\"";
+            score_.loudness = *v;
+            return {};
+        }
         if (word == "phrase" && t.size() == 2 &&
             std::isupper(static_cast<unsigned char>(t[1][0]))) {
             phrase_ = &phrases_[t[1]];

@@ -5,6 +5,12 @@
 //   beats 2                    the length (a loop's exact length; else the last note's end)
 //   loop                       what rings past the end is heard again at the start
 //   peak 0.3                   the loudest sample of the rendered clip
+//   loudness -20               instead of peak: the loudness in LUFS of a loop as a whole,
+//                              or of an effect's loudest 400 ms (true peaks stay <= -1 dBTP)
+//   duck                       the music is lowered while this effect plays
+//   yields                     this effect plays only in a quiet moment (engine/audio/ClipMix.h)
+//   voices 4                   at most this many of it sound at once
+//   vary 30                    each play is pitched at random within this many cents
 //   cut 0.9                    the longest an effect may ring, in seconds
 //   gate 0.9                   the part of its length a note is held
 //   phrase Riff                notes to reuse by name (names start with a capital)
@@ -22,6 +28,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/audio/ClipMix.h"
 
 namespace gw {
 
@@ -49,6 +57,8 @@ struct Score {
     double beats = 0.0;
     bool loop = false;
     float peak = 0.5f;
+    std::optional<double> loudness;  // LUFS; levels the clip instead of peak
+    ClipMix mix;
     double cut = 0.0;  // seconds; 0 for no limit
     double gate = 0.9;
     std::vector<ScorePart> parts;

@@ -10,6 +10,8 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/audio/Loudness.h"
+
 namespace gw {
 namespace {
 
@@ -43,8 +45,8 @@ const FluidSynth& Fluid() {
         if (!library) return f;
         bool all = true;
         const auto find = [&](auto& function, const char* name) {
-            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
-                dlsym(library, name));
+            function =
+                reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
             all = all && function;
         };
         find(f.setLogFunction, "fluid_set_log_function");
@@ -71,10 +73,10 @@ constexpr int kRate = AudioClip::kRate;
 constexpr size_t kBlock = 1024;      // frames rendered at a time (and between cancel checks)
 constexpr double kLoopTail = 3.0;    // seconds rendered past a loop's end and laid over its start
 constexpr double kEffectTail = 1.5;  // seconds an effect may ring after its last note
-constexpr double kFade = 0.012;      // seconds of fade at an effect's end
+constexpr double kFade = 0.1;        // seconds of fade at an effect's end: a natural-sounding close
 constexpr double kFadeIn = 0.002;    // and at its start, so it starts without a click
-constexpr float kSilence = 1.0e-4f;  // below this (before levelling) an effect has ended
-
+constexpr double kTailFloor = -66.0;       // dBFS; an effect has ended where it stays below this
+constexpr double kTruePeakCeiling = -1.0;  // dBTP; no clip peaks higher
 // FluidSynth writes its warnings to stderr; the game says what matters itself.
 void SilenceSynthLog() {
     static std::once_flag once;
@@ -110,18 +112,91 @@ std::vector<Event> Events(const Score& score) {
     return events;
 }
 
+// The frames up to the last one that is heard (interleaved stereo).
 size_t LastAudible(const std::vector<float>& samples) {
-    size_t end = samples.size();
-    while (end > 0 && std::fabs(samples[end - 1]) < kSilence) --end;
+    const float floor = static_cast<float>(Amplitude(kTailFloor));
+    size_t end = samples.size() / 2;
+    while (end > 0 && std::fabs(samples[2 * end - 2]) < floor &&
+           std::fabs(samples[2 * end - 1]) < floor)
+        --end;
     return end;
 }
 
-void Level(std::vector<float>& samples, float peak) {
-    float loudest = 0.0f;
-    for (float s : samples) loudest = std::max(loudest, std::fabs(s));
-    if (loudest <= 0.0f) return;
-    const float gain = peak / loudest;
+// A loop's offset is its mean, taken away whole, so that its seam stays as it was.
+void RemoveOffset(std::vector<float>& samples) {
+    for (size_t channel = 0; channel < 2; ++channel) {
+        double sum = 0.0;
+        for (size_t i = channel; i < samples.size(); i += 2) sum += samples[i];
+        const auto mean = static_cast<float>(sum / std::max<double>(1.0, samples.size() / 2.0));
+        for (size_t i = channel; i < samples.size(); i += 2) samples[i] -= mean;
+    }
+}
+
+// An effect's offset goes through a gentle high-pass (below 10 Hz), so its tail ends at
+// silence rather than at the offset.
+void BlockOffset(std::vector<float>& samples) {
+    constexpr float kPole = 1.0f - 2.0f * 3.14159265f * 10.0f / kRate;
+    for (size_t channel = 0; channel < 2; ++channel) {
+        float lastIn = 0.0f, lastOut = 0.0f;
+        for (size_t i = channel; i < samples.size(); i += 2) {
+            const float in = samples[i];
+            lastOut = in - lastIn + kPole * lastOut;
+            lastIn = in;
+            samples[i] = lastOut;
+        }
+    }
+}
+
+// Holds every peak to the ceiling with a gain that bends down just before a peak
+// (kLimitAttack) and comes back after it (kLimitRelease), rather than clipping it.
+void LimitPeaks(std::vector<float>& samples, float ceiling) {
+    constexpr float kLimitAttack = 1.0f / (0.002f * kRate), kLimitRelease = 1.0f / (0.08f * kRate);
+    const size_t frames = samples.size() / 2;
+    std::vector<float> gain(frames, 1.0f);
+    bool any = false;
+    for (size_t i = 0; i < frames; ++i) {
+        const float size = std::max(std::fabs(samples[2 * i]), std::fabs(samples[2 * i + 1]));
+        if (size > ceiling) gain[i] = ceiling / size, any = true;
+    }
+    if (!any) return;
+    for (size_t i = frames - 1; i-- > 0;) gain[i] = std::min(gain[i], gain[i + 1] + kLimitAttack);
+    for (size_t i = 1; i < frames; ++i) gain[i] = std::min(gain[i], gain[i - 1] + kLimitRelease);
+    for (size_t i = 0; i < frames; ++i) samples[2 * i] *= gain[i], samples[2 * i + 1] *= gain[i];
+}
+
+// Levels the clip at its score's loudness (a loop as a whole, an effect by its loudest
+// 400 ms), else at its peak; either way its true peak stays at or below the ceiling.
+void Level(std::vector<float>& samples, const Score& score) {
+    const Loudness measured = MeasureLoudness(samples);
+    if (measured.samplePeak <= -70.0) return;
+    double gainDb = -measured.samplePeak + Decibels(score.peak);
+    if (score.loudness)
+        gainDb = *score.loudness - (score.loop ? measured.integrated : measured.loudest);
+    const auto gain = static_cast<float>(Amplitude(gainDb));
     for (float& s : samples) s *= gain;
+    // Peaks between samples can stand a little above the samples themselves.
+    LimitPeaks(samples, static_cast<float>(Amplitude(kTruePeakCeiling - 0.3)));
+    const double over = MeasureLoudness(samples).truePeak - kTruePeakCeiling;
+    if (over > 0.0) {
+        const auto down = static_cast<float>(Amplitude(-over));
+        for (float& s : samples) s *= down;
+    }
+}
+
+void FadeEnds(std::vector<float>& samples) {
+    const size_t frames = samples.size() / 2;
+    const size_t fade = std::min(frames, Frames(kFade));
+    for (size_t i = 0; i < fade; ++i) {
+        const float g = static_cast<float>(i) / static_cast<float>(fade);
+        samples[2 * (frames - 1 - i)] *= g;
+        samples[2 * (frames - 1 - i) + 1] *= g;
+    }
+    const size_t fadeIn = std::min(frames, Frames(kFadeIn));
+    for (size_t i = 0; i < fadeIn; ++i) {
+        const float g = static_cast<float>(i) / static_cast<float>(fadeIn);
+        samples[2 * i] *= g;
+        samples[2 * i + 1] *= g;
+    }
 }
 
 }  // namespace
@@ -155,8 +230,8 @@ bool ScoreSynth::LoadSoundFont(const std::string& path, std::string& error) {
         return false;
     }
     if (!Fluid().loaded) {
-        error = std::string("the synthesizer library ") + GW_FLUIDSYNTH_LIBRARY +
-                " cannot be loaded";
+        error =
+            std::string("the synthesizer library ") + GW_FLUIDSYNTH_LIBRARY + " cannot be loaded";
         return false;
     }
     if (!synth_ || Fluid().soundFontLoad(synth_, path.c_str(), 1) == FLUID_FAILED) {
@@ -186,9 +261,9 @@ AudioClipRef ScoreSynth::Render(const Score& score, const std::atomic<bool>* can
 
     auto clip = std::make_shared<AudioClip>();
     clip->name = score.name;
+    clip->mix = score.mix;
     std::vector<float>& out = clip->samples;
-    out.assign(total, 0.0f);
-    std::vector<float> left(kBlock), right(kBlock);
+    out.assign(2 * total, 0.0f);
     size_t at = 0, next = 0;
     while (at < total) {
         while (next < events.size() && events[next].frame <= at) {
@@ -201,25 +276,26 @@ AudioClipRef ScoreSynth::Render(const Score& score, const std::atomic<bool>* can
         if (cancel && cancel->load(std::memory_order_relaxed)) return nullptr;
         size_t until = next < events.size() ? std::min(events[next].frame, total) : total;
         const size_t n = std::min(kBlock, until - at);
-        fluid.writeFloat(synth_, static_cast<int>(n), left.data(), 0, 1, right.data(), 0, 1);
-        for (size_t i = 0; i < n; ++i) out[at + i] = 0.5f * (left[i] + right[i]);
+        // Left and right interleaved, as the mixer and the device take them.
+        fluid.writeFloat(synth_, static_cast<int>(n), out.data(), 2 * at, 2, out.data(), 2 * at + 1,
+                         2);
         at += n;
     }
 
     if (score.loop) {
         // What rings past the end is heard again over the start, as when the loop goes round.
-        for (size_t i = length; i < total; ++i) out[(i - length) % length] += out[i];
-        out.resize(length);
+        const size_t loopSamples = 2 * length;
+        for (size_t i = loopSamples; i < out.size(); ++i)
+            out[(i - loopSamples) % loopSamples] += out[i];
+        out.resize(loopSamples);
+        RemoveOffset(out);
+        Level(out, score);
     } else {
-        out.resize(LastAudible(out));
-        const size_t fade = std::min(out.size(), Frames(kFade));
-        for (size_t i = 0; i < fade; ++i)
-            out[out.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
-        const size_t fadeIn = std::min(out.size(), Frames(kFadeIn));
-        for (size_t i = 0; i < fadeIn; ++i)
-            out[i] *= static_cast<float>(i) / static_cast<float>(fadeIn);
+        BlockOffset(out);
+        Level(out, score);
+        out.resize(2 * LastAudible(out));
+        FadeEnds(out);
     }
-    Level(out, score.peak);
     return clip;
 }
 

@@ -6,12 +6,15 @@
 #include "engine/scene/SceneObject.h"
 #include "game/economy/CoinManager.h"
 #include "game/economy/PlayerLevel.h"
+#include "game/services/AudioManager.h"
+#include "game/services/SoundEffects.h"
 
 void LevelUpRewardPanel::Show(int coin) {
     reward_coin = coin;
     if (coinValueText) coinValueText->text = CoinManager::BigToString(gw::BigInt(coin));
     waiting_ = true;
     Object().SetActive(true);
+    AudioManager::PlaySFX(sfx::kLevelUp);
 }
 
 void LevelUpRewardPanel::Hide() {

@@ -6,6 +6,7 @@ void BGMManager::Init() {
     if (gw::AudioSource* source = audiosource.Get()) {
         source->playOnEnable = true;
         source->loop = true;
+        source->music = true;  // steps back under the jingles that duck it
     }
     PlayBgm(0);
     if (gw::AudioSource* source = audiosource.Get()) source->volume = 1.0f;

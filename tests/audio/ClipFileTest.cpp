@@ -14,7 +14,9 @@ namespace {
 // Each case has a folder of its own: the cases run side by side.
 class ClipFiles : public ::testing::Test {
 protected:
-    std::filesystem::path Path(const std::string& name) const { return folder_ / ClipFileName(name); }
+    std::filesystem::path Path(const std::string& name) const {
+        return folder_ / ClipFileName(name);
+    }
     void SetUp() override {
         folder_ = std::filesystem::path(GW_TEST_BINARY_DIR) / "clip-files" /
                   ::testing::UnitTest::GetInstance()->current_test_info()->name();
@@ -29,10 +31,12 @@ private:
 TEST_F(ClipFiles, KeepTheNameTheLengthAndTheSoundOfAClip) {
     AudioClip clip;
     clip.name = "tone";
-    for (int i = 0; i < AudioClip::kRate / 2; ++i)  // half a second of A at 440 Hz
-        clip.samples.push_back(0.5f * std::sin(2.0f * 3.14159265f * 440.0f * i / AudioClip::kRate));
+    for (int i = 0; i < AudioClip::kRate / 2; ++i) {  // half a second of A at 440 Hz
+        const float s = 0.5f * std::sin(2.0f * 3.14159265f * 440.0f * i / AudioClip::kRate);
+        clip.samples.insert(clip.samples.end(), {s, s});
+    }
     ASSERT_TRUE(WriteClipFile(clip, Path("tone").string()));
-    EXPECT_EQ(std::filesystem::file_size(Path("tone")), clip.samples.size());  // 2 bytes, half the rate
+    EXPECT_EQ(std::filesystem::file_size(Path("tone")), clip.Frames());  // 2 bytes, half the rate
 
     const AudioClipRef read = ReadClipFile(Path("tone").string(), "tone");
     ASSERT_TRUE(read);
@@ -44,7 +48,7 @@ TEST_F(ClipFiles, KeepTheNameTheLengthAndTheSoundOfAClip) {
 
 TEST_F(ClipFiles, HoldLouderSamplesAtFullScale) {
     AudioClip clip;
-    clip.samples = {2.0f, 2.0f, -3.0f, -3.0f};
+    clip.samples = {2.0f, 2.0f, 2.0f, 2.0f, -3.0f, -3.0f, -3.0f, -3.0f};
     ASSERT_TRUE(WriteClipFile(clip, Path("loud").string()));
     const AudioClipRef read = ReadClipFile(Path("loud").string(), "loud");
     ASSERT_TRUE(read);

@@ -71,6 +71,23 @@ part lead program 12 channel 2
     EXPECT_DOUBLE_EQ(score->parts[0].End(), 6.0);
 }
 
+TEST(Score, SaysHowItsClipTakesItsPlaceInTheMix) {
+    std::string error;
+    auto score =
+        ParseScore("loudness -13.5\nduck\nyields\nvoices 3\nvary 25\npart p\n  c4\n", error);
+    ASSERT_TRUE(score) << error;
+    EXPECT_DOUBLE_EQ(score->loudness.value_or(0.0), -13.5);
+    EXPECT_TRUE(score->mix.ducksMusic);
+    EXPECT_TRUE(score->mix.yields);
+    EXPECT_EQ(score->mix.maxVoices, 3);
+    EXPECT_FLOAT_EQ(score->mix.varyCents, 25.0f);
+    auto plain = ParseScore("part p\n  c4\n", error);
+    ASSERT_TRUE(plain) << error;
+    EXPECT_FALSE(plain->loudness);
+    EXPECT_FALSE(plain->mix.ducksMusic || plain->mix.yields);
+    EXPECT_EQ(plain->mix.maxVoices, 0);
+}
+
 struct FaultCase {
     const char* name;
     const char* text;
@@ -96,7 +113,11 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"keyOutOfRange", "part p\n  c10\n", "no such note"},
         FaultCase{"loopTooShort", "beats 2\nloop\npart p\n  c4:3\n", "ends after beat"},
         FaultCase{"noNotes", "tempo 90\n", "no notes"},
-        FaultCase{"phrasesInPhrases", "phrase A\n  A\npart p\n  A\n", "nest too deep"}),
+        FaultCase{"phrasesInPhrases", "phrase A\n  A\npart p\n  A\n", "nest too deep"},
+        FaultCase{"loudnessAboveFullScale", "loudness 3\npart p\n  c4\n", "bad loudness \"3\""},
+        FaultCase{"loudnessNotANumber", "loudness loud\npart p\n  c4\n", "bad loudness"},
+        FaultCase{"loudnessTwice", "loudness -20 -18\npart p\n  c4\n", "takes one value"},
+        FaultCase{"noVoices", "voices 0\npart p\n  c4\n", "bad voices"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -162,8 +162,9 @@ TEST_F(Sound, TheGameClipsAreNamedAfterTheirScoresAndWaitSilentlyForTheirSound) 
     AudioManager* built = BuildSoundManagers(*managers);
     managers->SetActive(true);
     EXPECT_EQ(LogCount("AudioManager:PlayBgmGateParade"), 1);
-    const std::vector<std::string> names = {"click", "button", "right", "wrong",  "coin",  "star",
-                                            "pass",  "fail",   "offer", "earner", "signIn"};
+    const std::vector<std::string> names = {"click", "button", "right",  "wrong",
+                                            "coin",  "star",   "pass",   "fail",
+                                            "offer", "earner", "signIn", "levelUp"};
     ASSERT_EQ(built->sfxManager->clip_list.size(), static_cast<size_t>(sfx::kCount));
     for (int i = 0; i < sfx::kCount; ++i) {
         EXPECT_EQ(built->sfxManager->clip_list[i]->name, names[i]);
@@ -173,7 +174,7 @@ TEST_F(Sound, TheGameClipsAreNamedAfterTheirScoresAndWaitSilentlyForTheirSound) 
     EXPECT_EQ(gw::AudioMixer::Instance().VoiceCount(), 0u);
 
     // The music's sound arrives: it starts where it was asked for, without a second line.
-    EXPECT_EQ(built->bgmManager->TakeLoadedClip(Clip("GateParade", 500)), bgm::kMain);
+    EXPECT_EQ(built->bgmManager->TakeLoadedClip(Clip("GateParade", 500)), bgm::kMenu);
     EXPECT_TRUE(built->bgmManager->audiosource->IsPlaying());
     EXPECT_EQ(LogCount("AudioManager:PlayBgmGateParade"), 1);
     EXPECT_EQ(built->sfxManager->TakeLoadedClip(Clip("nothing of that name", 5)), -1);

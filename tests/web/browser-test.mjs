@@ -186,7 +186,7 @@ try {
 
   // The page read the clips the build rendered, once for each of the two visits.
   assert.deepEqual(game.log.filter((line) => line.startsWith("sound:")),
-                   Array(2).fill("sound: 12 clips read from the page"), "the page's sound");
+                   Array(2).fill("sound: 13 clips read from the page"), "the page's sound");
   // The renderer keeps to what WebGL 2 offers: the browser reports no GL error or warning.
   assert.deepEqual(game.log.filter((line) => /WebGL|GL_INVALID/.test(line)), []);
   await checkTouch();

@@ -43,8 +43,8 @@ bool OpenProcessDevice() {
     SDL_AudioSpec want{};
     want.freq = AudioClip::kRate;
     want.format = AUDIO_F32SYS;
-    want.channels = 1;
-    want.samples = 1024;
+    want.channels = AudioClip::kChannels;  // the synth's left and right reach the speakers
+    want.samples = 512;
     want.callback = nullptr;  // pushed from the main thread with SDL_QueueAudio
     SDL_AudioSpec have{};
     processDevice = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
@@ -111,7 +111,7 @@ bool SdlSoundDevice::IsOpen() const {
 bool SdlSoundDevice::Open() {
     if (!loading_) loading_ = std::make_shared<Loading>();
     if (!IsOpen() && !loading_->Open()) return false;
-    buffer_.assign(kQueuedFrames, 0.0f);
+    buffer_.assign(kQueuedFrames * AudioClip::kChannels, 0.0f);
     return true;
 }
 
@@ -129,7 +129,7 @@ void SdlSoundDevice::FirstFrameShown() {
 
 void SdlSoundDevice::Launch() {
     if (!loading_) loading_ = std::make_shared<Loading>();
-    buffer_.assign(kQueuedFrames, 0.0f);
+    buffer_.assign(kQueuedFrames * AudioClip::kChannels, 0.0f);
     loading_->rendered.reserve(64);
     thread_ = std::thread([loading = loading_, make = bank_] {
         // Below the game's own threads: the frames come first.
@@ -156,11 +156,12 @@ void SdlSoundDevice::WaitUntilRendered() {
 void SdlSoundDevice::Pump() {
     if (!IsOpen()) return;
     const uint32_t device = loading_->device.load(std::memory_order_relaxed);
-    const size_t queued = SDL_GetQueuedAudioSize(device) / sizeof(float);
+    constexpr size_t kFrameBytes = sizeof(float) * AudioClip::kChannels;
+    const size_t queued = SDL_GetQueuedAudioSize(device) / kFrameBytes;
     if (queued >= kQueuedFrames) return;
     const size_t frames = kQueuedFrames - queued;
     AudioMixer::Instance().Mix(buffer_.data(), frames);
-    SDL_QueueAudio(device, buffer_.data(), static_cast<Uint32>(frames * sizeof(float)));
+    SDL_QueueAudio(device, buffer_.data(), static_cast<Uint32>(frames * kFrameBytes));
 }
 
 }  // namespace gw

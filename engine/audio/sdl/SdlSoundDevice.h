@@ -21,8 +21,9 @@ namespace gw {
 
 class SdlSoundDevice : public SoundDevice {
 public:
-    // About 70 ms of sound waits in the queue: enough to ride out a slow frame.
-    static constexpr int kQueuedFrames = 3072;
+    // About 35 ms of sound waits in the queue: two frames' worth, enough to ride out a
+    // slow frame, and little enough that an effect starts soon after the game asks.
+    static constexpr int kQueuedFrames = 1536;
 
     SdlSoundDevice() = default;
     // Stops the rendering, without waiting for a thread that is still opening the device

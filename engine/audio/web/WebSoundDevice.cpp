@@ -29,8 +29,8 @@ WebSoundDevice::WebSoundDevice() {
     context_ = context;
     alGenSources(1, &source_);
     alGenBuffers(kBuffers, buffers_.data());
-    mixed_.assign(kBufferFrames, 0.0f);
-    samples_.assign(kBufferFrames, 0);
+    mixed_.assign(kBufferFrames * AudioClip::kChannels, 0.0f);
+    samples_.assign(kBufferFrames * AudioClip::kChannels, 0);
     for (unsigned buffer : buffers_) Queue(buffer);
     alSourcePlay(source_);
 }
@@ -47,11 +47,11 @@ WebSoundDevice::~WebSoundDevice() {
 }
 
 void WebSoundDevice::Queue(unsigned buffer) {
-    AudioMixer::Instance().Mix(mixed_.data(), mixed_.size());
+    AudioMixer::Instance().Mix(mixed_.data(), kBufferFrames);
     std::transform(mixed_.begin(), mixed_.end(), samples_.begin(), [](float s) {
         return static_cast<int16_t>(std::clamp(s, -1.0f, 1.0f) * 32767.0f);
     });
-    alBufferData(buffer, AL_FORMAT_MONO16, samples_.data(),
+    alBufferData(buffer, AL_FORMAT_STEREO16, samples_.data(),
                  static_cast<ALsizei>(samples_.size() * sizeof(int16_t)), AudioClip::kRate);
     alSourceQueueBuffers(source_, 1, &buffer);
 }

@@ -14,7 +14,7 @@ const char* kGateParade = R"(
 tempo 128
 beats 128
 loop
-peak 0.34
+loudness -20
 
 phrase Open
   e5:0.5 g5 c6:1 g5:0.5 e5 g5:1 | a5:0.5 g5 e5:1 c5:1 e5:1
@@ -107,7 +107,7 @@ part crash channel 9 velocity 50 reverb 40
 // headroom the music leaves, so it mixes over the music without clipping.
 const char* kClick = R"(
 tempo 120
-peak 0.32
+loudness -19
 cut 0.25
 part tock channel 9 velocity 110 reverb 10
   wood:0.25
@@ -115,7 +115,7 @@ part tock channel 9 velocity 110 reverb 10
 
 const char* kButton = R"(
 tempo 120
-peak 0.28
+loudness -18
 cut 0.4
 part pop program 12 channel 0 velocity 100 reverb 20
   g5:0.125 c6:0.25
@@ -123,7 +123,7 @@ part pop program 12 channel 0 velocity 100 reverb 20
 
 const char* kRight = R"(
 tempo 150
-peak 0.4
+loudness -13
 cut 0.8
 part bell program 9 channel 0 velocity 100 reverb 40
   c6:0.125 e6 g6 c7:0.5
@@ -133,7 +133,7 @@ part wood program 12 channel 1 velocity 80 reverb 30
 
 const char* kWrong = R"(
 tempo 120
-peak 0.38
+loudness -13
 cut 0.7
 gate 0.8
 part horn program 57 channel 0 velocity 96 reverb 20
@@ -144,7 +144,9 @@ part thump channel 9 velocity 90 reverb 10
 
 const char* kCoin = R"(
 tempo 180
-peak 0.11
+loudness -24
+voices 4
+vary 30
 cut 0.4
 part box program 10 channel 0 velocity 90 reverb 30
   b6:0.125 e7:0.5
@@ -152,7 +154,7 @@ part box program 10 channel 0 velocity 90 reverb 30
 
 const char* kStar = R"(
 tempo 160
-peak 0.34
+loudness -14.5
 cut 0.9
 part celesta program 8 channel 0 velocity 100 reverb 50
   c6:0.25 e6 g6 c7:0.75
@@ -162,7 +164,8 @@ part shine channel 9 velocity 70 reverb 50
 
 const char* kPass = R"(
 tempo 180
-peak 0.44
+loudness -11.5
+duck
 cut 0.95
 part brass program 61 channel 0 velocity 104 reverb 40
   g4:0.25 c5 e5 c5+e5+g5:1.25
@@ -174,7 +177,8 @@ part drum channel 9 velocity 84 reverb 30
 
 const char* kFail = R"(
 tempo 200
-peak 0.42
+loudness -12.5
+duck
 cut 0.95
 gate 0.95
 part horn program 57 channel 0 velocity 96 reverb 30
@@ -183,7 +187,7 @@ part horn program 57 channel 0 velocity 96 reverb 30
 
 const char* kOffer = R"(
 tempo 160
-peak 0.34
+loudness -15.5
 cut 0.9
 part harp program 46 channel 0 velocity 96 reverb 50
   c5:0.125 e5 g5 c6 e6 g6 c7:0.6
@@ -191,7 +195,8 @@ part harp program 46 channel 0 velocity 96 reverb 50
 
 const char* kEarner = R"(
 tempo 160
-peak 0.2
+loudness -27
+yields
 cut 0.55
 part pan program 114 channel 0 velocity 96 reverb 30
   c6:0.25 g6:0.5
@@ -199,9 +204,21 @@ part bell channel 9 velocity 60 reverb 20
   r:0.25 cowbell:0.5
 )";
 
+const char* kLevelUp = R"(
+tempo 132
+loudness -12.5
+duck
+cut 1.6
+part brass program 61 channel 0 velocity 100 reverb 40
+  d4:0.25 f#4 a4 d5:1
+part timp program 47 channel 1 velocity 90 reverb 30
+  d2:0.5 a2:0.25 d3:1
+)";
+
 const char* kSignIn = R"(
 tempo 150
-peak 0.4
+loudness -12.5
+duck
 cut 0.95
 part vibes program 11 channel 0 velocity 100 reverb 50
   g5:0.25 c6 c6+e6+g6:1.2
@@ -230,6 +247,7 @@ const std::vector<ScoreText>& EffectScores() {
         list[sfx::kOffer] = {"offer", kOffer};
         list[sfx::kEarner] = {"earner", kEarner};
         list[sfx::kSignIn] = {"signIn", kSignIn};
+        list[sfx::kLevelUp] = {"levelUp", kLevelUp};
         return list;
     }();
     return scores;
