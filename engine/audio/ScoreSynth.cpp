@@ -70,12 +70,12 @@ const FluidSynth& Fluid() {
 }
 
 constexpr int kRate = AudioClip::kRate;
-constexpr size_t kBlock = 1024;      // frames rendered at a time (and between cancel checks)
-constexpr double kLoopTail = 3.0;    // seconds rendered past a loop's end and laid over its start
-constexpr double kEffectTail = 1.5;  // seconds an effect may ring after its last note
-constexpr double kFade = 0.1;        // seconds of fade at an effect's end: a natural-sounding close
-constexpr double kFadeIn = 0.002;    // and at its start, so it starts without a click
-constexpr double kTailFloor = -66.0;       // dBFS; an effect has ended where it stays below this
+constexpr size_t kBlock = 1024;       // frames rendered at a time (and between cancel checks)
+constexpr double kLoopTail = 3.0;     // seconds rendered past a loop's end and laid over its start
+constexpr double kEffectTail = 1.5;   // seconds an effect may ring after its last note
+constexpr double kFade = 0.12;        // seconds of fade at an effect's end, falling fast at first
+constexpr double kFadeIn = 0.002;     // and at its start, so it starts without a click
+constexpr double kTailFloor = -66.0;  // dBFS; an effect has ended where it stays below this
 constexpr double kTruePeakCeiling = -1.0;  // dBTP; no clip peaks higher
 // FluidSynth writes its warnings to stderr; the game says what matters itself.
 void SilenceSynthLog() {
@@ -187,7 +187,9 @@ void FadeEnds(std::vector<float>& samples) {
     const size_t frames = samples.size() / 2;
     const size_t fade = std::min(frames, Frames(kFade));
     for (size_t i = 0; i < fade; ++i) {
-        const float g = static_cast<float>(i) / static_cast<float>(fade);
+        // A cubic curve: the way a ringing note dies away, and far below the floor at its end.
+        const float t = static_cast<float>(i) / static_cast<float>(fade);
+        const float g = t * t * t;
         samples[2 * (frames - 1 - i)] *= g;
         samples[2 * (frames - 1 - i) + 1] *= g;
     }
@@ -242,10 +244,24 @@ bool ScoreSynth::LoadSoundFont(const std::string& path, std::string& error) {
     return true;
 }
 
+void ScoreSynth::RingOut() {
+    // A reset stops the notes, not the reverb: what the last clip left in it would be
+    // heard at the start of the next one.
+    std::vector<float> silence(2 * kBlock);
+    for (size_t rendered = 0; rendered < Frames(kEffectTail + kLoopTail); rendered += kBlock) {
+        Fluid().writeFloat(synth_, static_cast<int>(kBlock), silence.data(), 0, 2, silence.data(),
+                           1, 2);
+        if (std::all_of(silence.begin(), silence.end(),
+                        [](float s) { return std::fabs(s) < 1e-7f; }))
+            return;
+    }
+}
+
 AudioClipRef ScoreSynth::Render(const Score& score, const std::atomic<bool>* cancel) {
     if (!loaded_) return nullptr;
     const FluidSynth& fluid = Fluid();
     fluid.systemReset(synth_);
+    RingOut();
     for (const ScorePart& part : score.parts) {
         if (part.channel != 9) fluid.programChange(synth_, part.channel, part.program);
         fluid.controlChange(synth_, part.channel, 7, part.volume);

@@ -30,6 +30,8 @@ public:
     AudioClipRef Render(const Score& score, const std::atomic<bool>* cancel = nullptr);
 
 private:
+    void RingOut();
+
     _fluid_hashtable_t* settings_ = nullptr;
     _fluid_synth_t* synth_ = nullptr;
     bool loaded_ = false;

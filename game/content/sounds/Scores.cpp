@@ -103,12 +103,17 @@ part crash channel 9 velocity 50 reverb 40
   crash:1
 )";
 
-// Each effect is short (its "cut" bounds it under a second) and peaks well below the
-// headroom the music leaves, so it mixes over the music without clipping.
+// Each effect has a gesture, a sound and a register of its own, so that the ear tells
+// them apart without looking: a tock of wood, a kalimba's pluck, a marimba's rising
+// fifth, a tuba's low bump, a music box's tiny coin, a celesta's falling sparkle that
+// answers the right verdict, a xylophone-and-brass pass, a trombone's sinking fail, a
+// harp's glide, a steel drum's soft drop, tubular bells and a trumpet call. Every one
+// rings out to silence (its "cut" is where a ringing note is let fade), and its loudness
+// says how far it stands above the music.
 const char* kClick = R"(
 tempo 120
 loudness -19
-cut 0.25
+cut 0.5
 part tock channel 9 velocity 110 reverb 10
   wood:0.25
 )";
@@ -116,30 +121,30 @@ part tock channel 9 velocity 110 reverb 10
 const char* kButton = R"(
 tempo 120
 loudness -18
-cut 0.4
-part pop program 12 channel 0 velocity 100 reverb 20
-  g5:0.125 c6:0.25
+cut 0.8
+part pluck program 108 channel 0 velocity 96 reverb 20
+  c6:0.25
 )";
 
 const char* kRight = R"(
-tempo 150
+tempo 120
 loudness -13
-cut 0.8
-part bell program 9 channel 0 velocity 100 reverb 40
-  c6:0.125 e6 g6 c7:0.5
-part wood program 12 channel 1 velocity 80 reverb 30
-  c5+e5:0.375 g5+c6:0.5
+cut 1.2
+part mallet program 12 channel 0 velocity 104 reverb 35
+  e5:0.2 b5:0.8
+part under program 12 channel 1 velocity 70 reverb 35
+  r:0.2 e4+b4:0.8
 )";
 
 const char* kWrong = R"(
 tempo 120
 loudness -13
-cut 0.7
-gate 0.8
-part horn program 57 channel 0 velocity 96 reverb 20
-  e3:0.25 c3:0.6
-part thump channel 9 velocity 90 reverb 10
-  lowwood:0.25
+cut 1.0
+gate 0.7
+part tuba program 58 channel 0 velocity 100 reverb 15
+  f2:0.3 e2:0.6
+part thump channel 9 velocity 60 reverb 10
+  lowwood:0.3 lowwood:0.6
 )";
 
 const char* kCoin = R"(
@@ -147,83 +152,88 @@ tempo 180
 loudness -24
 voices 4
 vary 30
-cut 0.4
+cut 1.4
 part box program 10 channel 0 velocity 90 reverb 30
-  b6:0.125 e7:0.5
+  a#6:0.125 d#7:0.5
 )";
 
+// Starts 150 ms in, so that it answers the right verdict played in the same frame.
 const char* kStar = R"(
-tempo 160
+tempo 120
 loudness -14.5
-cut 0.9
-part celesta program 8 channel 0 velocity 100 reverb 50
-  c6:0.25 e6 g6 c7:0.75
-part shine channel 9 velocity 70 reverb 50
-  triangle:1
+cut 1.4
+part glock program 9 channel 0 velocity 100 reverb 55
+  r:0.3 f#7:0.15 c#7:0.6
+part shine channel 9 velocity 64 reverb 55
+  r:0.3 triangle:1
 )";
 
+// A jingle of two and a half seconds: a xylophone climbs, brass lands on the chord.
 const char* kPass = R"(
-tempo 180
+tempo 150
 loudness -11.5
 duck
-cut 0.95
-part brass program 61 channel 0 velocity 104 reverb 40
-  g4:0.25 c5 e5 c5+e5+g5:1.25
-part bell program 9 channel 1 velocity 70 reverb 50
-  r:0.75 c6+g6:1
-part drum channel 9 velocity 84 reverb 30
-  r:0.75 crash+kick:1
+cut 3.0
+part xylo program 13 channel 0 velocity 104 reverb 40
+  g5:0.5 b5 d6 g6:0.5 r:0.5 d6:0.25 g6:0.25 b6:2
+part brass program 61 channel 1 velocity 96 reverb 40
+  r:1.5 b4+d5:0.5 r:0.5 g4+b4+d5+g5:2.5
+part drum channel 9 velocity 90 reverb 30
+  kick:0.5 r:1 snare:0.25 snare:0.25 r:0.5 crash+kick:2
 )";
 
+// A jingle of two and a half seconds: a trombone sinks a semitone at a time over a low
+// minor chord, its last note bending down.
 const char* kFail = R"(
-tempo 200
+tempo 100
 loudness -12.5
 duck
-cut 0.95
-gate 0.95
-part horn program 57 channel 0 velocity 96 reverb 30
-  g3:0.5 f#3 f3 e3:1.2
+cut 3.0
+gate 0.92
+part trombone program 57 channel 0 velocity 100 reverb 30
+  c4:0.75 b3 bb3 a3:1.75
+part strings program 48 channel 1 velocity 70 reverb 40
+  r:2.25 a2+e3+c4:1.75
 )";
 
 const char* kOffer = R"(
 tempo 160
 loudness -15.5
-cut 0.9
-part harp program 46 channel 0 velocity 96 reverb 50
-  c5:0.125 e5 g5 c6 e6 g6 c7:0.6
+cut 1.5
+part harp program 46 channel 0 velocity 96 reverb 55
+  d5:0.125 e5 f#5 a5 b5 d6 e6 f#6:1
 )";
 
+// Soft, and only in a quiet moment: it comes every few seconds over the menu.
 const char* kEarner = R"(
-tempo 160
+tempo 120
 loudness -27
 yields
-cut 0.55
-part pan program 114 channel 0 velocity 96 reverb 30
-  c6:0.25 g6:0.5
-part bell channel 9 velocity 60 reverb 20
-  r:0.25 cowbell:0.5
+cut 0.9
+part pan program 114 channel 0 velocity 80 reverb 30
+  g#5:0.5
 )";
 
 const char* kLevelUp = R"(
 tempo 132
 loudness -12.5
 duck
-cut 1.6
-part brass program 61 channel 0 velocity 100 reverb 40
-  d4:0.25 f#4 a4 d5:1
+cut 1.8
+part trumpet program 56 channel 0 velocity 100 reverb 40
+  eb4:0.25 ab4 c5 eb5:1
 part timp program 47 channel 1 velocity 90 reverb 30
-  d2:0.5 a2:0.25 d3:1
+  ab1:0.5 eb2:0.25 ab2:1
 )";
 
 const char* kSignIn = R"(
-tempo 150
+tempo 120
 loudness -12.5
 duck
-cut 0.95
-part vibes program 11 channel 0 velocity 100 reverb 50
-  g5:0.25 c6 c6+e6+g6:1.2
-part chime program 14 channel 1 velocity 60 reverb 50
-  r:0.5 c6:1.2
+cut 1.8
+part bells program 14 channel 0 velocity 96 reverb 50
+  f5:0.25 c6 f6:1.25
+part vibes program 11 channel 1 velocity 80 reverb 50
+  r:0.25 a5+c6:1.25
 )";
 
 }  // namespace
