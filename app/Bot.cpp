@@ -2,7 +2,7 @@
 // swipes the visitor at the desk once that visitor has stopped walking. It knows the
 // day's rule (it reads the level's admit rule) and is right with the given accuracy.
 // With --shop it visits the upgrade screen after each pass and buys what it can afford,
-// cheapest first.
+// cheapest first, and then the town's decorations.
 #include "app/Bot.h"
 
 #include <algorithm>
@@ -24,6 +24,7 @@
 #include "game/economy/DataBase.h"
 #include "game/economy/KeyPool.h"
 #include "game/economy/LockUpgradeUI.h"
+#include "game/economy/TownDecorations.h"
 #include "game/economy/UpgradeBtnUI.h"
 #include "game/levels/ChoiceLevel.h"
 #include "game/levels/InspectionLevel.h"
@@ -159,6 +160,18 @@ private:
                 std::to_string(bought->level + 1) + " for " + std::to_string(price) + " coins");
             return true;
         }
+        // Then the town's next decoration, once nothing of the upgrades can be bought.
+        if (SceneObject* o = scene_.FindAny("decorBtn"))
+            if (auto* decor = o->Get<Button>(); Usable(decor)) {
+                const int next = TownDecorations::Next();
+                const int price = TownDecorations::NextPrice();
+                if (!Click(*decor)) return false;
+                spent_ += price;
+                Log("bot: bought decoration " + std::to_string(next) + " (" +
+                    TownDecorations::All()[static_cast<size_t>(next)].name + ") after level " +
+                    std::to_string(passes_) + " for " + std::to_string(price) + " coins");
+                return true;
+            }
         shopDue_ = false;
         return Usable(ui.upgradeBackBtn) && Click(*ui.upgradeBackBtn);
     }

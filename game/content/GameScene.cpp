@@ -25,11 +25,12 @@
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
 #include "game/core/UIManager.h"
-#include "game/economy/DataManager.h"
 #include "game/economy/DailyManager.h"
 #include "game/economy/DailyRewardPanel.h"
+#include "game/economy/DataManager.h"
 #include "game/economy/OffLineManager.h"
 #include "game/economy/OffLineRewradPanel.h"
+#include "game/economy/TownDecorations.h"
 #include "game/services/ScreenShot.h"
 #include "game/services/VibratorManager.h"
 
@@ -88,6 +89,9 @@ void BuildEconomy(gw::SceneObject& game) {
     auto* data = game.FindChild("Managers/DataManager")->Get<DataManager>();
     data->oldWall = town.oldWall;
     data->buildings.assign(town.buildings.begin(), town.buildings.end());
+    auto* decor = game.FindChild("Managers")->AddChild("TownDecorations")->Add<TownDecorations>();
+    for (size_t i = 0; i < town.decorations.size() && i < decor->decorations.size(); ++i)
+        decor->decorations[i] = town.decorations[i];
     BuildIdleEarners(world, game);
 }
 

@@ -480,12 +480,13 @@ void BuildSidePanels(Object* canvas, UIManager& ui) {
     uikit::Hidden(levels);
 
     Object* upgrades = Screen(canvas, "upgradePanel");
+    // As high as before, reaching further down for the town's decorations' row.
     gw::Image* sheet =
-        uikit::MakePanel(upgrades, "Panel", Place{{0, -380}, {980, 900}}, color::kCream);
-    uikit::MakeText(&sheet->Object(), "Title", "Upgrades", Place{{0, 360}, {700, 120}}, 90.0f);
-    BuildUpgradeRows(*uikit::MakeNode(&sheet->Object(), "Rows", Place{{0, 0}, {900, 560}}));
+        uikit::MakePanel(upgrades, "Panel", Place{{0, -435}, {980, 1010}}, color::kCream);
+    uikit::MakeText(&sheet->Object(), "Title", "Upgrades", Place{{0, 415}, {700, 120}}, 90.0f);
+    BuildUpgradeRows(*uikit::MakeNode(&sheet->Object(), "Rows", Place{{0, 70}, {900, 700}}));
     ui.upgradeBackBtn =
-        uikit::MakeButton(&sheet->Object(), "upgradeBackBtn", "Back", Place{{0, -360}, {360, 130}});
+        uikit::MakeButton(&sheet->Object(), "upgradeBackBtn", "Back", Place{{0, -430}, {360, 120}});
     ui.upgradePanel = upgrades;
     uikit::PopIn(upgrades, &sheet->Object());
     uikit::Hidden(upgrades);

@@ -5,6 +5,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/StaticBatch.h"
 #include "game/content/SceneKit.h"
+#include "game/content/TownDecor.h"
 
 namespace {
 
@@ -275,5 +276,6 @@ TownParts BuildTown(gw::SceneObject& world) {
         parts.buildings.push_back(&house->Object());
     }
     parts.oldWall = &scenekit::MakeProp(*root, "oldWall", OldWall(), {0.5f, 0, -0.6f})->Object();
+    parts.decorations = BuildTownDecor(*root);
     return parts;
 }

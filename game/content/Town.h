@@ -11,6 +11,7 @@
 struct TownParts {
     gw::SceneObject* oldWall = nullptr;
     std::vector<gw::SceneObject*> buildings;  // building0 ... building9, hidden
+    std::vector<gw::SceneObject*> decorations;  // decoration0 ..., hidden until bought
 };
 
 namespace town {

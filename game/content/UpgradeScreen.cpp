@@ -5,6 +5,7 @@
 #include "engine/render/ShapePicture.h"
 #include "game/content/UiKit.h"
 #include "game/economy/DataType.h"
+#include "game/economy/DecorationRowUI.h"
 #include "game/economy/ExpBarUI.h"
 #include "game/economy/LevelTextUI.h"
 #include "game/economy/LevelUpBtnUI.h"
@@ -90,6 +91,19 @@ gw::SpriteRef EarnersIcon() {
     return sprite;
 }
 
+gw::SpriteRef DecorIcon() {
+    static const gw::SpriteRef sprite = [] {
+        const glm::vec4 leaf{0.3f, 0.7f, 0.3f, 1.0f}, trunk{0.55f, 0.36f, 0.2f, 1.0f};
+        return Badge(color::kGreen)
+            .Inked(Box({0.0f, -0.35f}, {0.08f, 0.3f}, 0.02f), trunk, 0.05f)
+            .Inked(Circle({0.0f, 0.12f}, 0.4f), leaf, 0.06f)
+            .Fill(Circle({-0.14f, 0.22f}, 0.08f), color::kGold)
+            .Fill(Circle({0.16f, 0.02f}, 0.07f), color::kRed)
+            .Make("decoration upgrade");
+    }();
+    return sprite;
+}
+
 struct RowLook {
     DataType type;
     const char* title;
@@ -106,9 +120,10 @@ struct RowWidgets {
     gw::SceneObject* coin = nullptr;
 };
 
-// One row: the icon, the name and what it does, the level, and the button with the price.
-RowWidgets BuildRow(Object* rows, const RowLook& look, float y, const std::string& priceName) {
-    const std::string kind(DataTypeName(look.type));
+// One row: the icon, the name and what it does, the level, and the button with the price;
+// its widgets are named after `kind`.
+RowWidgets BuildRow(Object* rows, const RowLook& look, float y, const std::string& priceName,
+                    const std::string& kind) {
     gw::Image* face = uikit::MakePanel(rows, kind, Place{{0, y}, {900, 128}}, kRowFace, 30.0f);
     face->shadowOffset = {0, -4};
     face->outlineWidth = 3.0f;
@@ -151,7 +166,7 @@ void BuildUpgradeRows(gw::SceneObject& rows) {
         {DataType::OfflineData, "Offline earnings", "More coins while away", false, OfflineIcon}};
     float y = 210.0f;
     for (const RowLook& look : plain) {
-        RowWidgets w = BuildRow(&rows, look, y, "priceText");
+        RowWidgets w = BuildRow(&rows, look, y, "priceText", std::string(DataTypeName(look.type)));
         auto* ui = rows.FindChild(DataTypeName(look.type))->Add<UpgradeBtnUI>();
         ui->dataType = look.type;
         ui->levelText = w.level;
@@ -164,13 +179,31 @@ void BuildUpgradeRows(gw::SceneObject& rows) {
     // The earners are bought open once the fifth level is: locked until then.
     const RowLook earners{DataType::EarningObjectData, "More earners", "One more coin plant", true,
                           EarnersIcon};
-    RowWidgets w = BuildRow(&rows, earners, y, "coinValueText");
+    RowWidgets w =
+        BuildRow(&rows, earners, y, "coinValueText", std::string(DataTypeName(earners.type)));
     auto* ui = rows.FindChild("EarningObjectData")->Add<LockUpgradeUI>();
     ui->levelText = w.level;
     ui->coinValueText = w.price;
     ui->priceCoin = w.coin;
     ui->attributeText = w.attribute;
     ui->upgradeBtn = w.button;
+
+    // The town's decorations, once its buildings stand: the next one, its bonus, its price,
+    // and how many stand in the level's place.
+    const RowLook decor{DataType::PriceData, "Town decorations", "", false, DecorIcon};
+    RowWidgets d = BuildRow(&rows, decor, y - 140.0f, "priceText", "Decor");
+    auto* row = rows.FindChild("Decor")->Add<DecorationRowUI>();
+    row->titleText = rows.FindChild("Decor/Title")->Get<gw::Text>();
+    row->titleText->Object().SetName("decorTitleText");
+    row->bonusText = d.attribute;
+    row->bonusText->Object().SetName("decorBonusText");
+    row->countText = d.level;
+    row->countText->Object().SetName("decorCountText");
+    row->priceText = d.price;
+    row->priceText->Object().SetName("decorPriceText");
+    row->priceCoin = d.coin;
+    row->button = d.button;
+    d.button->Object().SetName("decorBtn");
 }
 
 void BuildPlayerLevel(gw::SceneObject& menu, gw::SceneObject& canvas) {

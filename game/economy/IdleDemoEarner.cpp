@@ -10,6 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/economy/CoinManager.h"
 #include "game/economy/DataManager.h"
+#include "game/economy/TownDecorations.h"
 #include "game/economy/UpgradeRecords.h"
 #include "game/services/AudioManager.h"
 #include "game/services/SoundEffects.h"
@@ -46,8 +47,12 @@ void IdleDemoEarner::Earning() {
     const PriceData* price = DataManager::GetData<PriceData>();
     const int coins = price ? static_cast<int>(price->Attribute()) : 0;
     CoinManager::AddCoin(gw::BigInt(coins));
+    // The town's decorations pay their share beside the payment, never in place of it.
+    const int beside = static_cast<int>(
+        coins * static_cast<int64_t>(TownDecorations::BonusPercent(DecorBonus::EarnerPay)) / 100);
+    if (beside > 0) CoinManager::AddCoin(gw::BigInt(beside));
     AudioManager::PlaySFX(sfx::kEarner);
-    ShowPopup(coins);
+    ShowPopup(coins + beside);
 }
 
 void IdleDemoEarner::ShowPopup(int coins) {

@@ -8,6 +8,7 @@
 #include "game/economy/CoinManager.h"
 #include "game/economy/DataManager.h"
 #include "game/economy/LockUpgradeUI.h"
+#include "game/economy/TownDecorations.h"
 #include "game/economy/UpgradeBtnUI.h"
 #include "game/economy/UpgradeRecords.h"
 #include "tests/support/GameFixture.h"
@@ -253,6 +254,57 @@ TEST_F(UpgradeScreen, NoRunOfTapsPaysTwiceOrForNothing) {
     }
     EXPECT_GT(spentOnLevels, 0);
     EXPECT_EQ(Exceptions(), 0);
+}
+
+TEST_F(UpgradeScreen, TheTownsDecorationsComeOnceItsBuildingsStand) {
+    Start();
+    Open();
+    SetBalance(10000000);
+    EXPECT_EQ(TextOf("decorTitleText"), "Town decorations");
+    EXPECT_EQ(TextOf("decorPriceText"), "LOCKED");
+    EXPECT_FALSE(Find("decorBtn")->Get<gw::Button>()->interactable);
+    for (int level = 2; level <= 10; ++level) ASSERT_TRUE(Click("upgradeBtnPriceData"));
+    Frames(1);
+    const std::string before = Balance();
+    EXPECT_EQ(TextOf("decorTitleText"), "Fountain");
+    EXPECT_EQ(TextOf("decorBonusText"), "+2% earner pay");
+    EXPECT_EQ(TextOf("decorPriceText"), "50K");
+    EXPECT_EQ(TextOf("decorCountText"), "0/24");
+    EXPECT_FALSE(Shown("decoration0"));
+
+    ASSERT_TRUE(Click("decorBtn"));
+    Frames(1);
+    EXPECT_EQ(CoinManager::coin(), *gw::BigInt::Parse(before) - gw::BigInt(50000));
+    EXPECT_TRUE(Shown("decoration0"));
+    EXPECT_FALSE(Shown("decoration1"));
+    EXPECT_EQ(prefs.GetInt(TownDecorations::decorationsKey), 1);
+    EXPECT_EQ(TextOf("decorTitleText"), "Lamp posts");
+    EXPECT_EQ(TextOf("decorBonusText"), "+5% town bonus");
+    EXPECT_EQ(TextOf("decorPriceText"), "75K");
+    EXPECT_EQ(TextOf("decorCountText"), "1/24");
+
+    // Short of the price, the row cannot buy, and a tap takes nothing.
+    SetBalance(74999);
+    EXPECT_FALSE(Find("decorBtn")->Get<gw::Button>()->interactable);
+    EXPECT_FALSE(TownDecorations::BuyNext());
+    EXPECT_EQ(Balance(), "74999");
+    SetBalance(75000);
+    EXPECT_TRUE(Find("decorBtn")->Get<gw::Button>()->interactable);
+}
+
+TEST_F(UpgradeScreen, StoredDecorationsStandAtTheStartAndAFullTownShowsMax) {
+    // Every decoration, and bits beyond them that are not ours.
+    prefs.SetInt(TownDecorations::decorationsKey, -1);
+    prefs.SetInt("versionKey", DataManager::versionId);
+    prefs.SetString("dataJsonKey", R"([{"level":1},{"level":10,"isunlock":true}])");
+    Start();
+    for (int i = 0; i < TownDecorations::kCount; ++i)
+        EXPECT_TRUE(Shown("decoration" + std::to_string(i))) << i;
+    Open();
+    EXPECT_EQ(TextOf("decorTitleText"), "Town complete");
+    EXPECT_EQ(TextOf("decorPriceText"), "MAX");
+    EXPECT_EQ(TextOf("decorCountText"), "24/24");
+    EXPECT_FALSE(TownDecorations::BuyNext());
 }
 
 }  // namespace

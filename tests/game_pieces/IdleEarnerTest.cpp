@@ -10,6 +10,7 @@
 #include "game/economy/DataManager.h"
 #include "game/economy/IdleDemoEarner.h"
 #include "game/economy/IdleDemoEarnersManager.h"
+#include "game/economy/TownDecorations.h"
 #include "game/economy/UpgradeRecords.h"
 #include "tests/game_pieces/PiecesFixture.h"
 
@@ -76,6 +77,20 @@ TEST_F(Earners, ACycleLastsTenOverRootThreeTimesTheSpeed) {
     EXPECT_EQ(FramesToPayment(), 23);
     EXPECT_EQ(Balance(), 750);
     EXPECT_EQ(FramesToPayment(), 23);
+}
+
+TEST_F(Earners, DecorationsPayTheirShareBesideEachPayment) {
+    // The fountain and the flower beds: +4% earner pay.
+    prefs.SetInt(TownDecorations::decorationsKey, 0b101);
+    Build();
+    std::vector<long long> seen;
+    CoinManager::BindEvent([&] { seen.push_back(Balance()); });
+    seen.clear();
+    scene.Step();
+    EXPECT_EQ(FramesToPayment(), 347);
+    // The payment itself, as ever, then its 4 beside it.
+    EXPECT_EQ(seen, (std::vector<long long>{100, 104}));
+    EXPECT_EQ(popups[0]->text, "+104");
 }
 
 TEST_F(Earners, NoGameTimeNoGrowth) {

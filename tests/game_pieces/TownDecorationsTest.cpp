@@ -1,0 +1,68 @@
+// The town's decorations: their prices, their bonuses and what the earners pay beside.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "game/economy/TownDecorations.h"
+#include "tests/game_pieces/PiecesFixture.h"
+
+namespace pieces {
+namespace {
+
+using Decorations = PiecesTest;
+
+TEST_F(Decorations, PricesGrowByHalfWithEveryDecorationStanding) {
+    const std::pair<int, int32_t> table[] = {{0, 50000},      {1, 75000},     {2, 112500},
+                                             {5, 379687},     {10, 2883251},  {15, 21894694},
+                                             {20, 166262836}, {23, 561137073}};
+    for (const auto& [standing, price] : table)
+        EXPECT_EQ(TownDecorations::PriceWith(standing), price);
+    // The dearest still fits the wallet's 32-bit prices.
+    EXPECT_LT(TownDecorations::PriceWith(TownDecorations::kCount - 1), INT32_MAX);
+}
+
+TEST_F(Decorations, EachHasItsOwnNameAndOneSmallBonus) {
+    std::set<std::string> names;
+    for (const Decoration& d : TownDecorations::All()) {
+        names.insert(d.name);
+        EXPECT_GT(d.percent, 0);
+        EXPECT_LE(d.percent, 10);
+    }
+    EXPECT_EQ(names.size(), static_cast<size_t>(TownDecorations::kCount));
+    EXPECT_GE(TownDecorations::kCount, 20);
+}
+
+TEST_F(Decorations, TheBonusesAddUpOverTheStandingOnes) {
+    struct Case {
+        int bits;
+        int earnerPay, townBonus, albumPay, standing, next;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, 0, 0},         {0b1, 2, 0, 0, 1, 1},  // the fountain
+        {0b100011, 2, 5, 10, 3, 2},                        // fountain, lamp posts, statue
+        {-1, 20, 50, 40, 24, -1},                          // all, and bits beyond them ignored
+        {1 << 30, 0, 0, 0, 0, 0},                          // only a bit beyond them
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bits);
+        prefs.SetInt(TownDecorations::decorationsKey, c.bits);
+        EXPECT_EQ(TownDecorations::BonusPercent(DecorBonus::EarnerPay), c.earnerPay);
+        EXPECT_EQ(TownDecorations::BonusPercent(DecorBonus::TownBonus), c.townBonus);
+        EXPECT_EQ(TownDecorations::BonusPercent(DecorBonus::AlbumPay), c.albumPay);
+        EXPECT_EQ(TownDecorations::Standing(), c.standing);
+        EXPECT_EQ(TownDecorations::Next(), c.next);
+    }
+}
+
+TEST_F(Decorations, NothingIsOfferedBeforeTheUpgradesAreLoaded) {
+    CoinManager::AddCoin(gw::BigInt(1000000));
+    EXPECT_FALSE(TownDecorations::Offered());
+    EXPECT_FALSE(TownDecorations::BuyNext());
+    EXPECT_EQ(CoinManager::coin(), gw::BigInt(1000000));
+    EXPECT_EQ(prefs.GetInt(TownDecorations::decorationsKey, -7), -7);
+}
+
+}  // namespace
+}  // namespace pieces
