@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,19 @@
 #include "app/Runs.h"
 #include "app/ScriptRunner.h"
 #include "engine/core/Log.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/sdl/DesktopPlatform.h"
+
+namespace {
+
+// Only the player's own game in a window keeps the save in the default data folder; a
+// headless or scripted run, the renderer's demo and a screenshot run play elsewhere.
+bool IsPlayersOwnRun(const gw::Options& options) {
+    return !options.headless && options.script.empty() && !options.demo &&
+           options.screenshotFrame < 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     gw::SetProgramName("gatewatch");
@@ -40,6 +53,19 @@ int main(int argc, char** argv) {
             return 1;
         }
         if (!setup.now.empty()) options.now = setup.now;
+    }
+    // Made before the platform, so that it is removed after the store has been closed.
+    std::optional<gw::ThrowawayFolder> throwaway;
+    if (options.dataDir.empty() && !IsPlayersOwnRun(options)) {
+        throwaway.emplace();
+        if (throwaway->Path().empty()) {
+            gw::LogAsProgram("cannot make a temporary data folder; name one with --data-dir DIR");
+            return 1;
+        }
+        options.dataDir = throwaway->Path();
+        gw::LogAsProgram(
+            "this run plays in a fresh temporary data folder, removed when it ends; the save "
+            "is not touched (--data-dir DIR plays in that folder)");
     }
     // The store, clock, ads, vibrator, links and sound of this run, installed for the game.
     gw::PlatformConfig config;
