@@ -53,6 +53,7 @@ void UiSystem::HandleInput(Scene& scene) {
     glm::vec2 p = in.PointerPosition();
     if (in.PointerWentDown()) {
         Graphic* hit = HitTest(scene, p);
+        pressTaken_ = hit != nullptr;
         pressed_ = nullptr;
         scroll_ = nullptr;
         dragging_ = false;

@@ -52,6 +52,10 @@ public:
 
     void HandleInput(Scene& scene);
 
+    // The pointer's current press went down on a widget that takes presses (a button, a
+    // panel): it is the UI's, never a swipe of the game.
+    bool PressTaken() const { return pressTaken_; }
+
     // Runs before the handlers of every click the pointer makes (the game's press sound).
     std::function<void(Button&)> onClick;
 
@@ -87,6 +91,7 @@ private:
     Ref<Button> pressed_;
     Ref<ScrollView> scroll_;
     bool dragging_ = false;
+    bool pressTaken_ = false;
     glm::vec2 lastPointer_{0.0f};
 };
 

@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/Constants.h"
 #include "game/core/EventCenter.h"
 #include "game/core/FaceManager.h"
@@ -104,9 +105,10 @@ void PlayerController::ReadTouch() {
     UIManager* ui = UIManager::instance.Get();
     if (input.PointerWentDown()) {
         mouseStartPos = input.PointerPosition();
-        // A touch on an ad that covers the game is the ad's, never a verdict.
+        // A touch on an ad that covers the game is the ad's, never a verdict; so is a press
+        // that began on any button or panel, even one that then slides off it.
         const bool blocked =
-            gw::Ads().IsShowing() ||
+            gw::Ads().IsShowing() || GetScene().Ui().PressTaken() ||
             (ui && (Inside(ui->idBtn, mouseStartPos) || Inside(ui->boardBtn, mouseStartPos) ||
                     Shown(ui->bribePanel) || Shown(ui->dancePanel)));
         check = !blocked;
@@ -118,7 +120,7 @@ void PlayerController::ReadTouch() {
     }
     if (!check) return;
     const float dx = mouseEndPos.x - mouseStartPos.x;
-    if (std::abs(dx) <= 0.5f || waitting || walk) return;
+    if (std::abs(dx) < kSwipeDistance || waitting || walk) return;
     if (playerIndex == index) {
         if (dx > 0.0f) {
             Accept();

@@ -13,6 +13,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Timers.h"
+#include "engine/ui/Canvas.h"
 
 namespace gw {
 class Animator;
@@ -56,6 +57,9 @@ public:
 
     // The face slot of `smr`.
     static constexpr size_t kFaceSlot = 2;
+    // A verdict needs a deliberate swipe: this far sideways, in reference-canvas pixels
+    // (8 % of the canvas width), from where the press began. The same for mouse and touch.
+    static constexpr float kSwipeDistance = 0.08f * gw::kReferenceCanvas.x;
     // How long one step forward in the queue lasts, and how far it carries (in units of `step`).
     static constexpr float kStepSeconds = 2.5f;
 

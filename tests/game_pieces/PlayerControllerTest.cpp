@@ -1,12 +1,15 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
 #include "engine/platform/AdsBridge.h"
 #include "engine/render/Mesh.h"
+#include "engine/input/sdl/SdlInput.h"
 #include "engine/scene/CharacterMover.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/EventCenter.h"
 #include "game/core/FaceManager.h"
@@ -110,6 +113,11 @@ struct Queue : PiecesTest {
         ui->dancePanel = canvas->AddChild("dancePanel");
         ui->bribePanel->SetActive(false);
         ui->dancePanel->SetActive(false);
+        // Any other widget that takes presses: a panel's picture, a button with one.
+        gw::SceneObject* panel = canvas->AddChild("somePanel");
+        panel->Add<gw::RectTransform>()->Set({0, 0}, {0.5f, 0.5f}, {400, 200}, {540, 500});
+        panel->Add<gw::Image>();
+        button("someBtn", {540, 1300})->Object().Add<gw::Image>();
         manager->SetActive(true);
     }
 
@@ -150,7 +158,7 @@ struct SwipeCase {
 
 class SwipeThresholds : public Queue, public ::testing::WithParamInterface<SwipeCase> {};
 
-TEST_P(SwipeThresholds, OnlyASidewaysMoveOfMoreThanHalfAPixelJudges) {
+TEST_P(SwipeThresholds, OnlyADeliberateSidewaysSwipeJudges) {
     const SwipeCase c = GetParam();
     Swipe(c.dx, c.dy);
     ASSERT_EQ(static_cast<int>(judge->verdicts.size()), c.verdicts);
@@ -162,13 +170,90 @@ TEST_P(SwipeThresholds, OnlyASidewaysMoveOfMoreThanHalfAPixelJudges) {
     EXPECT_EQ(Walking(), 2);  // the two behind step forward
 }
 
+constexpr float kSwipe = PlayerController::kSwipeDistance;  // 8 % of the canvas width
+
 INSTANTIATE_TEST_SUITE_P(Moves, SwipeThresholds,
-                         ::testing::Values(SwipeCase{"tinyRight", 0.4f, 0.0f, 0, false},
-                                           SwipeCase{"tinyLeft", -0.4f, 0.0f, 0, false},
-                                           SwipeCase{"right", 0.6f, 0.0f, 1, true},
-                                           SwipeCase{"left", -0.6f, 0.0f, 1, false},
+                         ::testing::Values(SwipeCase{"driftRight", 2.0f, 0.0f, 0, false},
+                                           SwipeCase{"driftLeft", -2.0f, 0.0f, 0, false},
+                                           SwipeCase{"justShortRight", kSwipe - 1.0f, 0.0f, 0, false},
+                                           SwipeCase{"justShortLeft", 1.0f - kSwipe, 0.0f, 0, false},
+                                           SwipeCase{"right", kSwipe + 0.5f, 0.0f, 1, true},
+                                           SwipeCase{"left", -kSwipe - 0.5f, 0.0f, 1, false},
                                            SwipeCase{"vertical", 0.0f, 400.0f, 0, false},
                                            SwipeCase{"diagonalRight", 200.0f, -150.0f, 1, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Queue, TheSwipeIsMeasuredFromWhereThePressBegan) {
+    // Many small moves of a held button add up; a drift that comes back gives nothing.
+    Down(center);
+    for (int i = 1; i <= 10; ++i) MoveTo(center + glm::vec2(i * kSwipe / 20.0f, 0));
+    MoveTo(center);
+    EXPECT_TRUE(judge->verdicts.empty());
+    for (int i = 1; i <= 25; ++i) MoveTo(center - glm::vec2(i * kSwipe / 20.0f, 0));
+    ASSERT_EQ(judge->verdicts.size(), 1u);
+    EXPECT_FALSE(judge->verdicts[0].accept);
+    Up();
+}
+
+// The window's pixels become canvas pixels before any threshold: the same swipe of the
+// canvas, whatever the window's size, by mouse or by finger.
+struct WindowSwipeCase {
+    const char* name;
+    glm::ivec2 window;
+    bool touch;
+};
+
+class WindowSwipes : public Queue, public ::testing::WithParamInterface<WindowSwipeCase> {
+protected:
+    // A press at the window's middle, moved `dx` window pixels sideways, and let go.
+    void SwipeInWindow(float dx) {
+        const WindowSwipeCase c = GetParam();
+        const glm::vec2 size(c.window);
+        const glm::vec2 from = size * 0.5f;
+        SDL_Event e{};
+        auto send = [&](Uint32 mouseType, Uint32 fingerType, glm::vec2 at) {
+            e = SDL_Event{};
+            if (c.touch) {
+                e.type = fingerType;
+                e.tfinger.fingerId = 7;
+                e.tfinger.x = at.x / size.x;
+                e.tfinger.y = at.y / size.y;
+            } else {
+                e.type = mouseType;
+                if (mouseType == SDL_MOUSEMOTION) {
+                    e.motion.x = static_cast<int>(at.x);
+                    e.motion.y = static_cast<int>(at.y);
+                } else {
+                    e.button.button = SDL_BUTTON_LEFT;
+                    e.button.x = static_cast<int>(at.x);
+                    e.button.y = static_cast<int>(at.y);
+                }
+            }
+            sdl.Handle(e, scene.input, c.window, c.window);
+            scene.Step();
+        };
+        send(SDL_MOUSEBUTTONDOWN, SDL_FINGERDOWN, from);
+        send(SDL_MOUSEMOTION, SDL_FINGERMOTION, from + glm::vec2(dx, 0));
+        send(SDL_MOUSEBUTTONUP, SDL_FINGERUP, from + glm::vec2(dx, 0));
+    }
+    gw::SdlInput sdl;
+};
+
+TEST_P(WindowSwipes, ADriftOfAFewPixelsIsNoVerdictAndEightPercentOfTheWidthIs) {
+    const float width = static_cast<float>(GetParam().window.x);
+    SwipeInWindow(2.0f);
+    SwipeInWindow(-0.07f * width);
+    EXPECT_TRUE(judge->verdicts.empty());
+    SwipeInWindow(0.09f * width);
+    ASSERT_EQ(judge->verdicts.size(), 1u);
+    EXPECT_TRUE(judge->verdicts[0].accept);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, WindowSwipes,
+                         ::testing::Values(WindowSwipeCase{"mouse540x960", {540, 960}, false},
+                                           WindowSwipeCase{"touch540x960", {540, 960}, true},
+                                           WindowSwipeCase{"mouse1080x1920", {1080, 1920}, false},
+                                           WindowSwipeCase{"touch1080x1920", {1080, 1920}, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Queue, AVerdictLightsTellsVibratesAndSendsTheVisitorOnItsWay) {
@@ -227,7 +312,7 @@ TEST_F(Queue, StepsForwardCarryTheNextVisitorBySpacingOverStep) {
 
 TEST_F(Queue, LiftingTheFingerGivesOneVerdictPerTouch) {
     Down(center);
-    MoveTo(center + glm::vec2(80, 0));
+    MoveTo(center + glm::vec2(100, 0));
     Seconds(scene, 1.0);
     Up();
     Seconds(scene, 3.0);
@@ -236,7 +321,7 @@ TEST_F(Queue, LiftingTheFingerGivesOneVerdictPerTouch) {
 
 TEST_F(Queue, HoldingTheSwipeLetsTheNextVisitorInWhenItStopsWalking) {
     Down(center);
-    MoveTo(center + glm::vec2(80, 0));
+    MoveTo(center + glm::vec2(100, 0));
     ASSERT_EQ(judge->verdicts.size(), 1u);
     Seconds(scene, 2.45);
     EXPECT_EQ(judge->verdicts.size(), 1u);
@@ -247,10 +332,10 @@ TEST_F(Queue, HoldingTheSwipeLetsTheNextVisitorInWhenItStopsWalking) {
 }
 
 TEST_F(Queue, ASwipeWhileTheNewVisitorStillWalksWaitsForItToStop) {
-    Swipe(80.0f);
+    Swipe(100.0f);
     Seconds(scene, 2.45 - 1.0 / 60);
     Down(center);
-    MoveTo(center - glm::vec2(80, 0));
+    MoveTo(center - glm::vec2(100, 0));
     EXPECT_EQ(judge->verdicts.size(), 1u);  // visitor 1 is at the desk but still walking
     Seconds(scene, 0.1);
     ASSERT_EQ(judge->verdicts.size(), 2u);
@@ -259,7 +344,7 @@ TEST_F(Queue, ASwipeWhileTheNewVisitorStillWalksWaitsForItToStop) {
 }
 
 TEST_F(Queue, OutsideOfPlayNothingMovesAndSwipesAreIgnored) {
-    Swipe(80.0f);
+    Swipe(100.0f);
     Steps(scene, 5);
     GameManager::gameState = GameState::Pass;
     const glm::vec3 judged = visitors[0]->Object().Position();
@@ -269,7 +354,7 @@ TEST_F(Queue, OutsideOfPlayNothingMovesAndSwipesAreIgnored) {
     EXPECT_EQ(visitors[1]->Object().Position(), walker);
     Seconds(scene, 3.0);
     GameManager::gameState = GameState::Menu;
-    Swipe(80.0f);
+    Swipe(100.0f);
     EXPECT_EQ(judge->verdicts.size(), 1u);
 }
 
@@ -302,11 +387,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BlockedCase{"onIdButton", {150, 1700}, nullptr},
                       BlockedCase{"onBoardButton", {930, 1700}, nullptr},
                       BlockedCase{"duringBribeOffer", {540, 900}, "bribePanel"},
-                      BlockedCase{"duringDanceOffer", {540, 900}, "dancePanel"}),
+                      BlockedCase{"duringDanceOffer", {540, 900}, "dancePanel"},
+                      BlockedCase{"onAnyPanel", {540, 500}, nullptr},
+                      BlockedCase{"onAnyButton", {540, 1300}, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Queue, OnlyTheVisitorAtTheDeskDances) {
-    Swipe(60.0f);
+    Swipe(100.0f);
     Seconds(scene, 2.6);  // visitor 1 is at the desk now
     EventCenter::Broadcast(EventCenterType::Dance);
     EXPECT_EQ(LogCount("正在跳舞==================="), 1);
@@ -357,7 +444,7 @@ TEST_F(OneFaceQueue, EveryVisitorWearsTheOnlyFace) {
 }
 
 TEST_F(Queue, ANewLevelRestartsTheQueueAndAGoneLevelHearsNothing) {
-    Swipe(60.0f);
+    Swipe(100.0f);
     Seconds(scene, 2.6);
     ASSERT_EQ(PlayerController::index, 1);
     AddUi();
@@ -375,7 +462,7 @@ TEST_F(Queue, ANewLevelRestartsTheQueueAndAGoneLevelHearsNothing) {
 }
 
 TEST_F(Queue, ADeactivatedVisitorStaysSubscribedButCannotDance) {
-    Swipe(60.0f);
+    Swipe(100.0f);
     Seconds(scene, 5.1);
     ASSERT_FALSE(visitors[0]->Object().ActiveSelf());
     EXPECT_EQ(EventCenter::ListenerCount(EventCenterType::Dance), 3u);
