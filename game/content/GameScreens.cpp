@@ -181,6 +181,10 @@ void BuildMenu(Object* canvas, UIManager& ui) {
     uikit::MakeText(&banner->Object(), "Subtitle", "Guard the gate!", Place{{0, -74}, {700, 60}},
                     52.0f, color::kGold);
     uikit::PopIn(menu, &banner->Object());
+    ui.playLevelText = uikit::MakeText(menu, "playLevelText", "Play level 1",
+                                       Place{{0, 160}, {700, 70}}, 56.0f, color::kWhite);
+    ui.playLevelText->outlineWidth = 5.0f;
+    ui.playLevelText->outlineColor = color::kInk;
     ui.rateBtn =
         IconButton(menu, "rateBtn", {430, kTop - 250}, uikit::StarSprite(), color::kOrange);
     ui.levelBtn = uikit::MakeButton(menu, "levelBtn", "Levels", Place{{-280, -530}, {380, 150}},

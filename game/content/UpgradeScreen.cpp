@@ -237,11 +237,15 @@ void BuildPlayerLevel(gw::SceneObject& menu, gw::SceneObject& canvas) {
     // level-up button in their place once the level is full.
     Object* block =
         uikit::MakeNode(&menu, "PlayerLevel", uikit::AtTopRight({-215, -165}, {330, 110}));
-    gw::Text* text = uikit::MakeText(block, "playerLevelText", "LEVEL 1", Place{{0, 22}, {330, 56}},
-                                     40.0f, color::kWhite);
+    gw::Text* text = uikit::MakeText(block, "playerLevelText", "Guard rank 1",
+                                     Place{{20, 22}, {290, 56}}, 40.0f, color::kWhite);
     text->outlineWidth = 5.0f;
     text->outlineColor = color::kInk;
     text->Object().Add<LevelTextUI>();
+    // The rank's badge, beside the rank and shown with it.
+    gw::Image* badge = uikit::MakeStar(&text->Object(), "playerRankBadge",
+                                       Place{{-172, 0}, {64, 64}}, color::kGold);
+    badge->raycastTarget = false;
     // The bar hangs under the text, so the two show and hide together.
     gw::Image* bar = uikit::MakeFillBar(&text->Object(), "expBarTrack", Place{{0, -50}, {300, 34}},
                                         color::kShade, color::kGold);

@@ -29,6 +29,9 @@ void LevelManager::InstantiateNewLevel(int levelNum) {
     lastClonedLevel = GetScene().Instantiate(tmpl, levelParent.Get());
     if (UIManager::instance && UIManager::instance->levelText)
         UIManager::instance->levelText->text = "level " + std::to_string(curLevelNum);
+    // The menu names the level that Play starts, in the desk's words.
+    if (UIManager::instance && UIManager::instance->playLevelText)
+        UIManager::instance->playLevelText->text = "Play level " + std::to_string(curLevelNum);
 }
 
 void LevelManager::DestroyOldLevel() {

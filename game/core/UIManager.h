@@ -43,6 +43,7 @@ public:
     Ref<gw::Button> levelBackBtn;
     Ref<gw::Button> upgradeEntryBtn;
     Ref<gw::Button> upgradeBackBtn;
+    Ref<gw::Text> playLevelText;  // which level Play starts, under the title
     bool isShowSetting = false;
     bool clickedSetting = false;
 

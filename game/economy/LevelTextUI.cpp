@@ -11,6 +11,6 @@ void LevelTextUI::OnCreate() {
 }
 
 void LevelTextUI::UpdateLevel(int level, float exp) {
-    if (text) text->text = "LEVEL " + std::to_string(level);
+    if (text) text->text = "Guard rank " + std::to_string(level);
     Object().SetActive(exp < 1.0f);
 }

@@ -1,4 +1,5 @@
-// The player's level as a text ("LEVEL 3"), shown while the level is being filled.
+// The player's level as a rank ("Guard rank 3"), shown while the level is being filled:
+// its own word, so that it is never taken for the level of the desk.
 #pragma once
 
 #include "engine/scene/Component.h"

@@ -165,7 +165,7 @@ TEST_F(UpgradeScreen, RowsBindOnceThoughTheScreenOpensAgain) {
 
 TEST_F(UpgradeScreen, PassesFillThePlayerLevelAndItsRewardPaysOnce) {
     Start();
-    EXPECT_EQ(TextOf("playerLevelText"), "LEVEL 1");
+    EXPECT_EQ(TextOf("playerLevelText"), "Guard rank 1");
     EXPECT_FALSE(Shown("levelUpBtn"));
     const std::vector<bool> allRight(8, true);
     PlayLevel(allRight);
@@ -196,7 +196,7 @@ TEST_F(UpgradeScreen, PassesFillThePlayerLevelAndItsRewardPaysOnce) {
     EXPECT_EQ(std::stoi(Balance()), std::stoi(before) + 3000);
     EXPECT_EQ(prefs.GetInt("playerLevel"), 2);
     EXPECT_EQ(prefs.GetInt("playerExp"), 0);
-    EXPECT_EQ(TextOf("playerLevelText"), "LEVEL 2");
+    EXPECT_EQ(TextOf("playerLevelText"), "Guard rank 2");
     EXPECT_TRUE(Shown("playerLevelText"));
     EXPECT_FALSE(Shown("levelUpBtn"));
 }

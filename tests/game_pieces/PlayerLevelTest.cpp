@@ -53,7 +53,7 @@ TEST_F(PlayerLevels, TheDisplaysShowProgressThenTheLevelUpButton) {
     text->UpdateLevel(5, 0.4f);
     bar->UpdateLevel(5, 0.4f);
     button->UpdateLevel(5, 0.4f);
-    EXPECT_EQ(text->text->text, "LEVEL 5");
+    EXPECT_EQ(text->text->text, "Guard rank 5");
     EXPECT_FLOAT_EQ(bar->fill->fillAmount, 0.4f);
     EXPECT_EQ(bar->fill->type, gw::Image::Type::Filled);
     EXPECT_EQ(bar->fill->fillOrigin, 0);
@@ -70,7 +70,7 @@ TEST_F(PlayerLevels, TheDisplaysShowProgressThenTheLevelUpButton) {
 
 TEST_F(PlayerLevels, StarsFillALevelOfFiveTimesItsNumber) {
     Build();
-    EXPECT_EQ(text->text->text, "LEVEL 1");  // a fresh store: level 1, nothing yet
+    EXPECT_EQ(text->text->text, "Guard rank 1");  // a fresh store: level 1, nothing yet
     EXPECT_FALSE(Shown(button));
     PlayerLevel::AddStars(3);
     EXPECT_FLOAT_EQ(bar->fill->fillAmount, 0.6f);
@@ -90,7 +90,7 @@ TEST_F(PlayerLevels, StarsFillALevelOfFiveTimesItsNumber) {
     EXPECT_FALSE(Shown(panel));
     EXPECT_EQ(prefs.GetInt("playerLevel"), 2);
     EXPECT_EQ(prefs.GetInt("playerExp"), 0);
-    EXPECT_EQ(text->text->text, "LEVEL 2");
+    EXPECT_EQ(text->text->text, "Guard rank 2");
     EXPECT_TRUE(Shown(text));
     EXPECT_FALSE(Shown(button));
     PlayerLevel::AddStars(3);
