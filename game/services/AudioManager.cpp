@@ -1,5 +1,8 @@
 #include "game/services/AudioManager.h"
 
+#include <algorithm>
+
+#include "engine/core/Log.h"
 #include "engine/platform/PrefStore.h"
 
 void AudioManager::OnCreate() {
@@ -11,14 +14,45 @@ void AudioManager::OnCreate() {
 void AudioManager::SetSoundOn(bool v) {
     _soundon = v;
     gw::Prefs().SetInt(kPrefKey, v ? 1 : 0);
-    const float volume = v ? 1.0f : 0.0f;
-    if (AudioManager* manager = Instance.Get()) {
-        if (SFXManager* sfx = manager->sfxManager.Get(); sfx && sfx->audiosource)
-            sfx->audiosource->volume = volume;
-        if (BGMManager* bgm = manager->bgmManager.Get(); bgm && bgm->audiosource)
-            bgm->audiosource->volume = volume;
-    }
+    ApplyVolumes();
     OnSwitch.Notify(v);
+}
+
+float AudioManager::GainFor(int percent, bool soundOn) {
+    if (!soundOn) return 0.0f;
+    const float share = static_cast<float>(std::clamp(percent, 0, kFullVolume)) / kFullVolume;
+    return share * share;
+}
+
+int AudioManager::ReadVolume(const std::string& key) {
+    const int stored = gw::Prefs().GetInt(key, kFullVolume);
+    if (stored >= 0 && stored <= kFullVolume) return stored;
+    gw::Log("prefs: \"" + key + "\" holds " + std::to_string(stored) +
+            ", not a volume from 0 to 100; read as 100");
+    gw::Prefs().SetInt(key, kFullVolume);
+    return kFullVolume;
+}
+
+int AudioManager::MusicVolume() { return ReadVolume(kMusicVolumeKey); }
+int AudioManager::EffectsVolume() { return ReadVolume(kEffectsVolumeKey); }
+
+void AudioManager::SetMusicVolume(int percent) {
+    gw::Prefs().SetInt(kMusicVolumeKey, std::clamp(percent, 0, kFullVolume));
+    ApplyVolumes();
+}
+
+void AudioManager::SetEffectsVolume(int percent) {
+    gw::Prefs().SetInt(kEffectsVolumeKey, std::clamp(percent, 0, kFullVolume));
+    ApplyVolumes();
+}
+
+void AudioManager::ApplyVolumes() {
+    AudioManager* manager = Instance.Get();
+    if (!manager) return;
+    if (SFXManager* sfx = manager->sfxManager.Get(); sfx && sfx->audiosource)
+        sfx->audiosource->volume = GainFor(EffectsVolume(), _soundon);
+    if (BGMManager* bgm = manager->bgmManager.Get(); bgm && bgm->audiosource)
+        bgm->audiosource->volume = GainFor(MusicVolume(), _soundon);
 }
 
 void AudioManager::PlaySFX(int index) {

@@ -1,6 +1,8 @@
-// The sound switch (stored under "SoundOn", on when missing), applied as the volume of
-// the music and effects players, and the door through which the game plays sounds:
-// PlaySFX(index) with an index of SoundEffects.h, PlayBgm(index) for the music.
+// The sound switch (stored under "SoundOn", on when missing) and the music and effects
+// volumes (0 to 100 %, each stored under its own key, full when missing), applied as the
+// volume of the music and effects players: the switch off mutes both. And the door
+// through which the game plays sounds: PlaySFX(index) with an index of SoundEffects.h,
+// PlayBgm(index) for the music.
 #pragma once
 
 #include <functional>
@@ -15,6 +17,9 @@
 class AudioManager : public gw::Component {
 public:
     static inline const std::string kPrefKey = "SoundOn";
+    static inline const std::string kMusicVolumeKey = "musicVolume";
+    static inline const std::string kEffectsVolumeKey = "effectsVolume";
+    static constexpr int kFullVolume = 100;
 
     gw::Ref<SFXManager> sfxManager;
     gw::Ref<BGMManager> bgmManager;
@@ -23,6 +28,15 @@ public:
     // Sets the switch, stores it, sets both players' volume and tells every listener.
     static void SetSoundOn(bool v);
     static void Switch() { SetSoundOn(!SoundOn()); }
+    // Percent, 0 to 100; a stored value outside that heals to full with one line.
+    static int MusicVolume();
+    static int EffectsVolume();
+    // Stores the volume (clamped to 0 to 100) at once and applies it.
+    static void SetMusicVolume(int percent);
+    static void SetEffectsVolume(int percent);
+    // The gain a player gets for a volume: the square of the share, so that each step of
+    // the slider sounds about as much quieter as the one before.
+    static float GainFor(int percent, bool soundOn);
     static void PlaySFX(int index);
     static void PlayBgm(int index);
     // Appends the listener, then tells every listener the current state. With an owner,
@@ -37,6 +51,8 @@ protected:
     void OnCreate() override;
 
 private:
+    static void ApplyVolumes();
+    static int ReadVolume(const std::string& key);
     static inline gw::Ref<AudioManager> Instance;
     static inline SwitchListeners OnSwitch{"sound switch listener"};
     static inline bool _soundon = true;

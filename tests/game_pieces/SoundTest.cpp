@@ -114,6 +114,57 @@ TEST_F(Sound, TheButtonSwapsIconsAndVolumesAndTheMusicPlaysOnSilently) {
     EXPECT_EQ(LogCount("AudioManager:PlaySFXclick"), 2);
 }
 
+// The music and effects volumes: stored as percents, heard as the square of the share,
+// and muted together by the switch.
+struct VolumeCase {
+    const char* name;
+    int storedMusic, storedEffects;  // -2: nothing stored
+    float music, effects;            // the players' volumes after the start
+    int keptMusic, keptEffects;      // what the store holds then
+    int healLines;
+};
+
+class StoredVolumes : public Sound, public ::testing::WithParamInterface<VolumeCase> {};
+
+TEST_P(StoredVolumes, SetThePlayersAndBadValuesHealToFullWithOneLine) {
+    const VolumeCase c = GetParam();
+    if (c.storedMusic != -2) prefs.SetInt("musicVolume", c.storedMusic);
+    if (c.storedEffects != -2) prefs.SetInt("effectsVolume", c.storedEffects);
+    Build();
+    EXPECT_FLOAT_EQ(MusicVolume(), c.music);
+    EXPECT_FLOAT_EQ(EffectVolume(), c.effects);
+    EXPECT_EQ(prefs.GetInt("musicVolume", -2), c.keptMusic);
+    EXPECT_EQ(prefs.GetInt("effectsVolume", -2), c.keptEffects);
+    int healed = 0;
+    for (const std::string& line : Log()) healed += line.find("not a volume") != std::string::npos;
+    EXPECT_EQ(healed, c.healLines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, StoredVolumes,
+    ::testing::Values(VolumeCase{"firstLaunch", -2, -2, 1.0f, 1.0f, -2, -2, 0},
+                      VolumeCase{"halfAndQuiet", 50, 0, 0.25f, 0.0f, 50, 0, 0},
+                      VolumeCase{"musicTooLoud", 250, 75, 1.0f, 0.5625f, 100, 75, 1},
+                      VolumeCase{"effectsNegative", 25, -5, 0.0625f, 1.0f, 25, 100, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Sound, TheSwitchMutesBothVolumesAndGivesThemBackAsTheyWere) {
+    Build();
+    AudioManager::SetMusicVolume(50);
+    AudioManager::SetEffectsVolume(250);  // clamped
+    EXPECT_EQ(prefs.GetInt("musicVolume", -1), 50);
+    EXPECT_EQ(prefs.GetInt("effectsVolume", -1), 100);
+    EXPECT_FLOAT_EQ(MusicVolume(), 0.25f);
+    AudioManager::Switch();
+    EXPECT_EQ(MusicVolume(), 0.0f);
+    EXPECT_EQ(EffectVolume(), 0.0f);
+    AudioManager::SetMusicVolume(75);  // changed while muted: stored, still silent
+    EXPECT_EQ(MusicVolume(), 0.0f);
+    AudioManager::Switch();
+    EXPECT_FLOAT_EQ(MusicVolume(), 0.5625f);
+    EXPECT_FLOAT_EQ(EffectVolume(), 1.0f);
+}
+
 TEST_F(Sound, BindingASecondListenerCallsTheFirstAgain) {
     Build();
     std::vector<std::string> heard;
