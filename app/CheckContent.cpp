@@ -19,7 +19,8 @@ namespace {
 class LevelUnderCheck {
 public:
     explicit LevelUnderCheck(const Template& level)
-        : run_(Options{}, nullptr, [this, &level](Scene& scene) { root_ = scene.Instantiate(level); }) {
+        : run_(Options{}, nullptr,
+               [this, &level](Scene& scene) { root_ = scene.Instantiate(level); }) {
         run_.Step();
     }
     ~LevelUnderCheck() {
@@ -102,16 +103,22 @@ std::vector<std::string> CheckLevelContent(const std::string& label, const Templ
 }
 
 int RunContentCheck(std::ostream& out, const LevelTable& table) {
+    return RunContentCheck(out, LevelList(table));
+}
+
+int RunContentCheck(std::ostream& out, const LevelList& levels) {
+    const LevelTable& table = levels.Table();
     // What the table itself gets wrong comes first: a level it cannot make is not checked.
     std::vector<std::string> faults = table.Problems();
-    for (const std::string& line : CheckTableContent(table)) faults.push_back(line);
+    for (const std::string& line : levels.ContentFaults()) faults.push_back(line);
     for (const std::string& line : faults) out << "level table: " << line << '\n';
     size_t disagreements = faults.size();
     if (disagreements > 0) return 1;
-    for (const LevelRecord& record : table.Levels()) {
-        if (record.IsChoice()) continue;
-        const std::vector<std::string> problems = CheckLevelContent(
-            record.className, InspectionLevelTemplate(record), *MeaningNamed(record.meaning));
+    for (const LevelList::Level& level : levels.Levels()) {
+        const LevelRecord& record = *level.record;
+        if (record.IsChoice() || !level.scene) continue;
+        const std::vector<std::string> problems =
+            CheckLevelContent(record.className, *level.scene, *MeaningNamed(record.meaning));
         for (const std::string& line : problems) out << line << '\n';
         disagreements += problems.size();
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/Template.h"
+#include "game/content/levels/LevelList.h"
 #include "game/content/levels/RuleMeanings.h"
 #include "game/core/LevelTable.h"
 
@@ -21,6 +22,8 @@ std::vector<std::string> CheckLevelContent(const std::string& label, const Templ
 // Checks the level table (its faults, and every name it uses that the content lacks) and
 // then every inspection level in it; prints every fault and disagreement to `out`, or one
 // line saying that all agree. Returns 1 when there is one, 0 otherwise.
-int RunContentCheck(std::ostream& out, const LevelTable& table = LevelTable::Game());
+int RunContentCheck(std::ostream& out, const LevelList& levels = LevelList::Game());
+// ... of the list of that table.
+int RunContentCheck(std::ostream& out, const LevelTable& table);
 
 }  // namespace gw

@@ -19,7 +19,7 @@
 #include "engine/render/Font.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/PaintedSprite.h"
-#include "game/content/levels/LevelScenes.h"
+#include "game/content/levels/LevelList.h"
 
 namespace {
 
@@ -64,9 +64,10 @@ void PaintTheContent(PaintedPictures& pictures) {
         gw::GameRun game(gw::Options{}, nullptr);
         game.Step(kFrames);
     }
-    for (const gw::Template& level : LevelTemplates(LevelTable::Game())) {
+    for (const gw::Template& level : LevelList::Game().Templates()) {
         gw::SceneObject* root = nullptr;
-        gw::GameRun run(gw::Options{}, nullptr, [&](gw::Scene& scene) { root = scene.Instantiate(level); });
+        gw::GameRun run(gw::Options{}, nullptr,
+                        [&](gw::Scene& scene) { root = scene.Instantiate(level); });
         run.Step(kFrames);
         // The level lets go of the event center before its scene goes.
         root->Destroy();

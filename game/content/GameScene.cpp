@@ -18,7 +18,7 @@
 #include "game/content/UiKit.h"
 #include "game/content/VisitorFaces.h"
 #include "game/content/choice/ChoiceLevels.h"
-#include "game/content/levels/LevelScenes.h"
+#include "game/content/levels/LevelList.h"
 #include "game/content/sounds/GameSounds.h"
 #include "game/core/DanceBribeOffer.h"
 #include "game/core/FaceManager.h"
@@ -55,7 +55,8 @@ void BuildManagers(gw::SceneObject& game, gw::SceneObject& levelParent,
     managers->AddChild("ScreenShot")->Add<ScreenShot>();
     BuildRateManager(*managers);
     auto* levels = managers->AddChild("LevelManager")->Add<LevelManager>();
-    levels->levels = LevelTemplates(LevelTable::Game());
+    levels->levels = LevelList::Game().Templates();
+    levels->levelTable = &LevelList::Game().Table();
     levels->levelParent = &levelParent;
     BuildRewardKeepers(*managers, canvas);
 }
@@ -114,7 +115,7 @@ void BuildGameScene(Scene& scene) {
     BuildManagers(*game, *levelParent, *canvas);
     BuildEconomy(*game);
     DressChoiceButtons(*ui);
-    BuildLevelGrid(*ui, LevelTable::Game().Count());
+    BuildLevelGrid(*ui, LevelList::Game().Table());
     PlayPressSounds(scene);
     HouseAdCard::SetFace(GatewatchAdFace);
     game->SetActive(true);

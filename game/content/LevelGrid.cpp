@@ -5,7 +5,7 @@
 #include "engine/ui/ScrollView.h"
 #include "game/content/UiKit.h"
 #include "game/content/choice/PixelArt.h"
-#include "game/core/LevelManager.h"
+#include "game/core/LevelTable.h"
 #include "game/core/UIManager.h"
 #include "game/levels/LevelSelect.h"
 #include "game/levels/ScrollCenterOnItem.h"
@@ -55,8 +55,9 @@ gw::SpriteRef ChoiceBadgeSprite() {
     return sprite;
 }
 
-void BuildCell(gw::SceneObject& content, UIManager& ui, int level, ScrollCenterOnItem& centring,
-               const gw::SpriteRef& unlocked, const gw::SpriteRef& locked) {
+void BuildCell(gw::SceneObject& content, UIManager& ui, int level, bool choice,
+               ScrollCenterOnItem& centring, const gw::SpriteRef& unlocked,
+               const gw::SpriteRef& locked) {
     const int column = (level - 1) % kColumns, row = (level - 1) / kColumns;
     const vec2 at{kGap + column * (kCell + kGap) + kCell * 0.5f,
                   -(kGap + row * kRow) - kCell * 0.5f};
@@ -74,7 +75,7 @@ void BuildCell(gw::SceneObject& content, UIManager& ui, int level, ScrollCenterO
                                        Place{{0, 18}, {kCell, 110}}, 80.0f, uikit::color::kWhite);
     number->outlineWidth = 5.0f;
     number->outlineColor = pixelart::kInk;
-    if (LevelManager::IsChoiceLevelNum(level))
+    if (choice)
         uikit::MakeImage(&cell, "ChoiceBadge", Place{{62, 62}, {76, 76}}, uikit::color::kWhite,
                          ChoiceBadgeSprite());
 
@@ -98,7 +99,8 @@ void BuildCell(gw::SceneObject& content, UIManager& ui, int level, ScrollCenterO
 
 }  // namespace
 
-void BuildLevelGrid(UIManager& ui, int levelCount) {
+void BuildLevelGrid(UIManager& ui, const LevelTable& levels) {
+    const int levelCount = levels.Count();
     gw::SceneObject* panel = ui.levelPanel.Get();
     if (!panel) return;
     gw::SceneObject* area = panel->FindChild("Panel/Grid");
@@ -124,9 +126,9 @@ void BuildLevelGrid(UIManager& ui, int levelCount) {
     view->vertical = true;
 
     // Beside the cells, a track whose thumb shows how far down the list is.
-    gw::Image* track = uikit::MakePanel(area, "ScrollTrack",
-                                        Place{{width * 0.5f + 14.0f, 0}, {12, 1060}},
-                                        vec4(0.0f, 0.0f, 0.0f, 0.12f), 6.0f);
+    gw::Image* track =
+        uikit::MakePanel(area, "ScrollTrack", Place{{width * 0.5f + 14.0f, 0}, {12, 1060}},
+                         vec4(0.0f, 0.0f, 0.0f, 0.12f), 6.0f);
     track->outlineWidth = 0.0f;
     track->shadowOffset = {0, 0};
     track->raycastTarget = false;
@@ -143,5 +145,5 @@ void BuildLevelGrid(UIManager& ui, int levelCount) {
     const gw::SpriteRef unlocked = CellSprite(false);
     const gw::SpriteRef locked = CellSprite(true);
     for (int level = 1; level <= levelCount; ++level)
-        BuildCell(*content, ui, level, *centring, unlocked, locked);
+        BuildCell(*content, ui, level, levels.IsChoice(level), *centring, unlocked, locked);
 }

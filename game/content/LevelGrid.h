@@ -3,11 +3,13 @@
 // centring on the current level.
 #pragma once
 
+class LevelTable;
 class UIManager;
 
 namespace gw {
 class SceneObject;
 }
 
-// Fills the panel's "Panel/Grid" area (or the panel itself when it has none).
-void BuildLevelGrid(UIManager& ui, int levelCount);
+// Fills the panel's "Panel/Grid" area (or the panel itself when it has none), one cell
+// per level of `levels`.
+void BuildLevelGrid(UIManager& ui, const LevelTable& levels);

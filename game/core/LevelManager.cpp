@@ -61,8 +61,13 @@ void LevelManager::UnlockNextLevel() {
     gw::Prefs().SetInt(Constants::savedLevelNum, curLevelNum);
 }
 
+const LevelTable& LevelManager::Table() {
+    const LevelManager* manager = instance.Get();
+    return manager && manager->levelTable ? *manager->levelTable : LevelTable::Game();
+}
+
 bool LevelManager::IsChoiceLevelNum(int levelNum) {
-    return LevelTable::Game().IsChoice(levelNum);
+    return Table().IsChoice(levelNum);
 }
 
 void LevelManager::ResetForTests() {

@@ -11,6 +11,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 
+class LevelTable;
+
 class LevelManager : public gw::Component {
 public:
     static inline gw::Ref<LevelManager> instance;
@@ -20,6 +22,8 @@ public:
     // Scene settings: entry i is the template of level i + 1.
     std::vector<gw::Template> levels;
     gw::Ref<gw::SceneObject> levelParent;
+    // The records of those levels (the game's table when none is given).
+    const LevelTable* levelTable = nullptr;
 
     gw::Ref<gw::SceneObject> lastClonedLevel;
     const gw::Template* currentLevelPrefab = nullptr;
@@ -33,6 +37,8 @@ public:
     // the healed number is stored the next time the key is written.
     static int BestLevelNum();
 
+    // The level records of the registered manager, else the game's table.
+    static const LevelTable& Table();
     // Whether the level table has a choice level at this number.
     static bool IsChoiceLevelNum(int levelNum);
 

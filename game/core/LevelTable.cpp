@@ -69,9 +69,9 @@ private:
         ReadVisitors();
         ReadNames();
         if (json_.contains("readings")) level_.readings = Strings("readings", json_["readings"]);
-        if (!level_.readings.empty() && level_.readings.size() != level_.visitors.size())
+        if (!level_.readings.empty() && level_.readings.size() != level_.VisitorCount())
             Fault("readings", std::to_string(level_.readings.size()) + " readings for " +
-                                  std::to_string(level_.visitors.size()) + " visitors");
+                                  std::to_string(level_.VisitorCount()) + " visitors");
     }
 
     void ReadAdmit() {
@@ -114,10 +114,10 @@ private:
             Fault("visitors", "is not a list");
             return;
         }
-        for (const Json& look : *visitors) level_.visitors.push_back(look.dump());
-        if (level_.visitors.size() != LevelTable::kVisitors)
+        level_.looks = std::make_shared<const Json>(*visitors);
+        if (level_.VisitorCount() != LevelTable::kVisitors)
             Fault("visitors",
-                  std::to_string(level_.visitors.size()) + " visitors, but a level has eight");
+                  std::to_string(level_.VisitorCount()) + " visitors, but a level has eight");
     }
 
     // A list of its own, or the name of one of the table's shared lists.
@@ -134,9 +134,9 @@ private:
         } else {
             level_.names = Strings("names", *names);
         }
-        if (level_.names.size() != level_.visitors.size())
+        if (level_.names.size() != level_.VisitorCount())
             Fault("names", std::to_string(level_.names.size()) + " names for " +
-                               std::to_string(level_.visitors.size()) + " visitors");
+                               std::to_string(level_.VisitorCount()) + " visitors");
     }
 
     // --- A choice level -----------------------------------------------------------------
@@ -424,6 +424,19 @@ const LevelTable& LevelTable::Game() {
         return t;
     }();
     return table;
+}
+
+size_t LevelRecord::VisitorCount() const {
+    return looks ? looks->size() : 0;
+}
+
+bool LevelTable::RemadeAtReset(int levelNum) const {
+    constexpr int kRemakingChoiceLevels = 5;
+    if (levelNum == 1) return true;
+    if (levelNum < 2 || !IsChoice(levelNum - 1)) return false;
+    int choiceLevelsBefore = 0;
+    for (int n = 1; n < levelNum; ++n) choiceLevelsBefore += IsChoice(n) ? 1 : 0;
+    return choiceLevelsBefore <= kRemakingChoiceLevels;
 }
 
 bool LevelTable::IsChoice(int levelNum) const {

@@ -6,9 +6,12 @@
 // checked as it is read; each fault is one line naming the level and the field.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "game/core/ChoiceScript.h"
 
@@ -45,12 +48,16 @@ struct LevelRecord {
     std::string icon;                   // the rule icon's name
     std::string meaning;                // the rule meaning's name
     std::string props;                  // the name of the level's own props, if any
-    std::vector<std::string> visitors;  // each visitor's look as the table writes it (JSON)
+    // The visitors' looks as the table writes them, in the look vocabulary: a list with one
+    // entry per visitor, read into a cast by game/content/levels/LevelCasts.h. Shared by
+    // the copies of a record, never changed after the table is read.
+    std::shared_ptr<const nlohmann::json> looks;
 
     // Choice levels only.
     ChoiceScript choice;
 
     bool IsChoice() const { return kind == Kind::Choice; }
+    size_t VisitorCount() const;
 };
 
 class LevelTable {
@@ -67,6 +74,10 @@ public:
     int Count() const { return static_cast<int>(levels_.size()); }
     // Whether the level at this number is a choice level (false outside the table).
     bool IsChoice(int levelNum) const;
+    // Whether the level at this number is made afresh once more when its data is reset
+    // before play: the first level, and each level that follows one of the first five
+    // choice levels (1, 5, 9, 13, 17 and 21 in the game's table).
+    bool RemadeAtReset(int levelNum) const;
     const LevelRecord* Find(std::string_view className) const;
     int InspectionCount() const;
     const std::vector<std::string>& Problems() const { return problems_; }

@@ -13,6 +13,7 @@
 #include "game/core/EventCenter.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
+#include "game/core/LevelTable.h"
 #include "game/economy/KeyPool.h"
 #include "game/economy/PlayerLevel.h"
 #include "game/economy/TownBonus.h"
@@ -285,7 +286,7 @@ void UIManager::ResetLevelData() {
     if (GameManager::gameState == GameState::Menu) return;
     gw::Log("当前关卡：====================" + std::to_string(LevelManager::curLevelNum));
     const int level = LevelManager::curLevelNum;
-    if (level == 1 || (level > 4 && level <= 21 && level % 4 == 1)) {
+    if (LevelManager::Table().RemadeAtReset(level)) {
         if (upgradeEntryBtn) SetShown(&upgradeEntryBtn->Object(), true);
         if (LevelManager* levels = LevelManager::instance.Get()) levels->InstantiateNewLevel(level);
     }

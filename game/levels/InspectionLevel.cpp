@@ -10,25 +10,11 @@
 #include "game/core/GameManager.h"
 #include "game/core/UIManager.h"
 
-InspectionLevel::InspectionLevel(std::string_view className) : className_(className) {
-    if (const LevelRecord* record = LevelTable::Game().Find(className_)) {
-        data_ = record->rules;
-        levelCondition = data_.levelCondition;
-        nameList = record->names;
-    }
-}
-
 void InspectionLevel::UseRecord(const LevelRecord& record) {
-    className_ = record.className;
     data_ = record.rules;
     levelCondition = data_.levelCondition;
     nameList = record.names;
     TakeReadings(record.readings);
-}
-
-std::vector<std::string> InspectionLevel::GameReadings() const {
-    const LevelRecord* record = LevelTable::Game().Find(className_);
-    return record ? record->readings : std::vector<std::string>{};
 }
 
 void InspectionLevel::OnCreate() {

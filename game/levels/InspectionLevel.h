@@ -1,11 +1,11 @@
 // What every inspection level does: shows the current visitor's ID card, announces the
 // day's rule, judges each verdict against its admit rule and ends after the last
-// visitor. A level class (Lv1, Lv2, ...) is this template with its record of the level
-// table; a level of the table without a class of its own is this template alone.
+// visitor. A level class (Lv5, MaskLevel, ...) adds a tool, a reading or a twist; a level
+// of the table without a class of its own is this template alone. Either way the level
+// is its record of the level table, given by UseRecord (game/content/levels/LevelClasses.h).
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -21,10 +21,6 @@ public:
     using StartHook = ::StartHook;
     using RemovalHook = ::RemovalHook;
     using LevelData = LevelRules;
-
-    // The level of that class in the game's level table (nothing, for a class the table
-    // does not list, until UseRecord gives it a record).
-    explicit InspectionLevel(std::string_view className = {});
 
     // Scene settings.
     std::vector<gw::SpriteRef> avatarList;  // one picture per visitor, in the order they come
@@ -49,7 +45,7 @@ public:
     const LevelData& Data() const { return data_; }
 
     // Takes the level's rule, names and readings from its record; the scene builder calls
-    // it before the level comes alive, for a table other than the game's.
+    // it before the level comes alive.
     void UseRecord(const LevelRecord& record);
     // The picture on the ID card of the visitor at that place in the queue that shows
     // somebody else's face, for the level whose twist it is.
@@ -58,8 +54,6 @@ public:
 protected:
     // The record's readings, for the levels that show one.
     virtual void TakeReadings(const std::vector<std::string>& /*readings*/) {}
-    // The readings of this class's level in the game's table.
-    std::vector<std::string> GameReadings() const;
 
     // Flags of the flagged rule; levels with a tool keep their own.
     virtual bool Flag(int /*visitorIndex*/) const { return false; }
@@ -84,22 +78,6 @@ private:
     void ShowVisitor(int visitorIndex);
     void Subscribe();
     void Unsubscribe();
-    std::string className_;
     LevelData data_;
     bool subscribed_ = false;
-};
-
-// A level class name as a template argument.
-struct LevelClassName {
-    char text[16] = {};
-    consteval LevelClassName(const char* name) {
-        for (size_t i = 0; name[i] && i + 1 < sizeof text; ++i) text[i] = name[i];
-    }
-};
-
-// A level class that is its record in the game's level table and nothing more.
-template <LevelClassName Name>
-class TableLevel : public InspectionLevel {
-public:
-    TableLevel() : InspectionLevel(Name.text) {}
 };

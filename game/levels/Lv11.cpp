@@ -1,5 +1,3 @@
 #include "game/levels/Lv11.h"
 
-Lv11::Lv11() : ReadingLevel("Lv11", false) {
-    temperatureList = GameReadings();
-}
+Lv11::Lv11() : ReadingLevel(false) {}

@@ -3,8 +3,6 @@
 #include "engine/scene/SceneObject.h"
 #include "game/core/UIManager.h"
 
-Lv19::Lv19() : InspectionLevel("Lv19") {}
-
 void Lv19::OnNextVisitorShown() {
     UIManager* ui = UIManager::instance.Get();
     gw::Image* fake = ui ? ui->fakeAvatar.Get() : nullptr;

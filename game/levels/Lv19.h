@@ -9,8 +9,6 @@ class Lv19 : public InspectionLevel {
 public:
     static constexpr int kFugitive = 5;  // unless the level table gives his card another place
 
-    Lv19();
-
     gw::SpriteRef changSprite;  // the face on the fugitive's card
     int fugitive = kFugitive;   // his place in the queue
 

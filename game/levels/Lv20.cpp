@@ -2,9 +2,7 @@
 
 #include "engine/core/Log.h"
 
-Lv20::Lv20() : ReadingLevel("Lv20", true) {
-    ageList = GameReadings();
-}
+Lv20::Lv20() : ReadingLevel(true) {}
 
 void Lv20::OnEnable() {
     gw::Log("Tttttttttttttttttttttttttttttttttt");

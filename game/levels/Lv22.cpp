@@ -5,7 +5,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/scene/SceneObject.h"
 
-Lv22::Lv22() : ToolLevel("Lv22", Tool::Invisible) {}
+Lv22::Lv22() : ToolLevel(Tool::Invisible) {}
 
 void Lv22::ActiveInvisibleBtn() {
     ActivateToolButton();

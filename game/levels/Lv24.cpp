@@ -2,7 +2,7 @@
 
 #include "engine/render/Mesh.h"
 
-Lv24::Lv24() : ToolLevel("Lv24", Tool::Heart) {}
+Lv24::Lv24() : ToolLevel(Tool::Heart) {}
 
 void Lv24::ActiveHeartBtn() {
     ActivateToolButton();

@@ -1,5 +1,3 @@
 #include "game/levels/Lv5.h"
 
-Lv5::Lv5() : ReadingLevel("Lv5", false) {
-    temperatureList = GameReadings();
-}
+Lv5::Lv5() : ReadingLevel(false) {}

@@ -21,8 +21,7 @@ void SetDeskPhotoX(UIManager& ui, float x) {
 
 }  // namespace
 
-ReadingLevel::ReadingLevel(std::string_view className, bool ageFont)
-    : InspectionLevel(className), ageFont_(ageFont) {}
+ReadingLevel::ReadingLevel(bool ageFont) : ageFont_(ageFont) {}
 
 void ReadingLevel::ShowReading(int visitorIndex) const {
     UIManager* ui = UIManager::instance.Get();

@@ -28,7 +28,7 @@ public:
 protected:
     // readings: the level's own list, one entry per visitor. ageFont: the reading is an age,
     // drawn larger (and set back to the usual size afterwards).
-    ReadingLevel(std::string_view className, bool ageFont);
+    explicit ReadingLevel(bool ageFont);
 
     virtual const std::vector<std::string>& Readings() const = 0;
 

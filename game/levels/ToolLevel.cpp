@@ -7,8 +7,7 @@ namespace {
 constexpr const char* kClickHandler = "toolClick";
 }
 
-ToolLevel::ToolLevel(std::string_view className, Tool tool)
-    : InspectionLevel(className), tool_(tool) {}
+ToolLevel::ToolLevel(Tool tool) : tool_(tool) {}
 
 void ToolLevel::OnCreate() {
     InspectionLevel::OnCreate();

@@ -27,7 +27,7 @@ public:
 
 protected:
     enum class Tool { Respirator, Invisible, Heart };
-    ToolLevel(std::string_view className, Tool tool);
+    explicit ToolLevel(Tool tool);
 
     // The level's own activation handler and click handler, bound to this level.
     virtual CallBack<> ActivationHandler() = 0;

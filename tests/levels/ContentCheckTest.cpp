@@ -9,12 +9,10 @@
 #include "game/content/IdPhotos.h"
 #include "game/content/VisitorLook.h"
 #include "game/content/levels/LevelCasts.h"
+#include "game/content/levels/LevelList.h"
 #include "game/content/levels/LevelScenes.h"
 #include "game/content/levels/VisitorTraits.h"
-#include "game/levels/Lv1.h"
 #include "game/levels/Lv11.h"
-#include "game/levels/Lv3.h"
-#include "game/levels/Lv6.h"
 #include "tests/levels/LevelFixture.h"
 
 namespace levels {
@@ -29,11 +27,13 @@ bool Mentions(const std::vector<std::string>& lines, const std::string& part) {
 }
 
 // A level scene the way the level scenes are made, from looks given here.
-template <class L>
-gw::Template Fixture(std::vector<VisitorLook> looks, std::function<void(L&)> settings = {}) {
-    return {"Fixture", [looks, settings](gw::SceneObject& root) {
+template <class L = InspectionLevel>
+gw::Template Fixture(const char* className, std::vector<VisitorLook> looks,
+                     std::function<void(L&)> settings = {}) {
+    return {"Fixture", [className, looks, settings](gw::SceneObject& root) {
                 auto* photos = root.Add<IdPhotos>();
-                auto* level = root.Add<L>();
+                auto* level = dynamic_cast<L*>(
+                    AddInspectionScript(root, *LevelTable::Game().Find(className)));
                 photos->level = level;
                 gw::SceneObject* queue = root.AddChild("Queue");
                 for (size_t i = 0; i < looks.size(); ++i) {
@@ -72,13 +72,13 @@ TEST(ContentCheckCommandTest, TheProgramPrintsTheVerdictAndExitsZero) {
 
 TEST_F(ContentCheckTest, AWrongLookIsReportedWithTheVisitorAndTheRule) {
     // Lv1 lets in 1 and 5; here 1 has lost its bow tie and 2 wears one.
-    auto lines = gw::CheckLevelContent("Lv1", Fixture<Lv1>(BowTies({2, 5})), *MeaningOfRule(1));
+    auto lines = gw::CheckLevelContent("Lv1", Fixture("Lv1", BowTies({2, 5})), *MeaningOfRule(1));
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_TRUE(Mentions(lines, "Lv1 visitor 1"));
     EXPECT_TRUE(Mentions(lines, "Lv1 visitor 2"));
     EXPECT_TRUE(Mentions(lines, "admitted exactly when wearing a bow tie"));
     EXPECT_TRUE(
-        gw::CheckLevelContent("Lv1", Fixture<Lv1>(BowTies({1, 5})), *MeaningOfRule(1)).empty());
+        gw::CheckLevelContent("Lv1", Fixture("Lv1", BowTies({1, 5})), *MeaningOfRule(1)).empty());
 }
 
 // On a rule about a trait, a look-alike of the trait is reported even where the verdict
@@ -92,12 +92,24 @@ TEST_F(ContentCheckTest, ALookalikeOfTheRulesTraitIsReported) {
         void (*lookalike)(VisitorLook&);
         const char* said;
     } cases[] = {
-        {"Lv6", 6, [](auto looks) { return Fixture<Lv6>(looks); }, {1, 3, 7},
-         [](VisitorLook& l) { l.hair = Hair::Bowl; }, "hair that looks like a hat"},
-        {"Lv3", 3, [](auto looks) { return Fixture<Lv3>(looks); }, {0, 2, 5, 7},
-         [](VisitorLook& l) { l.blindfold = true; }, "looks like a mask"},
-        {"Lv3", 3, [](auto looks) { return Fixture<Lv3>(looks); }, {0, 2, 5, 7},
-         [](VisitorLook& l) { l.eyePatch = true; }, "looks like a mask"},
+        {"Lv6",
+         6,
+         [](auto looks) { return Fixture("Lv6", looks); },
+         {1, 3, 7},
+         [](VisitorLook& l) { l.hair = Hair::Bowl; },
+         "hair that looks like a hat"},
+        {"Lv3",
+         3,
+         [](auto looks) { return Fixture("Lv3", looks); },
+         {0, 2, 5, 7},
+         [](VisitorLook& l) { l.blindfold = true; },
+         "looks like a mask"},
+        {"Lv3",
+         3,
+         [](auto looks) { return Fixture("Lv3", looks); },
+         {0, 2, 5, 7},
+         [](VisitorLook& l) { l.eyePatch = true; },
+         "looks like a mask"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.label) + " " + c.said);
@@ -121,30 +133,30 @@ TEST_F(ContentCheckTest, ALookalikeOfTheRulesTraitIsReported) {
 TEST_F(ContentCheckTest, ToolLevelsAreCheckedAtTheStartBeforeAnyTool) {
     std::vector<VisitorLook> looks(8);
     for (int i : {0, 2, 5, 7}) looks[static_cast<size_t>(i)].mask = true;
-    EXPECT_TRUE(gw::CheckLevelContent("Lv3", Fixture<Lv3>(looks), *MeaningOfRule(3)).empty());
+    EXPECT_TRUE(gw::CheckLevelContent("Lv3", Fixture("Lv3", looks), *MeaningOfRule(3)).empty());
     looks[3].mask = true;  // masked, but the level does not flag visitor 3
-    auto lines = gw::CheckLevelContent("Lv3", Fixture<Lv3>(looks), *MeaningOfRule(3));
+    auto lines = gw::CheckLevelContent("Lv3", Fixture("Lv3", looks), *MeaningOfRule(3));
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_TRUE(Mentions(lines, "visitor 3"));
 }
 
 TEST_F(ContentCheckTest, ReadingsAreHeldAgainstTheRuleAndMustCoverTheQueue) {
     // Lv11's built-in readings with everyday looks agree; a ninth visitor has no reading.
-    EXPECT_TRUE(gw::CheckLevelContent("Lv11", Fixture<Lv11>(std::vector<VisitorLook>(8)),
+    EXPECT_TRUE(gw::CheckLevelContent("Lv11", Fixture<Lv11>("Lv11", std::vector<VisitorLook>(8)),
                                       *MeaningOfRule(11))
                     .empty());
-    auto wrong =
-        Fixture<Lv11>(std::vector<VisitorLook>(8), [](Lv11& l) { l.temperatureList[0] = "36.2℃"; });
+    auto wrong = Fixture<Lv11>("Lv11", std::vector<VisitorLook>(8),
+                               [](Lv11& l) { l.temperatureList[0] = "36.2℃"; });
     EXPECT_TRUE(Mentions(gw::CheckLevelContent("Lv11", wrong, *MeaningOfRule(11)), "visitor 0"));
-    auto short_ =
-        Fixture<Lv11>(std::vector<VisitorLook>(8), [](Lv11& l) { l.temperatureList.pop_back(); });
+    auto short_ = Fixture<Lv11>("Lv11", std::vector<VisitorLook>(8),
+                                [](Lv11& l) { l.temperatureList.pop_back(); });
     EXPECT_TRUE(Mentions(gw::CheckLevelContent("Lv11", short_, *MeaningOfRule(11)),
                          "fewer readings than visitors"));
 }
 
 TEST_F(ContentCheckTest, AVisitorWithoutARecordedLookIsReported) {
     gw::Template bare{"Bare", [](gw::SceneObject& root) {
-                          auto* level = root.Add<Lv1>();
+                          auto* level = AddInspectionScript(root, *LevelTable::Game().Find("Lv1"));
                           gw::SceneObject* visitor = root.AddChild("Visitor (0)");
                           visitor->AddChild("Body")->Add<gw::MeshRenderer>();
                           visitor->Add<PlayerController>();
@@ -156,9 +168,11 @@ TEST_F(ContentCheckTest, AVisitorWithoutARecordedLookIsReported) {
 }
 
 TEST_F(ContentCheckTest, EveryLevelSceneHasEightVisitorsWithTheirNamesAndReadings) {
-    for (int n = 1; n <= 24; ++n) {
-        SCOPED_TRACE(n);
-        gw::SceneObject* root = scene->Instantiate(InspectionLevelTemplate(n));
+    for (const LevelList::Level& listed : LevelList::Game().Levels()) {
+        if (listed.record->IsChoice()) continue;
+        SCOPED_TRACE(listed.record->className);
+        ASSERT_TRUE(listed.scene);
+        gw::SceneObject* root = scene->Instantiate(*listed.scene);
         Frames(1);
         auto* level = root->Get<InspectionLevel>();
         ASSERT_NE(level, nullptr);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/content/levels/LevelClasses.h"
 #include "game/core/EventCenter.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
@@ -44,15 +46,21 @@ protected:
     LevelTest();
     ~LevelTest() override;
 
-    // A level scene with the script L on its root and `visitors` visitors ("Visitor (i)",
+    // A level scene with the script of that class of the game's level table on its root,
+    // given its record as the level scenes give it, and `visitors` visitors ("Visitor (i)",
     // each with a body of five material slots and a hat of two), one placeholder picture
     // per visitor. `settings` fills the script's scene settings before it comes alive.
-    template <class L>
-    L* Make(int visitors = 8, std::function<void(L&)> settings = {}) {
-        gw::Template level{"Level", [this, visitors, settings](gw::SceneObject& root) {
-                               auto* script = root.Add<L>();
+    template <class L = InspectionLevel>
+    L* Make(std::string_view className, int visitors = 8, std::function<void(L&)> settings = {}) {
+        const LevelRecord* record = LevelTable::Game().Find(className);
+        EXPECT_TRUE(record && !record->IsChoice()) << className;
+        if (!record || record->IsChoice()) return nullptr;
+        gw::Template level{"Level", [this, record, visitors, settings](gw::SceneObject& root) {
+                               InspectionLevel* script = AddInspectionScript(root, *record);
                                Populate(root, *script, visitors);
-                               if (settings) settings(*script);
+                               L* typed = dynamic_cast<L*>(script);
+                               EXPECT_NE(typed, nullptr) << record->className;
+                               if (settings && typed) settings(*typed);
                            }};
         levelRoot = scene->Instantiate(level);
         scene->Step();

@@ -4,30 +4,7 @@
 #include <functional>
 #include <set>
 
-#include "game/levels/Lv1.h"
-#include "game/levels/Lv10.h"
-#include "game/levels/Lv11.h"
-#include "game/levels/Lv12.h"
-#include "game/levels/Lv13.h"
-#include "game/levels/Lv14.h"
-#include "game/levels/Lv15.h"
-#include "game/levels/Lv16.h"
-#include "game/levels/Lv17.h"
-#include "game/levels/Lv18.h"
-#include "game/levels/Lv19.h"
-#include "game/levels/Lv2.h"
-#include "game/levels/Lv20.h"
-#include "game/levels/Lv21.h"
 #include "game/levels/Lv22.h"
-#include "game/levels/Lv23.h"
-#include "game/levels/Lv24.h"
-#include "game/levels/Lv3.h"
-#include "game/levels/Lv4.h"
-#include "game/levels/Lv5.h"
-#include "game/levels/Lv6.h"
-#include "game/levels/Lv7.h"
-#include "game/levels/Lv8.h"
-#include "game/levels/Lv9.h"
 #include "tests/levels/LevelFixture.h"
 
 namespace levels {
@@ -35,9 +12,8 @@ namespace levels {
 // Gives the table's makers access to the fixture's level maker.
 class RulesTest : public LevelTest {
 public:
-    template <class L>
-    InspectionLevel* MakeFor(int visitors) {
-        return Make<L>(visitors);
+    InspectionLevel* MakeFor(std::string_view className, int visitors) {
+        return Make(className, visitors);
     }
 };
 
@@ -47,19 +23,15 @@ using Maker = std::function<InspectionLevel*(RulesTest&, int visitors)>;
 
 // Each level class, with what its record in the level table says it does.
 struct LevelRow {
-    const char* level;
+    std::string level;
     Maker make;
     bool allowedSign;
     std::set<int> admitted;  // with eight visitors, at the start of play
     bool removedWhenDisabled;
 };
 
-template <class L>
-Maker MakerOf() {
-    return [](RulesTest& t, int visitors) -> InspectionLevel* { return t.MakeFor<L>(visitors); };
-}
-
-LevelRow Row(const char* level, Maker make) {
+LevelRow Row(const std::string& level) {
+    Maker make = [level](RulesTest& t, int visitors) { return t.MakeFor(level, visitors); };
     const LevelRecord* record = LevelTable::Game().Find(level);
     EXPECT_NE(record, nullptr) << level;
     if (!record) return {level, make, true, {}, false};
@@ -72,17 +44,14 @@ LevelRow Row(const char* level, Maker make) {
     return {level, make, rules.allowedSign, admitted, rules.removal == RemovalHook::WhenDisabled};
 }
 
+// Every inspection level of the game's table.
 const std::vector<LevelRow>& Catalogue() {
-    static const std::vector<LevelRow> rows = {
-        Row("Lv1", MakerOf<Lv1>()),   Row("Lv2", MakerOf<Lv2>()),   Row("Lv3", MakerOf<Lv3>()),
-        Row("Lv4", MakerOf<Lv4>()),   Row("Lv5", MakerOf<Lv5>()),   Row("Lv6", MakerOf<Lv6>()),
-        Row("Lv7", MakerOf<Lv7>()),   Row("Lv8", MakerOf<Lv8>()),   Row("Lv9", MakerOf<Lv9>()),
-        Row("Lv10", MakerOf<Lv10>()), Row("Lv11", MakerOf<Lv11>()), Row("Lv12", MakerOf<Lv12>()),
-        Row("Lv13", MakerOf<Lv13>()), Row("Lv14", MakerOf<Lv14>()), Row("Lv15", MakerOf<Lv15>()),
-        Row("Lv16", MakerOf<Lv16>()), Row("Lv17", MakerOf<Lv17>()), Row("Lv18", MakerOf<Lv18>()),
-        Row("Lv19", MakerOf<Lv19>()), Row("Lv20", MakerOf<Lv20>()), Row("Lv21", MakerOf<Lv21>()),
-        Row("Lv22", MakerOf<Lv22>()), Row("Lv23", MakerOf<Lv23>()), Row("Lv24", MakerOf<Lv24>()),
-    };
+    static const std::vector<LevelRow> rows = [] {
+        std::vector<LevelRow> made;
+        for (const LevelRecord& record : LevelTable::Game().Levels())
+            if (!record.IsChoice()) made.push_back(Row(record.className));
+        return made;
+    }();
     return rows;
 }
 
@@ -154,10 +123,10 @@ TEST_F(RulesTest, OneVerdictScoresByTheRuleOrByTheDance) {
 }
 
 TEST_F(RulesTest, ANinthVisitorIsLetInByAnAllButRuleAndRefusedByAnOnlyRule) {
-    InspectionLevel* allBut = MakeFor<Lv4>(9);
+    InspectionLevel* allBut = MakeFor("Lv4", 9);
     EXPECT_TRUE(allBut->Admits(8));
     RemoveLevel();
-    InspectionLevel* only = MakeFor<Lv7>(9);
+    InspectionLevel* only = MakeFor("Lv7", 9);
     EXPECT_FALSE(only->Admits(8));
 }
 
@@ -177,13 +146,13 @@ TEST_F(RulesTest, LevelsLetGoOfTheirListenersWhenDisabledOrWhenDestroyed) {
 }
 
 TEST_F(RulesTest, BuiltInNamesGoOnTheCardInOrder) {
-    Lv18* level = Make<Lv18>();
+    InspectionLevel* level = Make("Lv18");
     EXPECT_EQ(name->text, "Geoff");
     for (int i = 0; i < 7; ++i) Next();
     EXPECT_EQ(name->text, "Ann");
     EXPECT_EQ(level->changeIndex, 7);
     RemoveLevel();
-    Make<Lv13>();
+    Make("Lv13");
     EXPECT_EQ(name->text, "Mr.W");
     Next();
     EXPECT_EQ(name->text, "Stan Smith");

@@ -7,6 +7,8 @@
 
 #include "LevelTableText.h"
 #include "app/CheckContent.h"
+#include "game/content/levels/LevelClasses.h"
+#include "game/content/levels/LevelList.h"
 #include "game/content/levels/LevelScenes.h"
 #include "game/core/LevelTable.h"
 #include "tests/levels/LevelFixture.h"
@@ -49,8 +51,18 @@ TEST_F(LevelTableTest, TheGamesTableHasThirtyLevelsWithTheChoiceLevelsAtEveryFou
     EXPECT_TRUE(table.Problems().empty()) << table.Problems().front();
     EXPECT_EQ(table.Count(), 30);
     EXPECT_EQ(table.InspectionCount(), 24);
-    for (int number = 1; number <= 30; ++number)
-        EXPECT_EQ(table.IsChoice(number), number % 4 == 0 && number <= 24) << number;
+    std::vector<int> choiceNumbers, remadeAtReset;
+    for (const LevelRecord& record : table.Levels()) {
+        const LevelClass* row = FindLevelClass(record.className);
+        EXPECT_EQ(record.IsChoice(), row && row->IsChoice()) << record.className;
+        EXPECT_EQ(table.IsChoice(record.number), record.IsChoice()) << record.number;
+        if (record.IsChoice()) choiceNumbers.push_back(record.number);
+        if (table.RemadeAtReset(record.number)) remadeAtReset.push_back(record.number);
+    }
+    // Where the rest of the game expects them: the choice levels, and the levels made
+    // afresh at their reset (the first, and those after the first five choice levels).
+    EXPECT_EQ(choiceNumbers, (std::vector<int>{4, 8, 12, 16, 20, 24}));
+    EXPECT_EQ(remadeAtReset, (std::vector<int>{1, 5, 9, 13, 17, 21}));
     EXPECT_FALSE(table.IsChoice(0));
     EXPECT_FALSE(table.IsChoice(32));
     EXPECT_EQ(table.Levels()[3].className, "LvC1");
@@ -174,7 +186,7 @@ TEST_F(LevelTableTest, AThirtyFirstLevelIsOneRecordAndPassesTheContentCheck) {
     EXPECT_TRUE(table.Problems().empty());
     ASSERT_EQ(table.Count(), 31);
     EXPECT_FALSE(table.IsChoice(31));
-    EXPECT_EQ(LevelTemplates(table).size(), 31u);
+    EXPECT_EQ(LevelList(table).Templates().size(), 31u);
 
     int exitCode = 1;
     const std::string out = CheckOutput(table, &exitCode);

@@ -16,12 +16,12 @@ protected:
     bool ReadingShown() { return Reading().Object().ActiveSelf(); }
     float BoardScale() { return ui->kanban->LocalScale().x; }
     Lv20* MakeLv20() {
-        return Make<Lv20>(8, [](Lv20& l) { l.ageList = kAges; });
+        return Make<Lv20>("Lv20", 8, [](Lv20& l) { l.ageList = kAges; });
     }
 };
 
 TEST_F(ReadingTest, TheTemperatureFollowsTheVisitorsAndTheLastOneStays) {
-    Make<Lv11>();
+    Make<Lv11>("Lv11");
     const std::vector<std::string> expected{"37.1℃", "36.9℃", "36.6℃", "39.3℃",
                                             "38.8℃", "36.5℃", "37.2℃", "36℃"};
     EXPECT_TRUE(ReadingShown());
@@ -46,11 +46,12 @@ TEST_F(ReadingTest, RemovalPutsTheBoardThePhotoAndTheTextBack) {
         float fontWhilePlaying;
     };
     const Case cases[] = {
-        {"Lv5", [this] { Make<Lv5>(8, [](Lv5& l) {
-                             l.temperatureList = {"36.6℃", "38.2℃"};
-                         }); },
+        {"Lv5",
+         [this] { Make<Lv5>("Lv5", 8, [](Lv5& l) {
+                      l.temperatureList = {"36.6℃", "38.2℃"};
+                  }); },
          "36.6℃", 70.0f},
-        {"Lv11", [this] { Make<Lv11>(); }, "37.1℃", 70.0f},
+        {"Lv11", [this] { Make<Lv11>("Lv11"); }, "37.1℃", 70.0f},
         {"Lv20", [this] { MakeLv20(); }, "16", 109.0f},
     };
     for (const Case& c : cases) {
@@ -91,13 +92,13 @@ TEST_F(ReadingTest, RestartingAReadingLevelKeepsItsReadingOnTheBoard) {
         if (ages)
             MakeLv20();
         else
-            Make<Lv11>();
+            Make<Lv11>("Lv11");
         gw::SceneObject* old = levelRoot;
         old->Destroy();
         if (ages)
             MakeLv20();
         else
-            Make<Lv11>();
+            Make<Lv11>("Lv11");
         Frames(1);
         EXPECT_TRUE(ReadingShown());
         EXPECT_FLOAT_EQ(BoardScale(), 0.9258f);
@@ -108,7 +109,7 @@ TEST_F(ReadingTest, RestartingAReadingLevelKeepsItsReadingOnTheBoard) {
 }
 
 TEST_F(ReadingTest, RemovalSkipsWidgetsThatAreGone) {
-    Make<Lv11>();
+    Make<Lv11>("Lv11");
     ui->kanban->Destroy();
     Reading().Object().Destroy();
     Frames(1);
@@ -120,7 +121,7 @@ class SwappedPhotoTest : public LevelTest {};
 
 TEST_F(SwappedPhotoTest, TheFakeAvatarShowsOnlyWhileTheFugitiveIsOnTheCard) {
     gw::SpriteRef changed = gw::MakeSprite("another face", 4, 4, {});
-    Lv19* level = Make<Lv19>(8, [changed](Lv19& l) { l.changSprite = changed; });
+    Lv19* level = Make<Lv19>("Lv19", 8, [changed](Lv19& l) { l.changSprite = changed; });
     EXPECT_EQ(photo->sprite, Picture(0));
     for (int i = 1; i < 8; ++i) {
         Next();
@@ -139,7 +140,7 @@ TEST_F(SwappedPhotoTest, TheFakeAvatarShowsOnlyWhileTheFugitiveIsOnTheCard) {
 }
 
 TEST_F(SwappedPhotoTest, TheFakeAvatarHidesWhenTheLevelIsDisabled) {
-    Make<Lv19>(8, [](Lv19& l) { l.changSprite = gw::MakeSprite("face", 4, 4, {}); });
+    Make<Lv19>("Lv19", 8, [](Lv19& l) { l.changSprite = gw::MakeSprite("face", 4, 4, {}); });
     for (int i = 0; i < 5; ++i) Next();
     ASSERT_TRUE(ui->fakeAvatar->Object().ActiveSelf());
     levelRoot->SetActive(false);

@@ -1,9 +1,8 @@
 // The levels with a tool button: flags, the visitor's changed look, the button's life.
 #include "game/content/VisitorLook.h"
-#include "game/levels/Lv10.h"
 #include "game/levels/Lv22.h"
 #include "game/levels/Lv24.h"
-#include "game/levels/Lv3.h"
+#include "game/levels/MaskLevel.h"
 #include "tests/levels/LevelFixture.h"
 
 namespace levels {
@@ -16,14 +15,14 @@ protected:
     gw::Material mask{"test mask", glm::vec4(0.9f, 0.9f, 1.0f, 1.0f)};
     gw::Material heart{"test heart", glm::vec4(1.0f, 0.2f, 0.4f, 1.0f)};
 
-    Lv3* MakeLv3() {
-        return Make<Lv3>(8, [this](Lv3& l) { l.respiratorMat = mask; });
+    MaskLevel* MakeLv3() {
+        return Make<MaskLevel>("Lv3", 8, [this](MaskLevel& l) { l.respiratorMat = mask; });
     }
-    Lv10* MakeLv10(int visitors = 8) {
-        return Make<Lv10>(visitors, [this](Lv10& l) { l.respiratorMat = mask; });
+    MaskLevel* MakeLv10(int visitors = 8) {
+        return Make<MaskLevel>("Lv10", visitors, [this](MaskLevel& l) { l.respiratorMat = mask; });
     }
     Lv24* MakeLv24() {
-        return Make<Lv24>(8, [this](Lv24& l) { l.heartMat = heart; });
+        return Make<Lv24>("Lv24", 8, [this](Lv24& l) { l.heartMat = heart; });
     }
     void Press(const gw::Ref<gw::Button>& button) { button->Click(); }
 };
@@ -53,7 +52,7 @@ TEST_F(ToolTest, AMaskedVisitorIsToBeLetInAndAnUnmaskedOneTurnedAway) {
     const Case cases[] = {{false, false, 1}, {false, true, 0}, {true, true, 1}, {true, false, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.pressMask) + " " + std::to_string(c.accept));
-        Lv3* level = MakeLv3();
+        MaskLevel* level = MakeLv3();
         PressOk();
         Next();  // visitor 1 comes without a mask
         if (c.pressMask) Press(ui->respiratorBtn);
@@ -89,7 +88,7 @@ TEST_F(ToolTest, TheMaskAndTheHeartTakeOverTheAccessorySlotOfTheVisitorOnTheCard
 }
 
 TEST_F(ToolTest, MaskingEveryVisitorLetsEverybodyIn) {
-    Lv10* level = MakeLv10();
+    MaskLevel* level = MakeLv10();
     PressOk();
     for (int i = 0; i < 8; ++i) {
         Press(ui->respiratorBtn);
@@ -102,7 +101,7 @@ TEST_F(ToolTest, MaskingEveryVisitorLetsEverybodyIn) {
 }
 
 TEST_F(ToolTest, APressBetweenAVerdictAndTheNextCardFlagsTheVisitorAlreadyJudged) {
-    Lv10* level = MakeLv10();
+    MaskLevel* level = MakeLv10();
     PressOk();
     Judge(false);  // visitor 0 has no mask: turned away rightly
     Press(ui->respiratorBtn);
@@ -115,7 +114,7 @@ TEST_F(ToolTest, APressBetweenAVerdictAndTheNextCardFlagsTheVisitorAlreadyJudged
 }
 
 TEST_F(ToolTest, FlagsStopAtEightVisitors) {
-    Lv10* level = MakeLv10(9);
+    MaskLevel* level = MakeLv10(9);
     PressOk();
     for (int i = 0; i < 8; ++i) Next();
     ASSERT_EQ(level->changeIndex, 8);
@@ -125,7 +124,7 @@ TEST_F(ToolTest, FlagsStopAtEightVisitors) {
 }
 
 TEST_F(ToolTest, TheInvisibleButtonFadesEveryMaterialOfTheVisitorOnTheCard) {
-    Lv22* level = Make<Lv22>();
+    Lv22* level = Make<Lv22>("Lv22");
     PressOk();
     EXPECT_TRUE(ui->invisibleBtn->Object().ActiveSelf());
     Next();
@@ -200,7 +199,7 @@ TEST_F(ToolTest, ARemovedLevelTakesItsHandlerOffAndAClickReachesItNoMore) {
     const Case cases[] = {
         {"Lv3", [this] { MakeLv3(); }, &UIManager::respiratorBtn},
         {"Lv10", [this] { MakeLv10(); }, &UIManager::respiratorBtn},
-        {"Lv22", [this] { Make<Lv22>(); }, &UIManager::invisibleBtn},
+        {"Lv22", [this] { Make<Lv22>("Lv22"); }, &UIManager::invisibleBtn},
         {"Lv24", [this] { MakeLv24(); }, &UIManager::heartBtn},
     };
     for (const Case& c : cases) {
@@ -222,7 +221,7 @@ TEST_F(ToolTest, ARemovedLevelTakesItsHandlerOffAndAClickReachesItNoMore) {
 }
 
 TEST_F(ToolTest, TheToolLevelsCollectTheirVisitorsInQueueOrder) {
-    Lv10* level = MakeLv10();
+    MaskLevel* level = MakeLv10();
     ASSERT_EQ(level->playerControllers.size(), 8u);
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(level->playerControllers[static_cast<size_t>(i)].Get(), Visitor(i));

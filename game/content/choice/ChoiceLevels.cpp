@@ -17,15 +17,11 @@
 #include "game/content/choice/ChoiceArt.h"
 #include "game/content/choice/ChoiceCast.h"
 #include "game/content/choice/ChoiceProps.h"
+#include "game/content/levels/LevelClasses.h"
 #include "game/core/LevelTable.h"
 #include "game/core/UIManager.h"
 #include "game/levels/ChoiceCamera.h"
-#include "game/levels/LvC1.h"
-#include "game/levels/LvC2.h"
-#include "game/levels/LvC3.h"
-#include "game/levels/LvC4.h"
-#include "game/levels/LvC5.h"
-#include "game/levels/LvC6.h"
+#include "game/levels/ChoiceLevel.h"
 #include "game/levels/OverHeadEmoji.h"
 #include "game/levels/PropMotion.h"
 
@@ -207,36 +203,10 @@ bool IsClip(std::string_view clip) {
     return false;
 }
 
-// --- The level classes by name ------------------------------------------------------------
-// Every choice level of the table names one of these; a class holds only what its cues
-// cannot say (the verbs they "do").
-
-struct ChoiceClass {
-    ChoiceLevel* (*add)(gw::SceneObject& root);
-    bool (*does)(std::string_view verb);
-};
-
-template <class L>
-ChoiceClass Declared() {
-    return {[](gw::SceneObject& root) -> ChoiceLevel* { return root.Add<L>(); },
-            [](std::string_view verb) { return L().Does(verb); }};
-}
-template <class L>
-ChoiceClass Blackening() {
-    return {[](gw::SceneObject& root) -> ChoiceLevel* {
-                L* level = root.Add<L>();
-                level->blackMaterial = choice_art::BlackMaterial();
-                return level;
-            },
-            [](std::string_view verb) { return L().Does(verb); }};
-}
-
-const Names<ChoiceClass>& ChoiceClasses() {
-    static const Names<ChoiceClass> classes{
-        {"LvC1", Declared<LvC1>()},   {"LvC2", Declared<LvC2>()},   {"LvC3", Declared<LvC3>()},
-        {"LvC4", Blackening<LvC4>()}, {"LvC5", Blackening<LvC5>()}, {"LvC6", Declared<LvC6>()},
-    };
-    return classes;
+// The choice level class of that name in the spawn table, or null.
+const LevelClass* ChoiceClassNamed(std::string_view name) {
+    const LevelClass* row = FindLevelClass(name);
+    return row && row->IsChoice() ? row : nullptr;
 }
 
 // --- Building a choice level from its record ------------------------------------------------
@@ -339,11 +309,11 @@ void KeepWhatTheLastLevelMade(const gw::SceneObject& root, const ChoiceLevel& le
         if (picture) kept.push_back(picture);
 }
 
-void BuildChoiceLevel(gw::SceneObject& root, const ChoiceClass& levelClass,
+void BuildChoiceLevel(gw::SceneObject& root, const LevelClass& levelClass,
                       const std::shared_ptr<ChoiceLevel::Playback>& playback) {
     if (playback->faces.empty()) TakeFaces(*playback);
     const ChoiceScript& script = playback->script;
-    ChoiceLevel* level = levelClass.add(root);
+    ChoiceLevel* level = levelClass.choice(root);
     level->UsePlayback(playback);
     const auto& [r, g, b, a] = script.ground;
     gw::SceneObject& set = BuildStage(root, *level, {r, g, b, a});
@@ -361,7 +331,7 @@ void BuildChoiceLevel(gw::SceneObject& root, const ChoiceClass& levelClass,
 }  // namespace
 
 std::optional<gw::Template> ChoiceLevelTemplate(const LevelRecord& record) {
-    const ChoiceClass* levelClass = Named(ChoiceClasses(), record.className);
+    const LevelClass* levelClass = ChoiceClassNamed(record.className);
     if (!record.IsChoice() || !levelClass) return std::nullopt;
     auto playback = std::make_shared<ChoiceLevel::Playback>();
     playback->script = record.choice;
@@ -383,7 +353,7 @@ gw::Template MakeChoiceLevel(int number) {
 }
 
 bool IsChoiceClass(std::string_view className) {
-    return Named(ChoiceClasses(), className) != nullptr;
+    return ChoiceClassNamed(className) != nullptr;
 }
 
 std::vector<gw::Template> WithChoiceLevels(const std::vector<gw::Template>& inspectionLevels) {
@@ -428,7 +398,7 @@ std::vector<std::string> CheckChoiceLevel(const LevelRecord& record) {
         problems.push_back(record.className + " " + field + ": " + what);
     };
     auto quoted = [](const std::string& name) { return "\"" + name + "\""; };
-    const ChoiceClass* levelClass = Named(ChoiceClasses(), record.className);
+    const LevelClass* levelClass = ChoiceClassNamed(record.className);
     if (!levelClass) {
         fault("class", "no choice level of this class");
         return problems;

@@ -118,12 +118,8 @@ const Names<Outfit> kOutfitNames{{"casual", Outfit::Casual}, {"formal", Outfit::
 const Names<Headwear> kHeadwear{
     {"cap", Headwear::Cap},       {"top hat", Headwear::TopHat},       {"beanie", Headwear::Beanie},
     {"cowboy", Headwear::Cowboy}, {"police cap", Headwear::PoliceCap}, {"beret", Headwear::Beret}};
-const Names<Hair> kHairNames{{"none", Hair::None},
-                             {"short", Hair::Short},
-                             {"long", Hair::Long},
-                             {"bun", Hair::Bun},
-                             {"mohawk", Hair::Mohawk},
-                             {"bowl", Hair::Bowl}};
+const Names<Hair> kHairNames{{"none", Hair::None}, {"short", Hair::Short},   {"long", Hair::Long},
+                             {"bun", Hair::Bun},   {"mohawk", Hair::Mohawk}, {"bowl", Hair::Bowl}};
 const Names<bool VisitorLook::*> kMarks{
     {"bow tie", &VisitorLook::bowTie},      {"glasses", &VisitorLook::glasses},
     {"mustache", &VisitorLook::mustache},   {"eye patch", &VisitorLook::eyePatch},
@@ -230,9 +226,9 @@ std::vector<CastMember> LevelCast(const LevelRecord& level, std::vector<std::str
     std::vector<std::string> ignored;
     std::vector<std::string>& faults = problems ? *problems : ignored;
     std::vector<CastMember> cast;
-    for (size_t i = 0; i < level.visitors.size(); ++i) {
+    for (size_t i = 0; i < level.VisitorCount(); ++i) {
         const std::string where = level.className + " visitors[" + std::to_string(i) + "]";
-        const Json json = Json::parse(level.visitors[i], nullptr, false);
+        const Json& json = (*level.looks)[i];
         CastMember member;
         member.look = LookReader(where, faults).Read(json);
         if (json.is_object() && json.contains("photo"))

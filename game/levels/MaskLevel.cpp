@@ -1,14 +1,14 @@
-#include "game/levels/Lv10.h"
+#include "game/levels/MaskLevel.h"
 
 #include "engine/render/Mesh.h"
 
-Lv10::Lv10() : ToolLevel("Lv10", Tool::Respirator) {}
+MaskLevel::MaskLevel() : ToolLevel(Tool::Respirator) {}
 
-void Lv10::ActiveRespiratorBtn() {
+void MaskLevel::ActiveRespiratorBtn() {
     ActivateToolButton();
 }
 
-void Lv10::OnRespiratorBtnClick() {
+void MaskLevel::OnRespiratorBtnClick() {
     PlayerController* visitor = FlagCurrentVisitor();
     gw::MeshRenderer* body = visitor ? visitor->smr.Get() : nullptr;
     if (body && body->SlotCount() > kAccessorySlot)

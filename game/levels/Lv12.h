@@ -1,7 +1,0 @@
-// Tentacles only.
-#pragma once
-
-#include "game/levels/InspectionLevel.h"
-
-// Its rule, names and visitors are its record in the level table.
-using Lv12 = TableLevel<"Lv12">;

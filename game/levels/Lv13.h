@@ -1,7 +1,0 @@
-// Casual Day: casual clothes only.
-#pragma once
-
-#include "game/levels/InspectionLevel.h"
-
-// Its rule, names and visitors are its record in the level table.
-using Lv13 = TableLevel<"Lv13">;

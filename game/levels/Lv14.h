@@ -1,7 +1,0 @@
-// Hat Day: hats only.
-#pragma once
-
-#include "game/levels/InspectionLevel.h"
-
-// Its rule, names and visitors are its record in the level table.
-using Lv14 = TableLevel<"Lv14">;

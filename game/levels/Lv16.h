@@ -1,7 +1,0 @@
-// The mustached suspect must be stopped.
-#pragma once
-
-#include "game/levels/InspectionLevel.h"
-
-// Its rule, names and visitors are its record in the level table.
-using Lv16 = TableLevel<"Lv16">;

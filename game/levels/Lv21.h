@@ -1,7 +1,0 @@
-// An accident: police only.
-#pragma once
-
-#include "game/levels/InspectionLevel.h"
-
-// Its rule, names and visitors are its record in the level table.
-using Lv21 = TableLevel<"Lv21">;
