@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "game/content/choice/ChoiceLevels.h"
 #include "game/content/levels/LevelScenes.h"
 
