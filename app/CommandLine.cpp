@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/sdl/DesktopPlatform.h"
+#include "game/services/HouseAds.h"
 
 namespace gw {
 namespace {
@@ -263,6 +264,7 @@ bool DesktopConfig(const Options& options, PlatformConfig& config) {
         config.ads = AdsMode::Off;
     else
         config.ads = AdsMode::Instant;
+    config.houseAds = MakeHouseAds;
     return true;
 }
 

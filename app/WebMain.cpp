@@ -35,6 +35,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
 #include "game/economy/CoinManager.h"
+#include "game/services/HouseAds.h"
 
 namespace gw {
 namespace {
@@ -73,7 +74,7 @@ private:
 // The page keeps its store under this localStorage key (stored data relies on it); files
 // the game writes (screenshots, before they are offered as downloads) live in this folder
 // of the page's memory for as long as the page is open.
-const WebPlatformConfig kPage{"gatewatch.prefs", "/gatewatch"};
+const WebPlatformConfig kPage{"gatewatch.prefs", "/gatewatch", MakeHouseAds};
 
 // Everything a running page holds; made once and kept until the page closes.
 struct WebGame {

@@ -11,6 +11,8 @@
 
 namespace gw {
 
+class Scene;
+
 class AdsBridge {
 public:
     using Completion = std::function<void(const std::string& message)>;
@@ -22,6 +24,8 @@ public:
     virtual void ShowRewardedVideo(Completion onRewarded) = 0;
     // Whether an ad covers the game right now: the game takes no touches meanwhile.
     virtual bool IsShowing() const { return false; }
+    // Ads that the game draws itself (its house ads) show over this scene.
+    virtual void AttachTo(Scene&) {}
 };
 
 // The bridge the game uses; until one is installed, one that grants at once.

@@ -1,6 +1,6 @@
 #include "game/content/GameScene.h"
 
-#include "engine/platform/HouseAdCard.h"
+#include "game/services/HouseAdCard.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "game/content/Booth.h"

@@ -3,6 +3,6 @@
 // close button.
 #pragma once
 
-#include "engine/platform/HouseAdCard.h"
+#include "game/services/HouseAdCard.h"
 
 gw::HouseAdFace GatewatchAdFace(gw::SceneObject& root);

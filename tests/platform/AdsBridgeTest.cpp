@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "engine/platform/HouseAds.h"
+#include "game/services/HouseAds.h"
 #include "engine/platform/InstantAds.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"

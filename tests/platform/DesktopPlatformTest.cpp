@@ -14,6 +14,7 @@
 #include "engine/platform/PrefStore.h"
 #include "engine/platform/SqlitePrefStore.h"
 #include "engine/scene/Scene.h"
+#include "game/services/HouseAds.h"
 #include "tests/platform/TempDir.h"
 
 namespace gw {
@@ -21,7 +22,8 @@ namespace {
 
 PlatformConfig Headless(const std::string& dataDir, const char* now = nullptr,
                         AdsMode ads = AdsMode::Instant) {
-    return PlatformConfig{true, dataDir, now ? DateTime::Parse(now) : std::nullopt, ads};
+    return PlatformConfig{true, dataDir, now ? DateTime::Parse(now) : std::nullopt, ads,
+                          MakeHouseAds};
 }
 
 class QuietLog : public ::testing::Test {

@@ -7,7 +7,6 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/DataFolder.h"
-#include "engine/platform/HouseAds.h"
 #include "engine/platform/InstantAds.h"
 #include "engine/platform/LoggedAttribution.h"
 #include "engine/platform/LoggedLinkOpener.h"
@@ -52,12 +51,10 @@ int DesktopPlatform::Start() {
     PacedAdsBridge::RealTime realTime = PacedAdsBridge::SteadySeconds;
     if (steppedClock_) realTime = [clock = steppedClock_] { return clock->Elapsed(); };
     switch (config_.ads) {
-        case AdsMode::House: {
-            auto house = std::make_unique<HouseAds>(realTime);
-            houseAds_ = house.get();
-            ads_ = std::move(house);
+        case AdsMode::House:
+            if (config_.houseAds) ads_ = config_.houseAds(realTime);
+            if (!ads_) ads_ = std::make_unique<InstantAds>(realTime);
             break;
-        }
         case AdsMode::Off:
             ads_ = std::make_unique<NoAds>(realTime);
             break;
@@ -87,7 +84,7 @@ int DesktopPlatform::Start() {
 }
 
 void DesktopPlatform::AttachScene(Scene& scene) {
-    if (houseAds_) houseAds_->AttachTo(scene);
+    if (ads_) ads_->AttachTo(scene);
 }
 
 void DesktopPlatform::FirstFrameShown() {

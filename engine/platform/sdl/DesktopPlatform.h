@@ -12,12 +12,14 @@
 //   sound      SDL audio device            none
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/core/DateTime.h"
 
+#include "engine/platform/PacedAdsBridge.h"
 #include "engine/platform/Platform.h"
 
 namespace gw {
@@ -27,7 +29,6 @@ class SqlitePrefStore;
 class Clock;
 class ManualClock;
 class AdsBridge;
-class HouseAds;
 class Vibrator;
 class SdlVibrator;
 class LinkOpener;
@@ -42,6 +43,8 @@ struct PlatformConfig {
     std::string dataDir;          // the resolved data folder
     std::optional<DateTime> now;  // where the local clock starts; none for the real clock
     AdsMode ads = AdsMode::Instant;
+    // Makes the game's own house ads (AdsMode::House); without it they are granted at once.
+    std::function<std::unique_ptr<AdsBridge>(PacedAdsBridge::RealTime)> houseAds;
 };
 
 class DesktopPlatform : public Platform {
@@ -69,7 +72,6 @@ private:
     std::unique_ptr<Clock> clock_;
     ManualClock* steppedClock_ = nullptr;  // the clock_, when headless
     std::unique_ptr<AdsBridge> ads_;
-    HouseAds* houseAds_ = nullptr;  // the ads_, when they are house ads
     std::unique_ptr<Vibrator> vibrator_;
     SdlVibrator* rumble_ = nullptr;  // the vibrator_, when windowed
     std::unique_ptr<LinkOpener> links_;

@@ -4,7 +4,7 @@
 #include "engine/platform/BrowserPrefStore.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/DataFolder.h"
-#include "engine/platform/HouseAds.h"
+#include "engine/platform/InstantAds.h"
 #include "engine/platform/LoggedAttribution.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/web/LocalStorage.h"
@@ -27,9 +27,8 @@ WebPlatform::WebPlatform(const WebPlatformConfig& config)
       links_(std::make_unique<WebLinkOpener>()),
       attribution_(std::make_unique<LoggedAttribution>()),
       sound_(std::make_unique<WebSoundDevice>()) {
-    auto house = std::make_unique<HouseAds>(PacedAdsBridge::SteadySeconds);
-    houseAds_ = house.get();
-    ads_ = std::move(house);
+    if (config.houseAds) ads_ = config.houseAds(PacedAdsBridge::SteadySeconds);
+    if (!ads_) ads_ = std::make_unique<InstantAds>(PacedAdsBridge::SteadySeconds);
     InstallServices({store_.get(), clock_.get(), ads_.get(), vibrator_.get(), links_.get(),
                      attribution_.get(), sound_.get()});
     SetDataFolder(config.dataFolder);
@@ -41,7 +40,7 @@ WebPlatform::~WebPlatform() {
 }
 
 void WebPlatform::AttachScene(Scene& scene) {
-    houseAds_->AttachTo(scene);
+    ads_->AttachTo(scene);
 }
 
 void WebPlatform::FirstFrameShown() {

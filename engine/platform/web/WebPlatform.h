@@ -11,9 +11,11 @@
 //              offered as downloads
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "engine/platform/PacedAdsBridge.h"
 #include "engine/platform/Platform.h"
 
 namespace gw {
@@ -23,7 +25,6 @@ class LocalStorage;
 class BrowserPrefStore;
 class Clock;
 class AdsBridge;
-class HouseAds;
 class WebVibrator;
 class LinkOpener;
 class Attribution;
@@ -32,6 +33,8 @@ class SoundDevice;
 struct WebPlatformConfig {
     std::string storageKey;  // the localStorage key the store is kept under
     std::string dataFolder;  // where the files the game writes live while the page is open
+    // Makes the game's own house ads, which the page shows; without it they are granted at once.
+    std::function<std::unique_ptr<AdsBridge>(PacedAdsBridge::RealTime)> houseAds;
 };
 
 class WebPlatform : public Platform {
@@ -53,7 +56,6 @@ private:
     std::unique_ptr<BrowserPrefStore> store_;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<AdsBridge> ads_;
-    HouseAds* houseAds_ = nullptr;  // the ads_
     std::unique_ptr<WebVibrator> vibrator_;
     std::unique_ptr<LinkOpener> links_;
     std::unique_ptr<Attribution> attribution_;

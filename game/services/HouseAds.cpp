@@ -1,4 +1,4 @@
-#include "engine/platform/HouseAds.h"
+#include "game/services/HouseAds.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
@@ -57,6 +57,10 @@ void HouseAds::Closed(bool rewarded, bool watched) {
         Log("ads: house ad closed early; no reward");
         DropReward();
     }
+}
+
+std::unique_ptr<AdsBridge> MakeHouseAds(PacedAdsBridge::RealTime realTime) {
+    return std::make_unique<HouseAds>(std::move(realTime));
 }
 
 }  // namespace gw

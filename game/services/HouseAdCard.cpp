@@ -1,4 +1,4 @@
-#include "engine/platform/HouseAdCard.h"
+#include "game/services/HouseAdCard.h"
 
 #include <cmath>
 

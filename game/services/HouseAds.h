@@ -3,8 +3,8 @@
 // grants nothing. A network adapter would implement the same bridge.
 #pragma once
 
-#include "engine/platform/HouseAdCard.h"
 #include "engine/platform/PacedAdsBridge.h"
+#include "game/services/HouseAdCard.h"
 
 namespace gw {
 
@@ -21,7 +21,7 @@ public:
 
     // Cards are shown in this scene, for as long as it lives; without one no ad can be
     // shown.
-    void AttachTo(Scene& scene);
+    void AttachTo(Scene& scene) override;
     HouseAdCard* Showing() const { return card_.Get(); }
     bool IsShowing() const override { return Showing() != nullptr; }
 
@@ -36,5 +36,8 @@ private:
     Ref<HouseAdCard> card_;
     bool cardIsRewarded_ = false;
 };
+
+// Makes house ads paced by this real time: what a platform's config asks for.
+std::unique_ptr<AdsBridge> MakeHouseAds(PacedAdsBridge::RealTime realTime);
 
 }  // namespace gw
