@@ -16,6 +16,11 @@ public:
     enum class Mode { Overlay, World };
     Mode mode = Mode::Overlay;
     int sortOrder = 0;  // overlay canvases draw in this order, then in scene order
+    // An overlay canvas that fits the window: its rectangle is the whole window in
+    // reference-canvas pixels (the 9:16 column and what the window adds beside or above
+    // it), so that widgets anchored to its edges and corners sit at the window's. Off, the
+    // canvas keeps to the column.
+    bool fitsWindow = false;
 };
 
 }  // namespace gw

@@ -13,9 +13,43 @@ namespace gw {
 
 bool UiSystem::ClipsChildren(const SceneObject& o) { return o.Get<RectMask>() != nullptr; }
 
+namespace {
+
+void CollectAnchored(SceneObject& o, std::vector<std::pair<RectTransform*, glm::vec2>>& out) {
+    for (size_t i = 0; i < o.ChildCount(); ++i) {
+        SceneObject& child = *o.Child(i);
+        if (auto* rect = child.Get<RectTransform>()) out.push_back({rect, rect->AnchoredPosition()});
+        CollectAnchored(child, out);
+    }
+}
+
+}  // namespace
+
+// Each widget keeps its offset from its anchors while the canvas changes size, hidden
+// ones too: what is anchored to a corner goes with the corner. Parents come before their
+// children, so each offset is set again in a parent of its new size.
+void UiSystem::FitToScreen(Canvas& canvas) {
+    auto* root = canvas.Object().Get<RectTransform>();
+    const glm::vec3 centre(screenArea_.Center(), canvas.Object().LocalPosition().z);
+    if (!root || (root->sizeDelta == screenArea_.Size() && canvas.Object().LocalPosition() == centre))
+        return;
+    anchoredBeforeFit_.clear();
+    CollectAnchored(canvas.Object(), anchoredBeforeFit_);
+    root->sizeDelta = screenArea_.Size();
+    canvas.Object().SetLocalPosition(centre);
+    for (auto& [rect, anchored] : anchoredBeforeFit_) rect->SetAnchoredPosition(anchored);
+}
+
+void UiSystem::SetScreenArea(Scene& scene, const Rect& area) {
+    if (area.min == screenArea_.min && area.max == screenArea_.max) return;
+    screenArea_ = area;
+    CollectCanvases(scene);
+}
+
 void UiSystem::CollectCanvases(SceneObject& o) {
     if (!o.ActiveInHierarchy()) return;
     if (auto* c = o.Get<Canvas>(); c && c->IsActiveAndEnabled() && c->mode == Canvas::Mode::Overlay) {
+        if (c->fitsWindow) FitToScreen(*c);
         canvases_.push_back(c);
         return;  // a canvas inside a canvas is drawn as part of the outer one
     }

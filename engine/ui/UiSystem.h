@@ -56,12 +56,20 @@ public:
     // panel): it is the UI's, never a swipe of the game.
     bool PressTaken() const { return pressTaken_; }
 
+    // The window in reference-canvas pixels (origin bottom left, y up): the 9:16 column is
+    // always 0..1080 x 0..1920, a wider window reaches beyond it at the sides, a taller one
+    // above and below. Headless runs keep the column. Setting it refits the canvases that
+    // fit the window at once; a canvas shown later is fitted when it is first reached.
+    void SetScreenArea(Scene& scene, const Rect& area);
+    const Rect& ScreenArea() const { return screenArea_; }
+
     // Runs before the handlers of every click the pointer makes (the game's press sound).
     std::function<void(Button&)> onClick;
 
 private:
     void CollectCanvases(Scene& scene);
     void CollectCanvases(SceneObject& o);
+    void FitToScreen(Canvas& canvas);
     static bool ClipsChildren(const SceneObject& o);
     template <class Visitor>
     void Visit(SceneObject& o, WidgetPass pass, const Visitor& visit) {
@@ -88,6 +96,8 @@ private:
         for (size_t i = 0; i < o.ChildCount(); ++i) Visit(*o.Child(i), pass, visit);
     }
     std::vector<Canvas*> canvases_;
+    Rect screenArea_{glm::vec2(0.0f), kReferenceCanvas};
+    std::vector<std::pair<RectTransform*, glm::vec2>> anchoredBeforeFit_;
     Ref<Button> pressed_;
     Ref<ScrollView> scroll_;
     bool dragging_ = false;

@@ -29,8 +29,6 @@ using uikit::Place;
 namespace color = uikit::color;
 using Object = gw::SceneObject;
 
-constexpr float kTop = 960.0f;  // the canvas edges, from its centre
-constexpr float kBottom = -960.0f;
 
 // A full-screen group without a picture: it takes no presses itself.
 Object* Screen(Object* parent, const std::string& name) {
@@ -40,6 +38,13 @@ Object* Screen(Object* parent, const std::string& name) {
 gw::Button* IconButton(Object* parent, const std::string& name, glm::vec2 pos, gw::SpriteRef icon,
                        glm::vec4 tint = color::kBlue, float size = 150.0f) {
     return uikit::MakeIconButton(parent, name, Place{pos, {size, size}}, std::move(icon), tint);
+}
+
+// A round button of the HUD, kept at this offset from a corner of the window.
+gw::Button* CornerButton(Object* parent, const std::string& name, glm::vec2 corner,
+                         glm::vec2 offset, gw::SpriteRef icon, glm::vec4 tint, float size) {
+    return uikit::MakeIconButton(parent, name, uikit::Around(corner, offset, {size, size}),
+                                 std::move(icon), tint);
 }
 
 gw::Image* StarPair(Object* parent, const std::string& name, glm::vec2 pos, float size) {
@@ -134,11 +139,12 @@ Switch MakeSwitch(Object* board, const std::string& name, const std::string& lab
 }
 
 void BuildSettings(Object* menu, UIManager& ui) {
-    ui.settingBtn =
-        IconButton(menu, "settingBtn", {-430, kTop - 120}, uikit::GearSprite(), color::kGrey);
+    ui.settingBtn = CornerButton(menu, "settingBtn", uikit::kTopLeft, {110, -120},
+                                 uikit::GearSprite(), color::kGrey, 150.0f);
     // The board unfolds below the gear, clear of the coins and the player's level and
     // above the title; it starts folded away.
-    Object* anchor = uikit::MakeNode(menu, "SettingAnchor", Place{{-272, kTop - 94}, {10, 10}});
+    Object* anchor =
+        uikit::MakeNode(menu, "SettingAnchor", uikit::Around(uikit::kTopLeft, {268, -94}, {10, 10}));
     gw::Image* board =
         uikit::MakePanel(anchor, "settingBoard", Place{{2, 0}, {500, 250}}, color::kCream);
     board->Object().SetLocalScale(glm::vec3(0.0f));
@@ -185,8 +191,8 @@ void BuildMenu(Object* canvas, UIManager& ui) {
                                        Place{{0, 160}, {700, 70}}, 56.0f, color::kWhite);
     ui.playLevelText->outlineWidth = 5.0f;
     ui.playLevelText->outlineColor = color::kInk;
-    ui.rateBtn =
-        IconButton(menu, "rateBtn", {430, kTop - 250}, uikit::StarSprite(), color::kOrange);
+    ui.rateBtn = CornerButton(menu, "rateBtn", uikit::kTopRight, {-110, -250}, uikit::StarSprite(),
+                              color::kOrange, 150.0f);
     ui.levelBtn = uikit::MakeButton(menu, "levelBtn", "Levels", Place{{-280, -530}, {380, 150}},
                                     color::kBlue);
     ui.upgradeEntryBtn = uikit::MakeButton(menu, "upgradeEntryBtn", "Upgrade",
@@ -232,10 +238,12 @@ void BuildTips(Object* play, UIManager& ui) {
 
 void BuildProgress(Object* play, UIManager& ui) {
     const float width = 640.0f;
-    ui.levelText = uikit::MakeText(play, "levelText", "level 1", Place{{0, kTop - 90}, {500, 80}},
-                                   60.0f, color::kWhite);
+    ui.levelText = uikit::MakeText(play, "levelText", "level 1",
+                                   uikit::Around(uikit::kTopEdge, {0, -90}, {500, 80}), 60.0f,
+                                   color::kWhite);
     ui.levelText->outlineWidth = 5.0f;
-    ui.fillImage = uikit::MakeFillBar(play, "ProgressBar", Place{{-30, kTop - 190}, {width, 56}});
+    ui.fillImage = uikit::MakeFillBar(play, "ProgressBar",
+                                      uikit::Around(uikit::kTopEdge, {-30, -190}, {width, 56}));
     Object* bar = play->FindChild("ProgressBar");
     ui.barShake = bar->Add<gw::Shake>();
     ui.barShake->amplitude = 16.0f;
@@ -260,8 +268,9 @@ void BuildToolButtons(Object* play, UIManager& ui) {
                  {&UIManager::invisibleBtn, "invisibleBtn", icons::InvisibleButton()},
                  {&UIManager::heartBtn, "heartBtn", icons::HeartButton()}};
     for (const auto& tool : tools) {
-        gw::Button* button = uikit::MakeButton(play, tool.name, "",
-                                               Place{{0, kBottom + 122}, {220, 140}}, color::kOrange);
+        gw::Button* button =
+            uikit::MakeButton(play, tool.name, "",
+                              uikit::Around(uikit::kBottomEdge, {0, 122}, {220, 140}), color::kOrange);
         uikit::MakeImage(&button->Object(), "Icon", Place{{0, 0}, {120, 120}}, color::kWhite,
                          tool.icon);
         ui.*tool.field = button;
@@ -301,10 +310,10 @@ void BuildPlayScreen(Object* canvas, UIManager& ui) {
     ui.gamePlayPanel = play;
     BuildWrongFlash(play, ui);
     BuildProgress(play, ui);
-    ui.restartBtn = IconButton(play, "restartBtn", {-430, kTop - 110}, uikit::RestartSprite(),
-                               color::kBlue, 130.0f);
-    ui.playHomeBtn = IconButton(play, "playHomeBtn", {-430, kTop - 260}, uikit::HomeSprite(),
-                                color::kBlue, 130.0f);
+    ui.restartBtn = CornerButton(play, "restartBtn", uikit::kTopLeft, {110, -110},
+                                 uikit::RestartSprite(), color::kBlue, 130.0f);
+    ui.playHomeBtn = CornerButton(play, "playHomeBtn", uikit::kTopLeft, {110, -260},
+                                  uikit::HomeSprite(), color::kBlue, 130.0f);
     gw::Text* praise = uikit::MakeText(play, "rewardText", "", Place{{0, 430}, {800, 180}}, 130.0f);
     praise->outlineWidth = 8.0f;
     praise->outlineColor = color::kWhite;
@@ -313,10 +322,10 @@ void BuildPlayScreen(Object* canvas, UIManager& ui) {
     ui.praiseShake = praise->Object().Add<gw::Shake>();
     ui.praiseShake->amplitude = 34.0f;
     ui.praiseShake->seconds = 0.5f;
-    ui.idBtn =
-        IconButton(play, "idBtn", {-400, kBottom + 150}, uikit::IdSprite(), color::kBlue, 170.0f);
-    ui.boardBtn = IconButton(play, "boardBtn", {400, kBottom + 150}, uikit::RuleSprite(),
-                             color::kBlue, 170.0f);
+    ui.idBtn = CornerButton(play, "idBtn", uikit::kBottomLeft, {140, 150}, uikit::IdSprite(),
+                            color::kBlue, 170.0f);
+    ui.boardBtn = CornerButton(play, "boardBtn", uikit::kBottomRight, {-140, 150},
+                               uikit::RuleSprite(), color::kBlue, 170.0f);
     BuildToolButtons(play, ui);
     BuildTips(play, ui);
 }

@@ -48,7 +48,9 @@ gw::SceneObject* MakeCanvas(gw::SceneObject& parent, const std::string& name, in
     auto* rect = object->Add<gw::RectTransform>();
     rect->sizeDelta = gw::kReferenceCanvas;
     object->SetLocalPosition(glm::vec3(gw::kReferenceCanvas * 0.5f, 0.0f));
-    object->Add<gw::Canvas>()->sortOrder = sortOrder;
+    auto* canvas = object->Add<gw::Canvas>();
+    canvas->sortOrder = sortOrder;
+    canvas->fitsWindow = true;
     return object;
 }
 

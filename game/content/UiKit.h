@@ -45,6 +45,14 @@ inline Place AtTop(glm::vec2 pos, glm::vec2 size) {
 inline Place AtTopRight(glm::vec2 pos, glm::vec2 size) {
     return Place{pos, size, {1.0f, 1.0f}, {1.0f, 1.0f}};
 }
+// A widget whose centre keeps this offset from a corner or an edge of its parent (the
+// window's, on a canvas that fits it): `anchor` names the corner, {0, 1} the top left.
+inline Place Around(glm::vec2 anchor, glm::vec2 offset, glm::vec2 size) {
+    return Place{offset, size, anchor, {0.5f, 0.5f}};
+}
+inline constexpr glm::vec2 kTopLeft{0.0f, 1.0f}, kTopEdge{0.5f, 1.0f}, kTopRight{1.0f, 1.0f};
+inline constexpr glm::vec2 kBottomLeft{0.0f, 0.0f}, kBottomEdge{0.5f, 0.0f},
+    kBottomRight{1.0f, 0.0f};
 
 // The game's palette.
 namespace color {

@@ -27,6 +27,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PaintedSprite.h"
+#include "engine/ui/UiSystem.h"
 
 namespace gw {
 namespace {
@@ -1467,6 +1468,7 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
         FreezePortraits(scene);
         viewport = {0, 0, std::max(width, 1), std::max(height, 1)};
         uiArea = DrawableInCanvas(viewport.width, viewport.height);
+        scene.Ui().SetScreenArea(scene, uiArea);  // the canvases that fit the window follow it
 
         // The scene across the whole window; the canvas's column sees what a phone would.
         Camera* camera = FindMainCamera(scene);
