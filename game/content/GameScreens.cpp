@@ -330,32 +330,32 @@ void BuildPlayScreen(Object* canvas, UIManager& ui) {
     BuildTips(play, ui);
 }
 
-// An offer over the rule board, above the visitor at the desk, between the restart and
-// home buttons and the coins, clear of the ID card and the desk's buttons, so that the
-// player still sees whom it is about.
+// An offer beside the visitor at the desk, on the gate side: under the rule board and over
+// the ID card, clear of both and of the visitor, so that the player still reads the rule
+// and sees whom it is about while deciding. A narrow column: title, reward, take, decline.
 Object* OfferPanel(Object* canvas, const std::string& name, const std::string& title,
                    const std::string& takeName, const std::string& takeLabel,
                    const std::string& coinName, gw::Ref<gw::Button>& take,
                    gw::Ref<gw::Button>& decline, UIManager::Object& coin) {
-    gw::Image* panel = uikit::MakePanel(canvas, name, Place{{0, 440}, {680, 500}}, color::kCream);
+    gw::Image* panel = uikit::MakePanel(canvas, name, Place{{365, -50}, {290, 720}}, color::kCream);
     Object* p = &panel->Object();
-    uikit::MakeText(p, "Title", title, Place{{0, 180}, {640, 80}}, 50.0f);
-    Object* coinSpot = uikit::MakeNode(p, coinName, Place{{0, 85}, {110, 110}});
-    uikit::MakeCoin(coinSpot, "Coin", Place{{0, 0}, {110, 110}});
+    uikit::MakeText(p, "Title", title, Place{{0, 270}, {260, 130}}, 44.0f);
+    Object* coinSpot = uikit::MakeNode(p, coinName, Place{{0, 150}, {84, 84}});
+    uikit::MakeCoin(coinSpot, "Coin", Place{{0, 0}, {84, 84}});
     coin = coinSpot;
-    gw::Text* reward = uikit::MakeText(p, "Reward", "+500", Place{{0, 85}, {260, 110}}, 80.0f,
+    gw::Text* reward = uikit::MakeText(p, "Reward", "+500", Place{{0, 150}, {170, 90}}, 64.0f,
                                        color::kOrange);
-    uikit::CenterRow({coinSpot, &reward->Object()}, 20.0f);
-    gw::Button* button = uikit::MakeButton(p, takeName, "", Place{{0, -40}, {540, 130}},
-                                           color::kOrange, 60.0f);
-    gw::Image* video = uikit::MakeImage(&button->Object(), "Video", Place{{0, 0}, {96, 96}},
-                                        color::kWhite, uikit::VideoSprite());
-    gw::Text* label = uikit::MakeButtonLabel(&button->Object(), takeLabel, {300, 120}, 60.0f);
-    uikit::CenterRow({&video->Object(), &label->Object()}, 24.0f);
+    uikit::CenterRow({coinSpot, &reward->Object()}, 12.0f);
+    gw::Button* button = uikit::MakeButton(p, takeName, "", Place{{0, -20}, {250, 210}},
+                                           color::kOrange, 56.0f);
+    uikit::MakeImage(&button->Object(), "Video", Place{{0, 45}, {96, 96}}, color::kWhite,
+                     uikit::VideoSprite());
+    gw::Text* label = uikit::MakeButtonLabel(&button->Object(), takeLabel, {240, 80}, 54.0f);
+    label->Object().Get<gw::RectTransform>()->SetAnchoredPosition({0, -50});
     take = button;
     gw::Button* no =
         uikit::MakeButton(p, name == "dancePanel" ? "danceNoThanksBtn" : "bribeNoThanksBtn",
-                          "No thanks", Place{{0, -180}, {320, 80}}, color::kGrey, 42.0f);
+                          "No thanks", Place{{0, -255}, {250, 90}}, color::kGrey, 38.0f);
     decline = no;
     uikit::PopIn(p);
     uikit::Hidden(p);

@@ -5,13 +5,15 @@
 
 void BuildSaveNotice(gw::SceneObject& canvas) {
     auto* notice = canvas.Add<SaveNotice>();
-    // Under the buttons of the top corners; it takes no presses.
-    gw::Image* panel = uikit::MakePanel(&canvas, "saveNotice", uikit::AtTop({0, -335}, {960, 100}),
-                                        uikit::color::kInk, 30.0f);
+    // A thin strip along the bottom edge, under the desk's buttons: it stays up for as long
+    // as saving fails, so it covers nothing the player must read. It takes no presses.
+    gw::Image* panel = uikit::MakePanel(
+        &canvas, "saveNotice", uikit::Around(uikit::kBottomEdge, {0, 34}, {1000, 56}),
+        uikit::color::kInk, 28.0f);
     panel->raycastTarget = false;
     notice->panel = &panel->Object();
     gw::Text* text = uikit::MakeText(&panel->Object(), "saveNoticeText", "",
-                                     uikit::Place{{0, 0}, {940, 90}}, 40.0f, uikit::color::kWhite);
+                                     uikit::Place{{0, 0}, {980, 52}}, 32.0f, uikit::color::kWhite);
     text->raycastTarget = false;
     notice->text = text;
     uikit::PopIn(&panel->Object());

@@ -10,6 +10,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Letterbox.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/RenderList.h"
@@ -46,25 +47,41 @@ std::ostream& operator<<(std::ostream& out, const Box& b) {
 
 const Box kScreen{{0.0f, 0.0f}, {1080.0f, 1920.0f}};
 
+// The windows the game is looked at in: two phones and a desktop monitor.
+struct WindowShape {
+    const char* name;
+    int width, height;
+};
+const WindowShape kPhone{"1080x1920", 1080, 1920};
+const WindowShape kWindowShapes[] = {kPhone, {"720x1280", 720, 1280}, {"1920x1080", 1920, 1080}};
+
 class DeskViewTest : public GameTest {
 protected:
     // Plays the level at this number up to the desk and lets the camera settle there.
-    void AtTheDesk(int levelNumber, bool firstPlay = false) {
+    void AtTheDesk(int levelNumber, bool firstPlay = false, WindowShape window = kPhone) {
         prefs.SetInt("savedLevelNum", levelNumber);
         prefs.SetInt("isFirst", firstPlay ? 1 : 0);
         Start();
+        InWindow(window);
         StartLevel();
         Seconds(1.0);
         ASSERT_NE(VisitorAtDesk(), nullptr);
         gw::Camera* camera = gw::FindMainCamera(S());
         ASSERT_NE(camera, nullptr);
-        view_ = gw::MakeCameraView(*camera, gw::kReferenceCanvas.x / gw::kReferenceCanvas.y);
+        const float aspect = static_cast<float>(window.width) / static_cast<float>(window.height);
+        view_ = gw::MakeCameraView(*camera, aspect, gw::SceneFieldOfView(camera->fieldOfView, aspect));
+    }
+
+    // The canvases laid out for a window of this shape, as a window's renderer lays them out.
+    void InWindow(WindowShape window) {
+        window_ = gw::DrawableInCanvas(window.width, window.height);
+        S().Ui().SetScreenArea(S(), window_);
     }
 
     glm::vec2 OnScreen(glm::vec3 world) const {
         const glm::vec4 clip = view_.ViewProjection() * glm::vec4(world, 1.0f);
         const glm::vec2 ndc = glm::vec2(clip) / std::max(clip.w, 1e-4f);
-        return (ndc * 0.5f + 0.5f) * gw::kReferenceCanvas;
+        return window_.min + (ndc * 0.5f + 0.5f) * window_.Size();
     }
 
     // A widget of a world canvas, by name.
@@ -139,6 +156,7 @@ protected:
     }
 
     gw::CameraView view_;
+    gw::Rect window_{glm::vec2(0.0f), gw::kReferenceCanvas};
 };
 
 // In sight: on the screen and clear of every button and label of the play screen.
@@ -229,6 +247,81 @@ TEST_F(DeskViewTest, TheFirstPlaysHintLeavesTheDeskInSight) {
         for (const char* part : {"Back", "In", "Out", "Hand"}) EXPECT_TRUE(Shown(part)) << part;
     }
 }
+
+// What the player must read to decide: the rule board, the ID card and the visitor at the
+// desk from head to waist.
+struct MustRead {
+    const char* what;
+    Box box;
+};
+
+class PanelsOverTheDesk : public DeskViewTest, public ::testing::WithParamInterface<WindowShape> {
+protected:
+    std::vector<MustRead> WhatMustBeRead() {
+        std::vector<MustRead> read;
+        for (const char* part : {"levelCondiText", "conditionImg", "checkImgOK", "checkImgNo", "IdCard"})
+            if (Shown(part)) read.push_back({part, Widget(part)});
+        read.push_back({"the visitor at the desk", Body(*VisitorAtDesk(), 0.78f)});
+        return read;
+    }
+    Box OnCanvas(const std::string& name) {
+        const gw::Rect r = Find(name)->Get<gw::RectTransform>()->ScreenRect();
+        return Box{r.min, r.max};
+    }
+    void ExpectLeavesInSight(const std::string& panel) {
+        const Box over = OnCanvas(panel);
+        EXPECT_TRUE(over.Inside(Box{window_.min, window_.max})) << panel << " " << over;
+        for (const MustRead& read : WhatMustBeRead())
+            EXPECT_FALSE(over.Overlaps(read.box))
+                << panel << " " << over << " covers " << read.what << " " << read.box;
+    }
+};
+
+// The offers come while the player decides about the visitor at the desk: they sit beside
+// what the decision needs.
+TEST_P(PanelsOverTheDesk, TheOffersLeaveTheRuleTheCardAndTheVisitorInSight) {
+    const struct {
+        int level;
+        const char* panel;
+    } offers[] = {{2, "dancePanel"}, {3, "bribePanel"}};
+    for (const auto& offer : offers) {
+        SCOPED_TRACE(offer.panel);
+        AtTheDesk(offer.level, false, GetParam());
+        for (int turn = 0; turn < 3; ++turn) Verdict(true);
+        for (int frame = 0; frame < 180 && !Shown(offer.panel); ++frame) Frames(1);
+        ASSERT_TRUE(Shown(offer.panel));
+        Seconds(0.5);  // popped in
+        ExpectLeavesInSight(offer.panel);
+    }
+}
+
+// The save notice stays up for as long as saving fails: it covers nothing the player must
+// read, at the desk nor on the day's sign-in.
+TEST_P(PanelsOverTheDesk, TheSaveNoticeCoversNeitherTheDeskNorTheSignIn) {
+    AtTheDesk(1, false, GetParam());
+    Find("saveNotice")->SetActive(true);
+    Seconds(0.5);
+    ExpectLeavesInSight("saveNotice");
+
+    gw::SceneObject* signIn = Find("dailyPanel");
+    ASSERT_NE(signIn, nullptr);
+    signIn->SetActive(true);
+    Seconds(0.5);
+    const Box notice = OnCanvas("saveNotice");
+    for (const char* part : {"Panel/Ribbon", "Panel/signInBtn", "Panel/day0", "Panel/day6"}) {
+        gw::SceneObject* o = signIn->FindChild(part);
+        ASSERT_NE(o, nullptr) << part;
+        const gw::Rect r = o->Get<gw::RectTransform>()->ScreenRect();
+        EXPECT_FALSE(notice.Overlaps(Box{r.min, r.max})) << "the notice covers the sign-in's " << part;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DeskView, PanelsOverTheDesk, ::testing::ValuesIn(kWindowShapes),
+                         [](const ::testing::TestParamInfo<WindowShape>& info) {
+                             std::string name = std::string("Window") + info.param.name;
+                             std::replace(name.begin(), name.end(), 'x', '_');
+                             return name;
+                         });
 
 std::vector<int> InspectionLevelNumbers() {
     std::vector<int> numbers;
