@@ -7,6 +7,7 @@
 // whether a widget is shown and where its centre is on the page.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -32,6 +33,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/PaintedSprite.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
 #include "game/economy/CoinManager.h"
@@ -103,6 +105,10 @@ void Frame(WebGame& g) {
     const double now = emscripten_get_now();
     g.pacer.BeginFrame((now - g.lastFrameMs) / 1000.0);
     g.lastFrameMs = now;
+    // The canvases laid out for the page's shape before the game steps (see the desktop's).
+    const glm::ivec2 shape = g.canvas.DrawableSize();
+    g.run->GetScene().Ui().SetScreenArea(g.run->GetScene(),
+                                         DrawableInCanvas(std::max(shape.x, 1), std::max(shape.y, 1)));
     while (g.pacer.StepDue()) {
         g.run->Step();
         g.pacer.Stepped();

@@ -21,12 +21,14 @@
 #include "engine/platform/ScreenCapture.h"
 #include "engine/render/Font.h"
 #include "engine/render/FramePacer.h"
+#include "engine/render/Letterbox.h"
 #include "engine/render/Portraits.h"
 #include "engine/render/ScreenGrab.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/render/sdl/SdlWindow.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/PaintedSprite.h"
+#include "engine/ui/UiSystem.h"
 #include "game/content/GameScene.h"
 
 namespace gw {
@@ -64,6 +66,13 @@ private:
     std::vector<uint8_t> pixels_;
 };
 
+// The canvases laid out for the window's shape before the game steps, so that what a step
+// aims at (a coin flying to the balance) is where the next frame draws it.
+void FitUiToWindow(Scene& scene, const SdlWindow& window) {
+    const glm::ivec2 size = window.DrawableSize();
+    scene.Ui().SetScreenArea(scene, DrawableInCanvas(std::max(size.x, 1), std::max(size.y, 1)));
+}
+
 class FrameLoop {
 public:
     FrameLoop(const Options& options, SdlWindow& window, GlRenderer& renderer, GameRun& run,
@@ -89,6 +98,7 @@ public:
             const Uint64 now = SDL_GetPerformanceCounter();
             pacer.BeginFrame(static_cast<double>(now - last) / frequency);
             last = now;
+            FitUiToWindow(scene_, window_);
             while (pacer.StepDue() && !MustDrawNow()) {
                 run_.Step();
                 pacer.Stepped();
@@ -195,6 +205,7 @@ private:
 int RunScriptInWindow(const Options& options, SdlWindow& window, GlRenderer& renderer,
                       GameRun& run, WindowScreen& screen) {
     Scene& scene = run.GetScene();
+    FitUiToWindow(scene, window);
     run.SetAfterStep([&] {
         SDL_PumpEvents();  // keeps the window answering; the script is the only input
         // A picture the game asked for (the S key) needs this frame drawn.
