@@ -339,17 +339,41 @@ void BuildDesk(gw::SceneObject& world, BoothParts& parts) {
     parts.idCard = cardObject;
 }
 
+constexpr glm::vec3 kGateAt{-3.6f, 0.0f, 2.8f};
+constexpr float kGateYaw = -45.0f;
+constexpr glm::vec3 kTrees[] = {{-4.5f, 0, -3.0f}, {-6.0f, 0, -8.0f},  {4.8f, 0, -4.0f},
+                                {6.5f, 0, -10.0f}, {-3.8f, 0, -14.0f}, {4.0f, 0, -16.0f},
+                                {-9.0f, 0, 1.0f},  {9.0f, 0, 0.0f}};
+
 void BuildScenery(gw::SceneObject& world) {
     gw::MeshRef tree = TreeMesh();
-    const glm::vec3 trees[] = {{-4.5f, 0, -3.0f}, {-6.0f, 0, -8.0f},  {4.8f, 0, -4.0f},
-                               {6.5f, 0, -10.0f}, {-3.8f, 0, -14.0f}, {4.0f, 0, -16.0f},
-                               {-9.0f, 0, 1.0f},  {9.0f, 0, 0.0f}};
+    const auto& trees = kTrees;
     for (size_t i = 0; i < std::size(trees); ++i)
         MarkStatic(scenekit::MakeProp(world, "Tree " + std::to_string(i), tree, trees[i],
                                       {0.0f, 37.0f * static_cast<float>(i), 0.0f}));
     gw::MeshRef fence = FenceMesh();
     MarkStatic(scenekit::MakeProp(world, "Fence L", fence, {-6.6f, 0.0f, -1.4f}));
     MarkStatic(scenekit::MakeProp(world, "Fence R", fence, {3.9f, 0.0f, -1.2f}));
+}
+
+// The shadows of the scenery that never moves, in one mesh: one draw for all of them.
+void BuildGroundShadows(gw::SceneObject& world, const glm::vec3 (&trees)[8]) {
+    MeshBuilder b;
+    const auto placed = [](glm::vec3 origin, float yaw, glm::vec3 local) {
+        return glm::vec3(gw::Pose(origin, {0.0f, yaw, 0.0f}) * glm::vec4(local, 1.0f));
+    };
+    for (const glm::vec3& tree : trees) scenekit::AddShadowPatch(b, tree, {1.05f, 1.05f});
+    scenekit::AddShadowPatch(b, {0.0f, 0.0f, booth::kFront + 1.3f}, {2.0f, 1.75f});
+    for (float x : {-1.4f, 1.4f})
+        scenekit::AddShadowPatch(b, placed(kGateAt, kGateYaw, {x, 0.0f, 0.0f}), {0.4f, 0.4f});
+    const glm::vec3 board = booth::kBoardSpot;
+    const glm::vec3 toDesk = booth::kDeskEye - board;
+    const float yaw = glm::degrees(std::atan2(toDesk.x, toDesk.z));
+    for (float x : {-2.7f, 2.7f})
+        scenekit::AddShadowPatch(b, placed({board.x, 0.0f, board.z}, yaw, {x, 0.0f, 0.0f}),
+                                 {0.3f, 0.3f});
+    scenekit::MakeProp(world, "GroundShadows", b.BuildShared(), {}, {},
+                       {scenekit::ShadowMaterial()});
 }
 
 }  // namespace
@@ -364,12 +388,12 @@ BoothParts BuildBooth(gw::SceneObject& world) {
     scenekit::MakeProp(world, "Ground", GroundMesh())->Slot(0).renderQueue =
         gw::Material::kShaderQueue + 1;
     MarkStatic(scenekit::MakeProp(world, "Booth", BoothMesh()));
-    MarkStatic(scenekit::MakeProp(world, "Gate", GateMesh(), {-3.6f, 0.0f, 2.8f},
-                                  {0.0f, -45.0f, 0.0f}));
+    MarkStatic(scenekit::MakeProp(world, "Gate", GateMesh(), kGateAt, {0.0f, kGateYaw, 0.0f}));
     MarkStatic(scenekit::MakeProp(world, "WayBack", WayBackMesh(), {3.3f, 0.0f, 1.9f},
                                   {0.0f, -20.0f, 0.0f}));
     MarkStatic(scenekit::MakeProp(world, "QueueRail", QueueRailMesh()));
     BuildScenery(world);
+    BuildGroundShadows(world, kTrees);
     BuildRuleBoard(world, parts);
     BuildDesk(world, parts);
     parts.tempBuildings = uikit::Hidden(scenekit::MakeObject(world, "tempBuildings"));

@@ -75,6 +75,7 @@ void BuildIdleEarners(gw::SceneObject& world, gw::SceneObject& game) {
         gw::MeshRenderer* body =
             scenekit::MakeProp(*root, "earner" + n, plant, spots[i] + V(0, 0.08f, 0));
         body->Object().SetLocalScale(V(0.0f));
+        scenekit::MakeShadow(body->Object(), {0.4f, 0.4f}, V(0.0f, -0.08f, 0.0f));
         auto* earner = body->Object().Add<IdleDemoEarner>();
         gw::Text* popup =
             uikit::MakeText(canvas, "earnerPopup" + n, "+100", uikit::Place{{0, 0}, {260, 80}},

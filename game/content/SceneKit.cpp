@@ -1,5 +1,8 @@
 #include "game/content/SceneKit.h"
 
+#include <cmath>
+
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/ui/Canvas.h"
@@ -49,6 +52,73 @@ gw::PartStyle PartAt(glm::vec4 color, glm::vec3 position, glm::vec3 euler, glm::
 
 gw::Material PlainMaterial(const std::string& name, glm::vec4 color) {
     return gw::Material(name, color);
+}
+
+namespace {
+
+constexpr int kShadowSegments = 14;
+constexpr float kShadowLift = 0.015f;  // over the ground, clear of its depth
+constexpr float kShadowDarkness = 0.32f;
+
+// The unit patch: a middle, an inner ring at most of the darkness and a clear rim, so that
+// the fade is soft without a texture.
+const gw::Mesh& UnitShadowPatch() {
+    static const gw::Mesh patch = [] {
+        gw::Mesh m;
+        m.submeshes.resize(1);
+        m.vertices.push_back({{0.0f, 0.0f, 0.0f}, {0, 1, 0}, {}, {0, 0, 0, 1.0f}});
+        const struct {
+            float radius, alpha;
+        } rings[] = {{0.55f, 0.8f}, {1.0f, 0.0f}};
+        for (const auto& ring : rings)
+            for (int i = 0; i < kShadowSegments; ++i) {
+                const float a = glm::two_pi<float>() * static_cast<float>(i) / kShadowSegments;
+                m.vertices.push_back({{ring.radius * std::cos(a), 0.0f, ring.radius * std::sin(a)},
+                                      {0, 1, 0}, {}, {0, 0, 0, ring.alpha}});
+            }
+        auto& t = m.submeshes[0];
+        const auto inner = [](int i) { return static_cast<uint32_t>(1 + i % kShadowSegments); };
+        const auto outer = [](int i) {
+            return static_cast<uint32_t>(1 + kShadowSegments + i % kShadowSegments);
+        };
+        // Wound to face up in the game's left-handed world.
+        for (int i = 0; i < kShadowSegments; ++i) {
+            t.insert(t.end(), {0u, inner(i + 1), inner(i)});
+            t.insert(t.end(), {inner(i), inner(i + 1), outer(i + 1)});
+            t.insert(t.end(), {inner(i), outer(i + 1), outer(i)});
+        }
+        return m;
+    }();
+    return patch;
+}
+
+}  // namespace
+
+void AddShadowPatch(gw::MeshBuilder& b, glm::vec3 centre, glm::vec2 halfSize, float yawDegrees) {
+    b.Add(0, UnitShadowPatch(),
+          gw::Pose(centre + glm::vec3(0.0f, kShadowLift, 0.0f), {0.0f, yawDegrees, 0.0f},
+                   {halfSize.x, 1.0f, halfSize.y}));
+}
+
+gw::Material ShadowMaterial() {
+    gw::Material m("Shadow", glm::vec4(1.0f, 1.0f, 1.0f, kShadowDarkness));
+    m.SetInt("_SrcBlend", 5);
+    m.SetInt("_DstBlend", 10);
+    m.SetInt("_ZWrite", 0);
+    m.EnableKeyword("_ALPHABLEND_ON");
+    m.renderQueue = 3000;
+    return m;
+}
+
+gw::MeshRenderer* MakeShadow(gw::SceneObject& parent, glm::vec2 halfSize, glm::vec3 centre) {
+    static const gw::MeshRef unit = [] {
+        gw::MeshBuilder b;
+        AddShadowPatch(b, glm::vec3(0.0f), glm::vec2(1.0f));
+        return b.BuildShared();
+    }();
+    gw::MeshRenderer* shadow = MakeProp(parent, "Shadow", unit, centre, {}, {ShadowMaterial()});
+    shadow->Object().SetLocalScale({halfSize.x, 1.0f, halfSize.y});
+    return shadow;
 }
 
 }  // namespace scenekit

@@ -39,4 +39,16 @@ gw::PartStyle PartAt(glm::vec4 color, glm::vec3 position, glm::vec3 euler = glm:
 
 gw::Material PlainMaterial(const std::string& name, glm::vec4 color = glm::vec4(1.0f));
 
+// Contact shadows: soft dark patches on the ground that make what stands there stand on it.
+// A patch is a flat disc, darkest in its middle and fading out at its rim through its
+// vertices' alpha, drawn blended with the plain mesh program (no texture, no program of its
+// own). `halfSize` is its half width along x and z; it lies a hair over y = 0 of its space.
+void AddShadowPatch(gw::MeshBuilder& b, glm::vec3 centre, glm::vec2 halfSize,
+                    float yawDegrees = 0.0f);
+gw::Material ShadowMaterial();
+// A patch of its own under an object, in the object's space: it shows, moves and grows
+// with the object (a building shown on an upgrade, a plant growing).
+gw::MeshRenderer* MakeShadow(gw::SceneObject& parent, glm::vec2 halfSize,
+                             glm::vec3 centre = glm::vec3(0.0f));
+
 }  // namespace scenekit

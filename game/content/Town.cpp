@@ -272,6 +272,7 @@ TownParts BuildTown(gw::SceneObject& world) {
         gw::MeshRenderer* house =
             scenekit::MakeProp(*root, "building" + std::to_string(i), plots[i].mesh(), plots[i].at,
                                {0, plots[i].yaw, 0});
+        scenekit::MakeShadow(house->Object(), {1.5f, 1.3f});
         house->Object().SetActive(false);
         parts.buildings.push_back(&house->Object());
     }

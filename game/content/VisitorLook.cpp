@@ -14,6 +14,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/PaintedSprite.h"
 #include "game/content/CharacterBuilder.h"
+#include "game/content/ContactShadow.h"
 #include "game/content/QueueFacing.h"
 #include "game/content/VisitorAnimations.h"
 #include "game/content/VisitorFaces.h"
@@ -650,6 +651,7 @@ gw::SceneObject* BuildVisitor(gw::SceneObject& parent, int queueIndex, const Vis
 
     character::Assemble(*visitor, VisitorFigure(look));
 
+    visitor->Add<ContactShadow>();
     auto* mover = visitor->Add<gw::CharacterMover>();
     mover->radius = 0.3f;
     mover->height = 1.7f * look.height;

@@ -8,6 +8,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "game/content/CharacterBuilder.h"
+#include "game/content/ContactShadow.h"
 
 namespace choice_cast {
 
@@ -482,6 +483,7 @@ gw::SceneObject* BuildCharacter(gw::SceneObject& parent, const std::string& name
     root->SetLocalEuler({0.0f, yaw, 0.0f});
     root->SetLocalScale(vec3(LookOf(role).height));
     character::Assemble(*root, CastFigure(role, face));
+    root->Add<ContactShadow>();
     auto* animator = root->Add<gw::Animator>();
     animator->controller = CastController();
     return root;
