@@ -1,4 +1,5 @@
 #include "game/content/GameScene.h"
+#include "game/content/Album.h"
 
 #include "game/services/HouseAdCard.h"
 #include "engine/render/Camera.h"
@@ -90,9 +91,11 @@ void BuildEconomy(gw::SceneObject& game) {
     auto* data = game.FindChild("Managers/DataManager")->Get<DataManager>();
     data->oldWall = town.oldWall;
     data->buildings.assign(town.buildings.begin(), town.buildings.end());
-    auto* decor = game.FindChild("Managers")->AddChild("TownDecorations")->Add<TownDecorations>();
+    gw::SceneObject& managers = *game.FindChild("Managers");
+    auto* decor = managers.AddChild("TownDecorations")->Add<TownDecorations>();
     for (size_t i = 0; i < town.decorations.size() && i < decor->decorations.size(); ++i)
         decor->decorations[i] = town.decorations[i];
+    managers.AddChild("AlbumKeeper")->Add<AlbumKeeper>();
     BuildIdleEarners(world, game);
 }
 

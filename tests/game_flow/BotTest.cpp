@@ -11,7 +11,16 @@
 namespace flow {
 namespace {
 
-using BotPlay = GameTest;
+struct BotPlay : GameTest {
+    // What the album's completed pages paid, from their log lines.
+    int AlbumPaid() {
+        int paid = 0;
+        for (const std::string& line : Log())
+            if (line.rfind("album page ", 0) == 0)
+                paid += std::stoi(line.substr(line.rfind(": +") + 3));
+        return paid;
+    }
+};
 
 TEST_F(BotPlay, ARightBotPassesWithThreeStarsAndTheCoinsLand) {
     Start();
@@ -23,8 +32,11 @@ TEST_F(BotPlay, ARightBotPassesWithThreeStarsAndTheCoinsLand) {
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(result, 0);
     EXPECT_EQ(out, "level 1: 3 stars, +90 coins\nlevel 2: 3 stars, +90 coins\n");
-    // Each three-star pass adds a minute of the one coin plant's pay, 1039.
-    EXPECT_EQ(CoinManager::coin().ToString(), std::to_string(2 * (90 + 1039)));
+    // Each three-star pass adds a minute of the one coin plant's pay, 1039, and each
+    // level's album page, complete, two minutes.
+    EXPECT_EQ(LogCount("album page Level 1 complete: +2078"), 1);
+    EXPECT_EQ(LogCount("album page Level 2 complete: +2078"), 1);
+    EXPECT_EQ(CoinManager::coin().ToString(), std::to_string(2 * (90 + 1039) + AlbumPaid()));
     EXPECT_EQ(Exceptions(), 0);
 }
 
@@ -72,7 +84,8 @@ TEST_F(BotPlay, AShoppingBotBuysTheCheapestItCanAfterEachPass) {
         if (line.rfind("townBonus", 0) == 0) bonuses += std::stoi(line.substr(9));
     }
     EXPECT_GT(bonuses, 3 * 1039 - 1);  // the bought speed and pay raise the later ones
-    EXPECT_EQ(CoinManager::coin().ToString(), std::to_string(3 * 90 + bonuses - spent));
+    EXPECT_EQ(CoinManager::coin().ToString(),
+              std::to_string(3 * 90 + bonuses + AlbumPaid() - spent));
     int levelsBought = 0;
     for (DataType type : kDataTypes) levelsBought += DataManager::GetData(type)->level;
     EXPECT_EQ(levelsBought, 3 + LogCount("bot: bought "));
@@ -90,7 +103,7 @@ TEST_F(BotPlay, WithoutShoppingItBuysNothing) {
     EXPECT_EQ(gw::RunBot(run, options), 0);
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(LogCount("bot: bought "), 0);
-    EXPECT_EQ(CoinManager::coin().ToString(), std::to_string(3 * (90 + 1039)));
+    EXPECT_EQ(CoinManager::coin().ToString(), std::to_string(3 * (90 + 1039) + AlbumPaid()));
 }
 
 }  // namespace

@@ -346,7 +346,9 @@ TEST_F(Offline, TheBotSignsInAndCollects) {
     EXPECT_EQ(gw::RunBot(run, options), 0);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "level 1: 3 stars, +90 coins\n");
     EXPECT_EQ(prefs.GetInt("Day0"), 1);
-    EXPECT_EQ(CoinManager::coin().ToString(), std::to_string(50 + 3 * 300 + 90 + 1039));  // with the town bonus
+    EXPECT_EQ(CoinManager::coin().ToString(),
+              std::to_string(50 + 3 * 300 + 90 + 1039 + 2078));  // with the town bonus
+    // and the album's page of level 1
     EXPECT_EQ(Exceptions(), 0);
 }
 

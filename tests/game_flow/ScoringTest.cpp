@@ -64,13 +64,14 @@ TEST_F(Scoring, StarsAndCoinsOfAPass) {
         std::vector<bool> verdicts;
         int stars, coins;
         int townBonus;  // a minute of the one coin plant's pay, for three stars
+        int albumPage;  // every visitor right completes the level's page: two minutes
     };
     const bool R = true, W = false;
     const Case cases[] = {
-        {"all right", {R, R, R, R, R, R, R, R}, 3, 90, 1039},
-        {"six right, in any order", {W, R, R, W, R, R, R, R}, 2, 60, 0},
-        {"three right", {R, W, W, R, W, R, W, W}, 1, 30, 0},
-        {"none right", {W, W, W, W, W, W, W, W}, 0, 10, 0},
+        {"all right", {R, R, R, R, R, R, R, R}, 3, 90, 1039, 2078},
+        {"six right, in any order", {W, R, R, W, R, R, R, R}, 2, 60, 0, 0},
+        {"three right", {R, W, W, R, W, R, W, W}, 1, 30, 0, 0},
+        {"none right", {W, W, W, W, W, W, W, W}, 0, 10, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -90,7 +91,7 @@ TEST_F(Scoring, StarsAndCoinsOfAPass) {
         EXPECT_EQ(prefs.GetInt(Constants::savedLevelNum), 2);
         ASSERT_TRUE(Click("nextBtn"));
         Seconds(1.5);
-        EXPECT_EQ(CoinManager::coin(), gw::BigInt(c.coins + c.townBonus));
+        EXPECT_EQ(CoinManager::coin(), gw::BigInt(c.coins + c.townBonus + c.albumPage));
         EXPECT_TRUE(Shown("gameMenuPanel"));
         EXPECT_EQ(LevelManager::curLevelNum, 2);
         EXPECT_EQ(LiveLevelScenes(), 1);
