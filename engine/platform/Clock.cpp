@@ -3,6 +3,8 @@
 #include <cmath>
 #include <ctime>
 
+#include "engine/core/ServiceSlot.h"
+
 namespace gw {
 
 DateTime SystemClock::Now() const {
@@ -27,16 +29,15 @@ DateTime ManualClock::Now() const {
 }
 
 namespace {
-Clock* current = nullptr;
+ServiceSlot<Clock, SystemClock> clockSlot;
 }  // namespace
 
 Clock& LocalClock() {
-    static SystemClock system;
-    return current ? *current : system;
+    return clockSlot.Get();
 }
 
 void SetLocalClock(Clock* clock) {
-    current = clock;
+    clockSlot.Set(clock);
 }
 
 }  // namespace gw

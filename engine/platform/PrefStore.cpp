@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/ServiceSlot.h"
 
 namespace gw {
 
@@ -52,18 +53,14 @@ std::vector<std::pair<std::string, std::string>> MemoryPrefStore::All() const {
 }
 
 namespace {
-MemoryPrefStore& BuiltIn() {
-    static MemoryPrefStore store;
-    return store;
-}
-PrefStore* current = nullptr;
+ServiceSlot<PrefStore, MemoryPrefStore> storeSlot;
 }  // namespace
 
 PrefStore& Prefs() {
-    return current ? *current : BuiltIn();
+    return storeSlot.Get();
 }
 void SetPrefs(PrefStore* store) {
-    current = store;
+    storeSlot.Set(store);
 }
 
 }  // namespace gw

@@ -2,6 +2,7 @@
 // services that serve until the program installs its own: ads granted at once, no
 // vibrator, links written to the log, attribution written to the log.
 #include "engine/audio/SoundDevice.h"
+#include "engine/core/ServiceSlot.h"
 #include "engine/platform/AdsBridge.h"
 #include "engine/platform/Attribution.h"
 #include "engine/platform/Clock.h"
@@ -17,20 +18,11 @@
 namespace gw {
 namespace {
 
-template <class Interface, class StandIn>
-struct Slot {
-    Interface* current = nullptr;
-    Interface& Get() {
-        static StandIn standIn;
-        return current ? *current : standIn;
-    }
-};
-
-Slot<AdsBridge, InstantAds> ads;
-Slot<Vibrator, NoVibrator> vibrator;
-Slot<LinkOpener, LoggedLinkOpener> links;
-Slot<Attribution, LoggedAttribution> attribution;
-Slot<SoundDevice, SilentSoundDevice> sound;
+ServiceSlot<AdsBridge, InstantAds> ads;
+ServiceSlot<Vibrator, NoVibrator> vibrator;
+ServiceSlot<LinkOpener, LoggedLinkOpener> links;
+ServiceSlot<Attribution, LoggedAttribution> attribution;
+ServiceSlot<SoundDevice, SilentSoundDevice> sound;
 
 }  // namespace
 
@@ -38,7 +30,7 @@ AdsBridge& Ads() {
     return ads.Get();
 }
 void SetAds(AdsBridge* b) {
-    ads.current = b;
+    ads.Set(b);
 }
 std::vector<int> OffOnAmplitudes(size_t steps) {
     std::vector<int> amplitudes(steps);
@@ -50,25 +42,25 @@ Vibrator& Vibration() {
     return vibrator.Get();
 }
 void SetVibration(Vibrator* v) {
-    vibrator.current = v;
+    vibrator.Set(v);
 }
 LinkOpener& Links() {
     return links.Get();
 }
 void SetLinks(LinkOpener* l) {
-    links.current = l;
+    links.Set(l);
 }
 Attribution& AttributionService() {
     return attribution.Get();
 }
 void SetAttributionService(Attribution* a) {
-    attribution.current = a;
+    attribution.Set(a);
 }
 SoundDevice& Sound() {
     return sound.Get();
 }
 void SetSound(SoundDevice* device) {
-    sound.current = device;
+    sound.Set(device);
 }
 
 void InstallServices(const PlatformServices& services) {

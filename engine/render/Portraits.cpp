@@ -1,5 +1,6 @@
 #include "engine/render/Portraits.h"
 
+#include "engine/core/ServiceSlot.h"
 #include "engine/scene/SceneObject.h"
 
 namespace gw {
@@ -12,7 +13,7 @@ public:
     }
 };
 
-PortraitStudio* installed = nullptr;
+ServiceSlot<PortraitStudio, PlaceholderStudio> studioSlot;
 
 }  // namespace
 
@@ -21,12 +22,11 @@ SpriteRef PlaceholderPortrait(const SceneObject& subject, const PortraitShot& sh
 }
 
 PortraitStudio& Portraits() {
-    static PlaceholderStudio placeholder;
-    return installed ? *installed : placeholder;
+    return studioSlot.Get();
 }
 
 void SetPortraits(PortraitStudio* studio) {
-    installed = studio;
+    studioSlot.Set(studio);
 }
 
 }  // namespace gw

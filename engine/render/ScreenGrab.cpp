@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/ServiceSlot.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/ui/Canvas.h"
 
@@ -22,17 +23,16 @@ public:
     }
 };
 
-ScreenGrabber* installed = nullptr;
+ServiceSlot<ScreenGrabber, HeadlessScreen> screenSlot;
 
 }  // namespace
 
 ScreenGrabber& Screen() {
-    static HeadlessScreen headless;
-    return installed ? *installed : headless;
+    return screenSlot.Get();
 }
 
 void SetScreen(ScreenGrabber* grabber) {
-    installed = grabber;
+    screenSlot.Set(grabber);
 }
 
 }  // namespace gw
