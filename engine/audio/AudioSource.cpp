@@ -49,6 +49,7 @@ void AudioMixer::Clear() {
     mixed_ = 0;
     lastEffectFrame_ = 0;
     anyEffectYet_ = false;
+    random_ = kRandomSeed;
 }
 
 void AudioMixer::FadeOut(Voice& v, float seconds) {
@@ -68,7 +69,7 @@ bool AudioMixer::QuietFor(const AudioClip& clip) const {
 
 double AudioMixer::RandomPitch(float cents) {
     if (cents <= 0.0f) return 1.0;
-    random_ = random_ * 1664525u + 1013904223u;
+    random_ = random_ * 1664525u + 1013904223u;  // a plain LCG: pitch needs no more
     const double spread = (static_cast<double>(random_ >> 8) / double(1u << 24)) * 2.0 - 1.0;
     return std::exp2(spread * cents / 1200.0);
 }

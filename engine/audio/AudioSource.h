@@ -72,15 +72,16 @@ public:
     size_t VoiceCount() const { return voices_.size(); }
     void SetMasterVolume(float v) { master_ = v; }
     // Adds `frames` stereo frames of everything playing into out (2 x frames samples,
-    // cleared first). Peaks above kKnee are bent softly below kCeiling (-1 dBFS), so a
+    // cleared first). Peaks above kKnee are bent softly below kCeiling, so a
     // pile of effects never clips.
     void Mix(float* out, size_t frames);
     void Clear();
     // Frames mixed since the mixer began (or was cleared).
     uint64_t FramesMixed() const { return mixed_; }
 
-    static constexpr float kKnee = 0.7f;
-    static constexpr float kCeiling = 0.89f;
+    static constexpr float kKnee = 0.64f;
+    static constexpr float kCeiling =
+        0.84f;  // -1.5 dBFS: what is bent may peak a little between samples
     static float Limit(float sample);
 
 private:
@@ -108,7 +109,8 @@ private:
     uint64_t mixed_ = 0;
     uint64_t lastEffectFrame_ = 0;  // where the last effect that does not yield sounded
     bool anyEffectYet_ = false;
-    uint32_t random_ = 0x9e3779b9u;
+    static constexpr uint32_t kRandomSeed = 0x9e3779b9u;
+    uint32_t random_ = kRandomSeed;
 };
 
 }  // namespace gw

@@ -76,7 +76,8 @@ constexpr double kEffectTail = 1.5;   // seconds an effect may ring after its la
 constexpr double kFade = 0.12;        // seconds of fade at an effect's end, falling fast at first
 constexpr double kFadeIn = 0.002;     // and at its start, so it starts without a click
 constexpr double kTailFloor = -66.0;  // dBFS; an effect has ended where it stays below this
-constexpr double kTruePeakCeiling = -1.0;  // dBTP; no clip peaks higher
+constexpr double kTruePeakCeiling = -1.0;  // dBTP; no music peaks higher
+constexpr double kEffectCeiling = -2.5;    // and no effect, which sounds over the music
 // FluidSynth writes its warnings to stderr; the game says what matters itself.
 void SilenceSynthLog() {
     static std::once_flag once;
@@ -122,28 +123,21 @@ size_t LastAudible(const std::vector<float>& samples) {
     return end;
 }
 
-// A loop's offset is its mean, taken away whole, so that its seam stays as it was.
-void RemoveOffset(std::vector<float>& samples) {
-    for (size_t channel = 0; channel < 2; ++channel) {
-        double sum = 0.0;
-        for (size_t i = channel; i < samples.size(); i += 2) sum += samples[i];
-        const auto mean = static_cast<float>(sum / std::max<double>(1.0, samples.size() / 2.0));
-        for (size_t i = channel; i < samples.size(); i += 2) samples[i] -= mean;
-    }
-}
-
-// An effect's offset goes through a gentle high-pass (below 10 Hz), so its tail ends at
-// silence rather than at the offset.
-void BlockOffset(std::vector<float>& samples) {
+// The offset goes through a gentle high-pass (below 10 Hz): some of the sound font's
+// samples sit off the middle, so the offset comes and goes with the notes. An effect ends
+// at silence rather than at its offset; a loop is filtered as it goes round, once to
+// settle the filter and once for good, so its seam stays as it was.
+void BlockOffset(std::vector<float>& samples, bool loop) {
     constexpr float kPole = 1.0f - 2.0f * 3.14159265f * 10.0f / kRate;
     for (size_t channel = 0; channel < 2; ++channel) {
-        float lastIn = 0.0f, lastOut = 0.0f;
-        for (size_t i = channel; i < samples.size(); i += 2) {
-            const float in = samples[i];
-            lastOut = in - lastIn + kPole * lastOut;
-            lastIn = in;
-            samples[i] = lastOut;
-        }
+        float lastIn = loop ? samples[samples.size() - 2 + channel] : 0.0f, lastOut = 0.0f;
+        for (int pass = loop ? 0 : 1; pass < 2; ++pass)
+            for (size_t i = channel; i < samples.size(); i += 2) {
+                const float in = samples[i];
+                lastOut = in - lastIn + kPole * lastOut;
+                lastIn = in;
+                if (pass == 1) samples[i] = lastOut;
+            }
     }
 }
 
@@ -175,8 +169,9 @@ void Level(std::vector<float>& samples, const Score& score) {
     const auto gain = static_cast<float>(Amplitude(gainDb));
     for (float& s : samples) s *= gain;
     // Peaks between samples can stand a little above the samples themselves.
-    LimitPeaks(samples, static_cast<float>(Amplitude(kTruePeakCeiling - 0.3)));
-    const double over = MeasureLoudness(samples).truePeak - kTruePeakCeiling;
+    const double ceiling = score.loop ? kTruePeakCeiling : kEffectCeiling;
+    LimitPeaks(samples, static_cast<float>(Amplitude(ceiling - 0.3)));
+    const double over = MeasureLoudness(samples).truePeak - ceiling;
     if (over > 0.0) {
         const auto down = static_cast<float>(Amplitude(-over));
         for (float& s : samples) s *= down;
@@ -304,10 +299,10 @@ AudioClipRef ScoreSynth::Render(const Score& score, const std::atomic<bool>* can
         for (size_t i = loopSamples; i < out.size(); ++i)
             out[(i - loopSamples) % loopSamples] += out[i];
         out.resize(loopSamples);
-        RemoveOffset(out);
+        BlockOffset(out, true);
         Level(out, score);
     } else {
-        BlockOffset(out);
+        BlockOffset(out, false);
         Level(out, score);
         out.resize(2 * LastAudible(out));
         FadeEnds(out);

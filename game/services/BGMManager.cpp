@@ -23,6 +23,14 @@ void BGMManager::PlayBgm(int index) {
     LogPlayed("AudioManager:PlayBgm", **clip);
 }
 
+void BGMManager::FadeToBgm(int index, float seconds) {
+    const gw::AudioClipRef* clip = ClipAt(index);
+    if (!clip) return;
+    playing_ = index;
+    if (gw::AudioSource* source = audiosource.Get()) source->CrossfadeTo(*clip, seconds);
+    LogPlayed("AudioManager:PlayBgm", **clip);
+}
+
 void BGMManager::PlayBgmClip(int index) {
     if (BGMManager* player = Instance()) player->PlayBgm(index);
 }

@@ -13,6 +13,9 @@ public:
     void PlayBgm(int index);
     // PlayBgm on the registered music player, if there is one.
     static void PlayBgmClip(int index);
+    // PlayBgm, with what played before fading out while clip index fades in.
+    void FadeToBgm(int index, float seconds);
+    int Playing() const { return playing_; }  // the index last asked for, -1 before any
 
 protected:
     void Init() override;

@@ -23,6 +23,6 @@ inline constexpr int kCount = 12;
 
 // The music player's list.
 namespace bgm {
-inline constexpr int kMenu = 0;       // the menu's theme
-inline constexpr int kLevel = kMenu;  // what plays under a level
+inline constexpr int kMenu = 0;   // the menu's theme
+inline constexpr int kLevel = 1;  // the lighter bed under play
 }  // namespace bgm

@@ -36,7 +36,7 @@ TEST_F(GameSoundsRendered, EveryTrackIsLongStereoWithoutGapsAndItsEndJoinsItsSta
         const AudioClipRef clip = sounds->Render(text);
         const std::vector<float>& s = clip->samples;
         const size_t frames = clip->Frames();
-        EXPECT_GE(clip->Seconds(), 50.0f);
+        EXPECT_GE(clip->Seconds(), 90.0f);
         // Left and right differ: the synth's stereo reaches the mixer.
         double apart = 0.0, both = 0.0;
         for (size_t i = 0; i < frames; ++i) {

@@ -80,15 +80,15 @@ TEST_F(Mix, EveryTrackSitsAtTheMusicsLoudnessWithoutAnOffset) {
         EXPECT_NEAR(l.integrated, kMusicLoudness, 1.0);
         EXPECT_LE(l.truePeak, kCeiling);
         // No stretch of it sits off the middle: an offset is a low hum and wasted headroom.
-        // (The bass itself moves the mean of a few seconds by about 1e-4; the offset this
-        // guards against was 1e-3 throughout.)
+        // (What is left of the mean of a few seconds is the music itself, a few 1e-5; an
+        // offset of the sound font's samples, 1e-3 throughout, is what this guards against.)
         const size_t stretch = 5 * AudioClip::kRate;
         for (size_t from = 0; from + stretch <= clip->Frames(); from += stretch)
             for (size_t channel = 0; channel < 2; ++channel) {
                 double sum = 0.0;
                 for (size_t i = from; i < from + stretch; ++i)
                     sum += clip->samples[2 * i + channel];
-                ASSERT_LT(std::fabs(sum / stretch), 3e-4)
+                ASSERT_LT(std::fabs(sum / stretch), 1e-4)
                     << "at second " << from / AudioClip::kRate;
             }
     }
@@ -238,7 +238,8 @@ TEST(AudioMixer, KeepsAClipToItsVoicesAndVariesEachPlaysPitch) {
         for (size_t k = 2; k < out.size() * 9 / 10; k += 2)
             n += out[k - 2] < 0.0f && out[k] >= 0.0f;
         crossings.push_back(n);
-        AudioMixer::Instance().Clear();
+        while (AudioMixer::Instance().VoiceCount() > 0)
+            AudioMixer::Instance().Mix(block.data(), 64);
     }
     const auto [low, high] = std::minmax_element(crossings.begin(), crossings.end());
     EXPECT_GT(*high, *low);

@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "game/content/sounds/GameSounds.h"
 #include "game/content/sounds/Scores.h"
+#include "game/core/GameManager.h"
 #include "game/services/AudioManager.h"
 #include "game/services/SoundBtnUI.h"
 #include "game/services/SoundEffects.h"
@@ -229,6 +230,37 @@ TEST_F(Sound, TheGameClipsAreNamedAfterTheirScoresAndWaitSilentlyForTheirSound) 
     EXPECT_TRUE(built->bgmManager->audiosource->IsPlaying());
     EXPECT_EQ(LogCount("AudioManager:PlayBgmGateParade"), 1);
     EXPECT_EQ(built->sfxManager->TakeLoadedClip(Clip("nothing of that name", 5)), -1);
+}
+
+// The music follows the screen: the lighter bed in play, the theme back on the menu,
+// each fading in over what played (a clip with sound, so that voices are made).
+TEST_F(Sound, TheMusicCrossfadesToTheLevelBedInPlayAndBackOnTheMenu) {
+    gw::SceneObject* managers = scene.CreateObject("Managers");
+    managers->SetActive(false);
+    AudioManager* built = BuildSoundManagers(*managers);
+    managers->SetActive(true);
+    for (const char* name : {"GateParade", "DeskShift"})
+        built->bgmManager->TakeLoadedClip(Clip(name, 2 * gw::AudioClip::kRate * 10));
+    scene.Step();
+    EXPECT_EQ(built->bgmManager->Playing(), bgm::kMenu);
+
+    GameManager::gameState = GameState::Play;
+    scene.Step();
+    EXPECT_EQ(built->bgmManager->Playing(), bgm::kLevel);
+    EXPECT_EQ(LogCount("AudioManager:PlayBgmDeskShift"), 1);
+    EXPECT_EQ(gw::AudioMixer::Instance().VoiceCount(), 2u);  // the theme fading out, the bed in
+    EXPECT_TRUE(built->bgmManager->audiosource->IsPlaying());
+    std::vector<float> out(2 * gw::AudioClip::kRate * 2);
+    gw::AudioMixer::Instance().Mix(out.data(), out.size() / 2);  // two seconds: the fade is over
+    EXPECT_EQ(gw::AudioMixer::Instance().VoiceCount(), 1u);
+
+    GameManager::gameState = GameState::Pass;  // the pass panel keeps the bed
+    scene.Step();
+    EXPECT_EQ(built->bgmManager->Playing(), bgm::kLevel);
+    GameManager::gameState = GameState::Menu;
+    scene.Step();
+    EXPECT_EQ(built->bgmManager->Playing(), bgm::kMenu);
+    EXPECT_EQ(LogCount("AudioManager:PlayBgmGateParade"), 2);
 }
 
 }  // namespace

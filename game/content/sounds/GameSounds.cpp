@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
 #include "game/content/sounds/Scores.h"
+#include "game/core/GameManager.h"
 #include "game/services/AudioManager.h"
 #include "game/services/SoundBtnUI.h"
 #include "game/services/SoundEffects.h"
@@ -21,9 +22,12 @@ gw::AudioClipRef Unrendered(const std::string& name) {
 }
 
 // Asks the sound device for the game's sounds at the start, and hands each clip to the
-// player whose list has its name as it arrives.
+// player whose list has its name as it arrives. And the music follows the screen: the
+// menu's theme on the menus, the lighter bed in play, crossfading as the screen changes.
 class SoundArrivals : public gw::Component {
 public:
+    static constexpr float kCrossfadeSeconds = 1.5f;
+
     gw::Ref<BGMManager> music;
     gw::Ref<SFXManager> effects;
 
@@ -35,6 +39,9 @@ protected:
             if (BGMManager* bgm = music.Get(); bgm && bgm->TakeLoadedClip(clip) >= 0) continue;
             if (SFXManager* sfx = effects.Get()) sfx->TakeLoadedClip(clip);
         }
+        const int wanted = GameManager::gameState == GameState::Menu ? bgm::kMenu : bgm::kLevel;
+        if (BGMManager* bgm = music.Get(); bgm && bgm->Playing() >= 0 && bgm->Playing() != wanted)
+            bgm->FadeToBgm(wanted, kCrossfadeSeconds);
     }
 };
 

@@ -7,12 +7,14 @@
 namespace sounds {
 namespace {
 
-// "Gate Parade": a bouncy minute in C major for the menu and the levels. Thirty-two bars:
-// the tune on marimba, again with a glockenspiel over it, a flute bridge, and the tune
-// once more, whose last bar turns back to the first so the loop has no seam.
+// "Gate Parade", the menu's theme: ninety seconds in C major, forty-eight bars. A soft
+// start on marimba over a side stick; the tune again with a glockenspiel above and a
+// clarinet's counter-line inside; a flute bridge over a pushed beat; a quiet breakdown
+// of plucked strings over half-time drums and held chords; the tune at its loudest; and a
+// last turn whose final bars lead back to the first.
 const char* kGateParade = R"(
 tempo 128
-beats 128
+beats 192
 loop
 loudness -20
 
@@ -22,16 +24,27 @@ phrase Open
   e5:0.5 g5 c6:1 d6:0.5 c6 b5:1 | a5:0.5 b5 c6:1 a5:1 e5:1
 phrase Home
   f5:0.5 e5 d5:1 g5:0.5 a5 b5:1 | c6:2 r:1 g5:1
-phrase Again
+phrase AgainHead
   c6:0.5 b5 c6:1 g5:1 e5:1 | a5:0.5 c6 e6:1 d6:0.5 c6 a5:1
   c6:0.5 a5 f5:1 a5:0.5 c6 f6:1 | e6:1 d6:0.5 c6 b5:1 g5:1
   e5:0.5 g5 c6:1 e6:1 c6:1 | a5:1 c6:0.5 a5 e5:1 a5:1
+phrase Again
+  AgainHead
   d6:0.5 c6 a5:1 b5:0.5 c6 d6:1 | c6:3 r:1
+phrase Turn
+  f5:0.5 a5 c6:1 a5:0.5 f5 a5:1 | g5:1 b5:0.5 d6 f6:1 d6:0.5 b5
 phrase Bridge
   a5:1.5 g5:0.5 f5:1 a5:1 | g5:2 d5:1 g5:1 | b5:1.5 a5:0.5 g5:1 e5:1 | a5:3 e5:1
   f5:1 a5:1 c6:1 a5:1 | b5:1.5 a5:0.5 g5:1 b5:1 | g5:1 e5:1 a5:1 c6:1 | d6:1.5 c6:0.5 b5:1 g5:1
-phrase Turn
-  f5:0.5 a5 c6:1 a5:0.5 f5 a5:1 | g5:1 b5:0.5 d6 f6:1 d6:0.5 b5
+phrase Plucks
+  e5:0.5 g5 c6 g5 e5 g5 c6 g5 | e5:0.5 a5 c6 a5 e5 a5 c6 a5
+  f5:0.5 a5 c6 a5 f5 a5 c6 a5 | d5:0.5 g5 b5 g5 d5 g5 b5 d6
+  e5:0.5 g5 c6 e6 c6 g5 e5 g5 | a5:0.5 c6 e6 c6 a5 e5 c5 e5
+  f5:0.5 a5 c6 f6 c6 a5 f5 a5 | g5:0.5 b5 d6 f6 d6 b5 g5:1
+phrase CounterA
+  e4:2 g4 | e4:2 c4 | f4:2 a4 | d4:2 g4 | e4:2 g4 | c4:2 e4 | f4:2 d4 | e4:3 g4:1
+phrase CounterB
+  c5:2 a4 | b4:2 d5 | b4:2 g4 | c5:2 e5 | a4:2 c5 | d5:2 b4 | b4:2 c5 | a4:2 b4
 
 phrase BC
   c3:1 g2 e3 g2
@@ -47,8 +60,34 @@ phrase BDmG
   d3:1 a2 g2 d3
 phrase BEmAm
   e3:1 b2 a2 e3
-phrase BassA
+phrase DC
+  c3:0.5 c3 g2 c3 e3 c3 g2 c3
+phrase DAm
+  a2:0.5 a2 e3 a2 c3 a2 e3 a2
+phrase DF
+  f2:0.5 f2 c3 f2 a2 f2 c3 f2
+phrase DG
+  g2:0.5 g2 d3 g2 b2 g2 d3 g2
+phrase DDmG
+  d3:0.5 d3 a2 d3 g2 g2 b2 d3
+phrase HC
+  c3:2 g2
+phrase HAm
+  a2:2 e2
+phrase HF
+  f2:2 c3
+phrase HG
+  g2:2 d3
+phrase QuarterA
   BC BAm BF BG BC BAm BDmG BC
+phrase QuarterB
+  BF BG BEm BAm BF BG BEmAm BDmG
+phrase DriveA
+  DC DAm DF DG DC DAm DDmG DC
+phrase DriveC
+  DC DAm DF DG DC DAm DF DG
+phrase HalfC
+  HC HAm HF HG HC HAm HF HG
 
 phrase PC
   r:0.5 c4+e4+g4 r c4+e4+g4 r c4+e4+g4 r c4+e4+g4
@@ -66,41 +105,190 @@ phrase PEmAm
   r:0.5 b3+e4+g4 r b3+e4+g4 r c4+e4+a4 r c4+e4+a4
 phrase ChordsA
   PC PAm PF PG PC PAm PDmG PC
+phrase ChordsB
+  PF PG PEm PAm PF PG PEmAm PDmG
+phrase ChordsC
+  PC PAm PF PG PC PAm PF PG
+phrase HeldC
+  c4+e4+g4:4 c4+e4+a4 c4+f4+a4 b3+d4+g4 c4+e4+g4 c4+e4+a4 c4+f4+a4 b3+d4+f4+g4
 
+phrase Soft
+  kick:1 rim kick rim
 phrase Kit
   kick:1 snare kick snare
-phrase Kit4
-  Kit Kit Kit Kit
-phrase Fill
+phrase Push
+  kick:0.75 kick:0.25 snare:1 r:0.5 kick:0.5 snare:1
+phrase Half
+  kick:2 snare:2
+phrase Pickup
+  kick:1 rim kick:0.5 kick snare:0.5 snare
+phrase Roll
   kick:1 snare snare:0.25 snare snare snare snare:0.5 snare
+phrase Toms
+  kick:1 snare:0.5 50 48:0.5 48 47 45
+phrase Rush
+  snare:0.25 snare snare snare snare snare snare snare 50:0.5 47 45 kick
 phrase Hats
   hat:0.5 hat hat hat hat hat hat hat
+phrase Swing
+  v46 hat:0.5 v30 hat v46 hat v30 hat v46 hat v30 hat v46 hat v30 hat
+phrase Open8
+  hat:0.5 hat hat openhat hat hat hat openhat
+phrase Shakes
+  shaker:0.25 shaker shaker shaker shaker shaker shaker shaker
+  shaker shaker shaker shaker shaker shaker shaker shaker
+
+part lead program 12 channel 0 velocity 78 pan 56 reverb 50
+  Open Home | v96 Again | r:64 | v108 Open Home | v100 AgainHead Turn
+part glock program 9 channel 1 velocity 44 pan 36 reverb 60
+  r:32 Again r:64 v50 Open Home r:32
+part flute program 73 channel 2 velocity 84 pan 74 reverb 60
+  r:64 Bridge r:96
+part plucks program 45 channel 5 velocity 72 pan 92 reverb 50
+  r:96 Plucks r:64
+part clarinet program 71 channel 6 velocity 70 pan 84 reverb 50
+  r:32 CounterA v64 CounterB r:32 v76 CounterA v72 CounterA
+part bass program 32 channel 3 velocity 84 pan 64 reverb 10
+  QuarterA v96 DriveA v90 QuarterB v80 HalfC v104 DriveA v98 DriveC
+part piano program 0 channel 4 velocity 46 pan 42 reverb 40
+  ChordsA v52 ChordsA v50 ChordsB v40 HeldC v56 ChordsA v54 ChordsC
+part kit channel 9 velocity 60 reverb 25
+  v48 Soft Soft Soft Soft Soft Soft Soft Pickup
+  v62 Kit Kit Kit Push Kit Kit Kit Roll
+  v58 Push Push Push Kit Push Push Push Toms
+  v50 Half Half Half Half Half Half Half Rush
+  v68 Kit Kit Kit Push Kit Kit Kit Toms
+  v64 Kit Push Kit Push Kit Push Kit Roll
+part hats channel 9 velocity 36 reverb 25
+  v34 Hats Hats Hats Hats Hats Hats Hats Hats
+  Swing Swing Swing Swing Swing Swing Swing Swing
+  v40 Open8 Open8 Open8 Open8 Open8 Open8 Open8 Open8
+  v32 Shakes Shakes Shakes Shakes Shakes Shakes Shakes Shakes
+  v46 Open8 Open8 Open8 Open8 Open8 Open8 Open8 Open8
+  Swing Swing Swing Swing Swing Swing Swing Swing
+part crash channel 9 velocity 54 reverb 40
+  crash:1 r:63 crash:1 r:63 crash:1
+)";
+
+// "Desk Shift", under play: lighter, ninety-six seconds in F major, forty bars. Electric
+// piano off the beat, a walking bass and a shaker; a vibraphone tune with a clarinet
+// inside it; plucked strings answered by the vibraphone; a held breakdown with a celesta;
+// and the tune again over plucked counter-notes, its last bar walking back to the first.
+const char* kDeskShift = R"(
+tempo 100
+beats 160
+loop
+loudness -20
+
+phrase Tune
+  c5:1 f5 a5:1.5 g5:0.5 | f5:1 d5:1 a4:2 | bb4:1 d5 f5:1.5 e5:0.5 | e5:2 g5:2
+  a5:1 c6 a5:1.5 f5:0.5 | f5:1 a5 d5:2 | d5:1 g5 bb5:1.5 a5:0.5 | g5:3 r:1
+phrase TuneAgain
+  c6:0.5 a5 f5:1 a5:1.5 g5:0.5 | f5:0.5 e5 d5:1 a4:2 | bb4:0.5 d5 f5:1 bb5:1.5 a5:0.5 | g5:1 e5 c5:2
+  a5:0.5 c6 a5:1 f5:1.5 a5:0.5 | d6:1 c6 a5:2 | bb5:0.5 a5 g5:1 d5:1.5 e5:0.5 | c5:2 e5:1 g5:1
+phrase Answers
+  r:2 f6:1 d6:1 | r:2 g6:1 e6:1 | r:4 | r:2 a5:1 f5 | r:2 bb5:1 d6 | r:2 c6:1 e6 | r:2 f6:2 | r:4
+phrase Plucked
+  d5:0.5 f5 bb5 f5 d5 f5 bb5 f5 | e5:0.5 g5 c6 g5 e5 g5 c6 g5
+  e5:0.5 a5 c6 a5 e5 a5 c6 a5 | d5:0.5 f5 a5 f5 d5 f5 a5 f5
+  d5:0.5 f5 bb5 d6 bb5 f5 d5 f5 | e5:0.5 g5 c6 e6 c6 g5 e5 g5
+  f5:0.5 a5 c6 f6 c6 a5 f5 a5 | g5:0.5 c6 e6 g6 e6:1 c6:1
+phrase Counter
+  r:1 a4:1 r:1 c5:1 | r:1 a4 r f4 | r:1 d4 r f4 | r:1 e4 r g4
+  r:1 a4 r c5 | r:1 d5 r a4 | r:1 bb4 r d5 | r:1 e5 r c5
+phrase Inner
+  a4:2 c5 | a4:2 f4 | f4:2 d4 | e4:2 g4 | a4:2 c5 | d5:2 a4 | bb4:2 g4 | e4:4
+phrase Glow
+  d5:2 g5:2 | e5:2 c5:2 | f5:1 a5 c6:2 | a5:4 | bb5:2 g5 | c6:1 bb5 g5:2 | a5:4 | r:4
+phrase Held
+  bb3+d4+g4:4 bb3+c4+e4 a3+c4+f4 a3+d4+f4 bb3+d4+g4 g3+c4+e4 a3+c4+f4 a3+c4+f4
+
+phrase EF
+  r:0.5 a3+c4+f4 r a3+c4+f4 r a3+c4+f4 r a3+c4+f4
+phrase EDm
+  r:0.5 a3+d4+f4 r a3+d4+f4 r a3+d4+f4 r a3+d4+f4
+phrase EBb
+  r:0.5 bb3+d4+f4 r bb3+d4+f4 r bb3+d4+f4 r bb3+d4+f4
+phrase EC
+  r:0.5 g3+c4+e4 r g3+c4+e4 r bb3+c4+e4 r bb3+c4+e4
+phrase EGm
+  r:0.5 bb3+d4+g4 r bb3+d4+g4 r bb3+d4+g4 r bb3+d4+g4
+phrase EAm
+  r:0.5 a3+c4+e4 r a3+c4+e4 r a3+c4+e4 r a3+c4+e4
+phrase KeysA
+  EF EDm EBb EC EF EDm EGm EC
+phrase KeysB
+  EBb EC EAm EDm EBb EC EF EC
+
+phrase LF
+  f2:1 c3 a2 c3
+phrase LDm
+  d2:1 a2 f2 a2
+phrase LBb
+  bb1:1 f2 d2 f2
+phrase LC
+  c2:1 g2 e2 g2
+phrase LGm
+  g2:1 d3 bb2 d3
+phrase LAm
+  a2:1 e3 c3 e3
+phrase LWalk
+  c2:1 e2 g2 bb2
+phrase BassA
+  LF LDm LBb LC LF LDm LGm LC
+phrase BassB
+  LBb LC LAm LDm LBb LC LF LC
+phrase BassHeld
+  g2:2 d2 c2:2 g2 f2:2 c2 d2:2 a2 g2:2 d2 c2:2 g2 f2:2 c2 f2:2 c2
+phrase BassEnd
+  LF LDm LBb LC LF LDm LGm LWalk
+
+phrase Light
+  kick:1 rim:1 r:0.5 kick:0.5 rim:1
+phrase Lift
+  kick:0.75 kick:0.25 rim:1 r:0.5 kick:0.5 rim:1
+phrase Tap
+  kick:1 rim:1 rim:0.5 rim rim:1
+phrase Tumble
+  kick:1 snare:0.5 snare 50:0.5 48 47 45
+phrase Rest
+  kick:2 r:2
+phrase Creep
+  r:2 snare:0.5 snare snare snare
+phrase Shake8
+  shaker:0.5 shaker shaker shaker shaker shaker shaker shaker
+phrase Shake16
+  shaker:0.25 shaker shaker shaker shaker shaker shaker shaker
+  shaker shaker shaker shaker shaker shaker shaker shaker
 phrase Tambs
   r:0.5 tamb r tamb r tamb r tamb
 
-part lead program 12 channel 0 velocity 100 reverb 50
-  Open Home Again r:32 Open Turn
-part glock program 9 channel 1 velocity 45 reverb 60
-  r:32 Again
-part flute program 73 channel 2 velocity 88 reverb 60
-  r:64 Bridge
-part bass program 32 channel 3 velocity 96 reverb 10
-  BassA BassA
-  BF BG BEm BAm BF BG BEmAm BDmG
-  BC BAm BF BG BC BAm BF BG
-part piano program 0 channel 4 velocity 52 reverb 40
-  ChordsA ChordsA
-  PF PG PEm PAm PF PG PEmAm PDmG
-  PC PAm PF PG PC PAm PF PG
-part kit channel 9 velocity 58 reverb 25
-  Kit4 Kit4 Kit4 Kit4 Kit4 Kit4 Kit4 Kit Kit Kit Fill
-part hats channel 9 velocity 40 reverb 25
-  Hats Hats Hats Hats Hats Hats Hats Hats
-  Hats Hats Hats Hats Hats Hats Hats Hats
-  Tambs Tambs Tambs Tambs Tambs Tambs Tambs Tambs
-  Hats Hats Hats Hats Hats Hats Hats Hats
-part crash channel 9 velocity 50 reverb 40
-  crash:1
+part vibes program 11 channel 0 velocity 80 pan 50 reverb 55
+  r:32 Tune v72 Answers r:32 v86 TuneAgain
+part pizz program 45 channel 1 velocity 70 pan 90 reverb 45
+  r:64 Plucked r:32 v64 Counter
+part clarinet program 71 channel 2 velocity 62 pan 80 reverb 50
+  r:32 Inner r:96
+part celesta program 8 channel 5 velocity 70 pan 96 reverb 60
+  r:96 Glow r:32
+part strings program 48 channel 6 velocity 52 pan 30 reverb 60
+  r:96 Held r:32
+part keys program 4 channel 3 velocity 44 pan 40 reverb 40
+  KeysA v48 KeysA v50 KeysB r:32 v52 KeysA
+part bass program 32 channel 4 velocity 78 pan 64 reverb 10
+  BassA v84 BassA v86 BassB v72 BassHeld v88 BassEnd
+part kit channel 9 velocity 50 reverb 25
+  v44 Light Light Light Light Light Light Light Tap
+  v50 Light Light Light Lift Light Light Light Tumble
+  v52 Lift Light Lift Light Lift Light Lift Tap
+  v42 Rest Rest Rest Rest Rest Rest Rest Creep
+  v54 Light Lift Light Lift Light Lift Light Tumble
+part shaker channel 9 velocity 30 reverb 25
+  Shake8 Shake8 Shake8 Shake8 Shake8 Shake8 Shake8 Shake8
+  v32 Shake16 Shake16 Shake16 Shake16 Shake16 Shake16 Shake16 Shake16
+  v36 Tambs Tambs Tambs Tambs Tambs Tambs Tambs Tambs
+  v26 Shake8 Shake8 Shake8 Shake8 Shake8 Shake8 Shake8 Shake8
+  v34 Shake16 Shake16 Shake16 Shake16 Shake16 Shake16 Shake16 Shake16
 )";
 
 // Each effect has a gesture, a sound and a register of its own, so that the ear tells
@@ -239,7 +427,8 @@ part vibes program 11 channel 1 velocity 80 reverb 50
 }  // namespace
 
 const std::vector<ScoreText>& MusicScores() {
-    static const std::vector<ScoreText> scores = {{"GateParade", kGateParade}};
+    static const std::vector<ScoreText> scores = {{"GateParade", kGateParade},
+                                                  {"DeskShift", kDeskShift}};
     return scores;
 }
 
