@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/PrefStore.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Scene.h"
 #include "game/content/GameScene.h"
@@ -45,7 +46,13 @@ void GameRun::RunOn(Platform* platform) {
 }
 
 void GameRun::Step() {
-    scene_.Step(platformFrame_);
+    {
+        // What the frame sets (an earner's payment, a purchase's coins and record, a
+        // pass's keys) is saved in one commit when the step ends: a kill loses at most
+        // the frame that was running, never a part of one.
+        PrefTransaction frame;
+        scene_.Step(platformFrame_);
+    }
     if (afterStep_) afterStep_();
 }
 

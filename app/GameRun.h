@@ -31,7 +31,8 @@ public:
     Scene& GetScene() const { return scene_; }
 
     // One frame at the fixed step, with the platform's frame work after the frame steps
-    // and before timers advance; then what runs after every frame.
+    // and before timers advance; then what runs after every frame. The store's sets of
+    // the step are one transaction, saved when the step ends.
     void Step();
     void Step(long long frames);
     // Runs after every frame the run steps: a window draws the pictures the game asked

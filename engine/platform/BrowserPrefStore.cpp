@@ -65,11 +65,24 @@ void BrowserPrefStore::MoveAside(const std::string& text, const std::string& rea
 
 void BrowserPrefStore::SetInt(const std::string& key, int value) {
     MemoryPrefStore::SetInt(key, value);
-    Save(key);
+    SaveOrDefer(key);
 }
 
 void BrowserPrefStore::SetString(const std::string& key, const std::string& value) {
     MemoryPrefStore::SetString(key, value);
+    SaveOrDefer(key);
+}
+
+// Inside a batch the whole store is written once, when the batch ends.
+void BrowserPrefStore::SaveOrDefer(const std::string& key) {
+    if (!InBatch()) return Save(key);
+    if (batchKey_.empty()) batchKey_ = key;
+}
+
+void BrowserPrefStore::SaveBatch() {
+    if (batchKey_.empty()) return;
+    const std::string key = std::move(batchKey_);
+    batchKey_.clear();
     Save(key);
 }
 

@@ -1,6 +1,6 @@
 // The browser's preference store: the whole store is one JSON text under one key of the
-// page's storage (localStorage), rewritten on every set. The storage writes synchronously,
-// so every set is kept before it returns, and a reload or a closed tab loses nothing
+// page's storage (localStorage), rewritten on every set (once per batch, see PrefStore).
+// The storage writes synchronously, so every set is kept before it returns, and a reload or a closed tab loses nothing
 // that was set. Reads come from the copy loaded at open.
 //
 // The same rules as the desktop store: ints and strings, the other type reads as the
@@ -49,7 +49,11 @@ public:
     // The key the unreadable store was kept under, or "" when it read.
     const std::string& MovedAsideTo() const { return movedAsideTo_; }
 
+protected:
+    void SaveBatch() override;
+
 private:
+    void SaveOrDefer(const std::string& key);
     void Load();
     void MoveAside(const std::string& text, const std::string& reason);
     void Save(const std::string& key);
@@ -59,6 +63,7 @@ private:
     Unsaved onUnsaved_;
     std::string movedAsideTo_;
     bool failing_ = false;  // the last set could not be kept (told once per outage)
+    std::string batchKey_;  // the first key set in the open batch; "" when none was
 };
 
 }  // namespace gw

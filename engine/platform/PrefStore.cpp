@@ -1,6 +1,7 @@
 #include "engine/platform/PrefStore.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "engine/core/Log.h"
 #include "engine/core/ServiceSlot.h"
@@ -10,6 +11,25 @@ namespace gw {
 const std::string& PrefStore::SaveProblem() const {
     static const std::string none;
     return none;
+}
+
+void PrefStore::EndBatch() {
+    if (batchDepth_ == 0 || --batchDepth_ > 0) return;
+    // Ends the batch from destructors too: what cannot be saved now stays unsaved (the
+    // stores try again later), it never ends the game.
+    try {
+        SaveBatch();
+    } catch (const std::exception& e) {
+        Log(std::string("prefs: saving a batch failed: ") + e.what());
+    }
+}
+
+PrefTransaction::PrefTransaction(PrefStore& store) : store_(store) {
+    store_.BeginBatch();
+}
+PrefTransaction::PrefTransaction() : PrefTransaction(Prefs()) {}
+PrefTransaction::~PrefTransaction() {
+    store_.EndBatch();
 }
 
 int MemoryPrefStore::GetInt(const std::string& key, int fallback) const {

@@ -1,7 +1,8 @@
 // The preference store: 32-bit integers and strings under string keys, a default for a
 // missing key. Reading an int from a key that holds a string (or the reverse) answers
 // the default, and the log says so once per key. Every set is durable when it returns
-// (on the SQLite backend), unless SaveProblem() says why it cannot be.
+// (on the SQLite backend), unless SaveProblem() says why it cannot be, or unless it is
+// made inside a batch: then it is durable once the batch ends.
 #pragma once
 
 #include <memory>
@@ -31,6 +32,35 @@ public:
     // Why the values set lately cannot be saved ("the disk is full"); empty while saving
     // works. Such values are kept in memory and saved once saving works again.
     virtual const std::string& SaveProblem() const;
+
+    // Sets made between BeginBatch and the matching EndBatch are saved together when the
+    // outermost batch ends, in one write: all of them or none, so a kill never keeps half
+    // of them (a purchase's coins without its upgrade). Batches nest. Reads always answer
+    // the newest value. Prefer PrefTransaction, which cannot forget to end.
+    void BeginBatch() { ++batchDepth_; }
+    void EndBatch();
+    bool InBatch() const { return batchDepth_ > 0; }
+
+protected:
+    // Saves what was set while the batch was open; the stores that save override it.
+    virtual void SaveBatch() {}
+
+private:
+    int batchDepth_ = 0;
+};
+
+// The sets made while one lives are one transaction of the store (see BeginBatch): a
+// purchase, a pass, a frame.
+class PrefTransaction {
+public:
+    explicit PrefTransaction(PrefStore& store);
+    PrefTransaction();  // on Prefs()
+    ~PrefTransaction();
+    PrefTransaction(const PrefTransaction&) = delete;
+    PrefTransaction& operator=(const PrefTransaction&) = delete;
+
+private:
+    PrefStore& store_;
 };
 
 // The in-memory twin, for tests and for runs without a data folder. Lookups are hashed:

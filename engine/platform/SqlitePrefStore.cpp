@@ -447,17 +447,22 @@ bool SqlitePrefStore::Prepare() {
 void SqlitePrefStore::SetInt(const std::string& key, int value) {
     MemoryPrefStore::SetInt(key, value);
     Remember(key);
-    SaveUnsaved();
+    if (!InBatch()) SaveUnsaved();
 }
 
 void SqlitePrefStore::SetString(const std::string& key, const std::string& value) {
     MemoryPrefStore::SetString(key, value);
     Remember(key);
-    SaveUnsaved();
+    if (!InBatch()) SaveUnsaved();
+}
+
+void SqlitePrefStore::SaveBatch() {
+    if (!unsaved_.empty()) SaveUnsaved();
 }
 
 void SqlitePrefStore::Tick(double realSeconds) {
-    if (unsaved_.empty()) return;
+    // An open batch is saved whole when it ends, never a part of it before.
+    if (unsaved_.empty() || InBatch()) return;
     sinceTry_ += realSeconds;
     if (sinceTry_ >= kRetrySeconds) SaveUnsaved();
 }

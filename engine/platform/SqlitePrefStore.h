@@ -1,5 +1,6 @@
 // The desktop preference store: one SQLite database, every set committed before it
-// returns, every read answered from the copy loaded at open.
+// returns (the sets of a batch together, when it ends: see PrefStore), every read
+// answered from the copy loaded at open.
 //
 // The database runs in WAL mode with synchronous=NORMAL: a commit is in the operating
 // system's hands when the set returns, so killing the game loses nothing that was set;
@@ -74,6 +75,9 @@ public:
     const std::vector<std::string>& Unsaved() const { return unsaved_; }
 
     const std::string& Path() const { return path_; }
+
+protected:
+    void SaveBatch() override;
 
 private:
     SqlitePrefStore(std::string path, sqlite3* db, int folderLock);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/platform/PrefStore.h"
 #include "game/economy/CoinManager.h"
 #include "game/economy/DataManager.h"
 #include "game/economy/UpgradeRecords.h"
@@ -35,6 +36,8 @@ bool DataBase::LevelUp() {
     if (IsLevelMax()) return false;
     // A price below 0 would pay the player; no kind has one, and none is ever taken.
     if (price < 0 || CoinManager::coin() < gw::BigInt(price)) return false;
+    // The coins and the record are saved in one transaction: a kill keeps both or neither.
+    gw::PrefTransaction purchase;
     isunlock = true;
     ++level;
     CoinManager::AddCoin(-gw::BigInt(price));

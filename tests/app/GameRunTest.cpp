@@ -9,7 +9,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/PrefStore.h"
 #include "engine/scene/Scene.h"
+#include "tests/support/CommitRecorder.h"
 
 namespace gw::test {
 namespace {
@@ -92,6 +94,44 @@ TEST_F(GameRunTest, ARunThatBuildsItsSceneAttachesThePlatformOnceItIsBuilt) {
     });
     run.Step();
     EXPECT_EQ(events, (Events{"attach 2", "platform 10"}));
+}
+
+// A frame's sets, in its steps and its timers, are one commit; a set outside a frame is
+// saved at once. A frame step that throws still ends its commit.
+class Setter : public Component {
+public:
+    int frame = 0;
+
+protected:
+    void OnUpdate() override {
+        ++frame;
+        Prefs().SetString("coinKey", std::to_string(frame * 10));
+        Prefs().SetInt("dataJsonKey", frame);
+        if (frame == 2) throw std::runtime_error("a handler failed");
+    }
+};
+
+TEST_F(GameRunTest, AFramesSetsAreOneCommitAtTheEndOfTheStep) {
+    CommitRecorder store;
+    SetPrefs(&store);
+    SetLogCapture(true);
+    SetLogQuiet(true);
+    scene.CreateObject("setter")->Add<Setter>();
+    {
+        GameRun run(scene, &platform);
+        store.SetInt("before", 1);
+        scene.timers.After(0.0f, nullptr, [] { Prefs().SetInt("timer", 1); });
+        run.Step();
+        run.Step();  // throws after its sets
+        EXPECT_FALSE(store.InBatch());
+        store.SetInt("after", 1);
+    }
+    SetLogQuiet(false);
+    SetLogCapture(false);
+    SetPrefs(nullptr);
+    EXPECT_EQ(store.commits, (std::vector<std::vector<std::string>>{
+                                 {"before"}, {"coinKey", "dataJsonKey", "timer"},
+                                 {"coinKey", "dataJsonKey"}, {"after"}}));
 }
 
 }  // namespace

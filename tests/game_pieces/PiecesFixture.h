@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/PrefStore.h"
+#include "tests/support/CommitRecorder.h"
 #include "engine/scene/Scene.h"
 #include "game/content/ProcessState.h"
 #include "game/core/EventCenter.h"
@@ -22,6 +23,8 @@
 #include "game/services/VibratorManager.h"
 
 namespace pieces {
+
+using gw::test::CommitRecorder;
 
 struct PiecesTest : ::testing::Test {
     gw::MemoryPrefStore prefs;

@@ -173,6 +173,20 @@ TEST_F(Upgrades, APurchaseNeedsThePriceAndStopsAtTheMaximum) {
     EXPECT_EQ(Balance(), "1000000");
 }
 
+TEST_F(Upgrades, APurchaseIsOneCommitOfTheCoinsAndTheRecord) {
+    Make();
+    SetBalance(500);
+    CommitRecorder recorder;
+    gw::SetPrefs(&recorder);
+    EXPECT_TRUE(DataManager::GetData<SpeedData>()->LevelUp());
+    EXPECT_TRUE(DataManager::GetData<EarningObjectData>()->LevelUp() == false);  // 13160
+    EXPECT_TRUE(DataManager::GetData<PriceData>()->LevelUp());
+    gw::SetPrefs(&prefs);
+    // A kill between two commits would keep the coins spent and the level unbought.
+    const std::vector<std::string> both = {"coinKey", "dataJsonKey"};
+    EXPECT_EQ(recorder.commits, (std::vector<std::vector<std::string>>{both, both}));
+}
+
 TEST_F(Upgrades, TheEarnersAreUnlockedFirstThenBoughtByLevel) {
     Make();
     EarningObjectData& earners = *DataManager::GetData<EarningObjectData>();

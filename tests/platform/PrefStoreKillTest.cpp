@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <random>
@@ -40,6 +41,23 @@ constexpr int kOpened = -1;  // reported once the store is open, before the firs
             opening.store->SetInt(KeyOf(round, i), i);
         else
             opening.store->SetString(KeyOf(round, i), TextOf(i));
+        if (write(reportFd, &i, sizeof i) != sizeof i) _exit(4);
+    }
+}
+
+// The child of the batch campaign: each batch pays for an upgrade (the coins and the
+// record that must agree), reporting each batch once it has ended.
+[[noreturn]] void BuyUntilKilled(const std::string& path, int reportFd) {
+    SetLogQuiet(true);
+    auto opening = SqlitePrefStore::Open(path);
+    if (opening.status != SqlitePrefStore::Status::Opened) _exit(3);
+    SqlitePrefStore& store = *opening.store;
+    for (int i = store.GetInt("record") + 1;; ++i) {
+        {
+            PrefTransaction purchase(store);
+            store.SetString("coins", std::to_string(i));
+            store.SetInt("record", i);
+        }
         if (write(reportFd, &i, sizeof i) != sizeof i) _exit(4);
     }
 }
@@ -107,6 +125,40 @@ TEST(PrefStoreKill, EverySetThatReturnedBeforeAKillIsKept) {
     std::printf(
         "kill test: %d rounds, %zu confirmed sets all kept, %d kills before the first set\n",
         rounds, confirmed.size(), killsBeforeFirstSet);
+}
+
+TEST(PrefStoreKill, ABatchIsKeptWholeOrNotAtAll) {
+    test::TempDir dir;
+    const std::string path = dir.File("prefs.sqlite3");
+    std::mt19937 random(20270104);
+    std::uniform_int_distribution<int> whileWriting(0, 8000);  // microseconds
+    int confirmed = 0;
+    const int rounds = Rounds();
+    for (int round = 0; round < rounds; ++round) {
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(fds[0]);
+            BuyUntilKilled(path, fds[1]);
+        }
+        close(fds[1]);
+        usleep(whileWriting(random));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        int i = 0;
+        while (read(fds[0], &i, sizeof i) == sizeof i) confirmed = std::max(confirmed, i);
+        close(fds[0]);
+
+        auto opening = SqlitePrefStore::Open(path);
+        ASSERT_EQ(opening.status, SqlitePrefStore::Status::Opened) << opening.message;
+        const int record = opening.store->GetInt("record");
+        EXPECT_EQ(opening.store->GetString("coins", "0"), std::to_string(record))
+            << "round " << round << ": half a batch was kept";
+        ASSERT_GE(record, confirmed) << "round " << round << ": a batch that ended was lost";
+    }
+    std::printf("batch kill test: %d rounds, %d batches, each kept whole\n", rounds, confirmed);
 }
 
 }  // namespace

@@ -63,6 +63,22 @@ protected:
         store.reset();
         return Make();
     }
+    // What a next launch would read now, while the store stays open.
+    std::vector<std::pair<std::string, std::string>> SavedNow() {
+        switch (GetParam()) {
+            case Backend::Memory:
+                return {};
+            case Backend::Sqlite: {
+                MemoryPrefStore file;
+                std::string why;
+                EXPECT_TRUE(SqlitePrefStore::ReadInto(dir_.File("prefs.sqlite3"), file, why)) << why;
+                return file.All();
+            }
+            case Backend::Browser:
+                return BrowserPrefStore(storage_, "game.prefs").All();
+        }
+        return {};
+    }
     TempDir dir_;
     test::FakeBrowserStorage storage_;
 };
@@ -133,6 +149,31 @@ TEST_P(StoreKinds, AllListsEveryKeySortedWithTextValues) {
     std::vector<std::pair<std::string, std::string>> expected = {
         {"Day0", "1"}, {"a", "x"}, {"b", "2"}};
     EXPECT_EQ(store->All(), expected);
+}
+
+TEST_P(StoreKinds, ABatchIsSavedWholeWhenTheOutermostEnds) {
+    auto store = Make();
+    store->SetString("coinKey", "500");
+    const auto before = SavedNow();
+    {
+        PrefTransaction purchase(*store);
+        store->SetString("coinKey", "401");
+        {
+            PrefTransaction inner(*store);
+            store->SetString("dataJsonKey", "[{\"level\":2}]");
+        }
+        EXPECT_EQ(store->GetString("coinKey"), "401") << "reads answer the newest value";
+        EXPECT_EQ(SavedNow(), before) << "nothing of the batch is saved before it ends";
+    }
+    EXPECT_FALSE(store->InBatch());
+    store = Reopen(std::move(store));
+    EXPECT_EQ(store->GetString("coinKey"), "401");
+    EXPECT_EQ(store->GetString("dataJsonKey"), "[{\"level\":2}]");
+    // Outside a batch a set is saved when it returns.
+    store->SetInt("savedLevelNum", 3);
+    if (GetParam() != Backend::Memory) {
+        EXPECT_EQ(SavedNow(), store->All());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, StoreKinds,
@@ -362,6 +403,29 @@ TEST_F(StoreHeldElsewhere, TheNextSetSavesWhatWaited) {
     auto reopened = OpenGood(path);
     EXPECT_EQ(reopened->GetInt("bestStar1"), 3);
     EXPECT_EQ(reopened->GetInt("savedLevelNum"), 2);
+}
+
+// A batch the disk refuses stays whole: the retries never save a part of it.
+TEST_F(StoreHeldElsewhere, ARefusedBatchIsSavedWholeLater) {
+    auto store = OpenGood(path);
+    store->SetString("coinKey", "500");
+    OtherProgram other(path);
+    {
+        PrefTransaction purchase(*store);
+        store->SetString("coinKey", "401");
+        store->Tick(SqlitePrefStore::kRetrySeconds);  // nothing to retry yet
+        other.Hold();
+        store->SetString("dataJsonKey", "[{\"level\":2}]");
+        store->Tick(SqlitePrefStore::kRetrySeconds * 2);  // inside the batch: waits for its end
+    }
+    EXPECT_EQ(store->Unsaved(), (std::vector<std::string>{"coinKey", "dataJsonKey"}));
+    other.Release();
+    store->Tick(SqlitePrefStore::kRetrySeconds);
+    EXPECT_TRUE(store->Unsaved().empty());
+    store.reset();
+    auto reopened = OpenGood(path);
+    EXPECT_EQ(reopened->GetString("coinKey"), "401");
+    EXPECT_EQ(reopened->GetString("dataJsonKey"), "[{\"level\":2}]");
 }
 
 TEST_F(QuietStore, ClosingSavesWhatWaitedWhenItCan) {
