@@ -3,10 +3,12 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PrefStore.h"
+#include "engine/scene/Guard.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Scene.h"
 #include "game/content/GameScene.h"
 #include "game/core/GameManager.h"
+#include "game/economy/CoinManager.h"
 
 namespace gw {
 namespace {
@@ -36,7 +38,10 @@ GameRun::GameRun(Scene& scene, Platform* platform) : scene_(scene) {
     RunOn(platform);
 }
 
-GameRun::~GameRun() = default;
+// Rewards whose coins are still in the air are paid now: quitting never loses them.
+GameRun::~GameRun() {
+    Guarded("quitting", [] { CoinManager::PayAllOwed(); });
+}
 
 void GameRun::RunOn(Platform* platform) {
     platform_ = platform;

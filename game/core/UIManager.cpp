@@ -87,7 +87,8 @@ void UIManager::FlyCoins(const Object& from, int coins) {
     KeyPool* pool = KeyPool::Instance.Get();
     gw::SceneObject* source = from.Get();
     gw::Image* target = coinImage.Get();
-    if (!pool || !source || !target) return;
+    // Without coins to fly, the owed reward goes into the wallet at once.
+    if (!pool || !source || !target) return CoinManager::PayOwed(gw::BigInt(coins));
     pool->Show(source->Position(), target->Object().Position(), coins, kFlyingCoins);
 }
 
@@ -219,6 +220,7 @@ void UIManager::GamePass() {
     GameManager::gameState = GameState::Pass;
     gw::Log("显示过关界面============================");
     const std::string bestKey = Constants::bestStar + std::to_string(LevelManager::curLevelNum);
+    gw::PrefTransaction pass;
     const int best = gw::Prefs().GetInt(bestKey, 0);
     const int starCount = StarsForFill(Fill());
     passCoinNum = CoinsForStars(starCount);
@@ -230,6 +232,8 @@ void UIManager::GamePass() {
     ShowTownBonus(starCount == 3 ? town_bonus::ForThreeStars(town_bonus::Current()) : 0);
     if (LevelManager* levels = LevelManager::instance.Get()) levels->UnlockNextLevel();
     gw::Prefs().SetInt(Constants::savedLevelNum, LevelManager::curLevelNum);
+    // The reward and the town bonus are the pass's: owed with the stored pass, in its commit.
+    CoinManager::Owe(gw::BigInt(passCoinNum) + gw::BigInt(passTownBonus));
     SetShown(gamePlayPanel, false);
     SetShown(gamePassPanel, true);
     AudioManager::PlaySFX(sfx::kPass);
@@ -255,8 +259,10 @@ void UIManager::EnterNextLevel() {
     DoVibrate(1);
     if (claimx2Btn) FlyCoins(&claimx2Btn->Object(), passCoinNum);
     // The town bonus lands with the reward's coins; it is paid once, by this flight.
-    if (KeyPool* pool = KeyPool::Instance.Get(); pool && passTownBonus > 0)
+    if (KeyPool* pool = KeyPool::Instance.Get(); pool && pool->Flying() && passTownBonus > 0)
         pool->CarryBeside(passTownBonus);
+    else if (passTownBonus > 0)
+        CoinManager::PayOwed(gw::BigInt(passTownBonus));  // no coins fly it
     passTownBonus = 0;
     SetShown(gamePassPanel, false);
     SetShown(gamePlayPanel, false);
@@ -298,6 +304,7 @@ void UIManager::OnCliamx2BtnClick() {
         UIManager* ui = self.Get();
         // A late grant after the player already went on must not pay the level twice.
         if (!ui || !IsShown(ui->gamePassPanel)) return;
+        CoinManager::Owe(gw::BigInt(ui->passCoinNum));  // the second half of the doubled reward
         ui->passCoinNum *= 2;
         gw::Log("coin" + std::to_string(ui->passCoinNum));
         // One flight of the doubled amount: Next's own flight pays it.
@@ -314,6 +321,7 @@ void UIManager::ShowDanceReward() {
         SetShown(ui->dancePanel, false);
         EventCenter::Broadcast(EventCenterType::Dance);
         SetShown(ui->timerText, true);
+        CoinManager::Owe(gw::BigInt(kOfferReward));
         ui->FlyCoins(ui->danceCoin, kOfferReward);
     });
 }
@@ -325,6 +333,7 @@ void UIManager::ShowBribeReward() {
         if (!ui || !IsShown(ui->bribePanel)) return;
         SetShown(ui->bribePanel, false);
         EventCenter::Broadcast(EventCenterType::DanceBribeOver);
+        CoinManager::Owe(gw::BigInt(kOfferReward));
         ui->FlyCoins(ui->bribeCoin, kOfferReward);
     });
 }

@@ -44,11 +44,70 @@ void CoinManager::BindEvent(gw::Component* owner, std::function<void()> action) 
     UpdateCoin.push_back(Listener{owner != nullptr, owner, std::move(action)});
 }
 
+void CoinManager::Owe(const gw::BigInt& amount) {
+    LoadIfNeeded();
+    if (!(amount > gw::BigInt(0))) return;
+    _owed = _owed + amount;
+    SaveOwed();
+}
+
+void CoinManager::PayOwed(const gw::BigInt& share) {
+    LoadIfNeeded();
+    gw::PrefTransaction landing;
+    if (share > gw::BigInt(0)) {
+        const gw::BigInt owedShare = share < _owed ? share : _owed;
+        _owed = _owed - owedShare;
+        SaveOwed();
+    }
+    SetCoin(_coin + share);
+}
+
+void CoinManager::PayAllOwed() {
+    // A run that never used the wallet owes nothing (what an earlier run owed waits for
+    // the next load).
+    if (firstget || _owed == gw::BigInt(0)) return;
+    const gw::BigInt owed = _owed;  // a copy: paying it sets _owed to 0
+    gw::Log("coins: paid " + owed.ToString() + " coins still in flight");
+    PayOwed(owed);
+}
+
+gw::BigInt CoinManager::Owed() {
+    LoadIfNeeded();
+    return _owed;
+}
+
+void CoinManager::SaveOwed() {
+    gw::Prefs().SetString(owedKey, _owed.ToString());
+}
+
+// A reward owed by a run that was killed before its coins landed is paid now, with the
+// loaded balance, in one commit.
 void CoinManager::LoadIfNeeded() {
     if (!firstget) return;
+    gw::PrefTransaction load;
     gw::BigInt stored = ReadStoredBalance();
+    const gw::BigInt owed = ReadStoredOwed();
     firstget = false;
+    if (!(owed == gw::BigInt(0))) {
+        gw::Log("coins: paid " + owed.ToString() + " coins owed since the last run");
+        stored = stored + owed;
+        SaveOwed();
+    }
     SetCoin(stored);
+}
+
+gw::BigInt CoinManager::ReadStoredOwed() {
+    gw::PrefStore& prefs = gw::Prefs();
+    if (!prefs.HasKey(owedKey)) return gw::BigInt(0);
+    const std::string stored = prefs.GetString(owedKey, "0");
+    if (stored.size() <= kMaxStoredDigits)
+        if (std::optional<gw::BigInt> parsed = gw::BigInt::Parse(stored))
+            if (!parsed->IsNegative()) return *parsed;
+    prefs.SetString(owedKey + "Unreadable", stored);
+    gw::Log("coins owed \"" + stored.substr(0, 40) + "\" under " + owedKey +
+            " are not a number of coins; kept under " + owedKey + "Unreadable");
+    prefs.SetString(owedKey, "0");
+    return gw::BigInt(0);
 }
 
 // What is stored under coinKey; anything that is not a balance is kept aside under
@@ -64,7 +123,10 @@ gw::BigInt CoinManager::ReadStoredBalance() {
         if (stored.size() > kMaxStoredDigits)
             why = "is " + std::to_string(stored.size()) + " characters long";
         else if (std::optional<gw::BigInt> parsed = gw::BigInt::Parse(stored))
-            return *parsed;
+            if (parsed->IsNegative())
+                why = "is below 0";
+            else
+                return *parsed;
         else
             why = "is not a number";
     }
@@ -78,6 +140,15 @@ gw::BigInt CoinManager::ReadStoredBalance() {
 void CoinManager::SetCoin(const gw::BigInt& value) {
     _coin = value;
     _coinText = _coin.ToString();
+    if (_coinText.size() > kMaxStoredDigits) {
+        // The largest balance the wallet reads back: what grows past it is not kept.
+        _coinText.assign(kMaxStoredDigits, '9');
+        _coin = *gw::BigInt::Parse(_coinText);
+        if (!cappedSaid)
+            gw::Log("coins: the balance is at its largest, " + std::to_string(kMaxStoredDigits) +
+                    " digits; more coins are not kept");
+        cappedSaid = true;
+    }
     gw::Prefs().SetString(coinKey, _coinText);
     Notify();
 }
@@ -124,6 +195,8 @@ std::string CoinManager::BigToString(std::string_view t) {
 void CoinManager::ResetForTests() {
     _coin = gw::BigInt(0);
     _coinText = "0";
+    _owed = gw::BigInt(0);
     firstget = true;
+    cappedSaid = false;
     UpdateCoin.clear();
 }

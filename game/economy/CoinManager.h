@@ -20,8 +20,13 @@ public:
     static inline const std::string coinKey = "coinKey";
     // Where a stored balance that does not read as a number is kept, so it is not lost.
     static inline const std::string brokenCoinKey = "coinKeyUnreadable";
+    // Rewards already decided that have not reached the balance yet (coins still to fly),
+    // as decimal text: they are paid at once when the game quits, and at the next start
+    // when it was killed first.
+    static inline const std::string owedKey = "coinsOwed";
     // A balance a player can reach has a few hundred digits; a stored text longer than
-    // this is not a balance (and would take seconds to read).
+    // this is not a balance (and would take seconds to read). The wallet never grows past
+    // the largest balance of this many digits, so it never saves what it would refuse.
     static constexpr size_t kMaxStoredDigits = 4096;
 
     // The balance; the first use loads it from the store.
@@ -30,6 +35,17 @@ public:
     static void AddCoin(const gw::BigInt& add);
     // The balance in its short form.
     static std::string CoinStr();
+
+    // A reward is decided: it is owed until it is paid. Save it together with whatever
+    // decided it (one PrefTransaction), then fly it: each landing pays its share with
+    // PayOwed.
+    static void Owe(const gw::BigInt& amount);
+    // Moves `share` of what is owed into the balance (never more than the share; what is
+    // owed never falls below 0), saving both in one commit.
+    static void PayOwed(const gw::BigInt& share);
+    // Pays everything still owed at once (the game quits).
+    static void PayAllOwed();
+    static gw::BigInt Owed();
     // Calls `action` once now, then after every change. With an owner, the listener is
     // dropped once the owner is destroyed and never called again.
     static void BindEvent(std::function<void()> action);
@@ -54,10 +70,14 @@ private:
     static void SetCoin(const gw::BigInt& value);
     static void LoadIfNeeded();
     static gw::BigInt ReadStoredBalance();
+    static gw::BigInt ReadStoredOwed();
+    static void SaveOwed();
     static void Notify();
 
     static inline gw::BigInt _coin;
     static inline std::string _coinText = "0";  // _coin in decimal, as saved
+    static inline gw::BigInt _owed;
     static inline bool firstget = true;
+    static inline bool cappedSaid = false;
     static inline std::vector<Listener> UpdateCoin;
 };

@@ -104,6 +104,9 @@ void DailyManager::SignIn() {
     // One sign-in a day, however often it is asked for.
     if (!canSignIn()) return;
     const DailyClass day{todayindex, DailyRewradState::ToGet};
+    // The day taken and its reward owed are one commit: a quit or a kill before the coins
+    // land pays them, it never takes the day without them.
+    gw::PrefTransaction signIn;
     gw::Prefs().SetInt(DayKey(todayindex), 1);
     // The manager's own day, not the clock's: signed just after midnight in a game started
     // the day before, the day stays today's until the game restarts, so it cannot be
@@ -111,6 +114,7 @@ void DailyManager::SignIn() {
     gw::Prefs().SetString(lastSignDayKey, today);
     UpdateDailyState();
     gw::Log("===>DailyReward :" + std::to_string(day.Reward()));
+    CoinManager::Owe(gw::BigInt(day.Reward()));
     AudioManager::PlaySFX(sfx::kSignIn);
     PayReward(day);
 }
@@ -124,7 +128,7 @@ void DailyManager::PayReward(const DailyClass& day) {
     DailyRewardPanel* panel = dailyPanel.Get();
     DailySignUI* cell = panel ? panel->Cell(day.index) : nullptr;
     if (!pool || !target || !cell) {
-        CoinManager::AddCoin(gw::BigInt(day.Reward()));
+        CoinManager::PayOwed(gw::BigInt(day.Reward()));
         return;
     }
     pool->Show(cell->Object().Position(), target->Object().Position(), day.Reward(), kFlyingCoins);

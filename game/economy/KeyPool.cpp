@@ -78,8 +78,9 @@ void KeyPool::TweenComplete(int flyNum) {
     }
 }
 
+// The flight's reward was owed when it was decided: each landing pays its share of it.
 void KeyPool::AddCoin(int coin) {
-    CoinManager::AddCoin(gw::BigInt(coin));
+    CoinManager::PayOwed(gw::BigInt(coin));
 }
 
 int64_t KeyPool::UnpaidCoins() const {

@@ -33,6 +33,8 @@ public:
 
     // Flies `flyNum` coins (at most the pool's size) from `pos` to `targetPos`, worth
     // `coin` in all. A flight still in the air is replaced: its unpaid shares are paid at once.
+    // The reward is owed first (CoinManager::Owe, saved with what decided it), so that a
+    // quit or a kill while the coins fly loses none of it; the landings pay it off.
     void Show(glm::vec3 pos, glm::vec3 targetPos, int coin, int flyNum,
               std::function<void()> returnAction = nullptr);
     // Coins paid beside the reward (the town bonus), carried by the flight just shown and

@@ -111,6 +111,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, UnreadableBalance,
                                            UnreadableCase{""}, UnreadableCase{" 5"},
                                            UnreadableCase{"1e5"}, UnreadableCase{"-"},
                                            UnreadableCase{"3.5"},
+                                           // a balance is never below 0
+                                           UnreadableCase{"-100"}, UnreadableCase{"-1"},
                                            // more digits than any balance a player reaches
                                            UnreadableCase{std::string(4097, '7')},
                                            UnreadableCase{std::string(1000000, '9')}));
@@ -130,6 +132,64 @@ TEST_F(Wallet, TheLongestStoredBalanceReadsAndShowsShort) {
     EXPECT_EQ(CoinManager::coin().ToString().size(), 4096u);
     EXPECT_EQ(CoinManager::CoinStr(), "1E");
     EXPECT_FALSE(prefs.HasKey(CoinManager::brokenCoinKey));
+}
+
+// The wallet never saves a balance it would refuse to read back.
+TEST_F(Wallet, TheBalanceStopsGrowingAtTheLongestItReadsAndSaysSoOnce) {
+    const std::string largest(CoinManager::kMaxStoredDigits, '9');
+    prefs.SetString("coinKey", largest);
+    CoinManager::AddCoin(1);
+    CoinManager::AddCoin(1);
+    EXPECT_EQ(prefs.GetString("coinKey"), largest);
+    int lines = 0;
+    for (auto& line : Log()) lines += line.find("at its largest") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+    CoinManager::AddCoin(-1);
+    EXPECT_EQ(prefs.GetString("coinKey"), std::string(CoinManager::kMaxStoredDigits - 1, '9') + "8");
+    CoinManager::ResetForTests();
+    EXPECT_EQ(CoinManager::coin().ToString().size(), CoinManager::kMaxStoredDigits);
+}
+
+// A decided reward is owed until its coins land; what a killed run still owed is paid
+// at the next load, with the balance, in one commit.
+TEST_F(Wallet, OwedCoinsArePaidByTheLandingsAtQuitOrAtTheNextStart) {
+    prefs.SetString("coinKey", "100");
+    CoinManager::Owe(90);
+    EXPECT_EQ(prefs.GetString(CoinManager::owedKey), "90");
+    CoinManager::PayOwed(40);
+    EXPECT_EQ(prefs.GetString("coinKey"), "140");
+    EXPECT_EQ(prefs.GetString(CoinManager::owedKey), "50");
+    CoinManager::PayOwed(70);  // a share beyond what is owed is paid, what is owed stays at 0
+    EXPECT_EQ(prefs.GetString("coinKey"), "210");
+    EXPECT_EQ(prefs.GetString(CoinManager::owedKey), "0");
+    CoinManager::Owe(30);
+    CoinManager::PayAllOwed();
+    EXPECT_EQ(prefs.GetString("coinKey"), "240");
+    EXPECT_EQ(CoinManager::Owed(), gw::BigInt(0));
+
+    CoinManager::Owe(60);
+    CoinManager::ResetForTests();  // killed: the next run loads what was saved
+    CommitRecorder recorder;
+    for (const auto& [key, value] : prefs.All()) recorder.SetString(key, value);
+    recorder.commits.clear();
+    gw::SetPrefs(&recorder);
+    EXPECT_EQ(CoinManager::coin(), gw::BigInt(300));
+    gw::SetPrefs(&prefs);
+    EXPECT_EQ(recorder.GetString(CoinManager::owedKey), "0");
+    EXPECT_EQ(recorder.commits,
+              (std::vector<std::vector<std::string>>{{CoinManager::owedKey, "coinKey"}}));
+    EXPECT_EQ(LogCount("coins: paid 60 coins owed since the last run"), 1);
+}
+
+TEST_F(Wallet, OwedCoinsThatAreNoAmountAreKeptAsideAndNotPaid) {
+    for (const std::string text : {"-5", "abc"}) {
+        ResetProcessState();
+        prefs.SetString("coinKey", "10");
+        prefs.SetString(CoinManager::owedKey, text);
+        EXPECT_EQ(CoinManager::coin(), gw::BigInt(10)) << text;
+        EXPECT_EQ(prefs.GetString(CoinManager::owedKey + "Unreadable"), text);
+        EXPECT_EQ(prefs.GetString(CoinManager::owedKey), "0");
+    }
 }
 
 struct ShortFormCase {
