@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PrefStore.h"
-#include "engine/scene/Guard.h"
+#include "engine/core/Guard.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Scene.h"
 #include "game/content/GameScene.h"

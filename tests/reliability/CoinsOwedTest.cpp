@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/platform/Log.h"
 #include "engine/platform/SqlitePrefStore.h"
 #include "tests/platform/TempDir.h"
 
