@@ -51,8 +51,9 @@ public:
           rng_(options.seed),
           accuracy_(options.accuracy),
           shop_(options.shop) {
-        // The panels of the sign-in and the offline reward open over the menu by themselves.
-        for (const char* name : {"signInBtn", "offlineCollect3Btn"})
+        // The panels of the sign-in and the offline reward open over the menu by themselves, and
+        // the round-complete panel over the pass panel.
+        for (const char* name : {"signInBtn", "offlineCollect3Btn", "roundCompleteBtn"})
             if (SceneObject* o = scene_.FindAny(name))
                 if (auto* b = o->Get<Button>()) rewardsOfTime_.emplace_back(b);
     }
@@ -312,9 +313,9 @@ private:
     int levelPlayed_ = 0;
     int64_t frames_ = 0;
     BigInt startBalance_ = CoinManager::coin();
-    int64_t levelCoins_ = 0;      // the levels' own rewards
-    int64_t townBonusCoins_ = 0;  // the three-star passes' town bonuses
-    int64_t spent_ = 0;           // on upgrades and decorations
+    int64_t levelCoins_ = 0;       // the levels' own rewards
+    int64_t townBonusCoins_ = 0;   // the three-star passes' town bonuses
+    int64_t spent_ = 0;            // on upgrades and decorations
     int answer_ = 0;               // the answer chosen for this try of a choice level
     std::vector<int> wrongTried_;  // the wrong answers tried in this choice level
     std::vector<PlayerController*> visitors_;

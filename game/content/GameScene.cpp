@@ -15,6 +15,7 @@
 #include "game/content/Notices.h"
 #include "game/content/RateBoxes.h"
 #include "game/content/RewardPanels.h"
+#include "game/content/RoundScreens.h"
 #include "game/content/Town.h"
 #include "game/content/UiKit.h"
 #include "game/content/VisitorFaces.h"
@@ -113,6 +114,7 @@ void BuildGameScene(Scene& scene) {
     auto* offers = canvas->Add<DanceBribeOffer>();
     SceneObject* levelParent = BuildWorld(*game, *ui);
     BuildGameScreens(*canvas, *ui, *offers);
+    BuildRoundScreens(*canvas, *ui);
     BuildCoinPool(*uikit::MakeCanvas(*game, "CoinCanvas", 50));
     BuildSaveNotice(*uikit::MakeCanvas(*game, "NoticeCanvas", 60));
     BuildManagers(*game, *levelParent, *canvas);

@@ -14,10 +14,11 @@
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
 #include "game/core/LevelTable.h"
+#include "game/core/RoundProgress.h"
+#include "game/economy/CoinManager.h"
 #include "game/economy/KeyPool.h"
 #include "game/economy/PlayerLevel.h"
 #include "game/economy/TownBonus.h"
-#include "game/economy/CoinManager.h"
 #include "game/services/AudioManager.h"
 #include "game/services/SoundEffects.h"
 #include "game/services/VibratorManager.h"
@@ -227,6 +228,8 @@ void UIManager::GamePass() {
     for (int i = 0; i < starCount; ++i) SetShown(passStars[static_cast<size_t>(i)], true);
     if (starCount >= best) gw::Prefs().SetInt(bestKey, starCount);
     PlayerLevel::AddStars(starCount);
+    const auto round = RoundProgress::LevelPassed(LevelManager::curLevelNum,
+                                                  LevelManager::levelTotalNum, starCount);
     if (passCoinText) passCoinText->text = " + " + std::to_string(passCoinNum);
     if (passCoinx2Text) passCoinx2Text->text = std::to_string(passCoinNum);
     ShowTownBonus(starCount == 3 ? town_bonus::ForThreeStars(town_bonus::Current()) : 0);
@@ -236,6 +239,7 @@ void UIManager::GamePass() {
     CoinManager::Owe(gw::BigInt(passCoinNum) + gw::BigInt(passTownBonus));
     SetShown(gamePlayPanel, false);
     SetShown(gamePassPanel, true);
+    if (RoundCompletePanel* panel = roundCompletePanel.Get(); panel && round) panel->Show(*round);
     AudioManager::PlaySFX(sfx::kPass);
     After(2.0f, [] {
         if (LevelManager::curLevelNum > 2) gw::Ads().ShowInterstitial();

@@ -22,6 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/core/RoundCompletePanel.h"
 
 class UIManager : public gw::Component {
 public:
@@ -96,6 +97,8 @@ public:
     Object gameFailPanel;
     Ref<gw::Button> retryBtn;
     Object passParticle;
+    // Over the pass panel when the pass finished a round.
+    Ref<RoundCompletePanel> roundCompletePanel;
 
     // Widgets of the levels with tools, readings and choices.
     Object levelC_Panel;

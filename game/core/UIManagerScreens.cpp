@@ -10,6 +10,7 @@
 #include "game/core/EventCenter.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
+#include "game/core/RoundProgress.h"
 #include "game/core/UIManager.h"
 #include "game/services/RateManager.h"
 
@@ -63,6 +64,7 @@ void UIManager::LoadGameData() {
 
 void UIManager::StartGame() {
     DoVibrate(1);
+    RoundProgress::LevelBegan();
     if (upgradeEntryBtn) SetShown(&upgradeEntryBtn->Object(), false);
     gamePass = false;
     if (GameManager::gameMode == GameMode::Special) {

@@ -47,6 +47,10 @@ public:
     // Takes the level's rule, names and readings from its record; the scene builder calls
     // it before the level comes alive.
     void UseRecord(const LevelRecord& record);
+    // The tool or twist this level is the first to teach ("mask", "invisible", "heart",
+    // "thermometer", "age", "swapped photo"), if any: its hint shows the first time a
+    // level has it (game/levels/ToolHint.h).
+    virtual const char* TaughtTool() const { return nullptr; }
     // The picture on the ID card of the visitor at that place in the queue that shows
     // somebody else's face, for the level whose twist it is.
     virtual void TakeSwappedPhoto(int /*visitorIndex*/, gw::SpriteRef /*photo*/) {}

@@ -12,6 +12,7 @@ public:
     gw::SpriteRef changSprite;  // the face on the fugitive's card
     int fugitive = kFugitive;   // his place in the queue
 
+    const char* TaughtTool() const override { return "swapped photo"; }
     void TakeSwappedPhoto(int visitorIndex, gw::SpriteRef photo) override {
         fugitive = visitorIndex;
         changSprite = std::move(photo);

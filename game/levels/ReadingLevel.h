@@ -24,6 +24,7 @@ public:
 
     // The readings, one per visitor in the order they come.
     const std::vector<std::string>& ReadingList() const { return Readings(); }
+    const char* TaughtTool() const override { return ageFont_ ? "age" : "thermometer"; }
 
 protected:
     // readings: the level's own list, one entry per visitor. ageFont: the reading is an age,

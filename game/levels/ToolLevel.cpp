@@ -9,6 +9,18 @@ constexpr const char* kClickHandler = "toolClick";
 
 ToolLevel::ToolLevel(Tool tool) : tool_(tool) {}
 
+const char* ToolLevel::TaughtTool() const {
+    switch (tool_) {
+        case Tool::Respirator:
+            return "mask";
+        case Tool::Invisible:
+            return "invisible";
+        case Tool::Heart:
+            return "heart";
+    }
+    return nullptr;
+}
+
 void ToolLevel::OnCreate() {
     InspectionLevel::OnCreate();
     EventCenter::AddListener(EventCenterType::ActiveRespiratorBtn, ActivationHandler());

@@ -24,6 +24,7 @@ public:
 
     // The visitor controller at that queue position, or null.
     PlayerController* VisitorAt(int visitorIndex) const;
+    const char* TaughtTool() const override;
 
 protected:
     enum class Tool { Respirator, Invisible, Heart };

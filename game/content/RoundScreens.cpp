@@ -1,0 +1,89 @@
+#include "game/content/RoundScreens.h"
+
+#include "game/content/UiKit.h"
+#include "game/core/RoundCompletePanel.h"
+#include "game/core/UIManager.h"
+#include "game/levels/RoundLabel.h"
+#include "game/levels/ToolHint.h"
+
+namespace {
+
+using uikit::Place;
+namespace color = uikit::color;
+using Object = gw::SceneObject;
+
+constexpr float kBottom = -960.0f;  // the canvas's lower edge, from its centre
+
+// A gold card over the whole pass panel: the title on its ribbon, a big star with the round's
+// stars beside it, the time under them, and the way back to the pass panel.
+void BuildRoundCompletePanel(Object& canvas, UIManager& ui) {
+    Object* screen = uikit::MakeFill(&canvas, "roundCompletePanel");
+    auto* panel = screen->Add<RoundCompletePanel>();
+    uikit::MakeVeil(screen);
+    Object* card =
+        &uikit::MakePanel(screen, "Panel", Place{{0, 0}, {940, 1200}}, color::kCream)->Object();
+    gw::Image* ribbon =
+        uikit::MakePanel(card, "Ribbon", Place{{0, 560}, {880, 170}}, color::kGold, 50.0f);
+    panel->titleText =
+        uikit::MakeText(&ribbon->Object(), "roundTitleText", "You guarded all 30 days!",
+                        Place{{0, 0}, {820, 140}}, 64.0f, color::kWhite);
+    panel->titleText->outlineWidth = 6.0f;
+    panel->titleText->outlineColor = color::kInk;
+    gw::Image* star = uikit::MakeStar(card, "Star", Place{{0, 240}, {200, 200}});
+    panel->starsText = uikit::MakeText(card, "roundStarsText", "90 / 90",
+                                       Place{{0, 240}, {420, 150}}, 110.0f, color::kOrange);
+    uikit::CenterRow({&star->Object(), &panel->starsText->Object()}, 20.0f);
+    panel->timeText = uikit::MakeText(card, "roundTimeText", "", Place{{0, 20}, {800, 90}}, 62.0f);
+    gw::Button* close = uikit::MakeButton(card, "roundCompleteBtn", "Hooray!",
+                                          Place{{0, -330}, {480, 160}}, color::kGreen, 70.0f);
+    close->AddListener(panel, "OnCloseBtnClick", [panel] { panel->OnCloseBtnClick(); });
+    panel->panel = screen;
+    uikit::PopIn(screen, card);
+    uikit::Hidden(screen);
+    ui.roundCompletePanel = panel;
+}
+
+// Under the grid's title.
+void BuildRoundLabel(UIManager& ui) {
+    Object* levels = ui.levelPanel.Get();
+    Object* card = levels ? levels->FindChild("Panel") : nullptr;
+    if (!card) return;
+    auto* label = card->Add<RoundLabel>();
+    label->text = uikit::MakeText(card, "roundText", "Round 1", Place{{0, 575}, {600, 60}}, 44.0f,
+                                  {0.4f, 0.42f, 0.5f, 1.0f});
+}
+
+// A shaded line under the rule board, clear of the visitor and the card, with a hand at its
+// start; for a tool button a second hand beside the button points at it.
+void BuildToolHint(Object& canvas, UIManager& ui) {
+    Object* play = ui.gamePlayPanel.Get();
+    if (!play) return;
+    Object* hint = uikit::MakeNode(play, "toolHint", Place{{0, 330}, {1000, 100}});
+    gw::Image* back =
+        uikit::MakePanel(hint, "Back", Place{{0, 0}, {980, 96}}, color::kShade, 40.0f);
+    back->outlineWidth = 0.0f;
+    back->raycastTarget = false;
+    gw::Image* lead = uikit::MakeImage(&back->Object(), "Hand", Place{{-440, 0}, {76, 76}},
+                                       color::kWhite, uikit::HandSprite());
+    lead->raycastTarget = false;
+    gw::Text* line = uikit::MakeText(&back->Object(), "toolHintText", "", Place{{40, 0}, {880, 80}},
+                                     38.0f, color::kWhite);
+    gw::Image* hand =
+        uikit::MakeImage(play, "toolHintHand", Place{{180, kBottom + 100}, {120, 120}},
+                         color::kWhite, uikit::HandSprite());
+    hand->raycastTarget = false;
+    uikit::Hidden(hint);
+    uikit::Hidden(hand);
+    auto* teacher = canvas.AddChild("ToolHints")->Add<ToolHint>();
+    teacher->hint = hint;
+    teacher->line = line;
+    teacher->buttonHand = &hand->Object();
+}
+
+}  // namespace
+
+void BuildRoundScreens(gw::SceneObject& canvas, UIManager& ui) {
+    BuildToolHint(canvas, ui);
+    BuildRoundCompletePanel(canvas, ui);
+    BuildRoundLabel(ui);
+}
