@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/content/HouseAdPoster.h"
+#include "game/content/UiKit.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ using namespace gw;
 // The game's palette, as the ads card wears it.
 constexpr glm::vec4 kSky{0.25f, 0.6f, 0.95f, 1.0f};
 constexpr glm::vec4 kCream{1.0f, 0.97f, 0.9f, 1.0f};
-constexpr glm::vec4 kInk{0.16f, 0.18f, 0.24f, 1.0f};
+constexpr glm::vec4 kInk = uikit::color::kInk;
 constexpr glm::vec4 kGreen{0.36f, 0.78f, 0.31f, 1.0f};
 constexpr glm::vec4 kGrey{0.62f, 0.64f, 0.7f, 1.0f};
 

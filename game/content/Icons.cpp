@@ -12,7 +12,7 @@ namespace {
 using namespace gw::sdf;
 
 constexpr int kSize = 128;
-constexpr glm::vec4 kInk{0.16f, 0.18f, 0.24f, 1.0f};
+constexpr glm::vec4 kInk = uikit::color::kInk;
 constexpr glm::vec4 kWhite{1.0f};
 constexpr glm::vec4 kSkin{1.0f, 0.84f, 0.7f, 1.0f};
 constexpr glm::vec4 kRed{0.9f, 0.22f, 0.22f, 1.0f};

@@ -17,7 +17,7 @@ namespace shapes = gw::shapes;
 gw::SpriteRef BowTieSprite() {
     using namespace gw::sdf;
     static const gw::SpriteRef sprite = [] {
-        const glm::vec4 ink{0.16f, 0.18f, 0.24f, 1.0f}, red{0.85f, 0.15f, 0.2f, 1.0f};
+        const glm::vec4 ink = uikit::color::kInk, red{0.85f, 0.15f, 0.2f, 1.0f};
         const Shape tie =
             Union({Polygon({{-0.9f, 0.55f}, {-0.05f, 0.08f}, {-0.05f, -0.08f}, {-0.9f, -0.55f}}),
                    Polygon({{0.9f, 0.55f}, {0.05f, 0.08f}, {0.05f, -0.08f}, {0.9f, -0.55f}}),
@@ -53,7 +53,7 @@ void AddFormalDayProps(gw::SceneObject& root) {
 gw::SpriteRef TentacleSprite() {
     using namespace gw::sdf;
     static const gw::SpriteRef sprite = [] {
-        const glm::vec4 ink{0.16f, 0.18f, 0.24f, 1.0f}, purple{0.62f, 0.5f, 0.86f, 1.0f};
+        const glm::vec4 ink = uikit::color::kInk, purple{0.62f, 0.5f, 0.86f, 1.0f};
         std::vector<Shape> legs;
         for (int i = 0; i < 4; ++i) {
             const float x = -0.45f + 0.3f * static_cast<float>(i);

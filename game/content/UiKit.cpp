@@ -35,7 +35,7 @@ std::vector<glm::vec2> StarOutline(float outer, float inner, glm::vec2 centre) {
 }
 
 constexpr glm::vec4 kWhite{1.0f};
-constexpr glm::vec4 kOutline{0.16f, 0.18f, 0.24f, 1.0f};
+constexpr glm::vec4 kOutline = color::kInk;
 
 }  // namespace
 

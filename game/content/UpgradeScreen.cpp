@@ -20,7 +20,7 @@ using uikit::Place;
 namespace color = uikit::color;
 using Object = gw::SceneObject;
 
-constexpr glm::vec4 kOutline{0.16f, 0.18f, 0.24f, 1.0f};
+constexpr glm::vec4 kOutline = color::kInk;
 constexpr glm::vec4 kSubtle{0.42f, 0.44f, 0.5f, 1.0f};
 constexpr glm::vec4 kRowFace{1.0f, 1.0f, 1.0f, 1.0f};
 
