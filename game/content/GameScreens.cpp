@@ -6,10 +6,11 @@
 #include "engine/render/ShapePicture.h"
 #include "engine/ui/Feedback.h"
 #include "engine/ui/PaintedSprite.h"
+#include "game/content/AlbumScreen.h"
 #include "game/content/Effects.h"
 #include "game/content/Icons.h"
-#include "game/content/TipsAside.h"
 #include "game/content/RewardPanels.h"
+#include "game/content/TipsAside.h"
 #include "game/content/UiKit.h"
 #include "game/content/UpgradeScreen.h"
 #include "game/core/DanceBribeOffer.h"
@@ -550,6 +551,7 @@ void BuildGameScreens(gw::SceneObject& canvas, UIManager& ui, DanceBribeOffer& o
     BuildSidePanels(&canvas, ui);
     BuildRewardPanels(canvas);
     BuildPlayerLevel(*ui.gameMenuPanel, canvas);
+    BuildAlbumScreen(canvas, *ui.gameMenuPanel);  // its button under the settings board
     BuildSettings(ui.gameMenuPanel.Get(), ui);  // after the player's level: the board opens over it
     BuildCoinBalance(&canvas, ui);  // last: the balance shows over every panel
 }

@@ -11,17 +11,21 @@
 
 class InspectionLevel;
 
+// Head and shoulders, from the front: the ID card's photo (and the album's).
+inline gw::PortraitShot IdPhotoShot() {
+    return {.eye = {0.0f, 2.0f, 2.6f},
+            .target = {0.0f, 1.8f, 0.0f},
+            .fieldOfView = 28.0f,
+            .width = 256,
+            .height = 288,
+            .background = {0.78f, 0.88f, 0.96f, 1.0f}};
+}
+
 class IdPhotos : public gw::Component {
 public:
     gw::Ref<InspectionLevel> level;
     std::vector<gw::Ref<gw::SceneObject>> subjects;
-    // Head and shoulders, from the front.
-    gw::PortraitShot shot{.eye = {0.0f, 2.0f, 2.6f},
-                          .target = {0.0f, 1.8f, 0.0f},
-                          .fieldOfView = 28.0f,
-                          .width = 256,
-                          .height = 288,
-                          .background = {0.78f, 0.88f, 0.96f, 1.0f}};
+    gw::PortraitShot shot = IdPhotoShot();
 
 protected:
     void OnCreate() override;

@@ -642,14 +642,20 @@ gw::Material HeartMaterial() {
     return CutoutMaterial("heart", HeartPicture());
 }
 
-gw::SceneObject* BuildVisitor(gw::SceneObject& parent, int queueIndex, const VisitorLook& look) {
-    gw::SceneObject* visitor = parent.AddChild("Visitor (" + std::to_string(queueIndex) + ")");
-    // Its controller comes alive only once every part is there.
+gw::SceneObject* BuildVisitorFigure(gw::SceneObject& parent, const std::string& name,
+                                    const VisitorLook& look) {
+    gw::SceneObject* visitor = parent.AddChild(name);
     visitor->SetActive(false);
-    visitor->SetLocalPosition(queue_layout::Spot(queueIndex));
     visitor->SetLocalScale(glm::vec3(look.height));
-
     character::Assemble(*visitor, VisitorFigure(look));
+    return visitor;
+}
+
+gw::SceneObject* BuildVisitor(gw::SceneObject& parent, int queueIndex, const VisitorLook& look) {
+    // Its controller comes alive only once every part is there.
+    gw::SceneObject* visitor =
+        BuildVisitorFigure(parent, "Visitor (" + std::to_string(queueIndex) + ")", look);
+    visitor->SetLocalPosition(queue_layout::Spot(queueIndex));
 
     visitor->Add<ContactShadow>();
     auto* mover = visitor->Add<gw::CharacterMover>();

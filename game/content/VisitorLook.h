@@ -4,6 +4,8 @@
 // visitor, in the order they come; what the day's rule asks about must show in the look.
 #pragma once
 
+#include <string>
+
 #include <glm/glm.hpp>
 
 #include "engine/render/Material.h"
@@ -92,6 +94,10 @@ float FacingYaw(int queueIndex);
 // animator and its controller. The level's objects are made before the level goes live,
 // so the controller is created with its level.
 gw::SceneObject* BuildVisitor(gw::SceneObject& parent, int queueIndex, const VisitorLook& look);
+// The visitor's figure alone (parts and body renderer, no mover, animator or controller),
+// inactive, facing +z: a look to take a picture of.
+gw::SceneObject* BuildVisitorFigure(gw::SceneObject& parent, const std::string& name,
+                                    const VisitorLook& look);
 
 // The accessory materials that the tool levels lay over slot 3.
 gw::Material MaskMaterial();
