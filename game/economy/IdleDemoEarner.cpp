@@ -15,6 +15,28 @@
 #include "game/services/AudioManager.h"
 #include "game/services/SoundEffects.h"
 
+namespace {
+
+// The camera the popups follow, looked up once a frame for every earner: the walk through
+// the tree costs more than the rest of an earner's step. The handle is checked, so a
+// camera destroyed since (or a scene gone) means a fresh look.
+gw::Camera* CameraOfThisFrame(gw::Scene& scene) {
+    struct Seen {
+        const gw::Scene* scene = nullptr;
+        int64_t frame = -1;
+        gw::Ref<gw::Camera> camera;
+    };
+    thread_local Seen seen;
+    gw::Camera* camera = seen.camera.Get();
+    if (seen.scene != &scene || seen.frame != scene.time.frameCount || !camera) {
+        camera = gw::FindMainCamera(scene);
+        seen = {&scene, scene.time.frameCount, camera};
+    }
+    return camera;
+}
+
+}  // namespace
+
 void IdleDemoEarner::OnStart() {
     Object().SetLocalScale(glm::vec3(0.0f));
 }
@@ -78,7 +100,7 @@ void IdleDemoEarner::MovePopup() {
     }
     const float t = popupAge_ / kPopupSeconds;
     glm::vec2 at;
-    gw::Camera* camera = gw::FindMainCamera(GetScene());
+    gw::Camera* camera = CameraOfThisFrame(GetScene());
     if (!camera || !gw::CanvasPoint(*camera, Object().Position() + popupOffset, at)) {
         text->Object().SetActive(false);
         return;

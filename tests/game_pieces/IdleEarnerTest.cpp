@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,46 @@ TEST_F(Earners, APaymentShowsItsAmountRisingAndFading) {
     EXPECT_LT(popup->color.a, 1.0f);
     Steps(scene, 20);
     EXPECT_FALSE(popup->Object().ActiveSelf());
+}
+
+// The popup stands where the camera that draws this frame sees the earner: another camera
+// taking over moves it, and a camera gone hides it.
+struct EarnerPopups : Earners {
+    // A popup one frame into its rise, then the camera changed as `change` says; where the
+    // popup stood before, or NaN when the popup did not show.
+    float ChangeCameraDuringPopup(bool destroy) {
+        Build();
+        scene.Step();
+        if (FramesToPayment() <= 0 || !popups[0]->Object().ActiveSelf()) return NAN;
+        scene.Step();
+        const float x = popups[0]->Object().LocalPosition().x;
+        gw::SceneObject* eye = scene.FindWithTag("MainCamera");
+        if (!eye) return NAN;
+        if (destroy) {
+            eye->Destroy();
+        } else {
+            eye->SetActive(false);
+            gw::SceneObject* other = scene.CreateObject("Other Camera");
+            other->SetTag("MainCamera");
+            other->SetLocalPosition({3.0f, 1.0f, -6.0f});
+            other->Add<gw::Camera>();
+        }
+        scene.Step();
+        scene.Step();
+        return x;
+    }
+};
+
+TEST_F(EarnerPopups, FollowAnotherCameraThatTakesOver) {
+    const float before = ChangeCameraDuringPopup(false);
+    ASSERT_FALSE(std::isnan(before));
+    ASSERT_TRUE(popups[0]->Object().ActiveSelf());
+    EXPECT_LT(popups[0]->Object().LocalPosition().x, before - 10.0f);
+}
+
+TEST_F(EarnerPopups, HideWhenTheCameraIsGone) {
+    ASSERT_FALSE(std::isnan(ChangeCameraDuringPopup(true)));
+    EXPECT_FALSE(popups[0]->Object().ActiveSelf());
 }
 
 }  // namespace
