@@ -32,12 +32,15 @@
 namespace gw {
 namespace {
 
-// The mesh shader comes in variants (with or without a texture, with or without cutout,
-// fog per vertex or per fragment), chosen by the lines that follow the header. The game
-// is flat-shaded, so the light is worked out per vertex and folded into the colour, and
-// so is the fog for meshes of small triangles; a mesh with large ones (the ground) keeps
-// its fog per fragment, where the distance changes too much across a triangle to
-// interpolate.
+// The mesh shader comes in variants, chosen by the lines that follow the header: plain
+// or textured with cutout (a picture whose clear texels are dropped; a cutoff below 0
+// keeps them all, and an untextured cutout reads a white texel), with fog per vertex or
+// per fragment. They stay apart because a software rasteriser runs every branch a
+// fragment could take, and a shader that may drop a fragment keeps it from testing depth
+// before shading. The game is flat-shaded, so the light is worked out per vertex and
+// folded into the colour, and so is the fog for meshes of small triangles; a mesh with
+// large ones (the ground) keeps its fog per fragment, where the distance changes too much
+// across a triangle to interpolate.
 constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -102,16 +105,12 @@ in float vFog;
 #ifdef TEXTURED
 in vec2 vUv;
 uniform sampler2D uMainTex;
-#endif
-#ifdef CUTOUT
 uniform float uCutoff;
 #endif
 void main() {
     vec4 albedo = vColor;
 #ifdef TEXTURED
     albedo *= texture(uMainTex, vUv);
-#endif
-#ifdef CUTOUT
     if (albedo.a < uCutoff) discard;
 #endif
 #ifdef PIXEL_FOG
@@ -128,18 +127,12 @@ void main() {
 )";
 
 // The variants' lines, indexed by MeshVariant().
-constexpr const char* kMeshVariants[] = {
-    "",
-    "#define TEXTURED\n",
-    "#define CUTOUT\n",
-    "#define TEXTURED\n#define CUTOUT\n",
-    "#define PIXEL_FOG\n",
-    "#define PIXEL_FOG\n#define TEXTURED\n",
-    "#define PIXEL_FOG\n#define CUTOUT\n",
-    "#define PIXEL_FOG\n#define TEXTURED\n#define CUTOUT\n"};
-constexpr size_t kMeshVariantCount = 8;
+constexpr const char* kMeshVariants[] = {"", "#define TEXTURED\n", "#define PIXEL_FOG\n",
+                                         "#define PIXEL_FOG\n#define TEXTURED\n"};
+constexpr size_t kMeshVariantCount = 4;
+// Textured, cutout or both take the textured variant.
 size_t MeshVariant(bool textured, bool cutout, bool pixelFog) {
-    return (textured ? 1u : 0u) + (cutout ? 2u : 0u) + (pixelFog ? 4u : 0u);
+    return (textured || cutout ? 1u : 0u) + (pixelFog ? 2u : 0u);
 }
 
 // Triangles longer than this (metres) get their fog per fragment: across a shorter edge
@@ -218,8 +211,8 @@ in vec4 vOutline;
 in vec4 vShadow;
 in vec4 vEffects;
 layout(location = 0) out vec4 fragColor;
-uniform sampler2D uSprite;
-uniform sampler2D uGlyphs;
+uniform sampler2D uPicture;
+uniform bool uGlyphs;
 // Signed distance to a rounded box of this half size and corner radius.
 float RoundBox(vec2 p, vec2 halfSize, float radius) {
     vec2 q = abs(p) - halfSize + vec2(radius);
@@ -232,17 +225,11 @@ vec4 Over(vec4 top, vec4 bottom) {
     return vec4(a > 0.0 ? rgb / a : vec3(0.0), a);
 }
 void main() {
-    // Each kind has a program of its own: a software rasteriser pays for every branch a
-    // fragment could take, so one program for all three would cost all three everywhere.
+    // Two programs for the three kinds: a software rasteriser runs every branch a
+    // fragment could take, so the panels' shape work has a program of its own, while
+    // pictures and glyphs, one texture read apart, share one (the kind is a uniform).
     vec4 color = vColor;
-#if defined(SPRITE)
-    color *= texture(uSprite, vUv);
-#elif defined(GLYPH)
-    float glyph = texture(uGlyphs, vUv).r;
-    float width = max(fwidth(glyph), 0.0001) * 0.7;
-    float edge = 0.502 - vStyle.y;
-    color.a *= smoothstep(edge - width, edge + width, glyph);
-#else
+#ifdef SHAPE
     // A panel in one go: its face over its outline over its drop shadow.
     float face = RoundBox(vShape.xy, vShape.zw, vStyle.y);
     float width = max(fwidth(face), 0.0001);
@@ -257,6 +244,16 @@ void main() {
         shade.a *= 1.0 - smoothstep(-soft, soft,
                                     RoundBox(vShape.xy - vEffects.xy, vShape.zw, vStyle.y));
         color = Over(color, Over(ring, shade));
+    }
+#else
+    // The run's picture page or the glyph atlas, bound to the one unit.
+    vec4 texel = texture(uPicture, vUv);
+    if (uGlyphs) {
+        float width = max(fwidth(texel.r), 0.0001) * 0.7;
+        float edge = 0.502 - vStyle.y;
+        color.a *= smoothstep(edge - width, edge + width, texel.r);
+    } else {
+        color *= texel;
     }
 #endif
     if (color.a <= 0.0) discard;
@@ -747,11 +744,13 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
     GLuint skyProgram = 0;
     bool skyRefused = false;
     GLint skyTop = -1, skyBottom = -1;
-    // One UI program per UiKind, and where each takes its projection.
-    static constexpr size_t kUiKinds = 3;
-    GLuint uiPrograms[kUiKinds] = {};
-    bool uiRefused[kUiKinds] = {};
-    GLint uiProjections[kUiKinds] = {-1, -1, -1};
+    // The UI programs: pictures and glyphs in one, panel shapes in the other.
+    struct UiProgram {
+        GLuint id = 0;
+        bool refused = false;
+        GLint projection = -1, picture = -1, glyphs = -1;
+    };
+    UiProgram uiPrograms[2];
     glm::mat4 uiProjection{1.0f};
     std::vector<std::pair<uint32_t, UiKind>> uiRuns;  // first index of each run of one kind
     GLuint emptyVao = 0, uiVao = 0, uiVbo = 0, uiIbo = 0;
@@ -806,7 +805,7 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
         glDeleteVertexArrays(2, arrays);
         for (const MeshProgram& p : meshPrograms) glDeleteProgram(p.id);
         glDeleteProgram(skyProgram);
-        for (GLuint p : uiPrograms) glDeleteProgram(p);
+        for (const UiProgram& p : uiPrograms) glDeleteProgram(p.id);
     }
 
     static void Release(GpuMesh& m) {
@@ -925,31 +924,34 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
         return skyProgram;
     }
 
-    // Made at the first quad of its kind; 0 when the driver refuses it (said once).
-    // Leaves the program in use.
-    GLuint UiProgram(UiKind kind) {
-        const size_t k = static_cast<size_t>(kind);
-        if (uiPrograms[k]) {
-            glUseProgram(uiPrograms[k]);
-            return uiPrograms[k];
+    // The program of quads of this kind, made at the first one drawn and left in use,
+    // told which texture unit the kind reads; null when the driver refuses it (said once).
+    const UiProgram* UiProgramFor(UiKind kind) {
+        UiProgram& p = uiPrograms[kind == UiKind::Shape ? 1 : 0];
+        if (p.refused) return nullptr;
+        if (!p.id) {
+            std::string error;
+            p.id = LinkProgram(kUiVertex, kUiFragment, error,
+                               kind == UiKind::Shape ? "#define SHAPE\n" : "");
+            if (!p.id) {
+                p.refused = true;
+                LogAsProgram(error);
+                return nullptr;
+            }
+            p.projection = glGetUniformLocation(p.id, "uProjection");
+            p.picture = glGetUniformLocation(p.id, "uPicture");
+            p.glyphs = glGetUniformLocation(p.id, "uGlyphs");
+            glUseProgram(p.id);
+            glUniformMatrix4fv(p.projection, 1, GL_FALSE, glm::value_ptr(uiProjection));
         }
-        if (uiRefused[k]) return 0;
-        static constexpr const char* kKinds[kUiKinds] = {"#define SPRITE\n", "#define GLYPH\n",
-                                                         "#define SHAPE\n"};
-        std::string error;
-        const GLuint p = LinkProgram(kUiVertex, kUiFragment, error, kKinds[k]);
-        if (!p) {
-            uiRefused[k] = true;
-            LogAsProgram(error);
-            return 0;
+        glUseProgram(p.id);
+        if (kind != UiKind::Shape) {
+            // The glyph atlas lives on unit 1, the run's picture on unit 0.
+            const bool glyphs = kind == UiKind::Glyph;
+            glUniform1i(p.picture, glyphs ? 1 : 0);
+            glUniform1i(p.glyphs, glyphs ? 1 : 0);
         }
-        uiPrograms[k] = p;
-        uiProjections[k] = glGetUniformLocation(p, "uProjection");
-        glUseProgram(p);
-        glUniform1i(glGetUniformLocation(p, "uSprite"), 0);
-        glUniform1i(glGetUniformLocation(p, "uGlyphs"), 1);
-        glUniformMatrix4fv(uiProjections[k], 1, GL_FALSE, glm::value_ptr(uiProjection));
-        return p;
+        return &p;
     }
 
     // --- meshes ---------------------------------------------------------------
@@ -1125,6 +1127,14 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
         return look;
     }
 
+    // The textured variant's picture (a white texel for a mesh without one) and cutoff.
+    void BindPicture(const MeshProgram& p, const DrawLook& look, float cutoff) {
+        static constexpr glm::vec4 kWhole{0.0f, 0.0f, 1.0f, 1.0f};
+        glUniform4fv(p.u.uvRect, 1, glm::value_ptr(look.texture ? look.uvRect : kWhole));
+        glBindTexture(GL_TEXTURE_2D, look.texture ? look.texture : whiteTexture);
+        glUniform1f(p.u.cutoff, cutoff);
+    }
+
     void DrawMeshes(const std::vector<DrawItem>& items, size_t begin, size_t end,
                     const glm::mat4& viewProj) {
         meshFrame.viewProj = viewProj;
@@ -1176,11 +1186,8 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
             glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.model));
             glUniformMatrix3fv(p.u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
             glUniform1i(p.u.alphaMode, static_cast<int>(s.alpha));
-            if (s.alpha == AlphaMode::Cutout) glUniform1f(p.u.cutoff, s.cutoff);
-            if (look.texture) {
-                glUniform4fv(p.u.uvRect, 1, glm::value_ptr(look.uvRect));
-                glBindTexture(GL_TEXTURE_2D, look.texture);
-            }
+            if (look.variant % 2 != 0)
+                BindPicture(p, look, s.alpha == AlphaMode::Cutout ? s.cutoff : -1.0f);
             glBindVertexArray(g->vao);
             const size_t indexBytes = g->shortIndices ? sizeof(uint16_t) : sizeof(uint32_t);
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count),
@@ -1223,11 +1230,7 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
             glUniform4fv(p.u.color, 1, glm::value_ptr(look.color));
             glUniformMatrix4fv(p.u.model, 1, GL_FALSE, glm::value_ptr(item.model));
             glUniform1i(p.u.alphaMode, static_cast<int>(AlphaMode::Cutout));
-            glUniform1f(p.u.cutoff, look.color.a * 0.5f);
-            if (look.texture) {
-                glUniform4fv(p.u.uvRect, 1, glm::value_ptr(look.uvRect));
-                glBindTexture(GL_TEXTURE_2D, look.texture);
-            }
+            BindPicture(p, look, look.color.a * 0.5f);
             glBindVertexArray(g->vao);
             const auto [first, count] = g->submeshes[item.submesh];
             const size_t indexBytes = g->shortIndices ? sizeof(uint16_t) : sizeof(uint32_t);
@@ -1273,10 +1276,10 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
     void DrawUi(const UiMesh& mesh, const glm::mat4& projection, bool inWorld) {
         if (mesh.Indices().empty()) return;
         uiProjection = projection;
-        for (size_t k = 0; k < kUiKinds; ++k)
-            if (uiPrograms[k]) {
-                glUseProgram(uiPrograms[k]);
-                glUniformMatrix4fv(uiProjections[k], 1, GL_FALSE, glm::value_ptr(projection));
+        for (const UiProgram& p : uiPrograms)
+            if (p.id) {
+                glUseProgram(p.id);
+                glUniformMatrix4fv(p.projection, 1, GL_FALSE, glm::value_ptr(projection));
             }
         glBindVertexArray(uiVao);
         const size_t vbytes = mesh.Vertices().size() * sizeof(UiVertex);
@@ -1329,7 +1332,7 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
                 const uint32_t first = uiRuns[r].first;
                 const uint32_t end = r + 1 < uiRuns.size() ? uiRuns[r + 1].first
                                                             : b.firstIndex + b.indexCount;
-                if (!UiProgram(uiRuns[r].second)) continue;
+                if (!UiProgramFor(uiRuns[r].second)) continue;
                 glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_INT,
                                reinterpret_cast<const void*>(first * sizeof(uint32_t)));
                 ++stats.uiBatches;
