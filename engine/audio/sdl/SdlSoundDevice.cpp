@@ -111,7 +111,7 @@ bool SdlSoundDevice::IsOpen() const {
 bool SdlSoundDevice::Open() {
     if (!loading_) loading_ = std::make_shared<Loading>();
     if (!IsOpen() && !loading_->Open()) return false;
-    buffer_.assign(kQueuedFrames * AudioClip::kChannels, 0.0f);
+    buffer_.assign(queueTarget_ * AudioClip::kChannels, 0.0f);
     return true;
 }
 
@@ -129,7 +129,7 @@ void SdlSoundDevice::FirstFrameShown() {
 
 void SdlSoundDevice::Launch() {
     if (!loading_) loading_ = std::make_shared<Loading>();
-    buffer_.assign(kQueuedFrames * AudioClip::kChannels, 0.0f);
+    buffer_.assign(queueTarget_ * AudioClip::kChannels, 0.0f);
     loading_->rendered.reserve(64);
     thread_ = std::thread([loading = loading_, make = bank_] {
         // Below the game's own threads: the frames come first.
@@ -153,15 +153,25 @@ void SdlSoundDevice::WaitUntilRendered() {
     if (thread_.joinable()) thread_.join();
 }
 
+size_t SdlSoundDevice::QueuedFrames() const {
+    if (!IsOpen()) return 0;
+    return SDL_GetQueuedAudioSize(loading_->device.load(std::memory_order_relaxed)) /
+           (sizeof(float) * AudioClip::kChannels);
+}
+
+void SdlSoundDevice::SetQueueTarget(size_t frames) {
+    queueTarget_ = frames;
+    buffer_.assign(queueTarget_ * AudioClip::kChannels, 0.0f);
+}
+
 void SdlSoundDevice::Pump() {
     if (!IsOpen()) return;
-    const uint32_t device = loading_->device.load(std::memory_order_relaxed);
-    constexpr size_t kFrameBytes = sizeof(float) * AudioClip::kChannels;
-    const size_t queued = SDL_GetQueuedAudioSize(device) / kFrameBytes;
-    if (queued >= kQueuedFrames) return;
-    const size_t frames = kQueuedFrames - queued;
+    const size_t queued = QueuedFrames();
+    if (queued >= queueTarget_) return;
+    const size_t frames = queueTarget_ - queued;
     AudioMixer::Instance().Mix(buffer_.data(), frames);
-    SDL_QueueAudio(device, buffer_.data(), static_cast<Uint32>(frames * kFrameBytes));
+    SDL_QueueAudio(loading_->device.load(std::memory_order_relaxed), buffer_.data(),
+                   static_cast<Uint32>(frames * sizeof(float) * AudioClip::kChannels));
 }
 
 }  // namespace gw

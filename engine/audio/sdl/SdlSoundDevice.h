@@ -43,6 +43,10 @@ public:
     bool TakeRendered(AudioClipRef& clip) override;
     // Blocks until the rendering thread is done (tests and benchmarks).
     void WaitUntilRendered();
+    // The frames waiting in the device's queue: how long a sound mixed now waits to play.
+    size_t QueuedFrames() const;
+    // How full Pump keeps the queue (kQueuedFrames unless a benchmark compares others).
+    void SetQueueTarget(size_t frames);
 
     // What the device and its thread share; it lives as long as either of them.
     struct Loading;
@@ -54,6 +58,7 @@ private:
     std::thread thread_;
     SoundBankMaker bank_;
     bool shown_ = false;
+    size_t queueTarget_ = kQueuedFrames;
     std::vector<float> buffer_;  // sized once, so a frame allocates nothing
     size_t taken_ = 0;           // clips handed to the game so far
 };
