@@ -24,8 +24,9 @@ endfunction()
 
 # The engine without devices, as on the desktop, with the browser's store in place of
 # SQLite and without the score synthesiser and its loudness meter (FluidSynth and
-# libebur128 have no browser build in Debian).
-file(GLOB_RECURSE GW_ENGINE_SOURCES CONFIGURE_DEPENDS engine/*.cpp)
+# libebur128 have no browser build in Debian). Listed relative to the source folder, so
+# the filters never see the folders above it.
+file(GLOB_RECURSE GW_ENGINE_SOURCES RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS engine/*.cpp)
 list(FILTER GW_ENGINE_SOURCES EXCLUDE REGEX
     "/sdl/|/render/gl/|/web/|/SqlitePrefStore\\.cpp$|/ScoreSynth\\.cpp$|/Loudness\\.cpp$")
 add_library(gw_engine STATIC ${GW_ENGINE_SOURCES})
