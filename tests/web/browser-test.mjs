@@ -1,6 +1,8 @@
 // The browser test: the web build in the system's headless chromium. It loads the page,
 // checks that the first frame shows the menu, plays level 1 with the mouse to its pass
-// panel, takes the reward, reloads, and checks that the level and the coins were kept.
+// panel while a second tab waits, takes the reward, hands the game to the second tab and
+// back, and checks that the level and the coins were kept; then the page as phones,
+// keyboards, odd browsers and hidden tabs meet it.
 //
 //   node tests/web/browser-test.mjs PAGE_FOLDER CHROMIUM [SCREENSHOT_FOLDER]
 import assert from "node:assert/strict";
@@ -11,12 +13,32 @@ import { GamePage, openBrowser, servePage } from "./GamePage.mjs";
 
 const [folder, chromiumPath, shots = await mkdtemp(path.join(tmpdir(), "gatewatch-shots-"))] =
   process.argv.slice(2);
-// The sentence the page shows over the canvas, once there is one.
+// The sentence the game shows in the page's strip, once there is one.
 async function noticeOf(page) {
   await page.waitForFunction(() => document.getElementById("notice").textContent !== "", null, {
     timeout: 30000,
   });
   return page.textContent("#notice");
+}
+
+// The sentence the page shows over everything, once there is one.
+async function messageOf(page) {
+  await page.waitForSelector("#message", { state: "visible", timeout: 30000 });
+  return page.textContent("#messageText");
+}
+
+// Resolves with the first console line of the page that matches.
+function consoleLine(page, pattern, timeout = 30000) {
+  return page.waitForEvent("console", { predicate: (m) => pattern.test(m.text()), timeout });
+}
+
+// A phone as the page meets it: 390x844 CSS pixels at three device pixels each, touch.
+async function asPhone(page, width = 390, height = 844) {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send("Emulation.setDeviceMetricsOverride",
+                 { width, height, deviceScaleFactor: 3, mobile: true });
+  await cdp.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
+  return cdp;
 }
 
 // A phone's touches: the first finger is the pointer, a second one is ignored.
@@ -123,6 +145,141 @@ async function checkWithRefusedStorage() {
   await page.close();
 }
 
+// On a phone the sound starts with the first tap (a touch's end: its start is no gesture
+// the browser counts), and the picture is drawn at most at two device pixels per CSS
+// pixel. Nothing here is asked with evaluate before the tap, which would count as one.
+async function checkPhone() {
+  const page = await browser.context.newPage();
+  await asPhone(page);
+  const cdp = await browser.context.newCDPSession(page);
+  const firstFrame = consoleLine(page, /^page: first frame$/);
+  const suspended = consoleLine(page, /^page: audio suspended$/);
+  await page.goto(url);
+  await Promise.all([firstFrame, suspended]);
+  const running = consoleLine(page, /^page: audio running$/, 10000);
+  const at = [{ x: 195, y: 40, id: 1 }];
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: at });
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await running;
+  const drawn = await page.evaluate(() => [canvas.width, canvas.height]);
+  assert.deepEqual(drawn, [780, 1688], "the phone's drawing buffer");
+  await page.close();
+}
+
+// Held sideways, a phone is asked to turn upright; upright again, the game shows.
+async function checkPhoneTurned() {
+  const page = await browser.context.newPage();
+  const cdp = await asPhone(page, 844, 390);
+  await new GamePage(page).load(url);
+  assert.ok(await page.isVisible("#turn"), "a phone held sideways is not asked to turn");
+  assert.match(await page.textContent("#turn"), /^Turn your phone upright to play\.$/);
+  await cdp.send("Emulation.setDeviceMetricsOverride",
+                 { width: 390, height: 844, deviceScaleFactor: 3, mobile: true });
+  await page.waitForSelector("#turn", { state: "hidden" });
+  await page.close();
+}
+
+// The browser's own keys do what the browser does with them: the page takes none.
+async function checkBrowserKeys() {
+  const page = await browser.context.newPage();
+  await page.addInitScript(() => {
+    window.keysTaken = [];
+    // Read once every listener has run.
+    addEventListener("keydown", (e) => setTimeout(() => { if (e.defaultPrevented) keysTaken.push(e.key); }));
+  });
+  const player = new GamePage(page);
+  await player.load(`${url}?dev`);
+  for (const key of ["F5", "Control+r", "Control+f", "Control+p", "F11", "F12", "Alt+ArrowLeft", "Control+s"])
+    await page.keyboard.press(key);
+  await page.waitForTimeout(200);
+  assert.deepEqual(await page.evaluate(() => keysTaken), [], "the page took browser keys");
+  await page.close();
+}
+
+// Without WebAssembly, or opened as a file, the page says why in a sentence of its own.
+async function checkCannotStart() {
+  const cases = [
+    { why: "no WebAssembly", goto: url, init: () => delete window.WebAssembly,
+      said: /^This browser cannot show Gatewatch, because it has no WebAssembly\.$/ },
+    { why: "a file", goto: `file://${path.resolve(folder, "index.html")}`,
+      said: /^Gatewatch cannot start from a file; open it through a web server\.$/ },
+  ];
+  for (const { why, goto, init, said } of cases) {
+    const page = await browser.context.newPage();
+    if (init) await page.addInitScript(init);
+    await page.goto(goto);
+    assert.match(await messageOf(page), said, why);
+    await page.waitForTimeout(1000);  // nothing else replaces it
+    assert.match(await page.textContent("#messageText"), said, `${why}, a second later`);
+    await page.close();
+  }
+}
+
+// A lost WebGL context is said while it lasts; given back, the page plays on the same save.
+async function checkLostContext() {
+  const page = await browser.context.newPage();
+  const player = new GamePage(page);
+  await player.load(url);
+  const before = await player.query();
+  await page.evaluate(() => {
+    window.loseContext = canvas.getContext("webgl2").getExtension("WEBGL_lose_context");
+    loseContext.loseContext();
+  });
+  assert.match(await messageOf(page), /^The game's picture was lost; it comes back in a moment\.$/);
+  const reloaded = page.waitForNavigation();
+  await page.evaluate(() => loseContext.restoreContext());
+  await reloaded;
+  await player.firstFrame();
+  assert.equal((await player.query()).level, before.level, "the level after the picture came back");
+  assert.ok(!(await page.isVisible("#message")), "the lost picture is still said");
+  await page.close();
+}
+
+// A hidden tab stops the game; shown again, it plays on.
+async function checkHiddenTab() {
+  const page = await browser.context.newPage();
+  const player = new GamePage(page);
+  await player.load(url);
+  const setVisibility = (state) => page.evaluate((s) => {
+    Object.defineProperty(document, "visibilityState", { value: s, configurable: true });
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, state);
+  await setVisibility("hidden");
+  const hidden = (await player.query()).frames;
+  await page.waitForTimeout(500);
+  assert.equal((await player.query()).frames, hidden, "the hidden game ran on");
+  await setVisibility("visible");
+  await player.waitGameSeconds(0.2);
+  await page.close();
+}
+
+// A second tab loads nothing while the first plays (so it writes nothing), says so and
+// offers to play here; asked, the first stops, and the second plays from its save. Opened
+// before the first plays level 1 and asked after (main flow below).
+async function openSecondTab() {
+  const page = await browser.context.newPage();
+  await page.goto(url);
+  assert.match(await messageOf(page), /^Gatewatch is open in another tab\.$/);
+  assert.ok(await page.isVisible("#playHere"), "no Play here");
+  return new GamePage(page);
+}
+
+async function playInSecondTab(second, first, kept) {
+  const firstWaits = first.page.waitForNavigation();
+  await second.page.bringToFront();
+  await second.page.click("#playHere");
+  await second.firstFrame();
+  await firstWaits;
+  assert.match(await messageOf(first.page), /^Gatewatch is open in another tab\.$/);
+  const there = await second.query();
+  assert.equal(there.level, 2, "the second tab's level");
+  assert.ok(BigInt(there.coins) >= BigInt(kept.coinKey), `the second tab has ${there.coins} coins`);
+  // Closed, the second tab lets the first play again, from the same save.
+  await second.page.close();
+  await first.page.bringToFront();
+  await first.firstFrame();
+}
+
 // Level 1 played rightly: only visitors 1 and 5 wear a bow tie.
 const kLevel1 = ["left", "right", "left", "left", "left", "right", "left", "left"];
 const kVerdictSeconds = 2.5;  // the next visitor is at the desk 2.4 s after a verdict
@@ -138,6 +295,8 @@ const game = new GamePage(browser.context.pages()[0] || (await browser.context.n
 let failed = false;
 try {
   await game.load(url);
+  const second = await openSecondTab();
+  await game.page.bringToFront();  // a tab behind another gets few frames
   await game.takeWelcomePanels();
   const coinsBefore = BigInt((await game.query()).coins);
 
@@ -173,22 +332,30 @@ try {
     await game.page.waitForTimeout(100);
   }
 
-  // What the page had stored when it went is what the next visit starts from.
+  // What the page had stored when it went is what the next visit starts from (the
+  // second tab, open all the while, wrote nothing); the first tab then plays again.
   const kept = (await game.stored()).prefs;
   assert.equal(kept.bestStar1, 3);
   assert.equal(kept.savedLevelNum, 2);
   assert.ok(BigInt(kept.coinKey) >= rewarded, `stored ${kept.coinKey} coins, earned ${rewarded}`);
-  await game.reload();
+  await playInSecondTab(second, game, kept);
   const reloaded = await game.query();
-  assert.equal(reloaded.level, 2, "the level was not kept over a reload");
+  assert.equal(reloaded.level, 2, "the level was not kept over the hand-over");
   assert.ok(BigInt(reloaded.coins) >= BigInt(kept.coinKey),
-            `the reload has ${reloaded.coins} coins, the page had stored ${kept.coinKey}`);
+            `the first tab again has ${reloaded.coins} coins, the page had stored ${kept.coinKey}`);
 
   // The page read the clips the build rendered, once for each of the two visits.
   assert.deepEqual(game.log.filter((line) => line.startsWith("sound:")),
                    Array(2).fill("sound: 13 clips read from the page"), "the page's sound");
   // The renderer keeps to what WebGL 2 offers: the browser reports no GL error or warning.
   assert.deepEqual(game.log.filter((line) => /WebGL|GL_INVALID/.test(line)), []);
+  await game.page.close();  // each check below plays in a tab of its own
+  await checkPhone();
+  await checkPhoneTurned();
+  await checkBrowserKeys();
+  await checkCannotStart();
+  await checkLostContext();
+  await checkHiddenTab();
   await checkTouch();
   await checkScreenshotDownloads();
   await checkStoreLink();

@@ -28,7 +28,12 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* input) {
 }
 
 EM_BOOL OnKey(int, const EmscriptenKeyboardEvent* e, void* input) {
-    return static_cast<WebInput*>(input)->KeyDown(e->code, e->repeat);
+    const bool withModifier = e->ctrlKey || e->altKey || e->metaKey;
+    return static_cast<WebInput*>(input)->KeyDown(e->code, e->repeat, withModifier);
+}
+
+bool IsFunctionKey(Key key) {
+    return key >= Key::F1 && key <= Key::F12;
 }
 
 std::string_view WithoutPrefix(std::string_view code) {
@@ -115,11 +120,11 @@ bool WebInput::Touch(int type, long identifier, float x, float y) {
     }
 }
 
-bool WebInput::KeyDown(std::string_view code, bool repeat) {
-    if (repeat) return false;
+bool WebInput::KeyDown(std::string_view code, bool repeat, bool withModifier) {
+    if (withModifier) return false;
     const Key key = KeyFromDomCode(code);
-    if (key == Key::None) return false;
-    input_.KeyPressed(key);
+    if (key == Key::None || IsFunctionKey(key)) return false;
+    if (!repeat) input_.KeyPressed(key);
     return true;
 }
 

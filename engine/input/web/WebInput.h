@@ -1,6 +1,8 @@
 // The page's events to the scene's input: the mouse and the first touch as the one
 // pointer, in reference-canvas pixels through the letterbox; a second finger is ignored
-// and a touch never also arrives as a mouse click. Keys come from the whole page.
+// and a touch never also arrives as a mouse click. Keys come from the whole page, but the
+// browser keeps its own: every key with Ctrl, Alt or Meta (reload, find, print, back) and
+// the function keys (reload, fullscreen, developer tools) are left to it.
 #pragma once
 
 #include <string_view>
@@ -22,7 +24,8 @@ public:
     // Called by the page's event callbacks.
     bool Mouse(int eventType, int button, float x, float y);
     bool Touch(int eventType, long identifier, float x, float y);
-    bool KeyDown(std::string_view code, bool repeat);
+    // True when the game took the key (the browser then does nothing with it).
+    bool KeyDown(std::string_view code, bool repeat, bool withModifier);
 
 private:
     glm::vec2 ToCanvas(float x, float y) const;

@@ -32,6 +32,9 @@ WebPlatform::WebPlatform(const WebPlatformConfig& config)
     InstallServices({store_.get(), clock_.get(), ads_.get(), vibrator_.get(), links_.get(),
                      attribution_.get(), sound_.get()});
     SetDataFolder(config.dataFolder);
+    // Told once: the next visit finds the new game's save.
+    if (!store_->MovedAsideTo().empty())
+        ShowPageNotice("The saved game could not be read: it was kept aside, and a new game begins.");
 }
 
 WebPlatform::~WebPlatform() {

@@ -37,7 +37,7 @@ bool WebCanvas::Open(std::string& error) {
 void WebCanvas::FollowPageSize() {
     double cssWidth = 0.0, cssHeight = 0.0;
     emscripten_get_element_css_size(kSelector, &cssWidth, &cssHeight);
-    const double ratio = emscripten_get_device_pixel_ratio();
+    const double ratio = std::min(emscripten_get_device_pixel_ratio(), kMaxPixelRatio);
     cssSize_ = {std::max(1, static_cast<int>(std::lround(cssWidth))),
                 std::max(1, static_cast<int>(std::lround(cssHeight)))};
     const glm::ivec2 wanted = {std::max(1, static_cast<int>(std::lround(cssWidth * ratio))),

@@ -2,6 +2,9 @@
 // renderer draws straight into it, its own multisampling off). The page lays the canvas
 // over the whole browser window; each frame the drawing buffer follows the canvas's size
 // on screen in device pixels, and the renderer fits the game into it as in the window.
+// Past two device pixels per CSS pixel the buffer stays at two (the browser scales it up):
+// a phone at three would shade and multisample more than twice the pixels for a picture
+// that looks the same at arm's length, its text still drawn at twice its CSS size.
 #pragma once
 
 #include <string>
@@ -14,6 +17,8 @@ class WebCanvas {
 public:
     // The CSS selector of the page's canvas.
     static constexpr const char* kSelector = "#canvas";
+    // The most device pixels drawn per CSS pixel.
+    static constexpr double kMaxPixelRatio = 2.0;
 
     WebCanvas() = default;
     ~WebCanvas();
