@@ -95,7 +95,14 @@ else()
     message(STATUS "No ${GATEWATCH_BAKER}: the page makes its glyphs and sprites as it starts")
 endif()
 
-# The page around the canvas.
-foreach(file index.html icon.svg)
-    configure_file(web/${file} ${GW_PAGE_DIR}/${file} COPYONLY)
-endforeach()
+# The page around the canvas, made once the game is linked (web/fingerprint.mjs): the
+# game's files named by their content, the page, its service worker, manifest and icons,
+# and compressed copies of what a browser loads.
+find_program(GW_NODE node REQUIRED)
+set(GW_PAGE_SHELL index.html sw.js manifest.webmanifest icon.svg fingerprint.mjs icon.mjs)
+list(TRANSFORM GW_PAGE_SHELL PREPEND ${PROJECT_SOURCE_DIR}/web/)
+add_custom_command(OUTPUT ${GW_PAGE_DIR}/index.html ${GW_PAGE_DIR}/sw.js
+    COMMAND ${GW_NODE} ${PROJECT_SOURCE_DIR}/web/fingerprint.mjs ${GW_PAGE_DIR} ${PROJECT_SOURCE_DIR}/web
+    DEPENDS gatewatch ${GW_PAGE_SHELL}
+    COMMENT "Naming the page's files by their content and compressing them" VERBATIM)
+add_custom_target(gw_page ALL DEPENDS ${GW_PAGE_DIR}/index.html)

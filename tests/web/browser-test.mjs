@@ -6,9 +6,11 @@
 //
 //   node tests/web/browser-test.mjs PAGE_FOLDER CHROMIUM [SCREENSHOT_FOLDER]
 import assert from "node:assert/strict";
-import { mkdtemp, readFile } from "node:fs/promises";
+import { mkdtemp, readdir, readFile } from "node:fs/promises";
+import http from "node:http";
 import { tmpdir } from "node:os";
 import path from "node:path";
+import zlib from "node:zlib";
 import { GamePage, openBrowser, servePage } from "./GamePage.mjs";
 
 const [folder, chromiumPath, shots = await mkdtemp(path.join(tmpdir(), "gatewatch-shots-"))] =
@@ -280,6 +282,80 @@ async function playInSecondTab(second, first, kept) {
   await first.firstFrame();
 }
 
+// A GET of the page's server as it answers (nothing decoded); with `keep` false the body
+// is counted, not kept.
+function get(name, headers = {}, keep = true) {
+  return new Promise((resolve, reject) => {
+    http.get(new URL(name, url), { headers }, (response) => {
+      const chunks = [];
+      let size = 0;
+      response.on("data", (chunk) => { size += chunk.length; if (keep) chunks.push(chunk); });
+      response.on("end", () => resolve({ status: response.statusCode, headers: response.headers,
+                                          body: Buffer.concat(chunks), size }));
+      response.on("error", reject);
+    }).on("error", reject);
+  });
+}
+
+// The game's files are named by their content, kept for good and sent precompressed as
+// the browser takes them; the page is revalidated; a hundred downloads at once of the
+// largest file hold little memory.
+async function checkServer() {
+  const data = (await readdir(folder)).find((f) => /^gatewatch\.[0-9a-f]{12}\.data$/.test(f));
+  assert.ok(data, "the data file is not named by its content");
+  const plain = await readFile(path.join(folder, data));
+  const decoders = { br: zlib.brotliDecompressSync, gzip: zlib.gunzipSync, undefined: (b) => b };
+  const cases = [
+    { accept: "gzip, deflate, br", encoding: "br" },
+    { accept: "gzip", encoding: "gzip" },
+    { accept: "br;q=0, gzip;q=0.5", encoding: "gzip" },
+    { accept: "identity", encoding: undefined },
+  ];
+  for (const { accept, encoding } of cases) {
+    const answer = await get(data, { "accept-encoding": accept });
+    assert.equal(answer.headers["content-encoding"], encoding, `Accept-Encoding: ${accept}`);
+    assert.match(answer.headers.vary, /Accept-Encoding/);
+    assert.match(answer.headers["cache-control"], /immutable/);
+    assert.ok(decoders[encoding](answer.body).equals(plain), `the ${encoding} copy differs`);
+  }
+  const page = await get("", { "accept-encoding": "gzip" });
+  assert.equal(page.headers["cache-control"], "no-cache");
+  assert.equal((await get("", { "if-none-match": page.headers.etag, "accept-encoding": "gzip" })).status, 304);
+
+  const before = process.memoryUsage().rss;
+  let peak = before;
+  const sampler = setInterval(() => { peak = Math.max(peak, process.memoryUsage().rss); }, 10);
+  const answers = await Promise.all(
+    Array.from({ length: 100 }, () => get(data, { "accept-encoding": "gzip" }, false)));
+  clearInterval(sampler);
+  assert.ok(answers.every((a) => a.status === 200 && a.size === answers[0].size), "a download failed");
+  const grewMiB = (peak - before) / 2 ** 20;
+  assert.ok(grewMiB < 150, `100 downloads at once grew the server by ${grewMiB.toFixed(0)} MiB`);
+}
+
+// A repeat visit takes the game's files from what the browser kept (asking only for the
+// page), and once the service worker has them the game starts without a network.
+async function checkRepeatVisits() {
+  const asked = [];
+  const count = (request) => asked.push(request.url);
+  server.on("request", count);
+  const page = await browser.context.newPage();
+  const player = new GamePage(page);
+  await player.load(url);
+  server.off("request", count);
+  const game = asked.filter((name) => /gatewatch\.[0-9a-f]{12}\./.test(name));
+  assert.deepEqual(game, [], "a repeat visit downloaded the game's files again");
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await browser.context.setOffline(true);
+  try {
+    await player.reload();
+    assert.equal((await player.query()).state, "Menu", "offline");
+  } finally {
+    await browser.context.setOffline(false);
+  }
+  await page.close();
+}
+
 // Level 1 played rightly: only visitors 1 and 5 wear a bow tie.
 const kLevel1 = ["left", "right", "left", "left", "left", "right", "left", "left"];
 const kVerdictSeconds = 2.5;  // the next visitor is at the desk 2.4 s after a verdict
@@ -292,9 +368,18 @@ await browser.context.addInitScript(() => {
   navigator.vibrate = (pattern) => window.gatewatchVibrations.push(pattern) > 0;
 });
 const game = new GamePage(browser.context.pages()[0] || (await browser.context.newPage()));
+// What the first paint shows: the game's name over a loading bar.
+await game.page.addInitScript(() => document.addEventListener("DOMContentLoaded", () => {
+  const loading = document.getElementById("loading");
+  window.firstPaint = loading && getComputedStyle(loading).display !== "none" ? loading.innerText : "";
+}));
 let failed = false;
 try {
+  await checkServer();
   await game.load(url);
+  assert.equal(await game.page.evaluate(() => firstPaint), "Gatewatch", "the first paint");
+  assert.equal(await game.page.evaluate(() => document.getElementById("fill").style.width), "100%",
+               "the loading bar did not fill");
   const second = await openSecondTab();
   await game.page.bringToFront();  // a tab behind another gets few frames
   await game.takeWelcomePanels();
@@ -350,6 +435,7 @@ try {
   // The renderer keeps to what WebGL 2 offers: the browser reports no GL error or warning.
   assert.deepEqual(game.log.filter((line) => /WebGL|GL_INVALID/.test(line)), []);
   await game.page.close();  // each check below plays in a tab of its own
+  await checkRepeatVisits();
   await checkPhone();
   await checkPhoneTurned();
   await checkBrowserKeys();
