@@ -83,14 +83,20 @@ void BuildCell(gw::SceneObject& content, UIManager& ui, int level, bool choice,
     select->unlockSprite = unlocked;
     select->lockSprite = locked;
     select->levelPanel = ui.levelPanel;
-    gw::SceneObject* row3 = uikit::MakeNode(&cell, "Star", Place{{0, -55}, {150, 50}});
+    // The stars on a dark strip of their own, so that they read on the cell's colour: won
+    // ones filled gold with their outline, the others empty grey outlines.
+    gw::Image* row3 = uikit::MakePanel(&cell, "Star", Place{{0, -50}, {176, 60}},
+                                       vec4(0.12f, 0.1f, 0.16f, 0.45f), 30.0f);
+    row3->outlineWidth = 0.0f;
+    row3->shadowOffset = {0.0f, 0.0f};
+    row3->raycastTarget = false;
     for (int i = 0; i < 3; ++i) {
-        const vec2 spot{-48.0f + 48.0f * i, 0.0f};
-        uikit::MakeStar(row3, "Slot " + std::to_string(i + 1), Place{spot, {44, 44}},
-                        vec4(0.0f, 0.0f, 0.0f, 0.3f))
+        const vec2 spot{-54.0f + 54.0f * i, 0.0f};
+        uikit::MakeImage(&row3->Object(), "Slot " + std::to_string(i + 1), Place{spot, {54, 54}},
+                         uikit::color::kWhite, uikit::EmptyStarSprite())
             ->raycastTarget = false;
-        gw::Image* lit =
-            uikit::MakeStar(row3, "Star " + std::to_string(i + 1), Place{spot, {44, 44}});
+        gw::Image* lit = uikit::MakeStar(&row3->Object(), "Star " + std::to_string(i + 1),
+                                         Place{spot, {58, 58}}, vec4(1.0f, 0.86f, 0.12f, 1.0f));
         lit->raycastTarget = false;
         select->stars.push_back(uikit::Hidden(lit));
     }

@@ -272,6 +272,15 @@ gw::SpriteRef StarSprite() {
     return sprite;
 }
 
+gw::SpriteRef EmptyStarSprite() {
+    static const gw::SpriteRef sprite =
+        IconPicture()
+            .Rimmed(Polygon(StarOutline(0.95f, 0.42f, {0.0f, -0.05f})),
+                    glm::vec4(1.0f, 1.0f, 1.0f, 0.18f), 0.13f, glm::vec4(0.6f, 0.62f, 0.68f, 1.0f))
+            .Make("empty star");
+    return sprite;
+}
+
 gw::SpriteRef CircleSprite() {
     static const gw::SpriteRef sprite =
         IconPicture().Fill(Circle({0, 0}, 0.98f), kWhite).Make("circle");

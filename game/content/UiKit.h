@@ -131,6 +131,7 @@ gw::SceneObject* Hidden(gw::Component* widget);
 
 // Drawn pictures, made once and shared. Anti-aliased, white where the tint applies.
 gw::SpriteRef StarSprite();
+gw::SpriteRef EmptyStarSprite();  // a grey outline with a pale inside: a star not yet won
 gw::SpriteRef CircleSprite();
 gw::SpriteRef CoinSprite();
 gw::SpriteRef HandSprite();
