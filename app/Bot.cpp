@@ -16,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "game/content/Album.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
 #include "game/core/PlayerController.h"
@@ -85,13 +86,14 @@ private:
     void SayEconomy() {
         const BigInt balance = CoinManager::coin();
         const auto big = [](int64_t n) { return *BigInt::Parse(std::to_string(n)); };
-        const BigInt other =
-            balance - startBalance_ - big(levelCoins_) - big(townBonusCoins_) + big(spent_);
+        const int64_t album = Album::paidThisRun - albumAtStart_;
+        const BigInt other = balance - startBalance_ - big(levelCoins_) - big(townBonusCoins_) -
+                             big(album) + big(spent_);
         Log("bot: economy after " + std::to_string(passes_) + " levels in " +
             std::to_string(frames_ / 60) + " s: levels " + std::to_string(levelCoins_) +
-            ", town bonus " + std::to_string(townBonusCoins_) + ", earners and the rest " +
-            other.ToString() + ", spent " + std::to_string(spent_) + ", balance " +
-            balance.ToString());
+            ", town bonus " + std::to_string(townBonusCoins_) + ", album " + std::to_string(album) +
+            ", earners and the rest " + other.ToString() + ", spent " + std::to_string(spent_) +
+            ", balance " + balance.ToString());
     }
 
     static bool Shown(const Ref<SceneObject>& o) { return o && o->ActiveInHierarchy(); }
@@ -313,6 +315,7 @@ private:
     int levelPlayed_ = 0;
     int64_t frames_ = 0;
     BigInt startBalance_ = CoinManager::coin();
+    int64_t albumAtStart_ = Album::paidThisRun;
     int64_t levelCoins_ = 0;       // the levels' own rewards
     int64_t townBonusCoins_ = 0;   // the three-star passes' town bonuses
     int64_t spent_ = 0;            // on upgrades and decorations

@@ -120,6 +120,7 @@ void PayPage(size_t page, std::vector<bool>& paid) {
     paid[page] = true;
     Album::WriteBits(Album::paidKey, paid);
     CoinManager::AddCoin(gw::BigInt(reward));
+    Album::paidThisRun += reward;
     gw::Log("album page " + p.title + " complete: +" + std::to_string(reward) + " coins");
 }
 

@@ -5,6 +5,7 @@
 // are bits under "albumPaid".
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,9 @@ public:
     static void Find(int visitorId);
     // Pays every completed page not yet paid (a run that ended between the two writes).
     static void PayCompletedPages();
+
+    // What the pages paid since the process started (the bot's account of its coins).
+    static inline int64_t paidThisRun = 0;
 
     // The bits as stored: hex text, four bits a character, lowest first.
     static std::vector<bool> ReadBits(const std::string& key, size_t count);
