@@ -17,6 +17,7 @@
 #include "BuildSettings.h"
 #include "app/CommandLine.h"
 #include "app/GameRun.h"
+#include "game/core/PauseMenu.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/input/web/WebInput.h"
@@ -154,6 +155,7 @@ int Start() {
     // The desktop's defaults (its seed, so both play the same queues).
     Options options;
     options.dev = PageAsksForDeveloperKeys() != 0;
+    PauseMenu::canQuit = false;  // a page is left by closing its tab
     g->run = std::make_unique<GameRun>(options, &g->platform);
     g->input = std::make_unique<WebInput>(g->canvas, g->run->GetScene().input);
     g->lastFrameMs = emscripten_get_now();

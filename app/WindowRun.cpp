@@ -17,6 +17,7 @@
 #include "app/ScriptRunner.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
+#include "engine/core/QuitRequest.h"
 #include "engine/input/sdl/SdlInput.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/render/Font.h"
@@ -108,7 +109,7 @@ public:
                 if (!minimized_) DrawFrame();
                 redraw = false;
             }
-            if (Finished()) break;
+            if (Finished() || QuitRequested()) break;
             // Nothing new to show until the next step is due: give the time back.
             const double wait = pacer.UntilNextStep();
             if (wait > 0.0 && (minimized_ || !window_.Vsync() || steps == 0))

@@ -25,6 +25,7 @@ Key KeyFromName(std::string_view name) {
     if (n == "space") return Key::Space;
     if (n == "enter" || n == "return") return Key::Enter;
     if (n == "escape" || n == "esc") return Key::Escape;
+    if (n == "tab") return Key::Tab;
     if (n == "left") return Key::Left;
     if (n == "right") return Key::Right;
     if (n == "up") return Key::Up;
@@ -69,6 +70,8 @@ void Input::BeginFrame() {
     pendingDown_ = pendingUp_ = false;
     keysDown_ = pendingKeys_;
     pendingKeys_.fill(false);
+    focusLost_ = pendingFocusLost_;
+    pendingFocusLost_ = false;
 }
 
 }  // namespace gw

@@ -15,7 +15,7 @@ namespace gw {
 enum class Key : uint8_t {
     None, A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
-    Space, Enter, Escape, Left, Right, Up, Down, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    Space, Enter, Escape, Tab, Left, Right, Up, Down, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
     Count
 };
 // "F", "space", "escape", "1", "f5"...; Key::None when unknown.
@@ -28,6 +28,8 @@ public:
     void PointerMove(glm::vec2 canvasPos);
     void PointerUp(glm::vec2 canvasPos);
     void KeyPressed(Key key);
+    // The window lost the keyboard's focus (the player went to another window).
+    void FocusLost() { pendingFocusLost_ = true; }
 
     // Latches the events since the previous frame into this frame's state.
     void BeginFrame();
@@ -38,6 +40,7 @@ public:
     bool PointerWentUp() const { return wentUp_; }
     glm::vec2 PointerPosition() const { return position_; }
     bool KeyWentDown(Key key) const { return keysDown_[static_cast<size_t>(key)]; }
+    bool FocusWentAway() const { return focusLost_; }
     // Frames counted since the pointer went down (0 in that frame).
     int64_t FramesHeld() const { return framesHeld_; }
     glm::vec2 PressPosition() const { return pressPosition_; }
@@ -48,6 +51,7 @@ private:
     glm::vec2 pendingPosition_{0.0f};
     glm::vec2 pendingPressPosition_{0.0f};
     std::array<bool, static_cast<size_t>(Key::Count)> pendingKeys_{};
+    bool pendingFocusLost_ = false, focusLost_ = false;
 
     bool wentDown_ = false, held_ = false, wentUp_ = false;
     glm::vec2 position_{0.0f}, pressPosition_{0.0f};

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "game/content/Booth.h"
+#include "game/content/DesktopPanels.h"
 #include "game/content/CameraRig.h"
 #include "game/content/CoinPool.h"
 #include "game/content/Earners.h"
@@ -23,6 +24,8 @@
 #include "game/content/levels/LevelList.h"
 #include "game/content/sounds/GameSounds.h"
 #include "game/core/DanceBribeOffer.h"
+#include "game/core/DesktopControls.h"
+#include "game/core/PauseMenu.h"
 #include "game/core/FaceManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
@@ -112,10 +115,13 @@ void BuildGameScene(Scene& scene) {
     SceneObject* canvas = uikit::MakeCanvas(*game, "Canvas", 0);
     auto* ui = canvas->Add<UIManager>();
     auto* offers = canvas->Add<DanceBribeOffer>();
+    auto* pause = canvas->Add<PauseMenu>();
+    auto* controls = canvas->Add<DesktopControls>();
     SceneObject* levelParent = BuildWorld(*game, *ui);
-    BuildGameScreens(*canvas, *ui, *offers);
+    BuildGameScreens(*canvas, *ui, *offers, *pause);
     BuildRoundScreens(*canvas, *ui);
     BuildCoinPool(*uikit::MakeCanvas(*game, "CoinCanvas", 50));
+    BuildFocusRing(*uikit::MakeCanvas(*game, "FocusCanvas", 55), *controls);
     BuildSaveNotice(*uikit::MakeCanvas(*game, "NoticeCanvas", 60));
     BuildManagers(*game, *levelParent, *canvas);
     BuildEconomy(*game);

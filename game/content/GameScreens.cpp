@@ -7,6 +7,7 @@
 #include "engine/ui/Feedback.h"
 #include "engine/ui/PaintedSprite.h"
 #include "game/content/AlbumScreen.h"
+#include "game/content/DesktopPanels.h"
 #include "game/content/Effects.h"
 #include "game/content/Icons.h"
 #include "game/content/RewardPanels.h"
@@ -14,6 +15,7 @@
 #include "game/content/UiKit.h"
 #include "game/content/UpgradeScreen.h"
 #include "game/core/DanceBribeOffer.h"
+#include "game/core/PauseMenu.h"
 #include "game/core/SecondTimer.h"
 #include "game/core/UIManager.h"
 #include "game/economy/CoinManager.h"
@@ -139,13 +141,14 @@ Switch MakeSwitch(Object* board, const std::string& name, const std::string& lab
     return sw;
 }
 
-void BuildSettings(Object* menu, UIManager& ui) {
+void BuildSettings(Object* menu, Object* canvas, UIManager& ui) {
     ui.settingBtn = CornerButton(menu, "settingBtn", uikit::kTopLeft, {110, -120},
                                  uikit::GearSprite(), color::kGrey, 150.0f);
     // The board unfolds below the gear, clear of the coins and the player's level and
-    // above the title; it starts folded away.
-    Object* anchor =
-        uikit::MakeNode(menu, "SettingAnchor", uikit::Around(uikit::kTopLeft, {268, -94}, {10, 10}));
+    // above the title; it starts folded away. It sits on the canvas, not on the menu, so
+    // that the pause panel can open it over a level too.
+    Object* anchor = uikit::MakeNode(canvas, "SettingAnchor",
+                                     uikit::Around(uikit::kTopLeft, {268, -94}, {10, 10}));
     gw::Image* board =
         uikit::MakePanel(anchor, "settingBoard", Place{{2, 0}, {500, 250}}, color::kCream);
     board->Object().SetLocalScale(glm::vec3(0.0f));
@@ -536,7 +539,8 @@ void BuildChoicePanel(Object* canvas, UIManager& ui) {
 
 }  // namespace
 
-void BuildGameScreens(gw::SceneObject& canvas, UIManager& ui, DanceBribeOffer& offers) {
+void BuildGameScreens(gw::SceneObject& canvas, UIManager& ui, DanceBribeOffer& offers,
+                      PauseMenu& pause) {
     BuildMenu(&canvas, ui);
     BuildPlayScreen(&canvas, ui);
     ui.okBtn = uikit::MakeButton(&canvas, "okBtn", "OK", Place{{0, -720}, {460, 190}},
@@ -552,6 +556,8 @@ void BuildGameScreens(gw::SceneObject& canvas, UIManager& ui, DanceBribeOffer& o
     BuildRewardPanels(canvas);
     BuildPlayerLevel(*ui.gameMenuPanel, canvas);
     BuildAlbumScreen(canvas, *ui.gameMenuPanel);  // its button under the settings board
-    BuildSettings(ui.gameMenuPanel.Get(), ui);  // after the player's level: the board opens over it
+    BuildPausePanels(canvas, *ui.gameMenuPanel, pause);
+    // After the player's level and the pause panel: the board opens over them.
+    BuildSettings(ui.gameMenuPanel.Get(), &canvas, ui);
     BuildCoinBalance(&canvas, ui);  // last: the balance shows over every panel
 }

@@ -10,6 +10,8 @@
 
 class UIManager;
 class DanceBribeOffer;
+class PauseMenu;
 
-// Builds the screens under the canvas and fills the widget fields of ui and offers.
-void BuildGameScreens(gw::SceneObject& canvas, UIManager& ui, DanceBribeOffer& offers);
+// Builds the screens under the canvas and fills the widget fields of ui, offers and pause.
+void BuildGameScreens(gw::SceneObject& canvas, UIManager& ui, DanceBribeOffer& offers,
+                      PauseMenu& pause);

@@ -40,4 +40,5 @@ void GameManager::ResetForTests() {
     gameMode = GameMode::Normal;
     KeyNum = 1;
     developerKeys = false;
+    paused = false;
 }

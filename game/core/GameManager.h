@@ -15,6 +15,9 @@ public:
     static inline GameMode gameMode = GameMode::Normal;
     static inline int32_t KeyNum = 1;
 
+    // The pause panel is up: time stands still and nothing of the level moves.
+    static inline bool paused = false;
+
     // Whether the developer keys are answered (the --dev switch, and scenario scripts).
     static inline bool developerKeys = false;
 

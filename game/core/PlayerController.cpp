@@ -94,8 +94,14 @@ void PlayerController::ChangeFace(int rd, float duration) {
     });
 }
 
+void PlayerController::JudgeFromKeys(bool letIn, int64_t frame) {
+    keyVerdictFrame_ = frame;
+    keyVerdictLetsIn_ = letIn;
+}
+
 void PlayerController::OnUpdate() {
-    if (GameManager::gameState != GameState::Play) return;
+    // Paused, the queue stands still: its steps are per frame, not per second.
+    if (GameManager::gameState != GameState::Play || GameManager::paused) return;
     ReadTouch();
     Move();
 }
@@ -114,12 +120,19 @@ void PlayerController::ReadTouch() {
         check = !blocked;
     }
     if (input.PointerHeld()) mouseEndPos = input.PointerPosition();
-    if (input.PointerWentUp()) {
-        check = false;
-        return;
+    float dx = mouseEndPos.x - mouseStartPos.x;
+    if (keyVerdictFrame_ == GetScene().time.frameCount) {
+        const bool blocked =
+            gw::Ads().IsShowing() || (ui && (Shown(ui->bribePanel) || Shown(ui->dancePanel)));
+        if (blocked) return;
+        dx = keyVerdictLetsIn_ ? kSwipeDistance : -kSwipeDistance;
+    } else {
+        if (input.PointerWentUp()) {
+            check = false;
+            return;
+        }
+        if (!check) return;
     }
-    if (!check) return;
-    const float dx = mouseEndPos.x - mouseStartPos.x;
     if (std::abs(dx) < kSwipeDistance || waitting || walk) return;
     if (playerIndex == index) {
         if (dx > 0.0f) {

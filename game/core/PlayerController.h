@@ -5,6 +5,7 @@
 // Each visitor also blinks on its own rhythm and dances when the dance offer is taken.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -70,9 +71,16 @@ public:
     void Dance();
     void DanceBribeHandle();
 
+    // A verdict from a key or a controller for the visitor at the desk, taken this frame
+    // as a deliberate swipe would be (the same blocks hold: an ad, an offer, a walk).
+    static void JudgeFromKeys(bool letIn, int64_t frame);
+
     // The queue position written in a visitor's name, "Visitor (3)" -> 3; -1 when there is none.
     static int QueuePositionFromName(const std::string& name);
-    static void ResetForTests() { index = 0; }
+    static void ResetForTests() {
+        index = 0;
+        keyVerdictFrame_ = -1;
+    }
 
 protected:
     void OnCreate() override;
@@ -83,6 +91,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    static inline int64_t keyVerdictFrame_ = -1;
+    static inline bool keyVerdictLetsIn_ = false;
     void ReadTouch();
     void StepForward();
     void Move();

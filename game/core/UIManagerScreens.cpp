@@ -65,6 +65,7 @@ void UIManager::LoadGameData() {
 void UIManager::StartGame() {
     DoVibrate(1);
     RoundProgress::LevelBegan();
+    if (isShowSetting && !clickedSetting) ShowSettings();  // the board stays with the menu
     if (upgradeEntryBtn) SetShown(&upgradeEntryBtn->Object(), false);
     gamePass = false;
     if (GameManager::gameMode == GameMode::Special) {
@@ -165,9 +166,16 @@ void UIManager::ShowSettings() {
     if (clickedSetting) return;  // still animating
     gw::SceneObject* board = settingBoard.Get();
     if (!board) return;
-    clickedSetting = true;
     const bool wasOpen = isShowSetting;
     isShowSetting = !isShowSetting;
+    // Paused, tweens stand still: the board opens and folds at once.
+    if (GetScene().time.timeScale == 0.0f) {
+        GetScene().tweens.KillTweensOf(*board);
+        board->SetLocalScale(glm::vec3(wasOpen ? 0.0f : 1.0f));
+        board->SetLocalPosition(wasOpen ? glm::vec3(2.0f, 0.0f, 0.0f) : glm::vec3(2.0f, -236.0f, 0.0f));
+        return;
+    }
+    clickedSetting = true;
     gw::Tweens& tweens = GetScene().tweens;
     if (wasOpen) {
         tweens.Scale(*board, glm::vec3(0.0f), 0.2f)

@@ -131,6 +131,29 @@ TEST_F(Offers, TheDanceEndsWithTheVisitorLetInAfterTenSeconds) {
     EXPECT_EQ(CoinManager::coin(), gw::BigInt(500));
 }
 
+TEST_F(Offers, APauseHoldsTheDanceCountdownAndGivesItBackExactly) {
+    StartAt(2);
+    UpToFourthVisitor();
+    ASSERT_TRUE(WaitForDesk());
+    ASSERT_TRUE(Click("danceBtn"));
+    Seconds(4.0);
+    Key(gw::Key::Escape);  // time stands still from the next frame on
+    ASSERT_TRUE(Shown("pausePanel"));
+    const std::string shown = Find("timerText")->Get<gw::Text>()->text;
+    const glm::vec3 pulse = Find("timerText")->LocalScale();
+    Seconds(20.0);
+    EXPECT_TRUE(Shown("timerText"));
+    EXPECT_EQ(Find("timerText")->Get<gw::Text>()->text, shown);
+    EXPECT_EQ(Find("timerText")->LocalScale(), pulse);
+    EXPECT_EQ(Level()->getPoint, 3);
+    Key(gw::Key::Escape);
+    Seconds(5.4);
+    EXPECT_TRUE(Shown("timerText"));
+    Seconds(0.2);  // the countdown's 9.5 s of play after the dance began
+    EXPECT_FALSE(Shown("timerText"));
+    EXPECT_EQ(Level()->getPoint, 4);
+}
+
 TEST_F(Offers, AVerdictDuringTheDanceStopsTheCountdown) {
     StartAt(2);
     UpToFourthVisitor();

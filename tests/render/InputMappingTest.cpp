@@ -125,7 +125,7 @@ TEST(SdlInput, KeysMapToTheGamesKeys) {
         {SDLK_a, Key::A},         {SDLK_z, Key::Z},           {SDLK_0, Key::Num0},
         {SDLK_9, Key::Num9},      {SDLK_F1, Key::F1},         {SDLK_F12, Key::F12},
         {SDLK_SPACE, Key::Space}, {SDLK_ESCAPE, Key::Escape}, {SDLK_RETURN, Key::Enter},
-        {SDLK_LEFT, Key::Left},   {SDLK_TAB, Key::None}};
+        {SDLK_LEFT, Key::Left},   {SDLK_TAB, Key::Tab},       {SDLK_CAPSLOCK, Key::None}};
     for (const Case& c : cases) EXPECT_EQ(KeyFromSdl(c.sdl), c.key) << c.sdl;
 
     Input input;
@@ -138,6 +138,21 @@ TEST(SdlInput, KeysMapToTheGamesKeys) {
     EXPECT_FALSE(sdl.Handle(e, input, {540, 960}, {540, 960}));
     input.BeginFrame();
     EXPECT_TRUE(input.KeyWentDown(Key::F));
+}
+
+TEST(SdlInput, AWindowThatLosesTheFocusSaysSoForOneFrame) {
+    Input input;
+    SdlInput sdl;
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    EXPECT_FALSE(sdl.Handle(e, input, {540, 960}, {540, 960}));
+    e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    EXPECT_TRUE(sdl.Handle(e, input, {540, 960}, {540, 960}));
+    input.BeginFrame();
+    EXPECT_TRUE(input.FocusWentAway());
+    input.BeginFrame();
+    EXPECT_FALSE(input.FocusWentAway());
 }
 
 }  // namespace

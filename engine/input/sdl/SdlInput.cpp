@@ -21,6 +21,8 @@ Key KeyFromSdl(int32_t k) {
             return Key::Enter;
         case SDLK_ESCAPE:
             return Key::Escape;
+        case SDLK_TAB:
+            return Key::Tab;
         case SDLK_LEFT:
             return Key::Left;
         case SDLK_RIGHT:
@@ -77,6 +79,10 @@ bool SdlInput::Handle(const SDL_Event& e, Input& input, glm::ivec2 windowSize,
             if (!touching_ || e.tfinger.fingerId != finger_) return false;
             touching_ = false;
             input.PointerUp(fromTouch(e.tfinger.x, e.tfinger.y));
+            return true;
+        case SDL_WINDOWEVENT:
+            if (e.window.event != SDL_WINDOWEVENT_FOCUS_LOST) return false;
+            input.FocusLost();
             return true;
         case SDL_KEYDOWN:
             if (e.key.repeat) return false;

@@ -1,0 +1,72 @@
+#include "game/content/DesktopPanels.h"
+
+#include "game/content/UiKit.h"
+#include "game/core/DesktopControls.h"
+#include "game/core/PauseMenu.h"
+
+namespace {
+
+using uikit::Place;
+namespace color = uikit::color;
+using Object = gw::SceneObject;
+
+// A panel over a veil that keeps presses from what is behind it, hidden at first. One
+// shown while time stands still cannot pop in: its motion would stand still too.
+Object* VeiledPanel(Object* canvas, const std::string& name, glm::vec2 size,
+                    const std::string& title, float titleY, bool popsIn) {
+    Object* screen = uikit::MakeFill(canvas, name);
+    uikit::MakeVeil(screen);
+    Object* panel = &uikit::MakePanel(screen, "Panel", Place{{0, 0}, size}, color::kCream)->Object();
+    uikit::MakeText(panel, "Title", title, Place{{0, titleY}, {size.x - 60, 100}}, 76.0f);
+    if (popsIn) uikit::PopIn(screen, panel);
+    uikit::Hidden(screen);
+    return panel;
+}
+
+}  // namespace
+
+void BuildPausePanels(Object& canvas, Object& menu, PauseMenu& pause) {
+    Object* p = VeiledPanel(&canvas, "pausePanel", {720, 1040}, "Paused", 410, false);
+    pause.pausePanel = p->Parent();
+    struct Row {
+        const char* name;
+        const char* label;
+        glm::vec4 color;
+        gw::Ref<gw::Button>* field;
+    } rows[] = {
+        {"resumeBtn", "Resume", color::kGreen, &pause.resumeBtn},
+        {"pauseRestartBtn", "Restart", color::kBlue, &pause.pauseRestartBtn},
+        {"pauseHomeBtn", "Home", color::kBlue, &pause.pauseHomeBtn},
+        {"pauseSettingsBtn", "Settings", color::kBlue, &pause.pauseSettingsBtn},
+        {"quitBtn", "Quit", color::kRed, &pause.quitBtn},
+    };
+    float y = 250.0f;
+    for (const Row& row : rows) {
+        *row.field = uikit::MakeButton(p, row.name, row.label, Place{{0, y}, {520, 130}}, row.color, 60.0f);
+        y -= 160.0f;
+    }
+
+    Object* q = VeiledPanel(&canvas, "quitPanel", {760, 560}, "Quit Gatewatch?", 170, true);
+    pause.quitPanel = q->Parent();
+    uikit::MakeText(q, "Message", "Your progress is saved.", Place{{0, 50}, {680, 70}}, 46.0f);
+    pause.quitConfirmBtn =
+        uikit::MakeButton(q, "quitConfirmBtn", "Quit", Place{{-170, -140}, {300, 130}}, color::kRed, 60.0f);
+    pause.quitCancelBtn =
+        uikit::MakeButton(q, "quitCancelBtn", "Stay", Place{{170, -140}, {300, 130}}, color::kGreen, 60.0f);
+
+    // Under the gear, in the corner a desktop player looks for it.
+    pause.menuQuitBtn = uikit::MakeButton(&menu, "menuQuitBtn", "Quit",
+                                          uikit::Around(uikit::kTopLeft, {110, -255}, {160, 80}), color::kGrey, 40.0f);
+}
+
+void BuildFocusRing(Object& canvas, DesktopControls& controls) {
+    // A faint gold wash inside a bold gold outline: seen on any button colour.
+    gw::Image* ring = uikit::MakePanel(&canvas, "focusRing", Place{{0, 0}, {100, 100}},
+                                       glm::vec4(1.0f, 0.82f, 0.2f, 0.2f), 40.0f);
+    ring->outlineWidth = 10.0f;
+    ring->outlineColor = color::kGold;
+    ring->shadowOffset = {0, 0};
+    ring->raycastTarget = false;
+    controls.focusRing = ring->Object().Get<gw::RectTransform>();
+    uikit::Hidden(ring);
+}
