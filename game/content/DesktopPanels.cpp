@@ -54,9 +54,10 @@ void BuildPausePanels(Object& canvas, Object& menu, PauseMenu& pause) {
     pause.quitCancelBtn =
         uikit::MakeButton(q, "quitCancelBtn", "Stay", Place{{170, -140}, {300, 130}}, color::kGreen, 60.0f);
 
-    // Under the gear, in the corner a desktop player looks for it.
-    pause.menuQuitBtn = uikit::MakeButton(&menu, "menuQuitBtn", "Quit",
-                                          uikit::Around(uikit::kTopLeft, {110, -255}, {160, 80}), color::kGrey, 40.0f);
+    // In the bottom corner, away from Play.
+    pause.menuQuitBtn =
+        uikit::MakeButton(&menu, "menuQuitBtn", "Quit",
+                          uikit::Around(uikit::kBottomLeft, {110, 70}, {160, 80}), color::kGrey, 40.0f);
 }
 
 void BuildFocusRing(Object& canvas, DesktopControls& controls) {
