@@ -150,7 +150,9 @@ private:
         Button* cheapest = nullptr;
         const DataBase* bought = nullptr;
         ForEachUpgrade(*ui.upgradePanel, [&](Button* button, const DataBase* data) {
-            if (data && Usable(button) && (!bought || data->NextPrice() < bought->NextPrice())) {
+            // A price below 1 is a doctored record's: no purchase to make.
+            if (data && Usable(button) && data->NextPrice() >= 1 &&
+                (!bought || data->NextPrice() < bought->NextPrice())) {
                 cheapest = button;
                 bought = data;
             }

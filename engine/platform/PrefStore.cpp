@@ -1,6 +1,8 @@
 #include "engine/platform/PrefStore.h"
 
 #include <algorithm>
+#include <charconv>
+#include <optional>
 #include <exception>
 
 #include "engine/core/Log.h"
@@ -70,6 +72,45 @@ std::vector<std::pair<std::string, std::string>> MemoryPrefStore::All() const {
     }
     std::sort(out.begin(), out.end());
     return out;
+}
+
+namespace {
+// A whole number of 32 bits written plainly ("8", "-5"; not " 8", "8.0" or "0x8").
+std::optional<int> WholeNumber(const std::string& text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+    return value;
+}
+}  // namespace
+
+int HealedInt(PrefStore& store, const std::string& key, int fallback, int lowest, int highest) {
+    std::string stored;
+    int healed = fallback;
+    switch (store.KindOf(key)) {
+        case PrefStore::Kind::Missing:
+            return fallback;
+        case PrefStore::Kind::Int: {
+            const int value = store.GetInt(key, fallback);
+            if (value >= lowest && value <= highest) return value;
+            stored = std::to_string(value);
+            healed = std::clamp(value, lowest, highest);
+            break;
+        }
+        case PrefStore::Kind::Text: {
+            const std::string text = store.GetString(key);
+            stored = "\"" + text.substr(0, 40) + (text.size() > 40 ? "...\"" : "\"");
+            if (std::optional<int> number = WholeNumber(text))
+                healed = std::clamp(*number, lowest, highest);
+            break;
+        }
+    }
+    Log("prefs: \"" + key + "\" holds " + stored + ", not a number from " +
+        std::to_string(lowest) + " to " + std::to_string(highest) + "; stored " +
+        std::to_string(healed) + " instead");
+    store.SetInt(key, healed);
+    return healed;
 }
 
 namespace {

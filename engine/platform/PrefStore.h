@@ -86,6 +86,13 @@ private:
     mutable std::unordered_set<std::string> wrongTypeSaid_;
 };
 
+// An integer key that must lie in [lowest, highest]: a stored value out of range is
+// clamped, a whole number stored as text is read as that number, any other text (or a
+// missing key) reads as `fallback`. A value that heals this way is written back at once
+// as an integer, with one line, so it heals once and for good. A missing key is left
+// missing.
+int HealedInt(PrefStore& store, const std::string& key, int fallback, int lowest, int highest);
+
 // The store the game uses. Until SetPrefs is called it is a process-wide memory store.
 PrefStore& Prefs();
 // Installs a store (not owned); nullptr goes back to the built-in memory store.

@@ -1,6 +1,7 @@
 #include "game/core/LevelManager.h"
 
 #include <algorithm>
+#include <climits>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -13,7 +14,8 @@
 void LevelManager::OnCreate() {
     if (!instance) instance = this;
     // Not clamped here: the next creation clamps a stored number that is out of range.
-    curLevelNum = gw::Prefs().GetInt(Constants::savedLevelNum, 1);
+    // A number stored as text is read as that number and stored back as one.
+    curLevelNum = gw::HealedInt(gw::Prefs(), Constants::savedLevelNum, 1, INT_MIN, INT_MAX);
     levelTotalNum = static_cast<int32_t>(levels.size());
 }
 
@@ -39,13 +41,7 @@ void LevelManager::DestroyOldLevel() {
 }
 
 int LevelManager::BestLevelNum() {
-    const int stored = gw::Prefs().GetInt(Constants::bestLevelNum, 1);
-    if (stored >= 1) return stored;
-    if (stored != healedBest)
-        gw::Log(std::string("prefs: \"") + Constants::bestLevelNum + "\" holds " +
-                std::to_string(stored) + ", below the first level; read as 1");
-    healedBest = stored;
-    return 1;
+    return gw::HealedInt(gw::Prefs(), Constants::bestLevelNum, 1, 1, INT_MAX);
 }
 
 void LevelManager::UnlockNextLevel() {
@@ -74,5 +70,4 @@ void LevelManager::ResetForTests() {
     instance = nullptr;
     curLevelNum = 1;
     levelTotalNum = 0;
-    healedBest = 1;
 }

@@ -33,8 +33,8 @@ public:
     void UnlockNextLevel();
 
     // The highest unlocked level under "bestLevelNum" (1 when missing). A stored number
-    // below 1 would lock every level for good: it reads as 1 (the log says so once), and
-    // the healed number is stored the next time the key is written.
+    // below 1 would lock every level for good: it reads as 1, and like a number stored as
+    // text it is healed in the store at once (gw::HealedInt).
     static int BestLevelNum();
 
     // The level records of the registered manager, else the game's table.
@@ -43,9 +43,6 @@ public:
     static bool IsChoiceLevelNum(int levelNum);
 
     static void ResetForTests();
-
-private:
-    static inline int healedBest = 1;  // the stored number below 1 last said in the log
 
 protected:
     void OnCreate() override;

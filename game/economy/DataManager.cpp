@@ -1,6 +1,7 @@
 #include "game/economy/DataManager.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "engine/core/JsonRecord.h"
 #include "engine/core/Log.h"
@@ -36,13 +37,32 @@ void DataManager::OnCreate() {
     ApplyBuildings();
 }
 
+// The version of the stored list: this game's version also when it was stored as text
+// (it is stored back as an integer); 0 when there is none; -1 for a text that is no number.
+int DataManager::StoredVersion() {
+    gw::PrefStore& prefs = gw::Prefs();
+    if (prefs.KindOf(versionKey) != gw::PrefStore::Kind::Text) return prefs.GetInt(versionKey, 0);
+    const int version = gw::HealedInt(prefs, versionKey, -1, INT_MIN, INT_MAX);
+    return prefs.KindOf(versionKey) == gw::PrefStore::Kind::Int ? version : -1;
+}
+
 void DataManager::InitData() {
+    // What loading heals is written back with the version, in one commit.
+    gw::PrefTransaction load;
     dataList.clear();
     dataDict.clear();
-    if (gw::Prefs().GetInt(versionKey, 0) == versionId) {
+    const int version = StoredVersion();
+    if (version == versionId) {
         LoadData();
     } else {
-        // A first launch, or a list of another version: every kind starts afresh.
+        // A first launch, or a list of another version: every kind starts afresh, and a
+        // list that was there is kept aside, not overwritten.
+        if (gw::Prefs().HasKey(dataJsonKey)) {
+            gw::Prefs().SetString(brokenDataJsonKey, gw::Prefs().GetString(dataJsonKey));
+            gw::Log("upgrade records under " + dataJsonKey + " are of version " +
+                    std::to_string(version) + ", not " + std::to_string(versionId) +
+                    "; kept under " + brokenDataJsonKey + ", starting from the defaults");
+        }
         for (DataType type : kDataTypes) dataList.push_back(DataBase::Create(type));
         SaveData();
         gw::Prefs().SetInt(versionKey, versionId);
@@ -54,12 +74,14 @@ void DataManager::LoadData() {
     const std::string text = gw::Prefs().GetString(dataJsonKey, "");
     std::string why;
     std::optional<std::vector<gw::JsonRecord>> stored = gw::ParseJsonRecords(text, &why);
+    bool healed = false;
     if (!stored) {
         // Keep what was there rather than losing it silently, and start from the defaults.
         gw::Prefs().SetString(brokenDataJsonKey, text);
         gw::Log("upgrade records under " + dataJsonKey + " are unreadable (" + why +
                 "); kept under " + brokenDataJsonKey + ", starting from the defaults");
         stored.emplace();
+        healed = true;
     }
     // Only the level and the unlock survive from a save: limits and prices are the kind's
     // own, so a newer game's values apply to old saves. Entries beyond the kinds are ignored.
@@ -77,9 +99,26 @@ void DataManager::LoadData() {
                         std::to_string(record->maxLevel) + "; set to " +
                         std::to_string(record->level));
             record->isunlock = entry.GetBool("isunlock", record->isunlock);
+            healed |= HealUnlock(*record, lowest) || record->level != level;
         }
         dataList.push_back(std::move(record));
     }
+    // Healed records are stored at once, so they heal once.
+    if (healed) SaveData();
+}
+
+// A kind bought with an unlock price is unlocked exactly when it stands above its lowest
+// level: unlocked below it, its next level would cost less than nothing; locked above it,
+// the player would pay the unlock again.
+bool DataManager::HealUnlock(DataBase& record, int32_t lowest) {
+    if (record.unlockPrice <= 0) return false;
+    const bool unlocked = record.level > lowest;
+    if (record.isunlock == unlocked) return false;
+    gw::Log("upgrade " + std::string(DataTypeName(record.type)) + " stored at level " +
+            std::to_string(record.level) + (record.isunlock ? " unlocked" : " locked") +
+            "; set to " + (unlocked ? "unlocked" : "locked"));
+    record.isunlock = unlocked;
+    return true;
 }
 
 void DataManager::SaveData() {

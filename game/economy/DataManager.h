@@ -51,6 +51,8 @@ protected:
     void OnCreate() override;
 
 private:
+    static int StoredVersion();
+    static bool HealUnlock(DataBase& record, int32_t lowest);
     void ShowBuilding(int index);
     void ApplyBuildings();
 };

@@ -7,11 +7,11 @@
 #include "engine/scene/Component.h"
 
 int PlayerLevel::Level() {
-    return std::clamp(gw::Prefs().GetInt(levelKey, 1), 1, kMaxLevel);
+    return gw::HealedInt(gw::Prefs(), levelKey, 1, 1, kMaxLevel);
 }
 
 int PlayerLevel::Exp() {
-    return std::clamp(gw::Prefs().GetInt(expKey, 0), 0, Need(Level()));
+    return gw::HealedInt(gw::Prefs(), expKey, 0, 0, Need(Level()));
 }
 
 float PlayerLevel::Progress() {

@@ -99,8 +99,10 @@ TEST_F(LevelGrid, ABestLevelBelowOneOpensLevelOneOnce) {
         EXPECT_EQ(Find(Cell(2))->Get<LevelSelect>()->levelImage->sprite, one->lockSprite);
         ASSERT_TRUE(Click(Cell(1)));
         EXPECT_FALSE(Shown("levelPanel"));
-        EXPECT_EQ(LogCount("below the first level; read as 1"), 1);
-        EXPECT_EQ(prefs.GetInt(Constants::bestLevelNum), stored) << "stored at the next write";
+        EXPECT_EQ(LogCount("prefs: \"bestLevelNum\" holds " + std::to_string(stored) +
+                           ", not a number from 1 to 2147483647; stored 1 instead"),
+                  1);
+        EXPECT_EQ(prefs.GetInt(Constants::bestLevelNum), 1) << "healed in the store at once";
         ResetProcessState();
         Log().clear();
     }

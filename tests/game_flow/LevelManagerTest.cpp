@@ -82,7 +82,7 @@ TEST_F(LevelManagerTest, UnlockingFollowsTheBestLevelAndWrapsAfterTheLast) {
         {"a best level left by a longer list", 5, 9, 5, 9, 6},
         {"a best level below 1 heals when level 1 is passed", 24, -5, 1, 2, 2},
         {"a best level of 0 heals too", 24, 0, 1, 2, 2},
-        {"a healed best level is stored only when written", 24, -5, 3, -5, 4},
+        {"a healed best level is stored at once", 24, -5, 3, 1, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -97,5 +97,20 @@ TEST_F(LevelManagerTest, UnlockingFollowsTheBestLevelAndWrapsAfterTheLast) {
         EXPECT_EQ(LevelManager::curLevelNum, std::min(c.nextLevel, c.total));
         LevelManager::ResetForTests();
     }
+}
+
+// A number stored as text (an older game, a hand) is that number: healed in the store at
+// once, so the grid and the unlocks follow it from the start.
+TEST_F(LevelManagerTest, LevelNumbersStoredAsTextAreHealedAtOnce) {
+    prefs.SetString(Constants::bestLevelNum, "8");
+    prefs.SetString(Constants::savedLevelNum, "8");
+    Make(24);
+    EXPECT_EQ(LevelManager::curLevelNum, 8);
+    EXPECT_EQ(prefs.KindOf(Constants::savedLevelNum), gw::PrefStore::Kind::Int);
+    EXPECT_EQ(LevelManager::BestLevelNum(), 8);
+    EXPECT_EQ(prefs.KindOf(Constants::bestLevelNum), gw::PrefStore::Kind::Int);
+    manager->InstantiateNewLevel(8);
+    manager->UnlockNextLevel();
+    EXPECT_EQ(prefs.GetInt(Constants::bestLevelNum), 9);
 }
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -251,6 +252,62 @@ TEST_F(Upgrades, AnotherVersionStartsEveryKindAfresh) {
     EXPECT_EQ(DataManager::GetData<PriceData>()->level, 1);
     EXPECT_EQ(prefs.GetInt("versionKey"), 1001);
     EXPECT_NE(prefs.GetString("dataJsonKey").find("\"unlockPrice\":13160"), std::string::npos);
+}
+
+// The known version stored as text is that version; any other version starts afresh,
+// keeping the stored list aside and saying so.
+TEST_F(Upgrades, TheStoredVersionDecidesWhetherTheListLoadsOrIsKeptAside) {
+    const std::string list = "[" + Record(0, 7, true) + "]";
+    struct Case {
+        const char* what;
+        std::function<void(gw::PrefStore&)> version;
+        int speedLevel;
+    };
+    const Case cases[] = {
+        {"this version as text", [](gw::PrefStore& p) { p.SetString("versionKey", "1001"); }, 7},
+        {"an older version", [](gw::PrefStore& p) { p.SetInt("versionKey", 1000); }, 1},
+        {"a newer version", [](gw::PrefStore& p) { p.SetInt("versionKey", 1002); }, 1},
+        {"a text that is no version", [](gw::PrefStore& p) { p.SetString("versionKey", "x"); }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetProcessState();
+        prefs = gw::MemoryPrefStore();
+        log.clear();
+        prefs.SetString("dataJsonKey", list);
+        c.version(prefs);
+        Make();
+        EXPECT_EQ(DataManager::GetData<SpeedData>()->level, c.speedLevel);
+        EXPECT_EQ(prefs.KindOf("versionKey"), gw::PrefStore::Kind::Int);
+        EXPECT_EQ(prefs.GetInt("versionKey"), 1001);
+        const bool keptAside = c.speedLevel == 1;
+        EXPECT_EQ(prefs.GetString("dataJsonKeyUnreadable", "none"), keptAside ? list : "none");
+        int said = 0;
+        for (const std::string& line : Log())
+            said += line.find(keptAside ? "kept under dataJsonKeyUnreadable" : "versionKey") !=
+                    std::string::npos;
+        EXPECT_EQ(said, 1);
+    }
+}
+
+// A hand-made list with a level below the lowest, missing members and the earners
+// unlocked at level 0 (whose next level would cost -996): healed on load, stored so.
+TEST_F(Upgrades, ADoctoredListIsHealedAndStoredHealed) {
+    Store(R"([{"level":-1,"isunlock":true},{},{},{"level":0,"isunlock":true}])");
+    Make();
+    EXPECT_EQ(DataManager::GetData<SpeedData>()->level, 1);
+    auto& earners = *DataManager::GetData<EarningObjectData>();
+    EXPECT_EQ(earners.level, 0);
+    EXPECT_FALSE(earners.isunlock);
+    EXPECT_EQ(earners.NextPrice(), 13160);
+    for (DataType type : {DataType::SpeedData, DataType::PriceData, DataType::OfflineData,
+                          DataType::EarningObjectData})
+        EXPECT_GE(DataManager::GetData(type)->NextPrice(), 1);
+    const std::string stored = prefs.GetString("dataJsonKey");
+    EXPECT_EQ(stored.find("\"level\":-1"), std::string::npos) << stored;
+    EXPECT_NE(stored.find("\"level\":0,\"maxLevel\":6,\"unlockLevel\":5,\"isunlock\":false"),
+              std::string::npos)
+        << stored;
 }
 
 TEST_F(Upgrades, AnUnreadableSaveIsKeptAsideAndTheDefaultsApply) {
