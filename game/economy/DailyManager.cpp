@@ -1,5 +1,6 @@
 #include "game/economy/DailyManager.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/core/BigInt.h"
@@ -11,6 +12,7 @@
 #include "game/economy/CoinManager.h"
 #include "game/economy/DailyRewardPanel.h"
 #include "game/economy/KeyPool.h"
+#include "game/economy/OffLineManager.h"
 #include "game/services/AudioManager.h"
 #include "game/services/SoundEffects.h"
 
@@ -21,6 +23,21 @@ constexpr int kFlyingCoins = 20;
 void DailyManager::OnCreate() {
     today = gw::LocalClock().Now().DateString();
     yesterday = GetYesterday();
+    clockBehind_ = ClockBehind();
+}
+
+// A day already seen lies after today: the clock was set back. No sign-in is paid until
+// today has passed it, so moving the clock between days pays each day once at most.
+bool DailyManager::ClockBehind() const {
+    std::string latest;
+    if (std::optional<gw::DateTime> seen = OffLineManager::LatestSeen()) latest = seen->DateString();
+    const std::string signed_ = gw::Prefs().GetString(lastSignDayKey, "");
+    if (std::optional<gw::DateTime> day = gw::DateTime::ParseDate(signed_))
+        latest = std::max(latest, day->DateString());
+    if (latest <= today) return false;
+    gw::Log("DailyManager: today (" + today + ") is before " + latest +
+            ", a day already seen; no sign-in until that day has passed");
+    return true;
 }
 
 void DailyManager::OnStart() {
@@ -39,10 +56,11 @@ std::string DailyManager::GetYesterday() const {
 std::string DailyManager::lastSignDay() const {
     const std::string stored = gw::Prefs().GetString(lastSignDayKey, "");
     if (stored.empty()) return stored;
-    // A date that is no real day, or one after today (the clock went back), counts as no
-    // sign-in at all: the ladder starts again, and the next sign-in stores a good date.
+    // A date that is no real day counts as no sign-in at all: the ladder starts again, and
+    // the next sign-in stores a good date. (One after today means the clock went back:
+    // nothing is offered until today has passed it.)
     std::optional<gw::DateTime> day = gw::DateTime::ParseDate(stored);
-    if (day && day->DateString() <= today) return stored;
+    if (day) return stored;
     if (!badDateLogged_) {
         badDateLogged_ = true;
         gw::Log("DailyManager: LastSignDay \"" + stored + "\" is no day up to today (" + today +
@@ -52,7 +70,7 @@ std::string DailyManager::lastSignDay() const {
 }
 
 bool DailyManager::canSignIn() const {
-    return today != lastSignDay();
+    return !clockBehind_ && today != lastSignDay();
 }
 
 bool DailyManager::Taken(int index) {

@@ -27,8 +27,9 @@ public:
     gw::Ref<DailyRewardPanel> dailyPanel;
 
     // The stored date of the last sign-in; empty when there is none, or when what is
-    // stored is no real date before today (that is logged once).
+    // stored is no real date (that is logged once).
     std::string lastSignDay() const;
+    // Today is not signed yet, and the clock has not been set back before a day seen.
     bool canSignIn() const;
     // Takes today's day and pays its reward; nothing when today is already taken.
     void SignIn();
@@ -50,5 +51,7 @@ private:
     static std::string DayKey(int index) { return dayKey + std::to_string(index); }
     static bool Taken(int index);
     void PayReward(const DailyClass& day);
+    bool ClockBehind() const;
     mutable bool badDateLogged_ = false;
+    bool clockBehind_ = false;  // today is before a day the game has seen (fixed at creation)
 };

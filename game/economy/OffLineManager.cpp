@@ -55,20 +55,39 @@ int32_t OffLineManager::OfflineReward(int minutes) {
     return static_cast<int32_t>(std::trunc(minutes * OfflineValue()));
 }
 
+std::optional<gw::DateTime> OffLineManager::LatestSeen() {
+    std::optional<gw::DateTime> latest;
+    for (const std::string& key : {lastDateTimeKey, latestDateTimeKey}) {
+        const std::optional<gw::DateTime> seen =
+            gw::DateTime::Parse(gw::Prefs().GetString(key, ""));
+        if (seen && (!latest || *seen > *latest)) latest = seen;
+    }
+    return latest;
+}
+
 void OffLineManager::SaveTime() {
     const gw::DateTime now = gw::LocalClock().Now();
     const std::string stored = gw::Prefs().GetString(lastDateTimeKey, "");
-    if (!stored.empty()) {
-        // Whatever is stored, the time written below is a good one for the next tick.
-        std::optional<gw::DateTime> last = gw::DateTime::Parse(stored);
-        if (!last)
-            gw::Log("OffLineManager: LastDateTime \"" + stored +
-                    "\" is no date and time; no offline reward from it");
-        else if (*last > now)
-            gw::Log("OffLineManager: LastDateTime " + stored + " is later than now (" +
-                    now.ToString() + "); no offline reward from it");
-        else if (int minutes = OfflineMinutes(now - *last); minutes > 0)
-            Earned(OfflineReward(minutes));
+    // Whatever is stored, the time written below is a good one for the next tick.
+    if (!stored.empty() && !gw::DateTime::Parse(stored))
+        gw::Log("OffLineManager: LastDateTime \"" + stored +
+                "\" is no date and time; no offline reward from it");
+    const std::optional<gw::DateTime> latest = LatestSeen();
+    if (latest && *latest > now) {
+        if (!behindSaid_)
+            gw::Log("OffLineManager: the clock stands at " + now.ToString() +
+                    ", before the latest time seen (" + latest->ToString() +
+                    "); no offline reward until it has passed it");
+        behindSaid_ = true;
+        // Kept, as LastDateTime is about to hold the earlier time.
+        if (gw::Prefs().GetString(latestDateTimeKey, "") != latest->ToString())
+            gw::Prefs().SetString(latestDateTimeKey, latest->ToString());
+    } else {
+        behindSaid_ = false;
+        if (latest)
+            if (int minutes = OfflineMinutes(now - *latest); minutes > 0)
+                Earned(OfflineReward(minutes));
+        gw::Prefs().SetString(latestDateTimeKey, now.ToString());
     }
     gw::Prefs().SetString(lastDateTimeKey, now.ToString());
 }

@@ -47,7 +47,8 @@ const LadderCase kLadder[] = {
     {"the new year", "2024-01-01", "2023-12-31", "1100000", 2, "GGTLLLL", "1100000"},
     {"garbage", "2026-03-02", "the day before", "1100000", 0, "TLLLLLL", "0000000"},
     {"an impossible date", "2026-03-02", "2026-02-30", "1100000", 0, "TLLLLLL", "0000000"},
-    {"a date in the future", "2026-03-02", "2026-03-05", "1100000", 0, "TLLLLLL", "0000000"},
+    // The clock was set back: nothing waits until that day has passed, the ladder stays.
+    {"a date in the future", "2026-03-02", "2026-03-05", "1100000", 2, "GGLLLLL", "1100000"},
     {"a day key of 2 is not taken", "2026-03-02", "2026-03-01", "1200000", 1, "GTLLLLL", "1200000"},
     {"signed today, keys lost", "2026-03-02", "2026-03-02", "0000000", 0, "LLLLLLL", "0000000"},
 };
@@ -286,7 +287,7 @@ TEST_F(Offline, AnUpgradedOfflineValueEarnsMorePerMinute) {
 }
 
 TEST_F(Offline, ATimeThatIsNoPastTimeGivesNothingAndIsReplaced) {
-    for (const std::string stored : {"2026-03-02 11:00:00", "yesterday", "2026-02-30 10:00:00"}) {
+    for (const std::string stored : {"yesterday", "2026-02-30 10:00:00"}) {
         SCOPED_TRACE(stored);
         prefs.SetString(OffLineManager::lastDateTimeKey, stored);
         Start();
@@ -303,6 +304,25 @@ TEST_F(Offline, ATimeThatIsNoPastTimeGivesNothingAndIsReplaced) {
         clock = gw::ManualClock(At("2026-03-02 10:00:00"));
         log.clear();
     }
+}
+
+// A clock set back pays nothing until it has passed the latest time seen, then only the
+// time since then: moving it back and forth earns no more than time that really passed.
+TEST_F(Offline, AClockSetBackPaysNothingUntilItPassesTheLatestTimeSeen) {
+    prefs.SetString(OffLineManager::lastDateTimeKey, "2026-03-02 11:00:00");
+    Start();
+    Seconds(0.5);
+    EXPECT_FALSE(Shown("offlinePanel"));
+    EXPECT_EQ(Stored(), "2026-03-02 10:00:00");
+    clock.Advance(50 * 60);
+    Seconds(1);
+    EXPECT_FALSE(Shown("offlinePanel"));
+    EXPECT_EQ(LogCount("before the latest time seen (2026-03-02 11:00:00)"), 1);
+    clock.Advance(15 * 60);  // 11:05, five minutes past the latest time seen
+    Seconds(1);
+    ASSERT_TRUE(Shown("offlinePanel"));
+    EXPECT_EQ(CoinText(), "50");
+    EXPECT_EQ(prefs.GetString(OffLineManager::latestDateTimeKey), "2026-03-02 11:05:00");
 }
 
 TEST_F(Offline, ALongStallDuringALevelWaitsForTheMenu) {
