@@ -115,8 +115,8 @@ int HexValue(char c) {
 void PayPage(size_t page, std::vector<bool>& paid) {
     const AlbumPage& p = Album::Pages()[page];
     const int reward = Album::Reward(p);
-    // The page is marked paid before the coins come: a run that ends between the two
-    // never pays it twice.
+    // The page is marked paid with its coins, in one transaction.
+    gw::PrefTransaction payment;
     paid[page] = true;
     Album::WriteBits(Album::paidKey, paid);
     CoinManager::AddCoin(gw::BigInt(reward));
@@ -207,6 +207,8 @@ void Album::Find(int visitorId) {
     std::vector<bool> found = ReadBits(foundKey, Looks().size());
     if (found[static_cast<size_t>(visitorId)]) return;
     found[static_cast<size_t>(visitorId)] = true;
+    // The visitor found and the pages it completes paid: a kill keeps both or neither.
+    gw::PrefTransaction finding;
     WriteBits(foundKey, found);
     PayCompletedPages();
 }

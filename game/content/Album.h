@@ -2,7 +2,7 @@
 // inspection level, kept as hex text under "albumFound". Its pages are the levels (their
 // eight visitors) and the kinds of look (folk, outfits, hats, hair, props); an entry of a
 // kind is found once any visitor showing it is. A page completed pays once: the pages paid
-// are bits under "albumPaid".
+// are bits under "albumPaid", saved with the coins they paid.
 #pragma once
 
 #include <cstdint>
@@ -49,7 +49,7 @@ public:
 
     // A right verdict on this visitor: it goes in, and every page it completes pays.
     static void Find(int visitorId);
-    // Pays every completed page not yet paid (a run that ended between the two writes).
+    // Pays every completed page not yet paid (a store written by an older game, or doctored).
     static void PayCompletedPages();
 
     // What the pages paid since the process started (the bot's account of its coins).

@@ -89,6 +89,8 @@ bool TownDecorations::BuyNext() {
     if (!Offered() || next < 0) return false;
     const int32_t price = NextPrice();
     if (CoinManager::coin() < gw::BigInt(price)) return false;
+    // The coins and the decoration are saved in one transaction: a kill keeps both or neither.
+    gw::PrefTransaction purchase;
     gw::Prefs().SetInt(decorationsKey, static_cast<int>(Bits() | 1u << next));
     CoinManager::AddCoin(-gw::BigInt(price));
     gw::Log("decoration " + std::string(All()[static_cast<size_t>(next)].name) + " for " +

@@ -109,8 +109,8 @@ TEST_F(AlbumBook, APageCompletedPaysOnceAcrossRestarts) {
     EXPECT_EQ(LinesWith("album page Level 1 complete"), 1);
 }
 
-TEST_F(AlbumBook, ARunEndedBetweenTheFindAndThePaymentIsPaidAtTheNextStart) {
-    // The eighth visitor went in and the run ended before the page was marked paid.
+TEST_F(AlbumBook, ACompletedPageLeftUnpaidIsPaidAtTheNextStart) {
+    // A store that holds a complete page without its payment (an older game's, or doctored).
     for (int i = 0; i < 8; ++i) Album::Find(Album::VisitorId(2, i));
     const std::string paidThen = prefs.GetString(Album::paidKey);
     prefs.SetString(Album::paidKey, "");
@@ -121,6 +121,27 @@ TEST_F(AlbumBook, ARunEndedBetweenTheFindAndThePaymentIsPaidAtTheNextStart) {
     EXPECT_EQ(prefs.GetString(Album::paidKey), paidThen);
     Album::PayCompletedPages();
     EXPECT_EQ(Balance(), "2078");
+}
+
+// Sees which sets of the album's and the wallet's keys come outside a transaction.
+struct WatchingStore : gw::MemoryPrefStore {
+    int setsOutside = 0;
+    void SetString(const std::string& key, const std::string& value) override {
+        if (!InBatch()) ++setsOutside;
+        MemoryPrefStore::SetString(key, value);
+    }
+};
+
+TEST_F(AlbumBook, TheVisitorFoundAndThePageItPaysAreOneTransaction) {
+    WatchingStore store;
+    gw::SetPrefs(&store);
+    CoinManager::coin();  // the wallet loads (and saves what it read) first
+    store.setsOutside = 0;
+    for (int i = 0; i < 8; ++i) Album::Find(Album::VisitorId(1, i));
+    EXPECT_EQ(store.GetString("coinKey"), "2078");
+    EXPECT_TRUE(Album::Paid(LevelPage(1)));
+    EXPECT_EQ(store.setsOutside, 0);
+    gw::SetPrefs(&prefs);
 }
 
 TEST_F(AlbumBook, TheBitsAreHexTextFourToACharacter) {

@@ -5,6 +5,8 @@
 #include <set>
 #include <string>
 
+#include "engine/scene/Scene.h"
+#include "game/economy/DataManager.h"
 #include "game/economy/TownDecorations.h"
 #include "tests/game_pieces/PiecesFixture.h"
 
@@ -62,6 +64,31 @@ TEST_F(Decorations, NothingIsOfferedBeforeTheUpgradesAreLoaded) {
     EXPECT_FALSE(TownDecorations::BuyNext());
     EXPECT_EQ(CoinManager::coin(), gw::BigInt(1000000));
     EXPECT_EQ(prefs.GetInt(TownDecorations::decorationsKey, -7), -7);
+}
+
+TEST_F(Decorations, APurchaseSavesTheDecorationAndItsCoinsTogether) {
+    struct WatchingStore : gw::MemoryPrefStore {
+        int setsOutside = 0;
+        void SetInt(const std::string& key, int value) override {
+            if (!InBatch()) ++setsOutside;
+            MemoryPrefStore::SetInt(key, value);
+        }
+        void SetString(const std::string& key, const std::string& value) override {
+            if (!InBatch()) ++setsOutside;
+            MemoryPrefStore::SetString(key, value);
+        }
+    } store;
+    gw::SetPrefs(&store);
+    gw::Scene scene;
+    scene.CreateObject("DataManager")->Add<DataManager>();
+    DataManager::GetData(DataType::PriceData)->level = 10;  // every building stands
+    CoinManager::AddCoin(gw::BigInt(60000));
+    store.setsOutside = 0;
+    ASSERT_TRUE(TownDecorations::BuyNext());
+    EXPECT_EQ(store.setsOutside, 0);
+    EXPECT_EQ(store.GetString("coinKey"), "10000");
+    EXPECT_EQ(store.GetInt(TownDecorations::decorationsKey), 1);
+    gw::SetPrefs(&prefs);
 }
 
 }  // namespace
