@@ -356,6 +356,38 @@ async function checkRepeatVisits() {
   await page.close();
 }
 
+// A save that is no save of ours is kept aside and the player is told once; a doctored
+// negative balance is no balance: kept aside, the wallet starts from nothing.
+async function checkUnreadableSaves() {
+  const page = await browser.context.newPage();
+  const player = new GamePage(page);
+  // The store is written between the game's frames, while they are stopped.
+  const store = (text) => page.evaluate((t) => {
+    Module.pauseMainLoop();
+    localStorage.setItem("gatewatch.prefs", t);
+  }, text);
+  await player.load(url);
+  const save = await page.evaluate(() => localStorage.getItem("gatewatch.prefs"));
+  await store("{not a save");
+  await player.reload();
+  assert.match(await noticeOf(page), /^The saved game could not be read: it was kept aside, and a new game begins\.$/);
+  await page.click("#noticeClose");
+  assert.ok(!(await page.isVisible("#strip")), "the strip stays after Close");
+  await player.reload();
+  await player.waitGameSeconds(0.5);
+  assert.equal(await page.textContent("#notice"), "", "told again on the next visit");
+
+  const doctored = JSON.parse(save);
+  doctored.prefs.coinKey = "-500";
+  await store(JSON.stringify(doctored));
+  await player.reload();
+  assert.ok(!(await player.query()).coins.startsWith("-"), "a negative balance was taken");
+  assert.equal((await player.stored()).prefs.coinKeyUnreadable, "-500");
+  // Put back as it was for the checks after this one.
+  await store(save);
+  await page.close();
+}
+
 // Level 1 played rightly: only visitors 1 and 5 wear a bow tie.
 const kLevel1 = ["left", "right", "left", "left", "left", "right", "left", "left"];
 const kVerdictSeconds = 2.5;  // the next visitor is at the desk 2.4 s after a verdict
@@ -429,9 +461,11 @@ try {
   assert.ok(BigInt(reloaded.coins) >= BigInt(kept.coinKey),
             `the first tab again has ${reloaded.coins} coins, the page had stored ${kept.coinKey}`);
 
-  // The page read the clips the build rendered, once for each of the two visits.
+  // The page read the clips the build rendered (beside the page folder), once for each
+  // of the two visits.
+  const clips = (await readdir(path.join(folder, "..", "sounds"))).length;
   assert.deepEqual(game.log.filter((line) => line.startsWith("sound:")),
-                   Array(2).fill("sound: 13 clips read from the page"), "the page's sound");
+                   Array(2).fill(`sound: ${clips} clips read from the page`), "the page's sound");
   // The renderer keeps to what WebGL 2 offers: the browser reports no GL error or warning.
   assert.deepEqual(game.log.filter((line) => /WebGL|GL_INVALID/.test(line)), []);
   await game.page.close();  // each check below plays in a tab of its own
@@ -447,6 +481,7 @@ try {
   await checkStoreLink();
   await checkWithoutWebGl2();
   await checkWithRefusedStorage();
+  await checkUnreadableSaves();
   console.log(`browser test: passed (screenshots in ${shots})`);
 } catch (error) {
   failed = true;
