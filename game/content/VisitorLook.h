@@ -82,7 +82,10 @@ namespace queue_layout {
 inline constexpr float kSpacing = 1.35f;
 // One step forward (2.5 s at 0.3 of the step per frame) carries a visitor one place.
 inline constexpr float kStep = kSpacing / (150.0f * 0.3f);
-inline constexpr glm::vec3 kTurn{kSpacing, 0.0f, 0.0f};  // beside the desk, out of the guard's view
+// Beside the desk and a little behind it, out of the guard's view and off the way back
+// that a visitor turned away takes (forward and to +x): the two never cross, and the
+// visitor stepping up walks in half facing the guard already.
+inline constexpr glm::vec3 kTurn{kSpacing * 0.9659f, 0.0f, -kSpacing * 0.2588f};  // 15 degrees back
 inline constexpr float kLaneX = 1.8f;
 glm::vec3 Spot(int queueIndex);
 // The yaw (degrees about +y) of a visitor waiting at this place: towards the next place.

@@ -204,6 +204,68 @@ TEST_P(EveryInspectionLevel, EachVisitorAtTheDeskStandsClearOfTheNextOneAndOfThe
     }
 }
 
+// The ground each visitor stands on, as the points of its parts seen from above (x, z),
+// and whether two such footprints are apart: along the sides of either visitor's own
+// frame (its right and its facing), one lies wholly beyond the other.
+std::vector<glm::vec2> Footprint(PlayerController& visitor) {
+    std::vector<glm::vec2> points;
+    std::vector<gw::MeshRenderer*> parts;
+    visitor.Object().GetAllInChildren(parts);
+    for (gw::MeshRenderer* part : parts) {
+        if (!part->mesh) continue;
+        const glm::mat4& world = part->Object().WorldMatrix();
+        for (const gw::Vertex& v : part->mesh->vertices) {
+            const glm::vec3 w(world * glm::vec4(v.position, 1.0f));
+            points.push_back({w.x, w.z});
+        }
+    }
+    return points;
+}
+
+bool Apart(const std::vector<glm::vec2>& a, const std::vector<glm::vec2>& b,
+           const std::vector<glm::vec2>& axes) {
+    for (glm::vec2 axis : axes) {
+        float aMin = 1e30f, aMax = -1e30f, bMin = 1e30f, bMax = -1e30f;
+        for (glm::vec2 p : a) aMin = std::min(aMin, glm::dot(p, axis)), aMax = std::max(aMax, glm::dot(p, axis));
+        for (glm::vec2 p : b) bMin = std::min(bMin, glm::dot(p, axis)), bMax = std::max(bMax, glm::dot(p, axis));
+        if (aMax < bMin || bMax < aMin) return true;
+    }
+    return false;
+}
+
+std::vector<glm::vec2> FrameAxes(PlayerController& visitor) {
+    const glm::vec3 forward = visitor.Object().Forward();
+    const glm::vec2 f = glm::normalize(glm::vec2(forward.x, forward.z));
+    return {f, {-f.y, f.x}};
+}
+
+// The queue as it waits, as it steps up and while the judged visitor walks off through the
+// gate or back the way it came: no visitor passes through another.
+TEST_P(EveryInspectionLevel, NoTwoVisitorsOfTheQueueStandInsideEachOther) {
+    AtTheDesk(GetParam());
+    const auto expectApart = [&](const std::string& when) {
+        std::vector<PlayerController*> shown;
+        LevelScene()->GetAllInChildren(shown);
+        for (size_t i = 0; i < shown.size(); ++i)
+            for (size_t k = i + 1; k < shown.size(); ++k) {
+                std::vector<glm::vec2> axes = FrameAxes(*shown[i]);
+                for (glm::vec2 axis : FrameAxes(*shown[k])) axes.push_back(axis);
+                EXPECT_TRUE(Apart(Footprint(*shown[i]), Footprint(*shown[k]), axes))
+                    << when << ": visitors " << shown[i]->playerIndex << " and "
+                    << shown[k]->playerIndex << " stand inside each other";
+            }
+    };
+    for (int turn = 0; turn < 7; ++turn) {
+        ASSERT_TRUE(WaitForDesk());
+        expectApart("waiting before verdict " + std::to_string(turn));
+        Swipe(turn % 2 == 0);  // let in and turned away in turn
+        for (int frame = 0; frame < 150; frame += 10) {
+            Frames(10);
+            expectApart("after verdict " + std::to_string(turn) + ", frame " + std::to_string(frame));
+        }
+    }
+}
+
 // The first play's hint: its sentence, IN and OUT stay clear of the card, the rule board
 // and the lamps, the swiping hand never passes over the sentence, and the hint stands
 // aside while the camera looks closely at the card or the board.
