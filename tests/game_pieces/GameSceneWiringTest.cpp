@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/render/Mesh.h"
@@ -29,12 +31,22 @@ struct GameSceneWiring : PiecesTest {
     ~GameSceneWiring() override { gw::SetLinks(nullptr); }
 };
 
-TEST_F(GameSceneWiring, TheCoinPoolHasTwentyWaitingCoinsAndItsMid) {
+TEST_F(GameSceneWiring, ACoinFlightTakesItsCoinsFromThePoolAndPutsEveryOneBack) {
     KeyPool* pool = KeyPool::Instance.Get();
     ASSERT_NE(pool, nullptr);
-    EXPECT_EQ(pool->coins.size(), 20u);
-    EXPECT_TRUE(pool->midTrans);
-    for (auto& coin : pool->coins) EXPECT_FALSE(coin->Object().ActiveSelf());
+    ASSERT_TRUE(pool->midTrans);
+    const size_t size = pool->coins.size();
+    const auto flying = [&] {
+        return std::count_if(pool->coins.begin(), pool->coins.end(),
+                             [](const auto& coin) { return coin->Object().ActiveSelf(); });
+    };
+    EXPECT_EQ(flying(), 0);
+    UIManager::instance->passCoinNum = 45;
+    UIManager::instance->EnterNextLevel();
+    EXPECT_EQ(flying(), 20);  // a reward flies as twenty coins
+    Seconds(scene, 1.5);
+    EXPECT_EQ(flying(), 0);
+    EXPECT_EQ(pool->coins.size(), size);  // the pool never grows
 }
 
 TEST_F(GameSceneWiring, EveryVisitorOfTheFirstLevelHasAFaceFromTheStore) {
@@ -52,12 +64,15 @@ TEST_F(GameSceneWiring, EveryVisitorOfTheFirstLevelHasAFaceFromTheStore) {
     }
 }
 
-TEST_F(GameSceneWiring, TheRatingPromptHasItsThreeStylesAndTheFeedbackAddress) {
+TEST_F(GameSceneWiring, EveryStyleOfTheRatingPromptHasItsBoxAndTheFeedbackAddress) {
     RateManager* rate = RateManager::instance.Get();
     ASSERT_NE(rate, nullptr);
-    EXPECT_EQ(rate->rateBoxPrefabs.size(), 3u);
     EXPECT_FALSE(rate->toEmail.empty());
-    EXPECT_NE(rate->SpawnRateBox(), nullptr);
+    using Style = RateManager::BoxStyle;
+    for (Style style : {Style::Style1, Style::Style2, Style::Style3}) {
+        rate->boxStyle = style;
+        EXPECT_NE(rate->SpawnRateBox(), nullptr) << static_cast<int>(style);
+    }
 }
 
 TEST_F(GameSceneWiring, ANextPassPaysTheRewardThroughTheCoinsIntoTheWallet) {
