@@ -127,8 +127,10 @@ void AlbumPanel::ShowPage() {
 }
 
 void BuildAlbumScreen(gw::SceneObject& canvas, gw::SceneObject& menu) {
+    // Under the settings gear, in the same corner.
     gw::Button* open = uikit::MakeIconButton(
-        &menu, "albumBtn", Place{{-430, 960 - 300}, {150, 150}}, BookSprite(), color::kBlue);
+        &menu, "albumBtn", uikit::Around(uikit::kTopLeft, {110, -300}, {150, 150}), BookSprite(),
+        color::kBlue);
     uikit::MakeText(&open->Object(), "Label", "Album", Place{{0, -100}, {200, 44}}, 34.0f,
                     color::kWhite)
         ->outlineWidth = 4.0f;
