@@ -26,11 +26,13 @@
 #include "engine/render/Portraits.h"
 #include "engine/render/ScreenGrab.h"
 #include "engine/render/gl/GlRenderer.h"
+#include "engine/render/sdl/DisplayLoss.h"
 #include "engine/render/sdl/SdlWindow.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/PaintedSprite.h"
 #include "engine/ui/UiSystem.h"
 #include "game/content/GameScene.h"
+#include "game/economy/CoinManager.h"
 
 namespace gw {
 namespace {
@@ -274,6 +276,8 @@ int RunWindow(const Options& options, Platform& platform, const GameRun::Builder
     });
     if (!window.Open({"Gatewatch", options.width, options.height, options.fullscreen, true}, error))
         return Refuse(error);
+    // What was set is saved already; coins still in the air are paid before the end.
+    EndWhenTheDisplayGoes([] { CoinManager::PayAllOwed(); });
     if (!renderer.Init(error)) return Refuse("OpenGL 3.3 cannot draw the game: " + error);
     const std::unique_ptr<GameRun> built = building.get();
     GameRun& run = *built;

@@ -29,10 +29,20 @@ struct Queued {
     std::weak_ptr<Sprite> sprite;
     std::shared_ptr<PendingPaint> pending;
 };
-std::mutex queueMutex;
-std::condition_variable queueChanged;
-std::deque<Queued> queue;
-bool stopping = false;
+// The painters' queue is never destroyed: a process that ends by exit() (a lost display
+// ends it from inside the window system's library) destroys static objects while the
+// painter threads still wait on them, and destroying a condition variable that has
+// waiters blocks for good.
+struct PaintQueue {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<Queued> items;
+    bool stopping = false;
+};
+PaintQueue& Queue() {
+    static PaintQueue* const queue = new PaintQueue;
+    return *queue;
+}
 
 // Paints once, whoever comes first; a painter that throws leaves a plain white picture.
 void PaintOnce(Sprite& sprite, PendingPaint& pending) {
@@ -187,11 +197,12 @@ SpriteRef PaintedSprite(std::string name, int width, int height, Painter paint) 
         return sprite;
     }
     sprite->pending->paint = std::move(paint);
+    PaintQueue& q = Queue();
     {
-        std::lock_guard lock(queueMutex);
-        queue.push_back({sprite, sprite->pending});
+        std::lock_guard lock(q.mutex);
+        q.items.push_back({sprite, sprite->pending});
     }
-    queueChanged.notify_one();
+    q.changed.notify_one();
     return sprite;
 }
 
@@ -205,14 +216,15 @@ struct SpritePainters::Pool {
     std::vector<std::thread> threads;
 
     void Work() {
+        PaintQueue& q = Queue();
         for (;;) {
             Queued next;
             {
-                std::unique_lock lock(queueMutex);
-                queueChanged.wait(lock, [] { return stopping || !queue.empty(); });
-                if (stopping) return;
-                next = std::move(queue.front());
-                queue.pop_front();
+                std::unique_lock lock(q.mutex);
+                q.changed.wait(lock, [&q] { return q.stopping || !q.items.empty(); });
+                if (q.stopping) return;
+                next = std::move(q.items.front());
+                q.items.pop_front();
             }
             if (SpriteRef sprite = next.sprite.lock()) PaintOnce(*sprite, *next.pending);
         }
@@ -221,21 +233,22 @@ struct SpritePainters::Pool {
 
 SpritePainters::SpritePainters(int threads) : pool_(std::make_unique<Pool>()) {
     {
-        std::lock_guard lock(queueMutex);
-        stopping = false;
+        std::lock_guard lock(Queue().mutex);
+        Queue().stopping = false;
     }
     for (int i = 0; i < threads; ++i) pool_->threads.emplace_back([this] { pool_->Work(); });
 }
 
 SpritePainters::~SpritePainters() {
+    PaintQueue& q = Queue();
     {
-        std::lock_guard lock(queueMutex);
-        stopping = true;
+        std::lock_guard lock(q.mutex);
+        q.stopping = true;
     }
-    queueChanged.notify_all();
+    q.changed.notify_all();
     for (std::thread& t : pool_->threads) t.join();
-    std::lock_guard lock(queueMutex);
-    queue.clear();  // what is left is painted on demand
+    std::lock_guard lock(q.mutex);
+    q.items.clear();  // what is left is painted on demand
 }
 
 }  // namespace gw
