@@ -92,6 +92,44 @@ CameraView MakeLookAtView(glm::vec3 eye, glm::vec3 target, glm::vec3 up, float f
     return v;
 }
 
+float GroundCoversBelow(const GroundQuad& quad, const glm::mat4& viewProjection) {
+    // The quad in clip space, cut to what lies between the near and the far plane
+    // (beyond either, the ground is not drawn).
+    std::array<glm::vec4, 8> polygon{}, cut{};
+    size_t count = 0;
+    for (const glm::vec3& corner : quad) polygon[count++] = viewProjection * glm::vec4(corner, 1.0f);
+    for (const float side : {1.0f, -1.0f}) {
+        // Inside: z >= -w (near) or z <= w (far), as side * z + w >= 0.
+        const auto inside = [side](const glm::vec4& p) { return side * p.z + p.w; };
+        size_t kept = 0;
+        for (size_t i = 0; i < count; ++i) {
+            const glm::vec4 &a = polygon[i], &b = polygon[(i + 1) % count];
+            const float da = inside(a), db = inside(b);
+            if (da >= 0.0f) cut[kept++] = a;
+            if ((da >= 0.0f) != (db >= 0.0f)) cut[kept++] = a + (b - a) * (da / (da - db));
+        }
+        polygon = cut;
+        count = kept;
+    }
+    if (count < 3) return -1.0f;
+    // Where the picture's left and right edges cross the (convex) polygon on screen.
+    float low[2] = {1e9f, 1e9f}, high[2] = {-1e9f, -1e9f};
+    for (size_t i = 0; i < count; ++i) {
+        const glm::vec2 a = glm::vec2(polygon[i]) / polygon[i].w;
+        const glm::vec2 b = glm::vec2(polygon[(i + 1) % count]) / polygon[(i + 1) % count].w;
+        for (int edge = 0; edge < 2; ++edge) {
+            const float x = edge == 0 ? -1.0f : 1.0f;
+            if ((a.x - x) * (b.x - x) > 0.0f || a.x == b.x) continue;
+            const float y = a.y + (b.y - a.y) * ((x - a.x) / (b.x - a.x));
+            low[edge] = std::min(low[edge], y);
+            high[edge] = std::max(high[edge], y);
+        }
+    }
+    // A convex polygon holding the four corners of a rectangle holds all of it.
+    if (low[0] > -1.0f || low[1] > -1.0f) return -1.0f;
+    return std::clamp(std::min(high[0], high[1]), -1.0f, 1.0f);
+}
+
 const RenderList::CachedBounds& RenderList::BoundsOf(const Mesh& mesh) {
     CachedBounds& c = bounds_[&mesh];
     if (c.version != mesh.version || c.vertexCount != mesh.vertices.size() || c.version == 0) {
@@ -130,6 +168,13 @@ void RenderList::Add(const MeshRenderer& r, const glm::mat4& model, glm::vec3 ca
     }
 }
 
+void RenderList::AddGround(const Ground& g) {
+    const glm::mat4& world = g.Object().WorldMatrix();
+    const auto at = [&](float x, float z) { return glm::vec3(world * glm::vec4(x, g.height, z, 1.0f)); };
+    grounds_.push_back({at(g.min.x, g.min.y), at(g.max.x, g.min.y), at(g.max.x, g.max.y),
+                        at(g.min.x, g.max.y)});
+}
+
 void RenderList::Collect(SceneObject& object, glm::vec3 cameraPosition, StaticBatch* batch,
                          bool isStatic) {
     if (!object.ActiveInHierarchy()) return;
@@ -146,6 +191,7 @@ void RenderList::Collect(SceneObject& object, glm::vec3 cameraPosition, StaticBa
         if (!r || !r->Enabled() || !r->visible || !r->mesh) continue;
         if (isStatic && batch->Offer(*r, object.WorldMatrix())) continue;
         Add(*r, object.WorldMatrix(), cameraPosition);
+        if (const Ground* g = object.Get<Ground>(); g && g->Enabled()) AddGround(*g);
     }
     for (size_t i = 0; i < object.ChildCount(); ++i)
         Collect(*object.Child(i), cameraPosition, batch, isStatic);
@@ -164,6 +210,7 @@ void RenderList::Build(SceneObject& root, glm::vec3 cameraPosition,
 
 void RenderList::Build(SceneObject& root, glm::vec3 cameraPosition) {
     items_.clear();
+    grounds_.clear();
     Collect(root, cameraPosition, nullptr, false);
     for (size_t i = 0; i < items_.size(); ++i) items_[i].order = static_cast<uint32_t>(i);
     // std::sort with scene order as the last key: as stable as stable_sort, without its

@@ -4,6 +4,7 @@
 // tested without a GPU.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -95,6 +96,14 @@ bool CanvasPoint(const Camera& camera, glm::vec3 world, glm::vec2& out);
 CameraView MakeLookAtView(glm::vec3 eye, glm::vec3 target, glm::vec3 up, float fieldOfView,
                           float aspect, float nearPlane, float farPlane);
 
+// The rectangle's four corners, in order round it, in world space.
+using GroundQuad = std::array<glm::vec3, 4>;
+
+// How far up from the bottom of the picture (as normalised y, -1 the bottom row, 1 the top)
+// this ground quad covers every pixel across the whole width, seen through this camera
+// matrix; -1 when it does not cover the bottom row.
+float GroundCoversBelow(const GroundQuad& quad, const glm::mat4& viewProjection);
+
 class RenderList {
 public:
     // Collects the visible sub-meshes under `root` (active objects, enabled and visible
@@ -104,6 +113,8 @@ public:
     // matrix: a software rasteriser pays for every vertex it is handed, seen or not.
     void Build(SceneObject& root, glm::vec3 cameraPosition, const glm::mat4& viewProjection);
     const std::vector<DrawItem>& Items() const { return items_; }
+    // The grounds among the drawn meshes (see Ground).
+    const std::vector<GroundQuad>& Grounds() const { return grounds_; }
 
 private:
     // Below a StaticBatch, the renderers under a Static mark go to the batch, which is
@@ -111,6 +122,7 @@ private:
     void Collect(SceneObject& object, glm::vec3 cameraPosition, StaticBatch* batch,
                  bool isStatic);
     void Add(const MeshRenderer& renderer, const glm::mat4& model, glm::vec3 cameraPosition);
+    void AddGround(const Ground& ground);
     struct CachedBounds {
         uint64_t version;
         size_t vertexCount;
@@ -119,6 +131,7 @@ private:
     const CachedBounds& BoundsOf(const Mesh& mesh);
     bool OutOfView(const CachedBounds& bounds, const glm::mat4& model) const;
     std::vector<DrawItem> items_;
+    std::vector<GroundQuad> grounds_;
     std::unordered_map<const Mesh*, CachedBounds> bounds_;  // meshes rarely change
     bool culling_ = false;
     glm::mat4 viewProjection_{1.0f};

@@ -48,9 +48,12 @@ gw::PartStyle At(glm::vec4 color, glm::vec3 position, glm::vec3 euler = glm::vec
     return {.color = color, .transform = Pose(position, euler, scale)};
 }
 
+// The grass square under everything, just below the roads and patches on it.
+constexpr float kGrassSize = 60.0f, kGrassY = -0.01f;
+
 gw::MeshRef GroundMesh() {
     MeshBuilder b;
-    b.Add(0, shapes::Plane(60.0f, 60.0f, At(tone::kGrass, {0.0f, -0.01f, 0.0f})));
+    b.Add(0, shapes::Plane(kGrassSize, kGrassSize, At(tone::kGrass, {0.0f, kGrassY, 0.0f})));
     // The road the queue stands on, and the two ways out of the checkpoint.
     b.Add(0, shapes::Plane(4.6f, 30.0f, At(tone::kRoad, {0.5f, 0.0f, -12.0f})));
     b.Add(0, shapes::Plane(14.0f, 3.0f, At(tone::kRoad, {-7.5f, 0.0f, 3.2f}, {0.0f, 45.0f, 0.0f})));
@@ -385,8 +388,13 @@ BoothParts BuildBooth(gw::SceneObject& world) {
     world.Add<gw::StaticBatch>();
     // The ground lies under everything else: drawn after what stands on it, the parts of it
     // they hide fail the depth test instead of being shaded and then covered.
-    scenekit::MakeProp(world, "Ground", GroundMesh())->Slot(0).renderQueue =
-        gw::Material::kShaderQueue + 1;
+    gw::MeshRenderer* ground = scenekit::MakeProp(world, "Ground", GroundMesh());
+    ground->Slot(0).renderQueue = gw::Material::kShaderQueue + 1;
+    // The grass under it all: where it fills the bottom of the picture, no sky is drawn.
+    auto* cover = ground->Object().Add<gw::Ground>();
+    cover->min = glm::vec2(-kGrassSize * 0.5f);
+    cover->max = glm::vec2(kGrassSize * 0.5f);
+    cover->height = kGrassY;
     MarkStatic(scenekit::MakeProp(world, "Booth", BoothMesh()));
     MarkStatic(scenekit::MakeProp(world, "Gate", GateMesh(), kGateAt, {0.0f, kGateYaw, 0.0f}));
     MarkStatic(scenekit::MakeProp(world, "WayBack", WayBackMesh(), {3.3f, 0.0f, 1.9f},

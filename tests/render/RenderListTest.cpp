@@ -1,6 +1,7 @@
 #include "engine/render/RenderList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -192,6 +193,51 @@ TEST(RenderList, MeshesWhollyOutsideTheViewAreLeftOut) {
     // Without a view nothing is left out (portraits frame their subject themselves).
     list.Build(scene.Root(), glm::vec3(0.0f));
     EXPECT_EQ(list.Items().size(), std::size(places) + 1);
+}
+
+// Whether the ray through this point of the picture (normalised) meets the quad of the
+// ground (y = 0, x and z within `half`) before the far plane.
+bool RayMeetsGround(const CameraView& view, glm::vec3 forward, glm::vec2 at, float half,
+                    float farPlane) {
+    const glm::mat4 back = glm::inverse(view.ViewProjection());
+    const glm::vec4 n = back * glm::vec4(at, -1.0f, 1.0f), f = back * glm::vec4(at, 1.0f, 1.0f);
+    const glm::vec3 a = glm::vec3(n) / n.w, b = glm::vec3(f) / f.w;
+    if ((a.y > 0.0f) == (b.y > 0.0f)) return false;
+    const glm::vec3 hit = a + (b - a) * (a.y / (a.y - b.y));
+    return std::abs(hit.x) <= half && std::abs(hit.z) <= half &&
+           glm::dot(hit - view.position, forward) < farPlane;
+}
+
+TEST(RenderList, AGroundCoversThePictureBelowWhereItFillsItsWidth) {
+    struct Shot {
+        const char* name;
+        glm::vec3 eye, target, up;
+        float half, farPlane;
+        float least, most;  // where the covered part may end
+    };
+    const Shot shots[] = {
+        {"level, over a wide ground", {0, 2, 0}, {0, 2, 1}, {0, 1, 0}, 30, 500, -0.2f, 0.0f},
+        {"looking down into it", {0, 5, 0}, {0, 0, 0.1f}, {0, 1, 0}, 30, 500, 1.0f, 1.0f},
+        {"looking up, away from it", {0, 2, 0}, {0, 3, 1}, {0, 1, 0}, 30, 500, -1.0f, -1.0f},
+        {"rolled", {0, 2, 0}, {0, 1.5f, 1}, {0.5f, 1, 0}, 30, 500, 0.3f, 0.7f},
+        {"too narrow for the picture", {0, 2, -1}, {0, 0, 2}, {0, 1, 0}, 0.5f, 500, -1.0f, -1.0f},
+        {"cut by the far plane", {0, 2, 0}, {0, 1.2f, 1}, {0, 1, 0}, 30, 8, 0.7f, 0.9f},
+    };
+    for (const Shot& s : shots) {
+        SCOPED_TRACE(s.name);
+        const CameraView view = MakeLookAtView(s.eye, s.target, s.up, 60.0f, 0.5625f, 0.1f, s.farPlane);
+        const GroundQuad quad{glm::vec3(-s.half, 0, -s.half), glm::vec3(s.half, 0, -s.half),
+                              glm::vec3(s.half, 0, s.half), glm::vec3(-s.half, 0, s.half)};
+        const float covered = GroundCoversBelow(quad, view.ViewProjection());
+        EXPECT_GE(covered, s.least);
+        EXPECT_LE(covered, s.most);
+        // Every point below it sees the ground.
+        for (float y = -1.0f; y < covered; y += 0.05f)
+            for (float x = -1.0f; x <= 1.0f; x += 0.1f)
+                ASSERT_TRUE(RayMeetsGround(view, glm::normalize(s.target - s.eye), {x, y}, s.half,
+                                           s.farPlane))
+                    << x << ", " << y;
+    }
 }
 
 TEST(Camera, TheTaggedCameraWinsAndLooksAlongItsForward) {

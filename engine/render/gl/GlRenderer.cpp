@@ -154,10 +154,12 @@ GpuVertex Pack(const Vertex& v) {
             glm::packHalf2x16(v.uv), glm::packUnorm4x8(v.color)};
 }
 
+// The sky's quad spans the width of the picture from uFrom (normalised y) to the top.
 constexpr const char* kSkyVertex = R"(
+uniform float uFrom;
 out float vHeight;
 void main() {
-    vec2 corner = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1)) * 2.0 - 1.0;
+    vec2 corner = vec2(float(gl_VertexID & 1) * 2.0 - 1.0, gl_VertexID >> 1 == 0 ? uFrom : 1.0);
     vHeight = corner.y * 0.5 + 0.5;
     gl_Position = vec4(corner, 1.0, 1.0);
 }
@@ -743,7 +745,7 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
     MeshFrame meshFrame;
     GLuint skyProgram = 0;
     bool skyRefused = false;
-    GLint skyTop = -1, skyBottom = -1;
+    GLint skyTop = -1, skyBottom = -1, skyFrom = -1;
     // The UI programs: pictures and glyphs in one, panel shapes in the other.
     struct UiProgram {
         GLuint id = 0;
@@ -921,6 +923,7 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
         }
         skyTop = glGetUniformLocation(skyProgram, "uTop");
         skyBottom = glGetUniformLocation(skyProgram, "uBottom");
+        skyFrom = glGetUniformLocation(skyProgram, "uFrom");
         return skyProgram;
     }
 
@@ -1069,8 +1072,9 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
             if (p.id) ApplyMeshFrame(p);
     }
 
-    // A gradient at the far plane, behind everything drawn so far.
-    void DrawSky(const Camera& camera) {
+    // A gradient at the far plane, behind everything drawn so far, over the rows from
+    // `from` (normalised y) up.
+    void DrawSky(const Camera& camera, float from = -1.0f) {
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glDepthMask(GL_FALSE);
@@ -1079,9 +1083,19 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
         glUseProgram(skyProgram);
         glUniform4fv(skyTop, 1, glm::value_ptr(camera.skyTop));
         glUniform4fv(skyBottom, 1, glm::value_ptr(camera.skyBottom));
+        glUniform1f(skyFrom, from);
         glBindVertexArray(emptyVao);
         glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
         glDepthMask(GL_TRUE);
+    }
+
+    // The lowest row (normalised y) the sky can show in: above what the grounds cover
+    // across the whole picture, less two rows against rounding at the ground's far edge.
+    float SkyFrom(const glm::mat4& viewProjection) const {
+        float covered = -1.0f;
+        for (const GroundQuad& g : list.Grounds())
+            covered = std::max(covered, GroundCoversBelow(g, viewProjection));
+        return std::max(-1.0f, covered - 4.0f / static_cast<float>(viewport.height));
     }
 
     // The render list puts the opaque items first.
@@ -1502,8 +1516,9 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
             const size_t opaque = OpaqueEnd(items);
             SetLighting(scene, camera, view.position);
             DrawMeshes(items, 0, opaque, view.ViewProjection());
-            // The sky after the opaque meshes fills only what they left empty.
-            DrawSky(*camera);
+            // The sky after the opaque meshes fills only what they left empty, and only
+            // over the rows the ground leaves open.
+            DrawSky(*camera, SkyFrom(view.ViewProjection()));
             DrawFadedDepth(items, opaque, items.size(), view.ViewProjection());
             DrawMeshes(items, opaque, items.size(), view.ViewProjection());
             DrawUi(worldUi, view.ViewProjection(), true);
