@@ -1,6 +1,9 @@
 #include <cstdio>
 #include <iostream>
 #include <optional>
+#include <ctime>
+#include <filesystem>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -11,7 +14,9 @@
 #include "app/Runs.h"
 #include "app/ScriptRunner.h"
 #include "engine/core/Log.h"
+#include "engine/core/QuitRequest.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/SqlitePrefStore.h"
 #include "engine/platform/sdl/DesktopPlatform.h"
 
 namespace {
@@ -21,6 +26,28 @@ namespace {
 bool IsPlayersOwnRun(const gw::Options& options) {
     return !options.headless && options.script.empty() && !options.demo &&
            options.screenshotFrame < 0;
+}
+
+// The store, clock, ads, vibrator, links and sound of this run, installed for the game,
+// and the run; they are closed again when it ends.
+int RunOn(const gw::Options& options, const gw::PlatformConfig& config,
+          const gw::ScriptSetup& setup) {
+    gw::DesktopPlatform platform(config);
+    if (int failed = platform.Start(); failed != 0) return failed;
+    gw::StoreSetupKeys(setup);
+    if (options.demo && !options.headless) return gw::RunDemoWindow(options, platform);
+    return options.headless ? gw::RunHeadless(options, platform)
+                            : gw::RunWindowed(options, platform);
+}
+
+// "2027-01-04-101500", the local time of the reset, for the name of the kept save.
+std::string ResetStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M%S", &local);
+    return stamp;
 }
 
 }  // namespace
@@ -67,13 +94,22 @@ int main(int argc, char** argv) {
             "this run plays in a fresh temporary data folder, removed when it ends; the save "
             "is not touched (--data-dir DIR plays in that folder)");
     }
-    // The store, clock, ads, vibrator, links and sound of this run, installed for the game.
     gw::PlatformConfig config;
     if (!gw::DesktopConfig(options, config)) return 2;
-    gw::DesktopPlatform platform(config);
-    if (int failed = platform.Start(); failed != 0) return failed;
-    gw::StoreSetupKeys(setup);
-    if (options.demo && !options.headless) return gw::RunDemoWindow(options, platform);
-    return options.headless ? gw::RunHeadless(options, platform)
-                            : gw::RunWindowed(options, platform);
+    const int result = RunOn(options, config, setup);
+    if (!gw::ResetRequested()) return result;
+    // The player reset the progress: the store is closed by now, so its file goes aside
+    // whole, and the game starts again as it was started, from nothing.
+    const std::string kept = gw::MoveAsideDated(
+        (std::filesystem::path(config.dataDir) / gw::SqlitePrefStore::kFileName).string(),
+        ResetStamp());
+    if (kept.empty()) {
+        gw::LogAsProgram("the save could not be put aside; the progress stays as it was");
+        return 1;
+    }
+    gw::LogAsProgram("the progress was reset; the old save is kept as " + kept);
+    if (!IsPlayersOwnRun(options)) return result;
+    execv("/proc/self/exe", argv);
+    gw::LogAsProgram("start the game again for a fresh start");
+    return result;
 }

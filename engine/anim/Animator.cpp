@@ -64,7 +64,7 @@ void Animator::OnStart() {
     if (controller && current_ < 0 && !controller->states.empty()) Enter(controller->defaultState);
 }
 
-void Animator::OnUpdate() { Evaluate(GetScene().time.deltaTime); }
+void Animator::OnUpdate() { Evaluate(GetScene().time.deltaTime * speed); }
 
 bool Animator::ConditionsHold(const AnimTransition& t) const {
     if (t.hasExitTime) {

@@ -87,6 +87,7 @@ struct AnimatorController {
 class Animator : public Component {
 public:
     std::shared_ptr<const AnimatorController> controller;
+    float speed = 1.0f;  // how fast its clips play: a player who asks for less motion gets cuts
 
     void SetTrigger(const std::string& name);
     void ResetTrigger(const std::string& name);

@@ -6,6 +6,11 @@ namespace gw {
 
 void RequestQuit();
 bool QuitRequested();
-void ClearQuitRequest();  // a new run starts without one
+void ClearQuitRequest();  // a new run starts without one (and without a reset)
+
+// The player reset the progress: the run ends, its save is put aside and the game starts
+// again from nothing.
+void RequestReset();
+bool ResetRequested();
 
 }  // namespace gw

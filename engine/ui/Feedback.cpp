@@ -27,7 +27,7 @@ void Shake::OnCreate() {
 }
 
 void Shake::Play() {
-    if (!IsActiveAndEnabled()) return;
+    if (!IsActiveAndEnabled() || reducedMotion) return;
     run_.Kill();
     // Not bound to the object: whatever else animates it and stops its tweens (a praise
     // text taking over from the last one) leaves the shake to settle it back home.
@@ -50,7 +50,7 @@ void Shake::Play() {
 
 void Flash::Play() {
     Image* image = Object().Get<Image>();
-    if (!image || !IsActiveAndEnabled()) return;
+    if (!image || !IsActiveAndEnabled() || reducedMotion) return;
     fade_.Kill();
     image->color.a = peak;
     Ref<Image> target = image;

@@ -11,6 +11,10 @@
 
 namespace gw {
 
+// The player asked for less motion: no shakes or flashes, and panels fade instead of
+// popping (PopMotion reads it too).
+inline bool reducedMotion = false;
+
 class Pulse : public Component {
 public:
     float peak = 1.2f;

@@ -1,5 +1,7 @@
 #include "engine/ui/PopMotion.h"
 
+#include "engine/ui/Feedback.h"
+
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
@@ -50,7 +52,7 @@ void PopMotion::OnEnable() {
     if (!rect_) return;
     if (SceneObject* e = effect.Get()) e->SetActive(false);
     Tweens& tweens = GetScene().tweens;
-    Scaled().SetLocalScale(restScale_ * style.fromScale);
+    Scaled().SetLocalScale(restScale_ * (reducedMotion ? 1.0f : style.fromScale));
     rect_->alpha = 0.0f;
     grow_ = tweens.Scale(Scaled(), restScale_, style.duration).SetEase(Ease::OutBack).SetDelay(style.delay);
     Ref<SceneObject> burst = effect;
@@ -67,7 +69,8 @@ void PopMotion::OnDisable() {
 
 void PopMotion::FadeOut() {
     rect_->lingering = true;
-    grow_ = GetScene().tweens.Scale(Scaled(), restScale_ * kOutScale, style.outDuration);
+    grow_ = GetScene().tweens.Scale(Scaled(), restScale_ * (reducedMotion ? 1.0f : kOutScale),
+                                    style.outDuration);
     fade_ = Alpha(0.0f, style.outDuration).SetEase(Ease::InQuad).OnComplete(this, [this] { Settle(); });
 }
 

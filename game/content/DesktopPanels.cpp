@@ -3,6 +3,7 @@
 #include "game/content/UiKit.h"
 #include "game/core/DesktopControls.h"
 #include "game/core/PauseMenu.h"
+#include "game/services/SettingsBoardUI.h"
 
 namespace {
 
@@ -70,4 +71,71 @@ void BuildFocusRing(Object& canvas, DesktopControls& controls) {
     ring->raycastTarget = false;
     controls.focusRing = ring->Object().Get<gw::RectTransform>();
     uikit::Hidden(ring);
+}
+
+namespace {
+
+// "Music  [-] 75% [+]": a row of the board at height y.
+void VolumeRow(Object* board, const std::string& label, float y, const std::string& name,
+               gw::Ref<gw::Text>& text, gw::Ref<gw::Button>& down, gw::Ref<gw::Button>& up) {
+    uikit::MakeText(board, name + " label", label, Place{{-150, y}, {200, 60}}, 38.0f, color::kInk,
+                    gw::Text::Align::MiddleLeft);
+    down = uikit::MakeButton(board, name + "DownBtn", "-", Place{{20, y}, {90, 74}}, color::kBlue, 50.0f);
+    text = uikit::MakeText(board, name, "100%", Place{{125, y}, {120, 60}}, 38.0f);
+    up = uikit::MakeButton(board, name + "UpBtn", "+", Place{{230, y}, {90, 74}}, color::kBlue, 50.0f);
+}
+
+}  // namespace
+
+SettingsBoardUI& BuildSettingsRows(Object& board) {
+    auto* ui = board.Add<SettingsBoardUI>();
+    VolumeRow(&board, "Music", 75, "musicVolume", ui->musicVolume, ui->musicDownBtn, ui->musicUpBtn);
+    VolumeRow(&board, "Effects", -15, "effectsVolume", ui->effectsVolume, ui->effectsDownBtn,
+              ui->effectsUpBtn);
+    auto row = [&](const char* name, float y, glm::vec4 tint) {
+        return uikit::MakeButton(&board, name, " ", Place{{0, y}, {500, 74}}, tint, 36.0f);
+    };
+    ui->reduceMotionBtn = row("reduceMotionBtn", -110, color::kBlue);
+    ui->largeTextBtn = row("largeTextBtn", -195, color::kBlue);
+    ui->fullscreenBtn = row("fullscreenBtn", -280, color::kBlue);
+    ui->resetBtn = row("resetBtn", -365, color::kRed);
+    if (gw::SceneObject* t = ui->resetBtn->Object().FindChild("Text"))
+        t->Get<gw::Text>()->text = "Reset progress";
+    return *ui;
+}
+
+void BuildResetPanel(Object& canvas, SettingsBoardUI& settings) {
+    Object* p = VeiledPanel(&canvas, "resetPanel", {820, 640}, "Reset progress?", 230, true);
+    settings.resetPanel = p->Parent();
+    uikit::MakeText(p, "Message",
+                    "Every level, star, coin, upgrade, earner and sign-in day goes, and the game "
+                    "starts again from level 1. A copy of the save is kept.",
+                    Place{{0, 40}, {740, 240}}, 40.0f);
+    settings.resetConfirmBtn = uikit::MakeButton(p, "resetConfirmBtn", "Reset",
+                                                 Place{{-190, -210}, {320, 130}}, color::kRed, 60.0f);
+    settings.resetCancelBtn = uikit::MakeButton(p, "resetCancelBtn", "Keep",
+                                                Place{{190, -210}, {320, 130}}, color::kGreen, 60.0f);
+}
+
+namespace {
+
+Object* FindIn(Object& root, std::string_view name) {
+    if (root.Name() == name) return &root;
+    for (size_t i = 0; i < root.ChildCount(); ++i)
+        if (Object* found = FindIn(*root.Child(i), name)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+void CollectLargeTexts(Object& game, SettingsBoardUI& settings) {
+    const char* const names[] = {"levelCondiText", "rewardText",      "temperatureText",
+                                 "toolHintText",   "levelC_Question", "messageText",
+                                 "titleText"};
+    for (const char* name : names)
+        if (Object* o = FindIn(game, name))
+            if (auto* text = o->Get<gw::Text>()) settings.largeTexts.push_back(text);
+    if (Object* card = FindIn(game, "IdCard"))
+        if (Object* name = FindIn(*card, "name"))
+            if (auto* text = name->Get<gw::Text>()) settings.largeTexts.push_back(text);
 }

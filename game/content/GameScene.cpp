@@ -26,6 +26,7 @@
 #include "game/core/DanceBribeOffer.h"
 #include "game/core/DesktopControls.h"
 #include "game/core/PauseMenu.h"
+#include "game/services/SettingsBoardUI.h"
 #include "game/core/FaceManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
@@ -126,6 +127,8 @@ void BuildGameScene(Scene& scene) {
     BuildManagers(*game, *levelParent, *canvas);
     BuildEconomy(*game);
     DressChoiceButtons(*ui);
+    if (SceneObject* board = canvas->FindChild("SettingAnchor/settingBoard"))
+        CollectLargeTexts(*game, *board->Get<SettingsBoardUI>());
     BuildLevelGrid(*ui, LevelList::Game().Table());
     PlayPressSounds(scene);
     HouseAdCard::SetFace(GatewatchAdFace);

@@ -21,6 +21,7 @@
 #include "game/economy/CoinManager.h"
 #include "game/economy/CoinTextUI.h"
 #include "game/services/RateBtnUI.h"
+#include "game/services/SettingsBoardUI.h"
 #include "game/services/SoundBtnUI.h"
 #include "game/services/SoundEffects.h"
 #include "game/services/SoundOnShow.h"
@@ -100,6 +101,7 @@ struct Switch {
 };
 
 constexpr float kSwitchSize = 120.0f;
+constexpr float kSettingsBoardHeight = 840.0f;
 
 // A red stroke across a switched-off picture, which still shows through beside it.
 gw::SpriteRef SlashSprite() {
@@ -141,20 +143,24 @@ Switch MakeSwitch(Object* board, const std::string& name, const std::string& lab
     return sw;
 }
 
-void BuildSettings(Object* menu, Object* canvas, UIManager& ui) {
+SettingsBoardUI& BuildSettings(Object* menu, Object* canvas, UIManager& ui) {
     ui.settingBtn = CornerButton(menu, "settingBtn", uikit::kTopLeft, {110, -120},
                                  uikit::GearSprite(), color::kGrey, 150.0f);
     // The board unfolds below the gear, clear of the coins and the player's level and
     // above the title; it starts folded away. It sits on the canvas, not on the menu, so
     // that the pause panel can open it over a level too.
     Object* anchor = uikit::MakeNode(canvas, "SettingAnchor",
-                                     uikit::Around(uikit::kTopLeft, {268, -94}, {10, 10}));
-    gw::Image* board =
-        uikit::MakePanel(anchor, "settingBoard", Place{{2, 0}, {500, 250}}, color::kCream);
+                                     uikit::Around(uikit::kTopLeft, {300, -94}, {10, 10}));
+    gw::Image* board = uikit::MakePanel(anchor, "settingBoard",
+                                        Place{{2, 0}, {560, kSettingsBoardHeight}}, color::kCream);
     board->Object().SetLocalScale(glm::vec3(0.0f));
     ui.settingBoard = &board->Object();
-    Object* b = &board->Object();
-    uikit::MakeText(b, "Title", "Settings", Place{{0, 92}, {360, 50}}, 38.0f);
+    uikit::MakeText(&board->Object(), "Title", "Settings",
+                    Place{{0, kSettingsBoardHeight / 2 - 45}, {360, 50}}, 38.0f);
+    // The switches on the board's top row; the volumes and the rest below them.
+    Object* b = uikit::MakeNode(&board->Object(), "Switches",
+                                Place{{0, kSettingsBoardHeight / 2 - 165}, {560, 250}});
+    SettingsBoardUI& settings = BuildSettingsRows(board->Object());
 
     const Switch sound = MakeSwitch(b, "soundBtn", "Sound", -170.0f, uikit::SpeakerSprite());
     auto* soundUi = sound.button->Object().Add<SoundBtnUI>();
@@ -175,6 +181,7 @@ void BuildSettings(Object* menu, Object* canvas, UIManager& ui) {
         IconButton(b, "RateUsBtn", {170, 0}, uikit::StarSprite(), color::kOrange, kSwitchSize);
     rateUs->Object().Add<RateBtnUI>();
     uikit::MakeText(b, "RateUsBtn label", "Rate us", Place{{170, -88}, {170, 44}}, 32.0f);
+    return settings;
 }
 
 void BuildMenu(Object* canvas, UIManager& ui) {
@@ -558,6 +565,6 @@ void BuildGameScreens(gw::SceneObject& canvas, UIManager& ui, DanceBribeOffer& o
     BuildAlbumScreen(canvas, *ui.gameMenuPanel);  // its button under the settings board
     BuildPausePanels(canvas, *ui.gameMenuPanel, pause);
     // After the player's level and the pause panel: the board opens over them.
-    BuildSettings(ui.gameMenuPanel.Get(), &canvas, ui);
+    BuildResetPanel(canvas, BuildSettings(ui.gameMenuPanel.Get(), &canvas, ui));
     BuildCoinBalance(&canvas, ui);  // last: the balance shows over every panel
 }

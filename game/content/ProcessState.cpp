@@ -1,5 +1,7 @@
 #include "game/content/ProcessState.h"
 
+#include "engine/core/QuitRequest.h"
+#include "engine/ui/Feedback.h"
 #include "game/core/EventCenter.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
@@ -11,6 +13,7 @@
 #include "game/levels/ReadingLevel.h"
 #include "game/services/AndroidTaptic.h"
 #include "game/services/AudioManager.h"
+#include "game/services/GameSettings.h"
 #include "game/services/VibratorManager.h"
 
 void ResetProcessStateForTests() {
@@ -25,5 +28,8 @@ void ResetProcessStateForTests() {
     AudioManager::ResetForTests();
     AndroidTaptic::ResetForTests();
     UIManager::instance = nullptr;
+    GameSettings::ResetForTests();
+    gw::reducedMotion = false;
+    gw::ClearQuitRequest();
     ReadingLevel::widgetsOwner = nullptr;
 }

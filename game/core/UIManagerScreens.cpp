@@ -6,6 +6,7 @@
 #include "engine/platform/AdsBridge.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/Constants.h"
 #include "game/core/EventCenter.h"
 #include "game/core/GameManager.h"
@@ -168,11 +169,14 @@ void UIManager::ShowSettings() {
     if (!board) return;
     const bool wasOpen = isShowSetting;
     isShowSetting = !isShowSetting;
+    // Open, the board hangs from under the gear whatever its height.
+    const auto* rect = board->Get<gw::RectTransform>();
+    const float drop = 111.0f + (rect ? rect->sizeDelta.y : 250.0f) * 0.5f;
     // Paused, tweens stand still: the board opens and folds at once.
     if (GetScene().time.timeScale == 0.0f) {
         GetScene().tweens.KillTweensOf(*board);
         board->SetLocalScale(glm::vec3(wasOpen ? 0.0f : 1.0f));
-        board->SetLocalPosition(wasOpen ? glm::vec3(2.0f, 0.0f, 0.0f) : glm::vec3(2.0f, -236.0f, 0.0f));
+        board->SetLocalPosition(wasOpen ? glm::vec3(2.0f, 0.0f, 0.0f) : glm::vec3(2.0f, -drop, 0.0f));
         return;
     }
     clickedSetting = true;
@@ -183,7 +187,7 @@ void UIManager::ShowSettings() {
             .OnComplete(this, [this] { clickedSetting = false; });
         tweens.MoveLocal(*board, glm::vec3(2.0f, 0.0f, 0.0f), 0.2f);
     } else {
-        tweens.MoveLocal(*board, glm::vec3(2.0f, -236.0f, 0.0f), 0.2f);
+        tweens.MoveLocal(*board, glm::vec3(2.0f, -drop, 0.0f), 0.2f);
         tweens.Scale(*board, glm::vec3(1.0f), 0.2f)
             .SetEase(gw::Ease::OutBack)
             .SetDelay(0.2f)

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,54 @@ TEST_F(ThrowawayRunTest, ANamedDataFolderIsPlayedInAndKept) {
     EXPECT_EQ(r.output.find("fresh temporary data folder"), std::string::npos) << r.output;
     EXPECT_TRUE(fs::exists(root_ / "kept" / "prefs.sqlite3"));
     EXPECT_TRUE(IsEmptyFolder(root_ / "xdg"));
+}
+
+// Resetting the progress from the settings board: the run ends with its save put aside
+// under a dated name, whole, and the next start finds no save.
+TEST_F(ThrowawayRunTest, AResetKeepsTheSaveAsideWithItsProgress) {
+    std::ofstream(root_ / "reset.gws") << "store bestLevelNum int 7\n"
+                                          "frames 2\nclick signInBtn\nwait 0.5\n"
+                                          "click settingBtn\nwait 0.5\nclick resetBtn\n"
+                                          "click resetConfirmBtn\nframes 2\n";
+    const RunResult r = RunIn(root_, "--headless --data-dir kept --script reset.gws");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("the progress was reset"), std::string::npos) << r.output;
+    EXPECT_FALSE(fs::exists(root_ / "kept" / "prefs.sqlite3"));
+    std::vector<fs::path> kept;
+    for (const auto& entry : fs::directory_iterator(root_ / "kept"))
+        if (entry.path().extension() == ".sqlite3") kept.push_back(entry.path());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].filename().string().rfind("prefs-", 0), 0u) << kept[0];
+    // The copy is the whole store: put back, it still holds the progress.
+    fs::create_directories(root_ / "back");
+    fs::copy_file(kept[0], root_ / "back" / "prefs.sqlite3");
+    if (fs::exists(kept[0].string() + "-wal"))
+        fs::copy_file(kept[0].string() + "-wal", root_ / "back" / "prefs.sqlite3-wal");
+    const RunResult prefs = RunIn(root_, "--prefs --data-dir back");
+    EXPECT_NE(prefs.output.find("bestLevelNum=7"), std::string::npos) << prefs.output;
+}
+
+TEST(MoveAsideDatedTest, MovesTheFileAndItsLogNeverOverAnotherFile) {
+    const fs::path dir = fs::temp_directory_path() / "gw-move-aside";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string file = (dir / "prefs.sqlite3").string();
+    std::ofstream(file) << "one";
+    std::ofstream(file + "-wal") << "log";
+    EXPECT_EQ(gw::MoveAsideDated(file, "2027-01-04-101500"),
+              (dir / "prefs-2027-01-04-101500.sqlite3").string());
+    EXPECT_TRUE(fs::exists(dir / "prefs-2027-01-04-101500.sqlite3-wal"));
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_FALSE(fs::exists(file + "-wal"));
+    std::ofstream(file) << "two";  // a second reset in the same second
+    EXPECT_EQ(gw::MoveAsideDated(file, "2027-01-04-101500"),
+              (dir / "prefs-2027-01-04-101500-2.sqlite3").string());
+    std::ifstream first(dir / "prefs-2027-01-04-101500.sqlite3");
+    std::string text;
+    first >> text;
+    EXPECT_EQ(text, "one");
+    EXPECT_EQ(gw::MoveAsideDated(file, "2027-01-04-101500"), "");  // nothing left to move
+    fs::remove_all(dir);
 }
 
 TEST(ThrowawayFolderTest, IsFreshAndGoesWithItsContents) {

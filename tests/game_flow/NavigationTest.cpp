@@ -181,7 +181,10 @@ TEST_F(Navigation, TheSettingsBoardIgnoresPressesWhileItMoves) {
     Seconds(0.5);
     EXPECT_FALSE(Ui().clickedSetting);
     EXPECT_FLOAT_EQ(Ui().settingBoard->LocalScale().x, 1.0f);
-    EXPECT_FLOAT_EQ(Ui().settingBoard->LocalPosition().y, -236.0f);
+    // The open board's top edge hangs 111 px under its anchor, below the gear, whatever
+    // its height.
+    const float height = Ui().settingBoard->Get<gw::RectTransform>()->sizeDelta.y;
+    EXPECT_FLOAT_EQ(Ui().settingBoard->LocalPosition().y + height / 2, -111.0f);
     ASSERT_TRUE(Click("VibratorBtn"));
     EXPECT_FALSE(VibratorManager::VibratorEnable());
     EXPECT_EQ(prefs.GetInt("VibratorEnable", 1), 0);
