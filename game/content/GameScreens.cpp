@@ -494,7 +494,9 @@ void BuildCelebration(Object* canvas, UIManager& ui) {
 void BuildSidePanels(Object* canvas, UIManager& ui) {
     Object* levels = Screen(canvas, "levelPanel");
     uikit::MakeVeil(levels);
-    gw::Image* grid = uikit::MakePanel(levels, "Panel", Place{{0, 0}, {940, 1500}}, color::kCream);
+    // Below the menu's top corners, so that it covers none of them half.
+    gw::Image* grid =
+        uikit::MakePanel(levels, "Panel", Place{{0, -130}, {940, 1500}}, color::kCream);
     uikit::MakeText(&grid->Object(), "Title", "Levels", Place{{0, 650}, {700, 120}}, 90.0f);
     uikit::MakeNode(&grid->Object(), "Grid", Place{{0, 0}, {860, 1100}});
     ui.levelBackBtn =

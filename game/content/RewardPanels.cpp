@@ -82,7 +82,8 @@ DailySignUI* DayCell(Object* card, int index, const Place& place) {
 DailyRewardPanel* BuildDailyPanel(Object& canvas) {
     Object* screen = uikit::MakeFill(&canvas, "dailyPanel");
     auto* panel = screen->Add<DailyRewardPanel>();
-    Object* card = Card(screen, Place{{0, 0}, {980, 1400}}, "Daily Reward", color::kGreen);
+    // Below the menu's top corners (the settings, the rank, the rating star): it owns its area.
+    Object* card = Card(screen, Place{{0, -130}, {980, 1400}}, "Daily Reward", color::kGreen);
     // Days 1 to 6 in two rows of three; the seventh, the biggest, across the bottom.
     const glm::vec2 cellSize{270, 300};
     for (int i = 0; i < 6; ++i) {

@@ -378,6 +378,28 @@ TEST_P(PanelsOverTheDesk, TheSaveNoticeCoversNeitherTheDeskNorTheSignIn) {
     }
 }
 
+// The menu's panels own their area: none cuts through the menu's top corners.
+TEST_P(PanelsOverTheDesk, TheMenusPanelsLeaveItsCornersWhole) {
+    Start();
+    InWindow(GetParam());
+    Frames(1);
+    for (const char* name : {"levelPanel", "dailyPanel"}) {
+        SCOPED_TRACE(name);
+        gw::SceneObject* screen = Find(name);
+        if (!screen) screen = S().FindAny(name);
+        ASSERT_NE(screen, nullptr);
+        screen->SetActive(true);
+        Seconds(0.5);
+        const gw::Rect r = screen->FindChild("Panel")->Get<gw::RectTransform>()->ScreenRect();
+        const Box panel{r.min, r.max};
+        for (const char* corner : {"settingBtn", "rateBtn", "PlayerLevel"}) {
+            ASSERT_TRUE(Shown(corner)) << corner;
+            EXPECT_FALSE(panel.Overlaps(OnCanvas(corner))) << "the panel cuts through " << corner;
+        }
+        screen->SetActive(false);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(DeskView, PanelsOverTheDesk, ::testing::ValuesIn(kWindowShapes),
                          [](const ::testing::TestParamInfo<WindowShape>& info) {
                              std::string name = std::string("Window") + info.param.name;
