@@ -128,4 +128,48 @@ int RunContentCheck(std::ostream& out, const LevelList& levels) {
     return 0;
 }
 
+std::vector<std::string> CheckDailyLevel(const DailyLevel& day) {
+    std::vector<std::string> faults;
+    for (const std::string& line : day.levels.Table().Problems())
+        faults.push_back(day.date + " " + line);
+    for (const std::string& line : day.levels.ContentFaults())
+        faults.push_back(day.date + " " + line);
+    if (!faults.empty()) return faults;
+    const auto meaning = MeaningNamed(day.meaning);
+    const LevelList::Level& level = day.levels.Levels().front();
+    if (!meaning || !level.scene) return {day.date + " has no level to check"};
+    return CheckLevelContent(day.date, *level.scene, *meaning);
+}
+
+int RunDailyCheck(std::ostream& out, const DateTime& from, const DateTime& to) {
+    std::map<std::string, int> mix;
+    int days = 0;
+    size_t faults = 0;
+    for (DateTime date = from.Date(); date <= to.Date(); date = date.AddDays(1)) {
+        ++days;
+        const auto day = DailyLevelOn(date);
+        if (!day) {
+            out << date.DateString() << ": no level could be drawn\n";
+            ++faults;
+            continue;
+        }
+        ++mix[day->meaning.find(" and ") != std::string::npos ? "two conditions" : day->meaning];
+        for (const std::string& line : CheckDailyLevel(*day)) {
+            out << line << '\n';
+            ++faults;
+        }
+    }
+    std::vector<std::pair<std::string, int>> byCount(mix.begin(), mix.end());
+    std::stable_sort(byCount.begin(), byCount.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
+    out << "daily shifts: " << days << " days from " << from.DateString() << " to "
+        << to.DateString()
+        << (faults ? ", " + std::to_string(faults) + " faults" : ", every verdict agrees")
+        << "\nrules:";
+    for (size_t i = 0; i < byCount.size(); ++i)
+        out << (i ? ", " : " ") << byCount[i].first << " " << byCount[i].second;
+    out << '\n';
+    return faults ? 1 : 0;
+}
+
 }  // namespace gw

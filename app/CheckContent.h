@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/DateTime.h"
 #include "engine/scene/Template.h"
+#include "game/content/levels/DailyLevels.h"
 #include "game/content/levels/LevelList.h"
 #include "game/content/levels/RuleMeanings.h"
 #include "game/core/LevelTable.h"
@@ -25,5 +27,12 @@ std::vector<std::string> CheckLevelContent(const std::string& label, const Templ
 int RunContentCheck(std::ostream& out, const LevelList& levels = LevelList::Game());
 // ... of the list of that table.
 int RunContentCheck(std::ostream& out, const LevelTable& table);
+
+// Checks the daily shift of every day from `from` to `to` as the levels are checked;
+// prints every fault, then the number of days and the mix of their rules. Returns 1 when
+// a day has a fault, 0 otherwise.
+int RunDailyCheck(std::ostream& out, const DateTime& from, const DateTime& to);
+// The faults of one day's level, each line starting with its date; none when it agrees.
+std::vector<std::string> CheckDailyLevel(const DailyLevel& day);
 
 }  // namespace gw

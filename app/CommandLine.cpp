@@ -61,6 +61,8 @@ const Conflict kConflicts[] = {
      "--script and --autoplay cannot run together: the script plays, or the bot does"},
     {[](const Options& o) { return o.autoplay && !o.headless; },
      "--autoplay plays without a window: add --headless"},
+    {[](const Options& o) { return !o.daysFrom.empty() && !o.checkContent; },
+     "--days names the daily shifts that --check-content checks: add --check-content"},
     {[](const Options& o) { return !o.script.empty() && o.screenshotFrame >= 0; },
      "--screenshot cannot be used with --script: write a screenshot line in the script"},
 };
@@ -154,6 +156,16 @@ const std::vector<OptionRow>& OptionTable() {
         {"--check-content", nullptr, nullptr,
          "check every level's visitors against its rule and exit", false,
          Set(&Options::checkContent)},
+        {"--days", "yyyy-MM-dd..yyyy-MM-dd", "A..B",
+         "with --check-content: check the daily shifts of these days instead", false,
+         [](Options& o, const std::string& v) {
+             const size_t dots = v.find("..");
+             if (dots == std::string::npos) return false;
+             o.daysFrom = v.substr(0, dots);
+             o.daysTo = v.substr(dots + 2);
+             const auto from = DateTime::ParseDate(o.daysFrom), to = DateTime::ParseDate(o.daysTo);
+             return o.daysFrom.size() == 10 && o.daysTo.size() == 10 && from && to && *from <= *to;
+         }},
         {"--demo", nullptr, nullptr, "the renderer's demo scene in a window, not the game", false,
          Set(&Options::demo)},
         {"--dev", nullptr, nullptr, "answer the developer keys", false, Set(&Options::dev)},

@@ -19,8 +19,8 @@ struct Options {
     unsigned long long seed = 1;
     std::optional<int> levels;
     bool shop = false;  // the bot buys upgrades after each pass
-    std::string now;  // "yyyy-MM-dd HH:mm:ss", empty for the real clock
-    std::string ads;  // house, instant or off; empty for the default of the mode
+    std::string now;    // "yyyy-MM-dd HH:mm:ss", empty for the real clock
+    std::string ads;    // house, instant or off; empty for the default of the mode
     int width = 540, height = 960;
     bool fullscreen = false;
     std::string screenshotFile;
@@ -28,7 +28,8 @@ struct Options {
     bool prefs = false;
     bool dev = false;
     bool checkContent = false;
-    bool demo = false;  // the renderer's demo scene instead of the game
+    std::string daysFrom, daysTo;  // --days: the daily shifts to check, "yyyy-MM-dd"
+    bool demo = false;             // the renderer's demo scene instead of the game
     bool help = false;
     bool version = false;
 };

@@ -69,6 +69,9 @@ int main(int argc, char** argv) {
         std::printf("gatewatch %s\n", gw::settings::kVersion);
         return 0;
     }
+    if (options.checkContent && !options.daysFrom.empty())
+        return gw::RunDailyCheck(std::cout, *gw::DateTime::ParseDate(options.daysFrom),
+                                 *gw::DateTime::ParseDate(options.daysTo));
     if (options.checkContent) return gw::RunContentCheck(std::cout);
     if (options.prefs) return gw::RunPrefsCommand(options);
     // A script may fix the clock and the store it starts from.

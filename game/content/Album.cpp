@@ -237,6 +237,8 @@ void AlbumKeeper::Check(bool accept, bool uncheck) {
     LevelManager* levels = LevelManager::instance.Get();
     gw::SceneObject* live = levels ? levels->lastClonedLevel.Get() : nullptr;
     const InspectionLevel* level = live ? live->Get<InspectionLevel>() : nullptr;
-    if (!level || accept != level->Admits(level->changeIndex)) return;
+    // A daily shift's visitors are not the current level's.
+    if (!level || levels->PlayingDailyShift() || accept != level->Admits(level->changeIndex))
+        return;
     Album::Find(Album::VisitorId(LevelManager::curLevelNum, level->changeIndex));
 }

@@ -1,7 +1,6 @@
 #include "game/content/GameScene.h"
 #include "game/content/Album.h"
 
-#include "game/services/HouseAdCard.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "game/content/Booth.h"
@@ -21,6 +20,7 @@
 #include "game/content/UiKit.h"
 #include "game/content/VisitorFaces.h"
 #include "game/content/choice/ChoiceLevels.h"
+#include "game/content/levels/DailyLevels.h"
 #include "game/content/levels/LevelList.h"
 #include "game/content/sounds/GameSounds.h"
 #include "game/core/DanceBribeOffer.h"
@@ -37,6 +37,7 @@
 #include "game/economy/OffLineManager.h"
 #include "game/economy/OffLineRewradPanel.h"
 #include "game/economy/TownDecorations.h"
+#include "game/services/HouseAdCard.h"
 #include "game/services/ScreenShot.h"
 #include "game/services/VibratorManager.h"
 
@@ -63,6 +64,12 @@ void BuildManagers(gw::SceneObject& game, gw::SceneObject& levelParent,
     auto* levels = managers->AddChild("LevelManager")->Add<LevelManager>();
     levels->levels = LevelList::Game().Templates();
     levels->levelTable = &LevelList::Game().Table();
+    levels->dailyShiftLevel = [](const std::string& date) -> std::optional<gw::Template> {
+        const auto day = gw::DateTime::ParseDate(date);
+        const auto level = day ? DailyLevelOn(*day) : std::nullopt;
+        if (!level) return std::nullopt;
+        return level->levels.Levels().front().scene;
+    };
     levels->levelParent = &levelParent;
     BuildRewardKeepers(*managers, canvas);
 }

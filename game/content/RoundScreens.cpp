@@ -1,6 +1,7 @@
 #include "game/content/RoundScreens.h"
 
 #include "game/content/UiKit.h"
+#include "game/core/DailyShiftEntry.h"
 #include "game/core/RoundCompletePanel.h"
 #include "game/core/UIManager.h"
 #include "game/levels/RoundLabel.h"
@@ -13,6 +14,7 @@ namespace color = uikit::color;
 using Object = gw::SceneObject;
 
 constexpr float kBottom = -960.0f;  // the canvas's lower edge, from its centre
+constexpr glm::vec4 kPurple{0.58f, 0.36f, 0.9f, 1.0f};
 
 // A gold card over the whole pass panel: the title on its ribbon, a big star with the round's
 // stars beside it, the time under them, and the way back to the pass panel.
@@ -80,9 +82,25 @@ void BuildToolHint(Object& canvas, UIManager& ui) {
     teacher->buttonHand = &hand->Object();
 }
 
+// Between the menu's title and its buttons: the button, and a line above it.
+void BuildDailyShiftEntry(UIManager& ui) {
+    Object* menu = ui.gameMenuPanel.Get();
+    if (!menu) return;
+    Object* holder = uikit::MakeNode(menu, "dailyShift", Place{{0, -330}, {600, 220}});
+    auto* entry = holder->Add<DailyShiftEntry>();
+    ui.dailyShiftBtn = uikit::MakeButton(holder, "dailyShiftBtn", "Daily shift",
+                                         Place{{0, -20}, {560, 130}}, kPurple, 64.0f);
+    entry->button = ui.dailyShiftBtn;
+    entry->line = uikit::MakeText(holder, "dailyShiftText", "", Place{{0, 80}, {700, 56}}, 40.0f,
+                                  color::kWhite);
+    entry->line->outlineWidth = 4.0f;
+    entry->line->outlineColor = color::kInk;
+}
+
 }  // namespace
 
 void BuildRoundScreens(gw::SceneObject& canvas, UIManager& ui) {
+    BuildDailyShiftEntry(ui);
     BuildToolHint(canvas, ui);
     BuildRoundCompletePanel(canvas, ui);
     BuildRoundLabel(ui);

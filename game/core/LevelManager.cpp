@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/platform/PrefStore.h"
@@ -34,6 +35,19 @@ void LevelManager::InstantiateNewLevel(int levelNum) {
     // The menu names the level that Play starts, in the desk's words.
     if (UIManager::instance && UIManager::instance->playLevelText)
         UIManager::instance->playLevelText->text = "Play level " + std::to_string(curLevelNum);
+}
+
+bool LevelManager::InstantiateDailyShift(const std::string& date) {
+    std::optional<gw::Template> shift = dailyShiftLevel ? dailyShiftLevel(date) : std::nullopt;
+    if (!shift) return false;
+    DestroyOldLevel();
+    dailyShift_ = std::move(*shift);
+    dailyShift_.active = true;
+    currentLevelPrefab = &dailyShift_;
+    lastClonedLevel = GetScene().Instantiate(dailyShift_, levelParent.Get());
+    if (UIManager::instance && UIManager::instance->levelText)
+        UIManager::instance->levelText->text = "Daily shift";
+    return true;
 }
 
 void LevelManager::DestroyOldLevel() {

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -24,11 +27,18 @@ public:
     gw::Ref<gw::SceneObject> levelParent;
     // The records of those levels (the game's table when none is given).
     const LevelTable* levelTable = nullptr;
+    // The daily shift's level of a date ("yyyy-MM-dd"); none for a date without one.
+    std::function<std::optional<gw::Template>(const std::string& date)> dailyShiftLevel;
 
     gw::Ref<gw::SceneObject> lastClonedLevel;
     const gw::Template* currentLevelPrefab = nullptr;
 
     void InstantiateNewLevel(int levelNum);
+    // Replaces the level scene by the daily shift of that date, leaving the current level
+    // and what is stored of it as they are. False when the date has no shift.
+    bool InstantiateDailyShift(const std::string& date);
+    // Whether the level scene made last is a daily shift's, not the current level's.
+    bool PlayingDailyShift() const { return currentLevelPrefab == &dailyShift_; }
     void DestroyOldLevel();
     void UnlockNextLevel();
 
@@ -43,6 +53,9 @@ public:
     static bool IsChoiceLevelNum(int levelNum);
 
     static void ResetForTests();
+
+private:
+    gw::Template dailyShift_;  // the template of the daily shift made last
 
 protected:
     void OnCreate() override;

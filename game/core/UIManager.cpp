@@ -10,6 +10,7 @@
 #include "engine/platform/PrefStore.h"
 #include "engine/scene/Scene.h"
 #include "game/core/Constants.h"
+#include "game/core/DailyShift.h"
 #include "game/core/EventCenter.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
@@ -220,6 +221,7 @@ void UIManager::GamePass() {
     HideOffers();
     GameManager::gameState = GameState::Pass;
     gw::Log("显示过关界面============================");
+    if (!dailyShiftDate.empty()) return DailyShiftPass();
     const std::string bestKey = Constants::bestStar + std::to_string(LevelManager::curLevelNum);
     gw::PrefTransaction pass;
     const int best = gw::Prefs().GetInt(bestKey, 0);
@@ -254,6 +256,23 @@ void UIManager::ShowTownBonus(int32_t bonus) {
     }
 }
 
+// A daily shift pays as a level does and keeps its stars under its date; the main levels'
+// stars, unlocks, round and rank stay as they were.
+void UIManager::DailyShiftPass() {
+    gw::PrefTransaction pass;
+    const int starCount = StarsForFill(Fill());
+    passCoinNum = CoinsForStars(starCount);
+    for (int i = 0; i < starCount; ++i) SetShown(passStars[static_cast<size_t>(i)], true);
+    DailyShift::Passed(dailyShiftDate, starCount);
+    if (passCoinText) passCoinText->text = " + " + std::to_string(passCoinNum);
+    if (passCoinx2Text) passCoinx2Text->text = std::to_string(passCoinNum);
+    ShowTownBonus(starCount == 3 ? town_bonus::ForThreeStars(town_bonus::Current()) : 0);
+    CoinManager::Owe(gw::BigInt(passCoinNum) + gw::BigInt(passTownBonus));
+    SetShown(gamePlayPanel, false);
+    SetShown(gamePassPanel, true);
+    AudioManager::PlaySFX(sfx::kPass);
+}
+
 void UIManager::GameFail() {
     SetShown(gameFailPanel, true);
     AudioManager::PlaySFX(sfx::kFail);
@@ -261,6 +280,7 @@ void UIManager::GameFail() {
 
 void UIManager::EnterNextLevel() {
     DoVibrate(1);
+    dailyShiftDate.clear();  // after a daily shift, the current level is made again
     if (claimx2Btn) FlyCoins(&claimx2Btn->Object(), passCoinNum);
     // The town bonus lands with the reward's coins; it is paid once, by this flight.
     if (KeyPool* pool = KeyPool::Instance.Get(); pool && pool->Flying() && passTownBonus > 0)

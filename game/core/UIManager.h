@@ -41,6 +41,9 @@ public:
     Ref<gw::Button> rateBtn;
     Ref<gw::Button> levelBtn;
     Ref<gw::Button> playBtn;
+    Ref<gw::Button> dailyShiftBtn;
+    // The date of the daily shift being played, empty while the main levels are.
+    std::string dailyShiftDate;
     Ref<gw::Button> levelBackBtn;
     Ref<gw::Button> upgradeEntryBtn;
     Ref<gw::Button> upgradeBackBtn;
@@ -135,6 +138,7 @@ public:
     void PlayChangeAnim();
     void OnOkBtnClick();
     void GamePass();
+    void DailyShiftPass();
     void GameFail();
     // The pass panel's town bonus line: shown with the amount, or hidden for 0.
     void ShowTownBonus(int32_t bonus);
@@ -148,6 +152,8 @@ public:
     void ButtonRegister();
     void LoadGameData();
     void StartGame();
+    // Plays today's daily shift from the menu, as Play plays the current level.
+    void StartDailyShift();
     void SetOkTrue();
     void RestartGame();
     void Retry();

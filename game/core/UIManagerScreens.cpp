@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/Constants.h"
+#include "game/core/DailyShift.h"
 #include "game/core/EventCenter.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
@@ -36,6 +37,7 @@ void UIManager::ButtonRegister() {
         if (gw::Button* b = button.Get()) b->AddListener(this, name, [this, op] { (this->*op)(); });
     };
     wire(playBtn, "StartGame", &UIManager::StartGame);
+    wire(dailyShiftBtn, "StartDailyShift", &UIManager::StartDailyShift);
     wire(levelBtn, "ShowLevelPanel", &UIManager::ShowLevelPanel);
     wire(settingBtn, "ShowSettings", &UIManager::ShowSettings);
     wire(rateBtn, "ShowRateApp", &UIManager::ShowRateApp);
@@ -63,9 +65,19 @@ void UIManager::LoadGameData() {
     SetShown(gamePassPanel, false);
 }
 
+void UIManager::StartDailyShift() {
+    if (!DailyShift::Unlocked()) return;
+    LevelManager* levels = LevelManager::instance.Get();
+    const std::string today = DailyShift::Today();
+    if (!levels || !levels->InstantiateDailyShift(today)) return;
+    dailyShiftDate = today;
+    GameManager::gameMode = GameMode::Normal;
+    StartGame();
+}
+
 void UIManager::StartGame() {
     DoVibrate(1);
-    RoundProgress::LevelBegan();
+    if (dailyShiftDate.empty()) RoundProgress::LevelBegan();
     if (isShowSetting && !clickedSetting) ShowSettings();  // the board stays with the menu
     if (upgradeEntryBtn) SetShown(&upgradeEntryBtn->Object(), false);
     gamePass = false;
@@ -96,7 +108,10 @@ void UIManager::RestartGame() {
     SetShown(gamePlayPanel, false);
     if (LevelManager* levels = LevelManager::instance.Get()) {
         levels->DestroyOldLevel();
-        levels->InstantiateNewLevel(LevelManager::curLevelNum);
+        if (dailyShiftDate.empty() || !levels->InstantiateDailyShift(dailyShiftDate)) {
+            dailyShiftDate.clear();
+            levels->InstantiateNewLevel(LevelManager::curLevelNum);
+        }
     }
     StartGame();
     DoVibrate(1);
@@ -110,6 +125,7 @@ void UIManager::Retry() {
 void UIManager::HomeBack() {
     if (gamePass) return;
     LeaveLevel();
+    dailyShiftDate.clear();
     GameManager::gameState = GameState::Menu;
     ResetLevelData();
     // The OK button of a start that the player walked away from stays hidden.

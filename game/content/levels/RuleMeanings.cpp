@@ -86,8 +86,9 @@ const char* HatLookalike(const VisitorView& v) {
                                                                     : nullptr;
 }
 const char* MaskLookalike(const VisitorView& v) {
-    return !v.look.mask && PropLooksLikeAMask(v.look) ? "a prop over the face that looks like a mask"
-                                                      : nullptr;
+    return !v.look.mask && PropLooksLikeAMask(v.look)
+               ? "a prop over the face that looks like a mask"
+               : nullptr;
 }
 
 // The rule meanings by name, as a level's record names them: "wearing a bow tie" reads
@@ -183,6 +184,21 @@ const std::map<std::string, Lookalike>& Lookalikes() {
 
 std::optional<RuleMeaning> MeaningNamed(const std::string& name) {
     auto found = Meanings().find(name);
+    const size_t joint = name.find(" and ");
+    if (found == Meanings().end() && joint != std::string::npos) {
+        auto first = MeaningNamed(name.substr(0, joint));
+        auto second = MeaningNamed(name.substr(joint + 5));
+        if (!first || !second) return std::nullopt;
+        RuleMeaning both{"admitted exactly when " + name,
+                         [a = first->admitted, b = second->admitted](const VisitorView& v) {
+                             return a(v) && b(v);
+                         },
+                         [a = first->lookalike, b = second->lookalike](const VisitorView& v) {
+                             const char* said = a ? a(v) : nullptr;
+                             return said ? said : b ? b(v) : nullptr;
+                         }};
+        return both;
+    }
     if (found == Meanings().end()) return std::nullopt;
     auto lookalike = Lookalikes().find(name);
     return RuleMeaning{"admitted exactly when " + name, found->second,

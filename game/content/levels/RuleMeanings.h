@@ -3,6 +3,7 @@
 // The content check holds every level's admit rule against these.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -17,14 +18,15 @@ struct VisitorView {
 
 struct RuleMeaning {
     std::string text;  // "admitted exactly when wearing a bow tie"
-    bool (*admitted)(const VisitorView& visitor) = nullptr;
+    std::function<bool(const VisitorView& visitor)> admitted;
     // On a rule about a trait, what of a visitor's look could be taken for that trait
-    // without being it ("hair that looks like a hat"); null when nothing could.
-    const char* (*lookalike)(const VisitorView& visitor) = nullptr;
+    // without being it ("hair that looks like a hat"); empty, or null, when nothing could.
+    std::function<const char*(const VisitorView& visitor)> lookalike;
 };
 
 // The meaning a level's record names ("wearing a bow tie"); none for a name not known.
-// A new rule needs one entry here.
+// Two known names joined by " and " mean both at once ("wearing a hat and without
+// glasses"). A new rule needs one entry here.
 std::optional<RuleMeaning> MeaningNamed(const std::string& name);
 // The meaning of LvN's rule in the game's level table; none where the table has no LvN.
 std::optional<RuleMeaning> MeaningOfRule(int levelClass);
