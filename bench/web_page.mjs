@@ -1,7 +1,7 @@
 // The web copy beside the desktop window, measured in one run on this machine, both on
 // software GL (chromium's SwiftShader, Mesa's llvmpipe under Xvfb):
 //   - page load to first frame in headless chromium, beside the desktop start to first frame
-//   - the page's download size, compressed as the server sends it (gzip)
+//   - the page's download size, compressed as the server sends it (brotli)
 //   - frame time of level 1 in play (step, draw and GL finish), beside the desktop window's
 //
 //   xvfb-run -a -s "-screen 0 1080x1920x24" node bench/web_page.mjs \
@@ -11,7 +11,6 @@ import { mkdtemp, readdir, readFile, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { promisify } from "node:util";
-import { gzipSync } from "node:zlib";
 import { GamePage, openBrowser, servePage } from "../tests/web/GamePage.mjs";
 
 const [folder, chromiumPath, desktopBuild, runsText = "5"] = process.argv.slice(2);
@@ -92,12 +91,18 @@ async function desktopFrame() {
   return run.real_time;  // ms
 }
 
+// What a first visit downloads: each file the page loads, as the server sends it to a
+// browser that takes brotli (its .br copy where the build made one).
 async function downloadSize() {
   let plain = 0, compressed = 0;
-  for (const name of await readdir(folder)) {
+  const names = await readdir(folder);
+  for (const name of names) {
+    if (/\.(gz|br)$/.test(name) || /^gatewatch\.(js|wasm|data)$/.test(name)) continue;
     const bytes = await readFile(path.join(folder, name));
     plain += bytes.length;
-    compressed += gzipSync(bytes).length;
+    compressed += names.includes(`${name}.br`)
+      ? (await readFile(path.join(folder, `${name}.br`))).length
+      : bytes.length;
   }
   return { plain, compressed };
 }

@@ -237,21 +237,35 @@ async function checkLostContext() {
   await page.close();
 }
 
-// A hidden tab stops the game; shown again, it plays on.
+// A hidden tab stops the game; shown again ten minutes later, it plays on and offers the
+// time away as a closed game's, on the offline panel.
 async function checkHiddenTab() {
   const page = await browser.context.newPage();
+  await page.clock.install();
   const player = new GamePage(page);
   await player.load(url);
+  await player.takeWelcomePanels();
   const setVisibility = (state) => page.evaluate((s) => {
     Object.defineProperty(document, "visibilityState", { value: s, configurable: true });
     document.dispatchEvent(new Event("visibilitychange"));
   }, state);
   await setVisibility("hidden");
   const hidden = (await player.query()).frames;
-  await page.waitForTimeout(500);
+  await page.clock.fastForward("10:00");
   assert.equal((await player.query()).frames, hidden, "the hidden game ran on");
   await setVisibility("visible");
-  await player.waitGameSeconds(0.2);
+  await player.waitUntilShown("offlinePanel");
+  await page.close();
+}
+
+// The page's fullscreen button asks the browser for fullscreen, and again to leave it.
+async function checkFullscreen() {
+  const page = await browser.context.newPage();
+  await new GamePage(page).load(url);
+  await page.click("#fullscreen");
+  await page.waitForFunction(() => document.fullscreenElement === document.documentElement);
+  await page.click("#fullscreen");
+  await page.waitForFunction(() => document.fullscreenElement === null);
   await page.close();
 }
 
@@ -476,6 +490,7 @@ try {
   await checkCannotStart();
   await checkLostContext();
   await checkHiddenTab();
+  await checkFullscreen();
   await checkTouch();
   await checkScreenshotDownloads();
   await checkStoreLink();
