@@ -89,6 +89,22 @@ int QueryInt(sqlite3* db, const char* sql) {
     return std::atoi(QueryText(db, sql).c_str());
 }
 
+// The layout of a store: one table, "prefs", with its two columns, and nothing else (no
+// trigger that changes what a set does, no view in its place, no index).
+constexpr const char* kLayout = "table prefs key:TEXT:1:1,value::1:0";
+
+std::string LayoutOf(sqlite3* db) {
+    try {
+        if (QueryInt(db, "SELECT count(*) FROM sqlite_master") != 1) return "more than one object";
+        return QueryText(db, "SELECT type || ' ' || name FROM sqlite_master") + " " +
+               QueryText(db,
+                         "SELECT group_concat(name || ':' || type || ':' || \"notnull\" || ':' || "
+                         "pk, ',') FROM pragma_table_info('prefs')");
+    } catch (const ProbeError&) {
+        return "unreadable";  // a view over nothing, say
+    }
+}
+
 // A file that is being made holds nothing a crash could lose, so its making waits for no
 // disk: a power cut halfway leaves an empty or unreadable file, which the next start
 // fills or moves aside. Every set after it is as safe as ever (see the header).
@@ -132,6 +148,7 @@ Probe ProbeStore(const std::string& path) {
         if (sqlite3_db_readonly(db, "main") == 1)
             throw ProbeError{Verdict::Failed, "read-only"};
         int appId = 0, version = 0, objects = 0;
+        std::string layout;
         if (!newFile) {
             Exec(db, "BEGIN EXCLUSIVE");  // another program's transaction shows here
             const std::string health = QueryText(db, "PRAGMA quick_check");
@@ -139,18 +156,16 @@ Probe ProbeStore(const std::string& path) {
             appId = QueryInt(db, "PRAGMA application_id");
             version = QueryInt(db, "PRAGMA user_version");
             objects = QueryInt(db, "SELECT count(*) FROM sqlite_master");
+            if (objects > 0) layout = LayoutOf(db);
             Exec(db, "COMMIT");
         }
         if (appId == 0 && objects == 0) {
             CreateSchema(db, newFile);
         } else if (appId != kApplicationId || version != kSchemaVersion) {
             throw ProbeError{Verdict::Broken, "not a store of this game"};
+        } else if (layout != kLayout) {
+            throw ProbeError{Verdict::Broken, "unknown layout"};
         } else {
-            sqlite3_stmt* stmt = nullptr;
-            if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &stmt, nullptr) !=
-                SQLITE_OK)
-                throw ProbeError{Verdict::Broken, "unknown layout"};
-            sqlite3_finalize(stmt);
             if (QueryText(db, "PRAGMA journal_mode=WAL") != "wal")
                 throw ProbeError{Verdict::Failed, "the store cannot use a write-ahead log"};
         }
@@ -334,8 +349,11 @@ std::string ReadStore(sqlite3* db, MemoryPrefStore& into) {
 SqlitePrefStore::Opening SqlitePrefStore::Open(const std::string& rawPath) {
     Opening opening;
     std::error_code ec;
-    // Absolute, so SQLite never reads the name as a URI.
-    const std::string path = std::filesystem::absolute(rawPath, ec).string();
+    // Absolute, so SQLite never reads the name as a URI; and the file a link names, so
+    // that two data folders linked to one store are one game, locked as one.
+    std::string path = std::filesystem::absolute(rawPath, ec).string();
+    if (const std::filesystem::path real = std::filesystem::weakly_canonical(path, ec); !ec)
+        path = real.string();
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     bool otherGame = false;
     const int folderLock = LockFolder(folder, otherGame);

@@ -8,8 +8,9 @@
 // The log is folded back into the database every few dozen commits and then reused from
 // its start, so a store of a few KiB never takes more than a few hundred KiB of disk.
 //
-// A running game holds a lock on its data folder for its whole life, which is how a
-// second copy of the game learns that one is already running; SQLite's own locks are
+// A running game holds a lock on the folder of its store file (the file a link names,
+// when the store is a link) for its whole life, which is how a second copy of the game
+// learns that one is already running, also on another data folder linked to the same store; SQLite's own locks are
 // the ordinary shared ones, so a second program that lists the store can read it meanwhile.
 //
 // When the disk refuses a set (full, gone, locked by another program), the game goes on

@@ -195,6 +195,18 @@ void MakeForeignDatabase(const std::string& path) {
     sqlite3_close(db);
 }
 
+// A store of ours that another program changed with `sql` (the game's stamp kept).
+std::function<void(const std::string&)> TamperedStore(const char* sql) {
+    return [sql](const std::string& path) {
+        MakeStore(path, 3);
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    };
+}
+
 struct BrokenCase {
     const char* name;
     std::function<void(const std::string& path)> make;
@@ -268,7 +280,19 @@ INSTANTIATE_TEST_SUITE_P(
                        for (size_t i = 4096; i < bytes.size(); i += 3) bytes[i] = '\x5a';
                        WriteFile(p, bytes);
                    }},
-        BrokenCase{"OtherDatabase", MakeForeignDatabase}),
+        BrokenCase{"OtherDatabase", MakeForeignDatabase},
+        // A trigger that empties the store on every set, a view in the table's place,
+        // another column: not the store the game saves to.
+        BrokenCase{"TriggerOnPrefs",
+                   TamperedStore("CREATE TRIGGER wipe AFTER UPDATE ON prefs BEGIN "
+                                 "DELETE FROM prefs; END")},
+        BrokenCase{"ViewNamedPrefs", TamperedStore("ALTER TABLE prefs RENAME TO old; "
+                                                   "CREATE VIEW prefs AS SELECT * FROM old")},
+        BrokenCase{"ViewOverNothing", TamperedStore("ALTER TABLE prefs RENAME TO old; "
+                                                    "CREATE VIEW prefs AS SELECT * FROM old; "
+                                                    "DROP TABLE old")},
+        BrokenCase{"AnotherColumn", TamperedStore("ALTER TABLE prefs ADD COLUMN note TEXT")},
+        BrokenCase{"AnIndex", TamperedStore("CREATE INDEX byValue ON prefs(value)")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SqlitePrefStore, EmptyFileIsAFreshStore) {
@@ -426,6 +450,23 @@ TEST_F(StoreHeldElsewhere, ARefusedBatchIsSavedWholeLater) {
     auto reopened = OpenGood(path);
     EXPECT_EQ(reopened->GetString("coinKey"), "401");
     EXPECT_EQ(reopened->GetString("dataJsonKey"), "[{\"level\":2}]");
+}
+
+// Two data folders whose stores are one file (a link) are one game: the second to open
+// finds it running, whichever folder holds the link.
+TEST_F(QuietStore, TwoFoldersLinkedToOneStoreAreLockedAsOne) {
+    std::filesystem::create_directories(dir.File("a"));
+    std::filesystem::create_directories(dir.File("b"));
+    const std::string real = dir.File("a/prefs.sqlite3"), link = dir.File("b/prefs.sqlite3");
+    OpenGood(real)->SetInt("savedLevelNum", 3);
+    std::filesystem::create_symlink(real, link);
+    for (const auto& [first, second] : {std::pair{real, link}, std::pair{link, real}}) {
+        SCOPED_TRACE(first);
+        auto running = OpenGood(first);
+        EXPECT_EQ(running->GetInt("savedLevelNum"), 3);
+        EXPECT_EQ(SqlitePrefStore::Open(second).status, SqlitePrefStore::Status::Locked);
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(link)) << "the link stays a link";
 }
 
 TEST_F(QuietStore, ClosingSavesWhatWaitedWhenItCan) {
