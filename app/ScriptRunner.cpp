@@ -1,6 +1,7 @@
 #include "app/ScriptRunner.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cmath>
 #include <exception>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "app/GameRun.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/PrefStore.h"
@@ -60,16 +62,55 @@ constexpr size_t kMaxLineBytes = 64 * 1024;
 // wait and frames: at most this many frames at once (46 hours of game time).
 constexpr long long kMaxFrames = 10'000'000;
 
-enum class LineRead { Line, End, TooLong };
+// What of a script line an error quotes: at most this many characters.
+constexpr size_t kQuotedChars = 80;
+
+// Text from a script (or about it) as the log shows it: control characters escaped, cut
+// after `limit` characters.
+std::string Printable(std::string_view text, size_t limit = kQuotedChars) {
+    std::string out;
+    for (size_t i = 0; i < text.size() && i < limit; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c < 0x20 || c == 0x7f) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02x", c);
+            out += hex;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    if (text.size() > limit) out += "...";
+    return out;
+}
+
+enum class LineRead { Line, End, TooLong, Failed };
 
 // One line without its end; stops reading at the limit rather than holding a whole file.
-LineRead ReadLine(std::istream& in, std::string& line) {
+// A read the system refuses (a file that reads as an error) is Failed, with why. A byte
+// order mark before the first line is no part of it.
+LineRead ReadLine(std::istream& in, std::string& line, int lineNo, std::string& why) {
     line.clear();
     std::streambuf* buf = in.rdbuf();
-    for (int c = buf->sbumpc(); c != std::char_traits<char>::eof(); c = buf->sbumpc()) {
-        if (c == '\n') return LineRead::Line;
-        if (line.size() == kMaxLineBytes) return LineRead::TooLong;
-        line += static_cast<char>(c);
+    bool bomSkipped = false;
+    try {
+        for (int c = buf->sbumpc(); c != std::char_traits<char>::eof(); c = buf->sbumpc()) {
+            if (c == '\n') return LineRead::Line;
+            if (line.size() == kMaxLineBytes) return LineRead::TooLong;
+            line += static_cast<char>(c);
+            if (lineNo == 1 && !bomSkipped && line == "\xEF\xBB\xBF") {
+                line.clear();
+                bomSkipped = true;
+            }
+        }
+    } catch (const std::exception& e) {
+        why = e.what();
+        return LineRead::Failed;
     }
     return line.empty() ? LineRead::End : LineRead::Line;
 }
@@ -88,6 +129,10 @@ std::string TooLong() {
     return "the line is longer than " + std::to_string(kMaxLineBytes) + " bytes";
 }
 
+std::string CannotRead(const std::string& why) {
+    return "the script cannot be read (" + why + ")";
+}
+
 bool IsSetupCommand(const std::string& cmd) {
     return cmd == "now" || cmd == "store";
 }
@@ -96,10 +141,12 @@ bool IsSetupCommand(const std::string& cmd) {
 std::string ReadSetupLine(const std::vector<std::string>& w, ScriptSetup& setup) {
     if (w[0] == "now") {
         if (w.size() != 2) return "now needs one date and time: now \"yyyy-MM-dd HH:mm:ss\"";
+        if (w[1].size() != 19 || !DateTime::Parse(w[1]))
+            return "now \"" + Printable(w[1]) + "\" is not a real date and time (yyyy-MM-dd HH:mm:ss)";
         setup.now = w[1];
         return {};
     }
-    if (w.size() != 4 || (w[2] != "int" && w[2] != "string"))
+    if (w.size() != 4 || w[1].empty() || (w[2] != "int" && w[2] != "string"))
         return "store needs a key, int or string, and a value: store KEY int|string VALUE";
     ScriptSetup::StoredKey key{w[1], w[2] == "int", 0, w[3]};
     if (key.isInt) {
@@ -127,17 +174,20 @@ public:
         const std::string error = RunLines(in);
         SetLogCapture(captureWasOn);
         if (error.empty()) return 0;
-        Log(path_ + ":" + std::to_string(lineNo_) + ": " + error);
+        // What the script holds is quoted, never echoed raw: its errors stay one short line.
+        Log(Printable(path_, 4096) + ":" + std::to_string(lineNo_) + ": " +
+            Printable(error, 2 * kQuotedChars));
         return 1;
     }
 
 private:
     // The error of the first line that fails, or "" when every line held.
     std::string RunLines(std::istream& in) {
-        std::string line;
-        for (LineRead read; (read = ReadLine(in, line)) != LineRead::End;) {
+        std::string line, why;
+        for (LineRead read; (read = ReadLine(in, line, lineNo_ + 1, why)) != LineRead::End;) {
             ++lineNo_;
             if (read == LineRead::TooLong) return TooLong();
+            if (read == LineRead::Failed) return CannotRead(why);
             std::string error;
             std::vector<std::string> words = SplitWords(line, error);
             if (error.empty() && !words.empty()) error = RunGuarded(words);
@@ -334,7 +384,7 @@ private:
             return {};
         }
         if (cmd == "expect") return Expect(w);
-        return "unknown command: " + cmd;
+        return "unknown command: " + Printable(cmd);
     }
 
     GameRun& run_;
@@ -352,11 +402,12 @@ bool ReadScriptSetup(const std::string& path, ScriptSetup& setup, std::string& e
     std::ifstream in;
     error = OpenScript(path, in);
     if (!error.empty()) return false;
-    std::string line;
+    std::string line, why;
     int lineNo = 1;
-    for (LineRead read; (read = ReadLine(in, line)) != LineRead::End; ++lineNo) {
-        if (read == LineRead::TooLong) {
-            error = path + ":" + std::to_string(lineNo) + ": " + TooLong();
+    for (LineRead read; (read = ReadLine(in, line, lineNo, why)) != LineRead::End; ++lineNo) {
+        if (read == LineRead::TooLong || read == LineRead::Failed) {
+            error = Printable(path, 4096) + ":" + std::to_string(lineNo) + ": " +
+                    (read == LineRead::TooLong ? TooLong() : CannotRead(why));
             return false;
         }
         std::string problem;

@@ -129,6 +129,11 @@ INSTANTIATE_TEST_SUITE_P(
         FailingLine{"ClickUnknown", "click nothing\n", "1: click nothing: no such object"},
         FailingLine{"ClickNotAButton", "click cover\n", "1: click cover: not a button"},
         FailingLine{"UnknownCommand", "jump 3\n", "1: unknown command: jump"},
+        // A file that is no script (a password list, the environment) is quoted short,
+        // its control characters escaped.
+        FailingLine{"ForeignLineQuotedShort", "root:*:1\x1b[31m\x01" + std::string(200, 'x') + "\n",
+                    "1: unknown command: root:*:1\\x1b[31m\\x01" + std::string(66, 'x') + "..."},
+        FailingLine{"ByteOrderMarkSkipped", "\xEF\xBB\xBF" "frames 1\njump\n", "2: unknown command: jump"},
         FailingLine{"WaitWithoutNumber", "wait\n", "1: wait needs one number (seconds from 0 to 166666)"},
         FailingLine{"WaitForever", "wait 0.5\nwait 1e300\n", "2: wait 1e300: wait takes seconds from 0 to 166666"},
         FailingLine{"FramesInfinite", "frames inf\n", "1: frames needs one number (whole number of frames from 0 to 10000000)"},
@@ -173,6 +178,10 @@ TEST_F(ScriptFixture, ABrokenSetupLineIsReportedWithItsLine) {
         {"store Day0 1",
          "store needs a key, int or string, and a value: store KEY int|string VALUE"},
         {"now", "now needs one date and time: now \"yyyy-MM-dd HH:mm:ss\""},
+        {"now \"2026-02-30 10:00:00\"",
+         "now \"2026-02-30 10:00:00\" is not a real date and time (yyyy-MM-dd HH:mm:ss)"},
+        {"store \"\" int 5",
+         "store needs a key, int or string, and a value: store KEY int|string VALUE"},
     };
     for (const auto& c : cases) {
         std::ofstream(file) << "# setup\n" << c.line << "\n";
@@ -181,6 +190,22 @@ TEST_F(ScriptFixture, ABrokenSetupLineIsReportedWithItsLine) {
         EXPECT_FALSE(ReadScriptSetup(file.string(), setup, error));
         EXPECT_EQ(error, file.string() + ":2: " + c.reason);
     }
+}
+
+// A file the system will not read (it answers every read with an error) is an error of
+// that script, before the game starts and while it plays.
+TEST_F(ScriptFixture, AScriptThatCannotBeReadSaysSoWithItsFile) {
+    const std::string path = "/proc/self/mem";
+    ScriptSetup setup;
+    std::string error;
+    EXPECT_FALSE(ReadScriptSetup(path, setup, error));
+    EXPECT_EQ(error.rfind(path + ":1: the script cannot be read (", 0), 0u) << error;
+    SetLogCapture(true);
+    EXPECT_EQ(RunScript(run, path, queries), 1);
+    std::vector<std::string> log = TakeCapturedLog();
+    SetLogCapture(false);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].rfind(path + ":1: the script cannot be read (", 0), 0u) << log[0];
 }
 
 TEST_F(ScriptFixture, AScriptThatIsNoRegularFileIsRefusedAtOnce) {
