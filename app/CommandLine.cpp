@@ -145,7 +145,9 @@ const std::vector<OptionRow>& OptionTable() {
              return v == "house" || v == "instant" || v == "off";
          }},
         {"--size", "WxH", "WxH", "window size (default 540x960)", false,
-         [](Options& o, const std::string& v) { return ParseSize(v, o.width, o.height); }},
+         [](Options& o, const std::string& v) {
+             return ParseSize(v, o.width, o.height) && (o.sizeGiven = true);
+         }},
         {"--fullscreen", nullptr, nullptr, "fill the screen", false, Set(&Options::fullscreen)},
         {"--screenshot", "FILE@FRAME", "F@N", "write frame N as a PNG file F", false,
          [](Options& o, const std::string& v) {

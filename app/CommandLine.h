@@ -22,6 +22,7 @@ struct Options {
     std::string now;    // "yyyy-MM-dd HH:mm:ss", empty for the real clock
     std::string ads;    // house, instant or off; empty for the default of the mode
     int width = 540, height = 960;
+    bool sizeGiven = false;  // --size was on the line: it wins over the remembered size
     bool fullscreen = false;
     std::string screenshotFile;
     long long screenshotFrame = -1;

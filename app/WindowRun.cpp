@@ -15,6 +15,7 @@
 #include "app/GameRun.h"
 #include "app/Runs.h"
 #include "app/ScriptRunner.h"
+#include "app/WindowPlacement.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/QuitRequest.h"
@@ -32,6 +33,7 @@
 #include "engine/ui/PaintedSprite.h"
 #include "engine/ui/UiSystem.h"
 #include "game/content/GameScene.h"
+#include "game/services/GameSettings.h"
 #include "game/economy/CoinManager.h"
 
 namespace gw {
@@ -101,6 +103,7 @@ public:
             const Uint64 now = SDL_GetPerformanceCounter();
             pacer.BeginFrame(static_cast<double>(now - last) / frequency);
             last = now;
+            FollowFullscreenSetting();
             FitUiToWindow(scene_, window_);
             while (pacer.StepDue() && !MustDrawNow()) {
                 run_.Step();
@@ -117,15 +120,34 @@ public:
             if (wait > 0.0 && (minimized_ || !window_.Vsync() || steps == 0))
                 SDL_Delay(static_cast<Uint32>(wait * 1000.0 * 0.9));
         }
+        if (resized_) RememberWindowSize(windowedSize_);
         return 0;
     }
 
 private:
+    // The settings board or F11 changed the fullscreen setting: the window follows it.
+    void FollowFullscreenSetting() {
+        if (GameSettings::Changes() == settingsSeen_) return;
+        settingsSeen_ = GameSettings::Changes();
+        if (GameSettings::Fullscreen() != window_.IsFullscreen())
+            window_.SetFullscreen(GameSettings::Fullscreen());
+    }
+
     bool PumpEvents() {
         bool redraw = false;
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) running_ = false;
+            if (IsFullscreenToggle(e)) {  // the window's own key, never the game's Enter
+                Guarded("switching fullscreen",
+                        [&] { GameSettings::SetFullscreen(!window_.IsFullscreen()); });
+                continue;
+            }
+            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED &&
+                !window_.IsFullscreen()) {
+                windowedSize_ = window_.WindowSize();  // stored once, when the window closes
+                resized_ = true;
+            }
             if (e.type == SDL_WINDOWEVENT) {
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_MINIMIZED:
@@ -198,6 +220,9 @@ private:
     SdlInput input_;
     bool running_ = true;
     bool minimized_ = false;
+    int settingsSeen_ = GameSettings::Changes();
+    bool resized_ = false;
+    glm::ivec2 windowedSize_{0};
     bool screenshotTaken_ = false;
     bool drewLast_ = false;
     bool shownFirst_ = false;
@@ -268,13 +293,16 @@ int RunWindow(const Options& options, Platform& platform, const GameRun::Builder
     // GL until it is drawn, and nothing in the first step answers input or feeds the sound
     // device (it opens after the first frame). Waited for on every way out.
     const bool stepAhead = StepsBeforeFirstFrame(options);
+    // Read before the scene is built on its own thread: the store is the main thread's.
+    const glm::ivec2 size = StartWindowSize(options);
+    const bool fullscreen = options.fullscreen || GameSettings::Fullscreen();
     std::future<std::unique_ptr<GameRun>> building = std::async(std::launch::async, [&] {
         Guarded("loading the fonts", [] { Fonts::Instance().Preload(); });
         auto run = std::make_unique<GameRun>(options, &platform, build);
         if (stepAhead) run->Step();
         return run;
     });
-    if (!window.Open({"Gatewatch", options.width, options.height, options.fullscreen, true}, error))
+    if (!window.Open({"Gatewatch", size.x, size.y, fullscreen, true}, error))
         return Refuse(error);
     // What was set is saved already; coins still in the air are paid before the end.
     EndWhenTheDisplayGoes([] { CoinManager::PayAllOwed(); });

@@ -13,6 +13,7 @@ bool GameSettings::Read(const std::string& key) {
 
 void GameSettings::Write(const std::string& key, bool on) {
     gw::Prefs().SetInt(key, on ? 1 : 0);
+    ++changes;
     onChange.Notify(on);
 }
 

@@ -22,7 +22,10 @@ public:
     static void SetLargeText(bool on) { Write(kLargeTextKey, on); }
     static void SetFullscreen(bool on) { Write(kFullscreenKey, on); }
 
-    // Called after every change with the key that changed.
+    // Counts the changes, for a window that looks once a frame whether to follow one.
+    static int Changes() { return changes; }
+
+    // Called after every change.
     static void BindEvent(gw::Component* owner, std::function<void()> changed);
     static void ResetForTests() { onChange.Clear(); }
 
@@ -30,4 +33,5 @@ private:
     static bool Read(const std::string& key);
     static void Write(const std::string& key, bool on);
     static inline SwitchListeners onChange{"setting listener"};
+    static inline int changes = 0;
 };

@@ -61,6 +61,14 @@ bool SdlWindow::Open(const WindowSettings& s, std::string& error) {
     return true;
 }
 
+void SdlWindow::SetFullscreen(bool on) {
+    if (window_) SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool SdlWindow::IsFullscreen() const {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
 void SdlWindow::Swap() {
     SDL_GL_SwapWindow(window_);
 }

@@ -31,6 +31,9 @@ public:
     // False with one line saying what is missing (a display, OpenGL 3.3, the window).
     bool Open(const WindowSettings& settings, std::string& error);
     void Swap();
+    // Fills the screen (the desktop's own mode) or gives the window back its size and place.
+    void SetFullscreen(bool on);
+    bool IsFullscreen() const;
 
     glm::ivec2 WindowSize() const;    // in window points, what the mouse reports
     glm::ivec2 DrawableSize() const;  // in pixels, what GL draws
