@@ -202,27 +202,32 @@ int Album::Reward(const AlbumPage& page) {
     return static_cast<int>(std::min<int64_t>(raised, 1'000'000'000));
 }
 
-void Album::Find(int visitorId) {
-    if (visitorId < 0 || visitorId >= static_cast<int>(Looks().size())) return;
+std::vector<int> Album::Find(int visitorId) {
+    if (visitorId < 0 || visitorId >= static_cast<int>(Looks().size())) return {};
     std::vector<bool> found = ReadBits(foundKey, Looks().size());
-    if (found[static_cast<size_t>(visitorId)]) return;
+    if (found[static_cast<size_t>(visitorId)]) return {};
     found[static_cast<size_t>(visitorId)] = true;
     // The visitor found and the pages it completes paid: a kill keeps both or neither.
     gw::PrefTransaction finding;
     WriteBits(foundKey, found);
-    PayCompletedPages();
+    return PayCompletedPages();
 }
 
-void Album::PayCompletedPages() {
+std::vector<int> Album::PayCompletedPages() {
     std::vector<bool> paid = ReadBits(paidKey, Pages().size());
+    std::vector<int> paidNow;
     for (size_t page = 0; page < Pages().size(); ++page)
-        if (!paid[page] && Complete(Pages()[page])) PayPage(page, paid);
+        if (!paid[page] && Complete(Pages()[page])) {
+            PayPage(page, paid);
+            paidNow.push_back(static_cast<int>(page));
+        }
+    return paidNow;
 }
 
 void AlbumKeeper::OnCreate() {
     EventCenter::AddListener(EventCenterType::Check,
                              CallBack<bool, bool>(this, &AlbumKeeper::Check));
-    Album::PayCompletedPages();
+    Announce(Album::PayCompletedPages());
 }
 
 void AlbumKeeper::OnDestroy() {
@@ -240,5 +245,24 @@ void AlbumKeeper::Check(bool accept, bool uncheck) {
     // A daily shift's visitors are not the current level's.
     if (!level || levels->PlayingDailyShift() || accept != level->Admits(level->changeIndex))
         return;
-    Album::Find(Album::VisitorId(LevelManager::curLevelNum, level->changeIndex));
+    Announce(Album::Find(Album::VisitorId(LevelManager::curLevelNum, level->changeIndex)));
+}
+
+void AlbumKeeper::Announce(const std::vector<int>& paid) {
+    gw::Text* text = notice.Get();
+    if (paid.empty() || !text) return;
+    std::string line;
+    int64_t coins = 0;
+    for (int page : paid) {
+        line += (line.empty() ? "" : ", ") + Album::Pages()[static_cast<size_t>(page)].title;
+        coins += Album::Reward(Album::Pages()[static_cast<size_t>(page)]);
+    }
+    text->text = "Album: " + line + " complete! + " +
+                 CoinManager::BigToString(*gw::BigInt::Parse(std::to_string(coins)));
+    text->Object().SetActive(true);
+    Cancel(noticeTimer_);
+    gw::Ref<gw::Text> shown = text;
+    noticeTimer_ = After(kNoticeSeconds, [shown] {
+        if (gw::Text* t = shown.Get()) t->Object().SetActive(false);
+    });
 }

@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Timers.h"
+#include "engine/ui/Text.h"
 #include "game/content/VisitorLook.h"
 
 struct AlbumEntry {
@@ -48,9 +51,10 @@ public:
     static int Reward(const AlbumPage& page);
 
     // A right verdict on this visitor: it goes in, and every page it completes pays.
-    static void Find(int visitorId);
+    // Answers the pages paid.
+    static std::vector<int> Find(int visitorId);
     // Pays every completed page not yet paid (a store written by an older game, or doctored).
-    static void PayCompletedPages();
+    static std::vector<int> PayCompletedPages();
 
     // What the pages paid since the process started (the bot's account of its coins).
     static inline int64_t paidThisRun = 0;
@@ -63,10 +67,16 @@ public:
 // Puts rightly judged visitors in the album: listens to the verdicts of the level being
 // played, and pays what an earlier run left unpaid when it starts.
 class AlbumKeeper : public gw::Component {
+public:
+    static constexpr float kNoticeSeconds = 3.0f;
+    gw::Ref<gw::Text> notice;  // "Album: Level 3 complete! + 2.07K", for a while
+
 protected:
     void OnCreate() override;
     void OnDestroy() override;
 
 private:
     void Check(bool accept, bool uncheck);
+    void Announce(const std::vector<int>& paid);
+    gw::TimerHandle noticeTimer_;
 };

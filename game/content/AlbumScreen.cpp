@@ -175,4 +175,16 @@ void BuildAlbumScreen(gw::SceneObject& canvas, gw::SceneObject& menu) {
         uikit::MakeButton(s, "albumBackBtn", "Back", Place{{0, -620}, {360, 130}}, color::kGreen);
     uikit::PopIn(screen, s);
     uikit::Hidden(screen);
+
+    // What a page completed in play paid, for a moment, under the praise and clear of the
+    // rule board; the text is on the strip's object, so they show together.
+    gw::Image* strip = uikit::MakePanel(&canvas, "albumNoticeText", Place{{0, 250}, {940, 90}},
+                                        color::kShade, 45.0f);
+    strip->raycastTarget = false;
+    strip->outlineWidth = 0.0f;
+    gw::Text* notice = strip->Object().Add<gw::Text>();
+    notice->fontSize = 44.0f;
+    notice->color = color::kGold;
+    uikit::PopIn(&strip->Object());
+    uikit::Hidden(&strip->Object());
 }

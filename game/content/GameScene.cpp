@@ -107,7 +107,9 @@ void BuildEconomy(gw::SceneObject& game) {
     auto* decor = managers.AddChild("TownDecorations")->Add<TownDecorations>();
     for (size_t i = 0; i < town.decorations.size() && i < decor->decorations.size(); ++i)
         decor->decorations[i] = town.decorations[i];
-    managers.AddChild("AlbumKeeper")->Add<AlbumKeeper>();
+    auto* album = managers.AddChild("AlbumKeeper")->Add<AlbumKeeper>();
+    if (gw::SceneObject* notice = game.FindChild("Canvas/albumNoticeText"))
+        album->notice = notice->Get<gw::Text>();
     BuildIdleEarners(world, game);
 }
 

@@ -68,6 +68,11 @@ TEST_F(AlbumScreen, TheWholePagePaysOnceWhenItsLastVisitorIsJudgedRightly) {
     Start();
     PlayLevel({true, true, true, true, true, true, true, true});
     EXPECT_EQ(LogCount("album page Level 1 complete: +2078 coins"), 1);
+    // The player is told, for a moment.
+    EXPECT_TRUE(Shown("albumNoticeText"));
+    EXPECT_EQ(TextOf("albumNoticeText"), "Album: Level 1 complete! + 2.078K");
+    Seconds(3.0);
+    EXPECT_FALSE(Shown("albumNoticeText"));
     ASSERT_TRUE(Click("nextBtn"));
     Seconds(1.5);
     ASSERT_TRUE(Click("albumBtn"));
