@@ -187,9 +187,10 @@ SettingsBoardUI& BuildSettings(Object* menu, Object* canvas, UIManager& ui) {
 void BuildMenu(Object* canvas, UIManager& ui) {
     Object* menu = Screen(canvas, "gameMenuPanel");
     ui.gameMenuPanel = menu;
-    // Below the settings board, so that the open board never covers it.
+    // Below the settings board, so that the open board never covers it, and below the rule
+    // board of the day's level behind it, so that the menu shows the rule whole.
     gw::Image* banner =
-        uikit::MakePanel(menu, "TitleBanner", Place{{0, 340}, {860, 260}}, color::kBlue, 60.0f);
+        uikit::MakePanel(menu, "TitleBanner", Place{{0, 190}, {860, 260}}, color::kBlue, 60.0f);
     banner->raycastTarget = false;
     gw::Text* title = uikit::MakeText(&banner->Object(), "Title", "GATEWATCH",
                                       Place{{0, 26}, {820, 150}}, 120.0f, color::kWhite);
@@ -199,7 +200,7 @@ void BuildMenu(Object* canvas, UIManager& ui) {
                     52.0f, color::kGold);
     uikit::PopIn(menu, &banner->Object());
     ui.playLevelText = uikit::MakeText(menu, "playLevelText", "Play level 1",
-                                       Place{{0, 160}, {700, 70}}, 56.0f, color::kWhite);
+                                       Place{{0, 10}, {700, 70}}, 56.0f, color::kWhite);
     ui.playLevelText->outlineWidth = 5.0f;
     ui.playLevelText->outlineColor = color::kInk;
     ui.rateBtn = CornerButton(menu, "rateBtn", uikit::kTopRight, {-110, -250}, uikit::StarSprite(),

@@ -400,6 +400,22 @@ TEST_P(PanelsOverTheDesk, TheMenusPanelsLeaveItsCornersWhole) {
     }
 }
 
+// The menu shows the day's rule whole: the title and the line under it stay below the board.
+TEST_P(PanelsOverTheDesk, TheMenusTitleLeavesTheRuleBoardWhole) {
+    prefs.SetInt("savedLevelNum", 2);
+    Start();
+    InWindow(GetParam());
+    Seconds(1.0);
+    gw::Camera* camera = gw::FindMainCamera(S());
+    ASSERT_NE(camera, nullptr);
+    const WindowShape window = GetParam();
+    const float aspect = static_cast<float>(window.width) / static_cast<float>(window.height);
+    view_ = gw::MakeCameraView(*camera, aspect, gw::SceneFieldOfView(camera->fieldOfView, aspect));
+    for (const char* title : {"TitleBanner", "playLevelText"})
+        for (const char* rule : {"levelCondiText", "conditionImg", "checkImgNo"})
+            EXPECT_FALSE(OnCanvas(title).Overlaps(Widget(rule))) << title << " covers " << rule;
+}
+
 INSTANTIATE_TEST_SUITE_P(DeskView, PanelsOverTheDesk, ::testing::ValuesIn(kWindowShapes),
                          [](const ::testing::TestParamInfo<WindowShape>& info) {
                              std::string name = std::string("Window") + info.param.name;
