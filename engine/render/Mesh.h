@@ -40,14 +40,4 @@ public:
     Material& Slot(size_t i) { return materials.at(i); }
 };
 
-// Marks its object's mesh as a flat, opaque ground, seen from above: the rectangle from
-// `min` to `max` (x and z of the object's own axes) at `height` is wholly covered by the
-// mesh. Where it fills the bottom of the picture, the sky is not drawn.
-class Ground : public Component {
-public:
-    glm::vec2 min{0.0f};
-    glm::vec2 max{0.0f};
-    float height = 0.0f;
-};
-
 }  // namespace gw

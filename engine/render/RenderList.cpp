@@ -92,6 +92,33 @@ CameraView MakeLookAtView(glm::vec3 eye, glm::vec3 target, glm::vec3 up, float f
     return v;
 }
 
+namespace {
+
+// The rows (normalised y, low to high) over which a convex polygon on screen, its corners
+// in order, holds the picture's whole width; low > high when there are none.
+ScreenBand WidthBand(const glm::vec2* corners, size_t count) {
+    // Where the picture's left and right edges cross the polygon.
+    float low[2] = {1e9f, 1e9f}, high[2] = {-1e9f, -1e9f};
+    for (size_t i = 0; i < count; ++i) {
+        const glm::vec2 a = corners[i], b = corners[(i + 1) % count];
+        for (int edge = 0; edge < 2; ++edge) {
+            const float x = edge == 0 ? -1.0f : 1.0f;
+            if ((a.x - x) * (b.x - x) > 0.0f || a.x == b.x) continue;
+            const float y = a.y + (b.y - a.y) * ((x - a.x) / (b.x - a.x));
+            low[edge] = std::min(low[edge], y);
+            high[edge] = std::max(high[edge], y);
+        }
+    }
+    // A convex polygon holding the four corners of a rectangle holds all of it.
+    return {std::max(low[0], low[1]), std::min(high[0], high[1])};
+}
+
+float Cross(glm::vec2 o, glm::vec2 a, glm::vec2 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+}  // namespace
+
 float GroundCoversBelow(const GroundQuad& quad, const glm::mat4& viewProjection) {
     // The quad in clip space, cut to what lies between the near and the far plane
     // (beyond either, the ground is not drawn).
@@ -112,22 +139,47 @@ float GroundCoversBelow(const GroundQuad& quad, const glm::mat4& viewProjection)
         count = kept;
     }
     if (count < 3) return -1.0f;
-    // Where the picture's left and right edges cross the (convex) polygon on screen.
-    float low[2] = {1e9f, 1e9f}, high[2] = {-1e9f, -1e9f};
-    for (size_t i = 0; i < count; ++i) {
-        const glm::vec2 a = glm::vec2(polygon[i]) / polygon[i].w;
-        const glm::vec2 b = glm::vec2(polygon[(i + 1) % count]) / polygon[(i + 1) % count].w;
-        for (int edge = 0; edge < 2; ++edge) {
-            const float x = edge == 0 ? -1.0f : 1.0f;
-            if ((a.x - x) * (b.x - x) > 0.0f || a.x == b.x) continue;
-            const float y = a.y + (b.y - a.y) * ((x - a.x) / (b.x - a.x));
-            low[edge] = std::min(low[edge], y);
-            high[edge] = std::max(high[edge], y);
-        }
+    std::array<glm::vec2, 8> onScreen{};
+    for (size_t i = 0; i < count; ++i) onScreen[i] = glm::vec2(polygon[i]) / polygon[i].w;
+    const ScreenBand band = WidthBand(onScreen.data(), count);
+    if (band.low > -1.0f || band.high < band.low) return -1.0f;
+    return std::clamp(band.high, -1.0f, 1.0f);
+}
+
+ScreenBand BoxCovers(const OccluderBox& box, const glm::mat4& viewProjection) {
+    // Only a box wholly in front of the near plane is looked at: its picture is then the
+    // hull of its corners' pictures.
+    std::array<glm::vec2, 8> points{};
+    for (size_t i = 0; i < box.size(); ++i) {
+        const glm::vec4 c = viewProjection * glm::vec4(box[i], 1.0f);
+        if (c.w <= 0.0f || c.z < -c.w) return {1.0f, -1.0f};
+        points[i] = glm::vec2(c) / c.w;
     }
-    // A convex polygon holding the four corners of a rectangle holds all of it.
-    if (low[0] > -1.0f || low[1] > -1.0f) return -1.0f;
-    return std::clamp(std::min(high[0], high[1]), -1.0f, 1.0f);
+    // The hull, counter-clockwise (Andrew's monotone chain).
+    std::sort(points.begin(), points.end(), [](glm::vec2 a, glm::vec2 b) {
+        return a.x != b.x ? a.x < b.x : a.y < b.y;
+    });
+    std::array<glm::vec2, 16> hull{};
+    size_t k = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        while (k >= 2 && Cross(hull[k - 2], hull[k - 1], points[i]) <= 0.0f) --k;
+        hull[k++] = points[i];
+    }
+    for (size_t i = points.size() - 1, lower = k + 1; i-- > 0;) {
+        while (k >= lower && Cross(hull[k - 2], hull[k - 1], points[i]) <= 0.0f) --k;
+        hull[k++] = points[i];
+    }
+    if (k < 4) return {1.0f, -1.0f};  // flat on screen
+    return WidthBand(hull.data(), k - 1);
+}
+
+float BandsCoverBelow(std::vector<ScreenBand>& bands) {
+    std::sort(bands.begin(), bands.end(),
+              [](const ScreenBand& a, const ScreenBand& b) { return a.low < b.low; });
+    float covered = -1.0f;
+    for (const ScreenBand& band : bands)
+        if (band.low <= band.high && band.low <= covered) covered = std::max(covered, band.high);
+    return std::min(covered, 1.0f);
 }
 
 const RenderList::CachedBounds& RenderList::BoundsOf(const Mesh& mesh) {
@@ -168,11 +220,30 @@ void RenderList::Add(const MeshRenderer& r, const glm::mat4& model, glm::vec3 ca
     }
 }
 
-void RenderList::AddGround(const Ground& g) {
+void RenderList::AddGround(const Ground& g, const Mesh& mesh) {
     const glm::mat4& world = g.Object().WorldMatrix();
     const auto at = [&](float x, float z) { return glm::vec3(world * glm::vec4(x, g.height, z, 1.0f)); };
-    grounds_.push_back({at(g.min.x, g.min.y), at(g.max.x, g.min.y), at(g.max.x, g.max.y),
-                        at(g.min.x, g.max.y)});
+    float top = -1e9f;
+    const Bounds& box = BoundsOf(mesh).box;
+    for (int i = 0; i < 8; ++i) top = std::max(top, (world * glm::vec4(box.Corner(i), 1.0f)).y);
+    grounds_.push_back({{at(g.min.x, g.min.y), at(g.max.x, g.min.y), at(g.max.x, g.max.y),
+                         at(g.min.x, g.max.y)},
+                        top});
+}
+
+void RenderList::AddOccluder(SceneObject& object, const Occluder& occluder) {
+    // Only what is drawn, and drawn opaque, hides anything.
+    const auto* r = object.Get<MeshRenderer>();
+    if (!r || !r->Enabled() || !r->visible || !r->mesh) return;
+    for (const Material& m : r->materials) {
+        const PipelineState s = ResolvePipeline(m);
+        if (s.Transparent() || s.alpha != AlphaMode::Opaque) return;
+    }
+    const glm::mat4& world = object.WorldMatrix();
+    for (const Bounds& box : occluder.boxes) {
+        OccluderBox& corners = occluders_.emplace_back();
+        for (int i = 0; i < 8; ++i) corners[i] = glm::vec3(world * glm::vec4(box.Corner(i), 1.0f));
+    }
 }
 
 void RenderList::Collect(SceneObject& object, glm::vec3 cameraPosition, StaticBatch* batch,
@@ -186,12 +257,17 @@ void RenderList::Collect(SceneObject& object, glm::vec3 cameraPosition, StaticBa
         own = nullptr;
     }
     isStatic = batch && (isStatic || object.Get<Static>() != nullptr);
+    if (const Occluder* o = object.Get<Occluder>(); o && o->Enabled()) AddOccluder(object, *o);
     for (size_t c = 0; c < object.ComponentCount(); ++c) {
         auto* r = dynamic_cast<MeshRenderer*>(object.ComponentAt(c));
         if (!r || !r->Enabled() || !r->visible || !r->mesh) continue;
         if (isStatic && batch->Offer(*r, object.WorldMatrix())) continue;
+        const size_t first = items_.size();
         Add(*r, object.WorldMatrix(), cameraPosition);
-        if (const Ground* g = object.Get<Ground>(); g && g->Enabled()) AddGround(*g);
+        if (const Ground* g = object.Get<Ground>(); g && g->Enabled() && items_.size() > first) {
+            AddGround(*g, *r->mesh);
+            for (size_t i = first; i < items_.size(); ++i) items_[i].ground = true;
+        }
     }
     for (size_t i = 0; i < object.ChildCount(); ++i)
         Collect(*object.Child(i), cameraPosition, batch, isStatic);
@@ -211,6 +287,7 @@ void RenderList::Build(SceneObject& root, glm::vec3 cameraPosition,
 void RenderList::Build(SceneObject& root, glm::vec3 cameraPosition) {
     items_.clear();
     grounds_.clear();
+    occluders_.clear();
     Collect(root, cameraPosition, nullptr, false);
     for (size_t i = 0; i < items_.size(); ++i) items_[i].order = static_cast<uint32_t>(i);
     // std::sort with scene order as the last key: as stable as stable_sort, without its

@@ -71,6 +71,7 @@ struct DrawItem {
     PipelineState state;
     float depth = 0.0f;  // distance from the camera to the part's centre
     uint32_t order = 0;  // scene order, which breaks ties
+    bool ground = false;  // of a Ground's mesh
 };
 
 // The camera that shows the scene: the first active "MainCamera"-tagged object with an
@@ -96,13 +97,51 @@ bool CanvasPoint(const Camera& camera, glm::vec3 world, glm::vec2& out);
 CameraView MakeLookAtView(glm::vec3 eye, glm::vec3 target, glm::vec3 up, float fieldOfView,
                           float aspect, float nearPlane, float farPlane);
 
+// Marks its object's mesh as a flat, opaque ground, seen from above: the rectangle from
+// `min` to `max` (x and z of the object's own axes) at `height` is wholly covered by the
+// mesh. Where it fills the bottom of the picture, the sky is not drawn.
+class Ground : public Component {
+public:
+    glm::vec2 min{0.0f};
+    glm::vec2 max{0.0f};
+    float height = 0.0f;
+};
+
+// Boxes (in the object's own axes) wholly inside its mesh's solid parts, such as a wall or
+// a counter: where they hide the whole width of the picture, a ground behind them is
+// not drawn.
+class Occluder : public Component {
+public:
+    std::vector<Bounds> boxes;
+};
+
 // The rectangle's four corners, in order round it, in world space.
 using GroundQuad = std::array<glm::vec3, 4>;
+// A ground as a frame sees it: its rectangle, and the height of its mesh's highest point.
+struct GroundArea {
+    GroundQuad quad;
+    float top;
+};
 
 // How far up from the bottom of the picture (as normalised y, -1 the bottom row, 1 the top)
 // this ground quad covers every pixel across the whole width, seen through this camera
 // matrix; -1 when it does not cover the bottom row.
 float GroundCoversBelow(const GroundQuad& quad, const glm::mat4& viewProjection);
+
+// The rows of the picture (normalised y, from `low` up to `high`) that something covers
+// across the whole width; none when low > high.
+struct ScreenBand {
+    float low, high;
+};
+
+// A solid box's eight corners in world space.
+using OccluderBox = std::array<glm::vec3, 8>;
+// The rows this box hides across the whole picture, seen through this camera matrix
+// (none unless it lies wholly in front of the near plane).
+ScreenBand BoxCovers(const OccluderBox& box, const glm::mat4& viewProjection);
+// How far up from the bottom of the picture the bands together cover every row (-1: not
+// the bottom row). Sorts the bands.
+float BandsCoverBelow(std::vector<ScreenBand>& bands);
 
 class RenderList {
 public:
@@ -114,7 +153,9 @@ public:
     void Build(SceneObject& root, glm::vec3 cameraPosition, const glm::mat4& viewProjection);
     const std::vector<DrawItem>& Items() const { return items_; }
     // The grounds among the drawn meshes (see Ground).
-    const std::vector<GroundQuad>& Grounds() const { return grounds_; }
+    const std::vector<GroundArea>& Grounds() const { return grounds_; }
+    // The solid boxes of the drawn, opaque meshes that have them (see Occluder).
+    const std::vector<OccluderBox>& Occluders() const { return occluders_; }
 
 private:
     // Below a StaticBatch, the renderers under a Static mark go to the batch, which is
@@ -122,7 +163,8 @@ private:
     void Collect(SceneObject& object, glm::vec3 cameraPosition, StaticBatch* batch,
                  bool isStatic);
     void Add(const MeshRenderer& renderer, const glm::mat4& model, glm::vec3 cameraPosition);
-    void AddGround(const Ground& ground);
+    void AddGround(const Ground& ground, const Mesh& mesh);
+    void AddOccluder(SceneObject& object, const Occluder& occluder);
     struct CachedBounds {
         uint64_t version;
         size_t vertexCount;
@@ -131,7 +173,8 @@ private:
     const CachedBounds& BoundsOf(const Mesh& mesh);
     bool OutOfView(const CachedBounds& bounds, const glm::mat4& model) const;
     std::vector<DrawItem> items_;
-    std::vector<GroundQuad> grounds_;
+    std::vector<GroundArea> grounds_;
+    std::vector<OccluderBox> occluders_;
     std::unordered_map<const Mesh*, CachedBounds> bounds_;  // meshes rarely change
     bool culling_ = false;
     glm::mat4 viewProjection_{1.0f};

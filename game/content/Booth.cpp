@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/RenderList.h"
 #include "engine/render/StaticBatch.h"
 #include "game/content/Effects.h"
 #include "game/content/SceneKit.h"
@@ -395,7 +396,13 @@ BoothParts BuildBooth(gw::SceneObject& world) {
     cover->min = glm::vec2(-kGrassSize * 0.5f);
     cover->max = glm::vec2(kGrassSize * 0.5f);
     cover->height = kGrassY;
-    MarkStatic(scenekit::MakeProp(world, "Booth", BoothMesh()));
+    gw::MeshRenderer* boothProp = scenekit::MakeProp(world, "Booth", BoothMesh());
+    MarkStatic(boothProp);
+    // The counter and the guard's desk are solid: from the desk they hide the ground below
+    // the window across the whole picture. (Boxes inside them, clear of the ground.)
+    boothProp->Object().Add<gw::Occluder>()->boxes = {
+        {{-1.5f, 0.02f, booth::kFront - 0.12f}, {1.5f, 0.86f, booth::kFront + 0.12f}},
+        {{-1.2f, 0.9f, 2.0f}, {1.2f, 0.96f, 2.9f}}};
     MarkStatic(scenekit::MakeProp(world, "Gate", GateMesh(), kGateAt, {0.0f, kGateYaw, 0.0f}));
     MarkStatic(scenekit::MakeProp(world, "WayBack", WayBackMesh(), {3.3f, 0.0f, 1.9f},
                                   {0.0f, -20.0f, 0.0f}));

@@ -240,6 +240,72 @@ TEST(RenderList, AGroundCoversThePictureBelowWhereItFillsItsWidth) {
     }
 }
 
+OccluderBox Corners(glm::vec3 low, glm::vec3 high) {
+    OccluderBox c{};
+    const Bounds b{low, high};
+    for (int i = 0; i < 8; ++i) c[i] = b.Corner(i);
+    return c;
+}
+
+// Whether the ray through this point of the picture meets one of the boxes.
+bool RayMeetsABox(const CameraView& view, glm::vec2 at, const std::vector<Bounds>& boxes) {
+    const glm::mat4 back = glm::inverse(view.ViewProjection());
+    const glm::vec4 n = back * glm::vec4(at, -1.0f, 1.0f), f = back * glm::vec4(at, 1.0f, 1.0f);
+    const glm::vec3 a = glm::vec3(n) / n.w, d = glm::vec3(f) / f.w - a;
+    for (const Bounds& b : boxes) {
+        float t0 = 0.0f, t1 = 1.0f;
+        for (int axis = 0; axis < 3 && t0 <= t1; ++axis) {
+            if (d[axis] == 0.0f) {
+                if (a[axis] < b.min[axis] || a[axis] > b.max[axis]) t0 = 2.0f;
+                continue;
+            }
+            const float u = (b.min[axis] - a[axis]) / d[axis], v = (b.max[axis] - a[axis]) / d[axis];
+            t0 = std::max(t0, std::min(u, v));
+            t1 = std::min(t1, std::max(u, v));
+        }
+        if (t0 <= t1) return true;
+    }
+    return false;
+}
+
+TEST(RenderList, SolidBoxesCoverThePictureBelowWhereTogetherTheyFillItsWidth) {
+    // From a desk-like eye looking down and ahead: a desk top near, a counter beyond it.
+    const CameraView view = MakeLookAtView({0, 2, 4}, {0, 1.1f, 0}, {0, 1, 0}, 60.0f, 0.5625f, 0.1f, 100.0f);
+    const Bounds desk{{-1.2f, 0.9f, 2.0f}, {1.2f, 0.96f, 2.9f}};
+    const Bounds counter{{-1.5f, 0.02f, 1.4f}, {1.5f, 0.86f, 1.6f}};
+    const Bounds narrow{{-0.2f, 0.02f, 1.4f}, {0.2f, 0.86f, 1.6f}};
+    const Bounds behind{{-1.5f, 0.0f, 5.0f}, {1.5f, 1.0f, 6.0f}};
+    struct Case {
+        const char* name;
+        std::vector<Bounds> boxes;
+        float least, most;
+    };
+    const Case cases[] = {
+        {"the desk alone", {desk}, -0.6f, 0.0f},
+        {"the desk and the counter beyond it", {counter, desk}, -0.5f, 0.5f},
+        {"a counter too narrow for the picture", {desk, narrow}, -0.6f, 0.0f},
+        {"the counter alone, clear of the bottom", {counter}, -1.0f, -1.0f},
+        {"a box behind the eye", {behind}, -1.0f, -1.0f},
+    };
+    float deskAlone = 0.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<ScreenBand> bands;
+        for (const Bounds& b : c.boxes) bands.push_back(BoxCovers(Corners(b.min, b.max), view.ViewProjection()));
+        const float covered = BandsCoverBelow(bands);
+        EXPECT_GE(covered, c.least);
+        EXPECT_LE(covered, c.most);
+        if (c.boxes.size() == 1 && c.least > -1.0f) deskAlone = covered;
+        for (float y = -1.0f; y < covered; y += 0.05f)
+            for (float x = -1.0f; x <= 1.0f; x += 0.1f)
+                ASSERT_TRUE(RayMeetsABox(view, {x, y}, c.boxes)) << x << ", " << y;
+    }
+    // The counter beyond carries the covered rows on from where the desk leaves off.
+    std::vector<ScreenBand> both{BoxCovers(Corners(desk.min, desk.max), view.ViewProjection()),
+                                 BoxCovers(Corners(counter.min, counter.max), view.ViewProjection())};
+    EXPECT_GT(BandsCoverBelow(both), deskAlone + 0.1f);
+}
+
 TEST(Camera, TheTaggedCameraWinsAndLooksAlongItsForward) {
     Scene scene;
     EXPECT_EQ(FindMainCamera(scene), nullptr);

@@ -755,6 +755,8 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
     UiProgram uiPrograms[2];
     glm::mat4 uiProjection{1.0f};
     std::vector<std::pair<uint32_t, UiKind>> uiRuns;  // first index of each run of one kind
+    std::vector<ScreenBand> occluderBands;  // a frame's, kept for their storage
+    int groundFromRow = 0;  // below this row of the frame, the ground is hidden
     GLuint emptyVao = 0, uiVao = 0, uiVbo = 0, uiIbo = 0;
     size_t uiVboCapacity = 0, uiIboCapacity = 0;
     GLuint glyphTexture = 0, whiteTexture = 0;
@@ -1093,9 +1095,29 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
     // across the whole picture, less two rows against rounding at the ground's far edge.
     float SkyFrom(const glm::mat4& viewProjection) const {
         float covered = -1.0f;
-        for (const GroundQuad& g : list.Grounds())
-            covered = std::max(covered, GroundCoversBelow(g, viewProjection));
+        for (const GroundArea& g : list.Grounds())
+            covered = std::max(covered, GroundCoversBelow(g.quad, viewProjection));
         return std::max(-1.0f, covered - 4.0f / static_cast<float>(viewport.height));
+    }
+
+    // The lowest row of the drawable a ground can show in, seen from this eye: below it,
+    // solid boxes standing wholly above every ground hide the whole width, and a ray from
+    // an eye above the ground meets such a box before it comes down to the ground. Two
+    // rows are kept against rounding at the boxes' edges.
+    int GroundFromRow(const glm::mat4& viewProjection, glm::vec3 eye) {
+        float top = -1e9f;
+        for (const GroundArea& g : list.Grounds()) top = std::max(top, g.top);
+        if (list.Grounds().empty() || eye.y <= top) return 0;
+        occluderBands.clear();
+        for (const OccluderBox& box : list.Occluders()) {
+            const bool above = std::all_of(box.begin(), box.end(),
+                                           [top](const glm::vec3& c) { return c.y >= top; });
+            if (above) occluderBands.push_back(BoxCovers(box, viewProjection));
+        }
+        const float covered = BandsCoverBelow(occluderBands);
+        const int row = static_cast<int>(std::floor((covered + 1.0f) * 0.5f *
+                                                    static_cast<float>(viewport.height))) - 2;
+        return std::clamp(row, 0, viewport.height);
     }
 
     // The render list puts the opaque items first.
@@ -1203,10 +1225,17 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
             if (look.variant % 2 != 0)
                 BindPicture(p, look, s.alpha == AlphaMode::Cutout ? s.cutoff : -1.0f);
             glBindVertexArray(g->vao);
+            // What the solid boxes in front hide of the ground is not rasterised at all.
+            const bool trimmed = item.ground && groundFromRow > 0;
+            if (trimmed) {
+                glEnable(GL_SCISSOR_TEST);
+                glScissor(0, groundFromRow, viewport.width, viewport.height - groundFromRow);
+            }
             const size_t indexBytes = g->shortIndices ? sizeof(uint16_t) : sizeof(uint32_t);
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count),
                            g->shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
                            reinterpret_cast<const void*>(first * indexBytes));
+            if (trimmed) glDisable(GL_SCISSOR_TEST);
             ++stats.meshDraws;
             stats.meshTriangles += static_cast<int>(count / 3);
         }
@@ -1515,7 +1544,9 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
             const auto& items = list.Items();
             const size_t opaque = OpaqueEnd(items);
             SetLighting(scene, camera, view.position);
+            groundFromRow = GroundFromRow(view.ViewProjection(), view.position);
             DrawMeshes(items, 0, opaque, view.ViewProjection());
+            groundFromRow = 0;
             // The sky after the opaque meshes fills only what they left empty, and only
             // over the rows the ground leaves open.
             DrawSky(*camera, SkyFrom(view.ViewProjection()));
