@@ -1,11 +1,17 @@
 // The ways gatewatch can run; main() picks one from the command line.
 #pragma once
 
+#include <string>
+
 #include "app/CommandLine.h"
 
 namespace gw {
 
 class Platform;
+
+// Why a window cannot open for want of a display (DISPLAY and WAYLAND_DISPLAY unset for
+// the drivers that need them), known before anything is created; "" when one may be there.
+std::string MissingDisplay();
 
 // A run on the platform that main() started.
 int RunHeadless(const Options& options, Platform& platform);

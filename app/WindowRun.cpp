@@ -319,6 +319,18 @@ int RunWindow(const Options& options, Platform& platform, const GameRun::Builder
 
 }  // namespace
 
+std::string MissingDisplay() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    const std::string asked = driver ? driver : "";
+    if (!asked.empty() && asked != "x11" && asked != "wayland") return "";  // its own way
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    if (set("DISPLAY") || set("WAYLAND_DISPLAY")) return "";
+    return "no display to open a window on (DISPLAY is not set)";
+}
+
 int RunWindowed(const Options& options, Platform& platform) {
     return RunWindow(options, platform, BuildGameScene);
 }

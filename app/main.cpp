@@ -99,6 +99,12 @@ int main(int argc, char** argv) {
     }
     gw::PlatformConfig config;
     if (!gw::DesktopConfig(options, config)) return 2;
+    // Without a display a window run ends before it makes its data folder or its store.
+    if (!options.headless)
+        if (const std::string missing = gw::MissingDisplay(); !missing.empty()) {
+            gw::LogAsProgram(missing + "; run without a window with --headless");
+            return 1;
+        }
     const int result = RunOn(options, config, setup);
     if (!gw::ResetRequested()) return result;
     // The player reset the progress: the store is closed by now, so its file goes aside

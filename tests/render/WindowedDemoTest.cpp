@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -218,6 +219,7 @@ TEST(WindowedRun, WithoutWhatAWindowNeedsItSaysHowToRunHeadless) {
     };
     const std::string dir = std::string(GW_TEST_BINARY_DIR) + "/render-nowindow";
     mkdir(dir.c_str(), 0755);
+    std::filesystem::remove_all(dir + "/data");
     for (const Case& c : cases) {
         if (c.needsVirtualDisplay && !HaveVirtualDisplay()) continue;
         const std::string log = dir + "/log.txt";
@@ -232,6 +234,11 @@ TEST(WindowedRun, WithoutWhatAWindowNeedsItSaysHowToRunHeadless) {
         EXPECT_EQ(WEXITSTATUS(status), 1) << c.name;
         EXPECT_NE(output.find("--headless"), std::string::npos) << c.name << ": " << output;
         EXPECT_NE(output.find(c.missing), std::string::npos) << c.name << ": " << output;
+        // Without a display the run makes nothing at all.
+        if (!c.needsVirtualDisplay) {
+            EXPECT_FALSE(std::filesystem::exists(dir + "/data")) << c.name;
+        }
+        std::filesystem::remove_all(dir + "/data");
     }
 }
 
