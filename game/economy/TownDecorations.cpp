@@ -1,7 +1,7 @@
 #include "game/economy/TownDecorations.h"
 
+#include <algorithm>
 #include <bit>
-#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/platform/PrefStore.h"
@@ -34,8 +34,10 @@ const std::array<Decoration, TownDecorations::kCount>& TownDecorations::All() {
 }
 
 int32_t TownDecorations::PriceWith(int standing) {
-    return static_cast<int32_t>(
-        std::floor(kFirstPrice * std::pow(kPriceGrowth, static_cast<double>(standing))));
+    int64_t price = kFirstPrice;
+    for (int i = 0; i < std::min(standing, kCount - 1); ++i)
+        price = price * kGrowthTimes / kGrowthOver;
+    return static_cast<int32_t>(price);
 }
 
 uint32_t TownDecorations::Bits() {

@@ -31,10 +31,10 @@ public:
     static constexpr int kCount = 24;
     static const std::array<Decoration, kCount>& All();
 
-    // The price of a decoration when `standing` already stand:
-    // floor(kFirstPrice * kPriceGrowth^standing).
-    static constexpr int32_t kFirstPrice = 50000;
-    static constexpr double kPriceGrowth = 1.5;
+    // The price of a decoration when `standing` already stand: each price is 7/5 of the
+    // one before, truncated, from 400,000 (about 400,000 * 1.4^standing).
+    static constexpr int32_t kFirstPrice = 400000;
+    static constexpr int64_t kGrowthTimes = 7, kGrowthOver = 5;
     static int32_t PriceWith(int standing);
 
     // The stored bits, read at every call (a purchase shows at once everywhere).

@@ -268,27 +268,27 @@ TEST_F(UpgradeScreen, TheTownsDecorationsComeOnceItsBuildingsStand) {
     const std::string before = Balance();
     EXPECT_EQ(TextOf("decorTitleText"), "Fountain");
     EXPECT_EQ(TextOf("decorBonusText"), "+2% earner pay");
-    EXPECT_EQ(TextOf("decorPriceText"), "50K");
+    EXPECT_EQ(TextOf("decorPriceText"), "400K");
     EXPECT_EQ(TextOf("decorCountText"), "0/24");
     EXPECT_FALSE(Shown("decoration0"));
 
     ASSERT_TRUE(Click("decorBtn"));
     Frames(1);
-    EXPECT_EQ(CoinManager::coin(), *gw::BigInt::Parse(before) - gw::BigInt(50000));
+    EXPECT_EQ(CoinManager::coin(), *gw::BigInt::Parse(before) - gw::BigInt(400000));
     EXPECT_TRUE(Shown("decoration0"));
     EXPECT_FALSE(Shown("decoration1"));
     EXPECT_EQ(prefs.GetInt(TownDecorations::decorationsKey), 1);
     EXPECT_EQ(TextOf("decorTitleText"), "Lamp posts");
     EXPECT_EQ(TextOf("decorBonusText"), "+5% town bonus");
-    EXPECT_EQ(TextOf("decorPriceText"), "75K");
+    EXPECT_EQ(TextOf("decorPriceText"), "560K");
     EXPECT_EQ(TextOf("decorCountText"), "1/24");
 
     // Short of the price, the row cannot buy, and a tap takes nothing.
-    SetBalance(74999);
+    SetBalance(559999);
     EXPECT_FALSE(Find("decorBtn")->Get<gw::Button>()->interactable);
     EXPECT_FALSE(TownDecorations::BuyNext());
-    EXPECT_EQ(Balance(), "74999");
-    SetBalance(75000);
+    EXPECT_EQ(Balance(), "559999");
+    SetBalance(560000);
     EXPECT_TRUE(Find("decorBtn")->Get<gw::Button>()->interactable);
 }
 

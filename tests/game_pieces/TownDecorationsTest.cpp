@@ -15,14 +15,19 @@ namespace {
 
 using Decorations = PiecesTest;
 
-TEST_F(Decorations, PricesGrowByHalfWithEveryDecorationStanding) {
-    const std::pair<int, int32_t> table[] = {{0, 50000},      {1, 75000},     {2, 112500},
-                                             {5, 379687},     {10, 2883251},  {15, 21894694},
-                                             {20, 166262836}, {23, 561137073}};
+TEST_F(Decorations, EachPriceIsSevenFifthsOfTheOneBefore) {
+    const std::pair<int, int32_t> table[] = {{0, 400000},    {1, 560000},     {2, 784000},
+                                             {5, 2151296},   {6, 3011814},    {10, 11570181},
+                                             {15, 62227207}, {20, 334672847}, {23, 918342290}};
     for (const auto& [standing, price] : table)
-        EXPECT_EQ(TownDecorations::PriceWith(standing), price);
-    // The dearest still fits the wallet's 32-bit prices.
+        EXPECT_EQ(TownDecorations::PriceWith(standing), price) << standing;
+    for (int n = 1; n < TownDecorations::kCount; ++n)
+        EXPECT_EQ(TownDecorations::PriceWith(n),
+                  static_cast<int64_t>(TownDecorations::PriceWith(n - 1)) * 7 / 5);
+    // The dearest still fits the wallet's 32-bit prices, and more standing than there are
+    // (a doctored count) asks no more than it.
     EXPECT_LT(TownDecorations::PriceWith(TownDecorations::kCount - 1), INT32_MAX);
+    EXPECT_EQ(TownDecorations::PriceWith(99), TownDecorations::PriceWith(23));
 }
 
 TEST_F(Decorations, EachHasItsOwnNameAndOneSmallBonus) {
@@ -82,7 +87,7 @@ TEST_F(Decorations, APurchaseSavesTheDecorationAndItsCoinsTogether) {
     gw::Scene scene;
     scene.CreateObject("DataManager")->Add<DataManager>();
     DataManager::GetData(DataType::PriceData)->level = 10;  // every building stands
-    CoinManager::AddCoin(gw::BigInt(60000));
+    CoinManager::AddCoin(gw::BigInt(410000));
     store.setsOutside = 0;
     ASSERT_TRUE(TownDecorations::BuyNext());
     EXPECT_EQ(store.setsOutside, 0);
