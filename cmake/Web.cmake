@@ -53,9 +53,36 @@ target_link_options(gatewatch PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
     -sENVIRONMENT=web
     -lopenal
-    -sEXPORTED_RUNTIME_METHODS=ccall
-    "SHELL:--preload-file ${GATEWATCH_HOST_FONT_DIR}/DejaVuSans.ttf@/fonts/DejaVuSans.ttf"
-    "SHELL:--preload-file ${GATEWATCH_HOST_FONT_DIR}/DejaVuSans-Bold.ttf@/fonts/DejaVuSans-Bold.ttf")
+    -sEXPORTED_RUNTIME_METHODS=ccall)
+
+# The fonts, trimmed to the glyphs the game's texts use (web/trim-fonts.mjs, with Debian's
+# fontTools), else whole.
+find_program(GW_NODE node REQUIRED)
+set(GW_FONTS DejaVuSans.ttf DejaVuSans-Bold.ttf)
+find_program(GW_DEBIAN_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
+execute_process(COMMAND ${GW_DEBIAN_PYTHON} -c "import fontTools.subset"
+    RESULT_VARIABLE GW_NO_FONTTOOLS OUTPUT_QUIET ERROR_QUIET)
+if(GW_DEBIAN_PYTHON AND GW_NO_FONTTOOLS EQUAL 0)
+    set(GW_PAGE_FONT_DIR ${PROJECT_BINARY_DIR}/fonts)
+    file(GLOB_RECURSE GW_TEXT_SOURCES CONFIGURE_DEPENDS game/* engine/* app/*)
+    set(GW_TRIMMED_FONTS ${GW_FONTS})
+    list(TRANSFORM GW_TRIMMED_FONTS PREPEND ${GW_PAGE_FONT_DIR}/)
+    add_custom_command(OUTPUT ${GW_TRIMMED_FONTS}
+        COMMAND ${GW_NODE} ${PROJECT_SOURCE_DIR}/web/trim-fonts.mjs ${GW_DEBIAN_PYTHON}
+            ${GATEWATCH_HOST_FONT_DIR} ${GW_PAGE_FONT_DIR} ${GW_FONTS}
+            -- ${PROJECT_SOURCE_DIR}/game ${PROJECT_SOURCE_DIR}/engine ${PROJECT_SOURCE_DIR}/app
+        DEPENDS ${PROJECT_SOURCE_DIR}/web/trim-fonts.mjs ${GW_TEXT_SOURCES}
+        COMMENT "Trimming the page's fonts to the game's glyphs" VERBATIM)
+    add_custom_target(gw_page_fonts DEPENDS ${GW_TRIMMED_FONTS})
+    add_dependencies(gatewatch gw_page_fonts)
+    set_property(TARGET gatewatch APPEND PROPERTY LINK_DEPENDS ${GW_TRIMMED_FONTS})
+else()
+    message(STATUS "No fontTools for ${GW_DEBIAN_PYTHON}: the page carries whole fonts")
+    set(GW_PAGE_FONT_DIR ${GATEWATCH_HOST_FONT_DIR})
+endif()
+foreach(font ${GW_FONTS})
+    target_link_options(gatewatch PRIVATE "SHELL:--preload-file ${GW_PAGE_FONT_DIR}/${font}@/fonts/${font}")
+endforeach()
 
 # A folder that a program of the desktop build makes for the page (PROGRAM FOLDER), made
 # anew whenever the program changes and carried in the page's file system at AT.
@@ -98,7 +125,6 @@ endif()
 # The page around the canvas, made once the game is linked (web/fingerprint.mjs): the
 # game's files named by their content, the page, its service worker, manifest and icons,
 # and compressed copies of what a browser loads.
-find_program(GW_NODE node REQUIRED)
 set(GW_PAGE_SHELL index.html sw.js manifest.webmanifest icon.svg fingerprint.mjs icon.mjs)
 list(TRANSFORM GW_PAGE_SHELL PREPEND ${PROJECT_SOURCE_DIR}/web/)
 add_custom_command(OUTPUT ${GW_PAGE_DIR}/index.html ${GW_PAGE_DIR}/sw.js

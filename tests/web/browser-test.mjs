@@ -6,7 +6,7 @@
 //
 //   node tests/web/browser-test.mjs PAGE_FOLDER CHROMIUM [SCREENSHOT_FOLDER]
 import assert from "node:assert/strict";
-import { mkdtemp, readdir, readFile } from "node:fs/promises";
+import { mkdtemp, readdir, readFile, stat } from "node:fs/promises";
 import http from "node:http";
 import { tmpdir } from "node:os";
 import path from "node:path";
@@ -345,6 +345,13 @@ async function checkServer() {
   assert.ok(answers.every((a) => a.status === 200 && a.size === answers[0].size), "a download failed");
   const grewMiB = (peak - before) / 2 ** 20;
   assert.ok(grewMiB < 150, `100 downloads at once grew the server by ${grewMiB.toFixed(0)} MiB`);
+
+  // The page carries its fonts trimmed to the game's glyphs (made beside the page folder;
+  // whole, each is some 700 kB).
+  for (const font of ["DejaVuSans.ttf", "DejaVuSans-Bold.ttf"]) {
+    const { size } = await stat(path.join(folder, "..", "fonts", font));
+    assert.ok(size < 200e3, `the page's ${font} is ${size} bytes`);
+  }
 }
 
 // A repeat visit takes the game's files from what the browser kept (asking only for the
