@@ -171,6 +171,8 @@ const std::vector<OptionRow>& OptionTable() {
         {"--demo", nullptr, nullptr, "the renderer's demo scene in a window, not the game", false,
          Set(&Options::demo)},
         {"--dev", nullptr, nullptr, "answer the developer keys", false, Set(&Options::dev)},
+        {"--verbose", nullptr, nullptr, "the game's log on the terminal too, not only in its file",
+         false, Set(&Options::verbose)},
         {"--help", nullptr, nullptr, "this text, the version", false, Set(&Options::help)},
         {"--version", nullptr, nullptr, nullptr, false, Set(&Options::version)},
         {"-h", nullptr, nullptr, nullptr, false, Set(&Options::help)},

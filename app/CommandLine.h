@@ -28,6 +28,7 @@ struct Options {
     long long screenshotFrame = -1;
     bool prefs = false;
     bool dev = false;
+    bool verbose = false;  // the game's log lines on stderr as well as in the data folder
     bool checkContent = false;
     std::string daysFrom, daysTo;  // --days: the daily shifts to check, "yyyy-MM-dd"
     bool demo = false;             // the renderer's demo scene instead of the game

@@ -28,12 +28,19 @@ bool IsPlayersOwnRun(const gw::Options& options) {
            options.screenshotFrame < 0;
 }
 
+constexpr const char* kLogFileName = "gatewatch.log";
+
 // The store, clock, ads, vibrator, links and sound of this run, installed for the game,
 // and the run; they are closed again when it ends.
 int RunOn(const gw::Options& options, const gw::PlatformConfig& config,
           const gw::ScriptSetup& setup) {
     gw::DesktopPlatform platform(config);
     if (int failed = platform.Start(); failed != 0) return failed;
+    const std::string logFile = (std::filesystem::path(config.dataDir) / kLogFileName).string();
+    if (!gw::OpenLogFile(logFile)) gw::LogAsProgram("cannot write the log file " + logFile);
+    struct LogFileCloser {
+        ~LogFileCloser() { gw::CloseLogFile(); }
+    } closeLog;
     gw::StoreSetupKeys(setup);
     if (options.demo && !options.headless) return gw::RunDemoWindow(options, platform);
     return options.headless ? gw::RunHeadless(options, platform)
@@ -72,6 +79,9 @@ int main(int argc, char** argv) {
     if (options.checkContent && !options.daysFrom.empty())
         return gw::RunDailyCheck(std::cout, *gw::DateTime::ParseDate(options.daysFrom),
                                  *gw::DateTime::ParseDate(options.daysTo));
+    // The terminal stays quiet but for headless and scripted runs, whose lines tests read:
+    // the game's lines go to the log file in the data folder.
+    gw::SetLogEcho(options.verbose || options.headless || !options.script.empty());
     if (options.checkContent) return gw::RunContentCheck(std::cout);
     if (options.prefs) return gw::RunPrefsCommand(options);
     // A script may fix the clock and the store it starts from.

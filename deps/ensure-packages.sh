@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Installs the Debian packages of deps/debian-packages.txt that are missing.
+# Installs the Debian packages of deps/debian-packages.txt that are missing, of the sets
+# named after the file ([play], [test], [web]; all of them when none is named).
 # Sourced by ./play and ./test; uses apt-get, through sudo when not root.
 ensure_packages() {
-    local list="$1" missing=() pkg
+    local list="$1" missing=() pkg set="" wanted=" ${*:2} "
     while read -r pkg; do
         pkg="${pkg%%#*}"; pkg="${pkg//[[:space:]]/}"
         [ -n "$pkg" ] || continue
+        case "$pkg" in \[*\]) set="${pkg:1:${#pkg}-2}"; continue ;; esac
+        [ "$wanted" = "  " ] || [[ "$wanted" == *" $set "* ]] || continue
         dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
     done < "$list"
     [ ${#missing[@]} -eq 0 ] && return 0
@@ -28,13 +31,36 @@ ensure_packages() {
 # How many jobs builds and test runs use: GW_JOBS, else every core.
 gw_jobs() { echo "${GW_JOBS:-$(nproc)}"; }
 
-# Configures (once) and builds one build folder; extra arguments go to cmake.
+# True when the build folder is configured with every -DNAME=VALUE of the arguments.
+tree_configured_with() {
+    local dir="$1" arg name value; shift
+    [ -f "$dir/build.ninja" ] || return 1
+    for arg in "$@"; do
+        case "$arg" in -D*=*) ;; *) continue ;; esac
+        name="${arg#-D}"; name="${name%%=*}"; value="${arg#*=}"
+        grep -q "^$name:[A-Z]*=$value\$" "$dir/CMakeCache.txt" 2>/dev/null || return 1
+    done
+}
+
+# Configures (once, and again when a given -D setting differs) and builds one build
+# folder; extra arguments go to cmake.
 build_tree() {
     local dir="$1"; shift
-    if [ ! -f "$dir/build.ninja" ]; then
+    if ! tree_configured_with "$dir" "$@"; then
         cmake -S . -B "$dir" -G Ninja "$@" >/dev/null || return 1
     fi
     cmake --build "$dir" -- -j"$(gw_jobs)"
+}
+
+# Builds the game alone: a folder configured here leaves out the tests and benchmarks,
+# whose packages playing does not need; one configured by ./test keeps them.
+build_game() {
+    local dir="$1"
+    if [ ! -f "$dir/build.ninja" ]; then
+        cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGATEWATCH_TESTS=OFF \
+            -DGATEWATCH_BENCH=OFF >/dev/null || return 1
+    fi
+    cmake --build "$dir" --target gatewatch -- -j"$(gw_jobs)"
 }
 
 # The web build needs Debian's emscripten and, for its test, chromium. Says in one line
@@ -56,7 +82,8 @@ build_web_tree() {
     export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
     # The page's clips and baked files are made by programs of the desktop build in build/.
     if [ ! -f build/build.ninja ]; then
-        cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null || return 1
+        cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DGATEWATCH_TESTS=OFF \
+            -DGATEWATCH_BENCH=OFF >/dev/null || return 1
     fi
     cmake --build build --target gatewatch-sounds gatewatch-bake -- -j"$(gw_jobs)" || return 1
     if [ ! -f "$dir/build.ninja" ]; then

@@ -1,4 +1,7 @@
-// The game's log: plain text lines to stderr, one per call, no levels.
+// The game's log: plain text lines, one per call, no levels, to a log file when one is
+// open and to stderr when the run echoes them (tests, headless runs, --verbose). Lines
+// about the program itself ("gatewatch: ..."), which tell why it stopped or what it
+// could not do, always reach stderr.
 #pragma once
 
 #include <string>
@@ -7,8 +10,15 @@
 
 namespace gw {
 
-// Writes one line to stderr (and to the capture, when one is on).
+// Writes one line to the log file, to stderr when echoing, and to the capture.
 void Log(std::string_view line);
+
+// Whether the game's own lines go to stderr too (on until a run says otherwise).
+void SetLogEcho(bool echo);
+// Appends every line to this file from now on; a file past 1 MiB is first moved to
+// "<file>.1" (replacing the older one). False when it cannot be opened.
+bool OpenLogFile(const std::string& path);
+void CloseLogFile();
 
 // A line about the program as a whole (it cannot save, draw or start as asked), led by
 // the program's name and a colon once the program has set its name.

@@ -191,6 +191,25 @@ TEST(WindowedGame, LandscapeWindowIsAllGame) {
     }
 }
 
+// In a window the terminal stays quiet: the game's lines go to the log file in the data
+// folder, and to the terminal as well with --verbose.
+TEST(WindowedGame, TheGamesLinesGoToItsLogFileAndToTheTerminalOnlyWhenVerbose) {
+    for (const bool verbose : {false, true}) {
+        SCOPED_TRACE(verbose ? "verbose" : "quiet");
+        const std::string name = verbose ? "log-verbose" : "log-quiet";
+        const std::string dir = std::string(GW_TEST_BINARY_DIR) + "/render-" + name;
+        std::remove((dir + "/data/gatewatch.log").c_str());
+        std::string skip, failure;
+        RunWindowed(name, verbose ? "--verbose" : "", "270x480", skip, failure, 3);
+        if (!skip.empty()) GTEST_SKIP() << skip;
+        ASSERT_TRUE(failure.empty()) << failure;
+        const std::string terminal = ReadFile(dir + "/log.txt");
+        const std::string file = ReadFile(dir + "/data/gatewatch.log");
+        EXPECT_NE(file.find("AudioManager:PlayBgm"), std::string::npos) << file;
+        EXPECT_EQ(terminal.find("AudioManager:PlayBgm") != std::string::npos, verbose) << terminal;
+    }
+}
+
 // The game starts its first step while the window opens; a picture asked of the frame
 // before that step is still taken.
 TEST(WindowedGame, TheFrameBeforeTheFirstStepCanBePictured) {
