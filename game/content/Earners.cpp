@@ -1,5 +1,7 @@
 #include "game/content/Earners.h"
 
+#include <cmath>
+#include <iterator>
 #include <string>
 
 #include "engine/render/MeshBuilder.h"
@@ -24,8 +26,12 @@ constexpr glm::vec4 kRim{0.86f, 0.58f, 0.1f, 1.0f};
 constexpr glm::vec4 kBed{0.5f, 0.36f, 0.25f, 1.0f};
 constexpr glm::vec4 kPlank{0.72f, 0.5f, 0.3f, 1.0f};
 
-// A coin plant at its full size (the earner's scale tops out near 0.58): a mound of soil,
-// a stem with two leaves and a big gold coin for a flower, turned to the viewer.
+// A coin plant at its full size (the earner's scale tops out near 0.58, so the plant then
+// stands about 1.3 m tall, over the heads of the queue): a mound of soil, a stem with two
+// leaves and a big gold coin for a flower, turned to the viewer.
+constexpr float kPlantSize = 1.8f;
+constexpr float kFlowerHeight = 1.2f * kPlantSize;  // the coin's centre, in the plant's space
+
 gw::MeshRef CoinPlant() {
     MeshBuilder b;
     b.Add(0, shapes::Sphere(0.32f, PartAt(kSoil, {0, 0, 0}, V(0), {1.0f, 0.35f, 1.0f}), 10, 5));
@@ -38,7 +44,9 @@ gw::MeshRef CoinPlant() {
     b.Add(0, shapes::Cylinder(0.36f, 0.1f, PartAt(kRim, {0, 1.2f, 0}, {90, 0, 0}), 16));
     b.Add(0, shapes::Cylinder(0.28f, 0.12f, PartAt(kCoin, {0, 1.2f, 0}, {90, 0, 0}), 16));
     b.Add(0, shapes::Box({0.08f, 0.26f, 0.14f}, PartAt(kRim, {0, 1.2f, 0})));
-    return b.BuildShared();
+    gw::MeshBuilder sized;
+    sized.Merge(b.Build(), 0, gw::Pose(V(0.0f), V(0.0f), V(kPlantSize)));
+    return sized.BuildShared();
 }
 
 // A low wooden bed the plants stand in.
@@ -75,16 +83,21 @@ void BuildIdleEarners(gw::SceneObject& world, gw::SceneObject& game) {
         gw::MeshRenderer* body =
             scenekit::MakeProp(*root, "earner" + n, plant, spots[i] + V(0, 0.08f, 0));
         body->Object().SetLocalScale(V(0.0f));
-        scenekit::MakeShadow(body->Object(), {0.4f, 0.4f}, V(0.0f, -0.08f, 0.0f));
+        scenekit::MakeShadow(body->Object(), glm::vec2(0.42f * kPlantSize), V(0.0f, -0.08f, 0.0f));
         auto* earner = body->Object().Add<IdleDemoEarner>();
+        // A seventh of a cycle apart, the first (the one a new game has) from the start.
+        earner->startPhase = static_cast<float>(i) / static_cast<float>(std::size(spots));
+        // The payment pops out of the plant's coin as the plant pops back to nothing: a
+        // coin and its amount rise from where the flower was.
         gw::Text* popup =
             uikit::MakeText(canvas, "earnerPopup" + n, "+100", uikit::Place{{0, 0}, {260, 80}},
                             52.0f, uikit::color::kGold);
         popup->outlineWidth = 5.0f;
         popup->outlineColor = uikit::color::kInk;
+        uikit::MakeCoin(&popup->Object(), "Coin", uikit::Place{{0, 62}, {64, 64}});
         uikit::Hidden(popup);
         earner->popup = popup;
-        earner->popupOffset = V(0.0f, 0.9f, 0.0f);
+        earner->popupOffset = V(0.0f, 0.08f + kFlowerHeight / std::sqrt(3.0f), 0.0f);
         body->Object().SetActive(false);
     }
     root->Add<IdleDemoEarnersManager>();

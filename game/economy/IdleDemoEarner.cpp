@@ -1,5 +1,6 @@
 #include "game/economy/IdleDemoEarner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -38,7 +39,9 @@ gw::Camera* CameraOfThisFrame(gw::Scene& scene) {
 }  // namespace
 
 void IdleDemoEarner::OnStart() {
-    Object().SetLocalScale(glm::vec3(0.0f));
+    // Full is a scale vector of length 1: a uniform scale of 1 / sqrt(3).
+    const float phase = std::clamp(startPhase, 0.0f, 0.999f);
+    Object().SetLocalScale(glm::vec3(phase / std::sqrt(3.0f)));
 }
 
 void IdleDemoEarner::OnUpdate() {

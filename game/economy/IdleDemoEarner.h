@@ -16,6 +16,10 @@ public:
     glm::vec3 popupOffset{0.0f, 0.5f, 0.0f};  // where it starts, over the earner's foot (world)
     static constexpr float kPopupSeconds = 0.7f;
     static constexpr float kPopupRise = 80.0f;  // canvas pixels over the popup's life
+    // How far into its first cycle the earner starts, 0 to 1: earners placed side by side
+    // start a part of a cycle apart, so that they never all pay in the same frame. Every
+    // cycle after the first is a whole one.
+    float startPhase = 0.0f;
 
     void Earning();
 

@@ -80,6 +80,29 @@ TEST_F(Earners, ACycleLastsTenOverRootThreeTimesTheSpeed) {
     EXPECT_EQ(FramesToPayment(), 23);
 }
 
+// Earners shown together start a part of a cycle apart: each pays in a frame of its own, at
+// the slowest and at the fastest growth.
+TEST_F(Earners, StaggeredStartsPayInFramesOfTheirOwn) {
+    Build();
+    for (size_t i = 0; i < earners.size(); ++i)
+        earners[i]->startPhase = static_cast<float>(i) / static_cast<float>(earners.size());
+    DataManager::GetData<EarningObjectData>()->level = 6;  // all seven shown from the start
+    for (int speedLevel : {1, 30}) {
+        SCOPED_TRACE("speed level " + std::to_string(speedLevel));
+        DataManager::GetData<SpeedData>()->level = speedLevel;
+        const int cycles = speedLevel == 1 ? 347 * 2 : 23 * 2;
+        int payingFrames = 0;
+        for (int frame = 0; frame < cycles; ++frame) {
+            const long long before = Balance();
+            scene.Step();
+            const long long paid = Balance() - before;
+            EXPECT_TRUE(paid == 0 || paid == 100) << "several earners paid in frame " << frame;
+            payingFrames += paid > 0 ? 1 : 0;
+        }
+        EXPECT_GE(payingFrames, 13);  // each of the seven, twice (the last perhaps just after)
+    }
+}
+
 TEST_F(Earners, DecorationsPayTheirShareBesideEachPayment) {
     // The fountain and the flower beds: +4% earner pay.
     prefs.SetInt(TownDecorations::decorationsKey, 0b101);
