@@ -633,6 +633,39 @@ struct GpuMesh {
     size_t bytes = 0;          // of its buffers
 };
 
+bool operator==(const GpuVertex& a, const GpuVertex& b) {
+    return std::memcmp(&a, &b, sizeof(GpuVertex)) == 0;
+}
+
+struct GpuVertexHash {
+    size_t operator()(const GpuVertex& v) const {
+        uint32_t words[sizeof(GpuVertex) / 4];
+        std::memcpy(words, &v, sizeof words);
+        size_t h = 0;
+        for (uint32_t w : words) h = (h ^ w) * 0x100000001b3ull;
+        return h;
+    }
+};
+
+// The mesh's vertices as the GPU keeps them, each distinct one once, with the indices
+// pointing into them: faces that meet at an edge where they agree on everything (the
+// halves of a flat face, a smoothly shaded part) share its corners, so fewer vertices
+// are kept and shaded, and every triangle is drawn exactly as before.
+std::vector<GpuVertex> SharedCorners(const Mesh& mesh, std::vector<uint32_t>& indices) {
+    std::vector<GpuVertex> vertices;
+    vertices.reserve(mesh.vertices.size());
+    std::vector<uint32_t> remap(mesh.vertices.size());
+    std::unordered_map<GpuVertex, uint32_t, GpuVertexHash> seen(mesh.vertices.size());
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+        const GpuVertex v = Pack(mesh.vertices[i]);
+        const auto [at, added] = seen.try_emplace(v, static_cast<uint32_t>(vertices.size()));
+        if (added) vertices.push_back(v);
+        remap[i] = at->second;
+    }
+    for (uint32_t& index : indices) index = remap.empty() ? 0 : remap[index];
+    return vertices;
+}
+
 float LongestEdge(const Mesh& mesh) {
     float longest = 0.0f;
     const auto at = [&](uint32_t i) {
@@ -974,8 +1007,6 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
         g.mesh = &mesh;
         g.version = mesh.version;
         g.submeshes.clear();
-        // 16-bit indices whenever the mesh is small enough, which the game's always are.
-        g.shortIndices = mesh.vertices.size() <= 65536;
         g.longestEdge = LongestEdge(mesh);
         g.bounds = MeshBounds(mesh);
         std::vector<uint32_t> indices;
@@ -984,8 +1015,9 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
                                      static_cast<uint32_t>(sub.size()));
             for (uint32_t i : sub) indices.push_back(i < mesh.vertices.size() ? i : 0);
         }
-        std::vector<GpuVertex> vertices(mesh.vertices.size());
-        std::transform(mesh.vertices.begin(), mesh.vertices.end(), vertices.begin(), Pack);
+        std::vector<GpuVertex> vertices = SharedCorners(mesh, indices);
+        // 16-bit indices whenever the mesh is small enough, which the game's always are.
+        g.shortIndices = vertices.size() <= 65536;
         glBindVertexArray(g.vao);
         glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GpuVertex)),
