@@ -6,7 +6,7 @@
 //
 //   node tests/web/browser-test.mjs PAGE_FOLDER CHROMIUM [SCREENSHOT_FOLDER]
 import assert from "node:assert/strict";
-import { mkdtemp, readdir, readFile, stat } from "node:fs/promises";
+import { cp, mkdtemp, readdir, readFile, rm, stat, writeFile } from "node:fs/promises";
 import http from "node:http";
 import { tmpdir } from "node:os";
 import path from "node:path";
@@ -377,6 +377,50 @@ async function checkRepeatVisits() {
   await page.close();
 }
 
+// A new build served where an old one was kept offline: the next visit shows the new
+// page, its service worker replaces the old one and its cache, and offline the new page
+// is what starts. (A copy of the page on a server of its own, changed as a build would.)
+async function checkNewBuild() {
+  const copy = await mkdtemp(path.join(tmpdir(), "gatewatch-page-"));
+  await cp(folder, copy, { recursive: true });
+  const served = await servePage(copy);
+  const page = await browser.context.newPage();
+  try {
+    const player = new GamePage(page);
+    await player.load(served.url);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const cachesOf = () => page.evaluate(() => caches.keys());
+    const [oldCache] = await cachesOf();
+
+    const rewrite = async (name, from, to) => {
+      const text = await readFile(path.join(copy, name), "utf8");
+      assert.ok(text.includes(from), `${name} has no ${from}`);
+      await writeFile(path.join(copy, name), text.replace(from, to));
+      await rm(path.join(copy, `${name}.br`));
+      await rm(path.join(copy, `${name}.gz`));
+    };
+    await rewrite("index.html", "<title>Gatewatch</title>", "<title>Gatewatch, the new build</title>");
+    await rewrite("sw.js", 'const build = "', 'const build = "new');
+    await player.reload();
+    assert.equal(await page.title(), "Gatewatch, the new build", "the next visit kept the old page");
+    for (let tries = 0; (await cachesOf()).includes(oldCache); ++tries) {
+      assert.ok(tries < 100, `the old build's cache stays: ${await cachesOf()}`);
+      await page.waitForTimeout(100);
+    }
+    await browser.context.setOffline(true);
+    try {
+      await player.reload();
+      assert.equal(await page.title(), "Gatewatch, the new build", "offline, the old page");
+    } finally {
+      await browser.context.setOffline(false);
+    }
+  } finally {
+    await page.close();
+    served.server.close();
+    await rm(copy, { recursive: true, force: true });
+  }
+}
+
 // A save that is no save of ours is kept aside and the player is told once; a doctored
 // negative balance is no balance: kept aside, the wallet starts from nothing.
 async function checkUnreadableSaves() {
@@ -491,6 +535,7 @@ try {
   assert.deepEqual(game.log.filter((line) => /WebGL|GL_INVALID/.test(line)), []);
   await game.page.close();  // each check below plays in a tab of its own
   await checkRepeatVisits();
+  await checkNewBuild();
   await checkPhone();
   await checkPhoneTurned();
   await checkBrowserKeys();
