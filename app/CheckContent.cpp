@@ -5,6 +5,7 @@
 
 #include "app/GameRun.h"
 #include "engine/scene/Scene.h"
+#include "game/content/levels/LevelFiles.h"
 #include "game/content/levels/LevelScenes.h"
 #include "game/content/levels/VisitorTraits.h"
 #include "game/core/PlayerController.h"
@@ -170,6 +171,34 @@ int RunDailyCheck(std::ostream& out, const DateTime& from, const DateTime& to) {
         out << (i ? ", " : " ") << byCount[i].first << " " << byCount[i].second;
     out << '\n';
     return faults ? 1 : 0;
+}
+
+int RunLevelFileCheck(std::ostream& out, const std::vector<std::string>& files) {
+    size_t faults = 0;
+    for (const std::string& path : files) {
+        std::vector<std::string> lines;
+        std::string error;
+        const auto text = ReadLevelFileText(path, error);
+        if (!text) {
+            lines.push_back(path + ": " + error);
+        } else {
+            ReadLevel read = ReadLevelRecord(*text, path);
+            lines = read.faults;
+            if (read.levels) {
+                const LevelList::Level& level = read.levels->Levels().front();
+                if (level.scene)
+                    for (const std::string& line :
+                         CheckLevelContent(path + ": " + level.record->className, *level.scene,
+                                           *MeaningNamed(level.record->meaning)))
+                        lines.push_back(line);
+            }
+        }
+        for (const std::string& line : lines) out << line << '\n';
+        faults += lines.size();
+    }
+    if (faults > 0) return 1;
+    out << "level files: " << files.size() << " checked, every verdict agrees\n";
+    return 0;
 }
 
 }  // namespace gw

@@ -32,6 +32,10 @@ int RunContentCheck(std::ostream& out, const LevelTable& table);
 // prints every fault, then the number of days and the mix of their rules. Returns 1 when
 // a day has a fault, 0 otherwise.
 int RunDailyCheck(std::ostream& out, const DateTime& from, const DateTime& to);
+// Checks level files as the game checks the files of its levels folder, then holds every
+// visitor against the rule as above; prints the faults, or one line when all agree.
+// Returns 1 when a file has a fault, 0 otherwise.
+int RunLevelFileCheck(std::ostream& out, const std::vector<std::string>& files);
 // The faults of one day's level, each line starting with its date; none when it agrees.
 std::vector<std::string> CheckDailyLevel(const DailyLevel& day);
 

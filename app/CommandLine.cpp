@@ -61,6 +61,10 @@ const Conflict kConflicts[] = {
      "--script and --autoplay cannot run together: the script plays, or the bot does"},
     {[](const Options& o) { return o.autoplay && !o.headless; },
      "--autoplay plays without a window: add --headless"},
+    {[](const Options& o) { return !o.daysFrom.empty() && !o.checkFiles.empty(); },
+     "--days and level files cannot be checked together: check one or the other"},
+    {[](const Options& o) { return !o.levelFile.empty() && o.autoplay; },
+     "--level and --autoplay cannot run together: the bot plays the levels of the save"},
     {[](const Options& o) { return !o.daysFrom.empty() && !o.checkContent; },
      "--days names the daily shifts that --check-content checks: add --check-content"},
     {[](const Options& o) { return !o.script.empty() && o.screenshotFrame >= 0; },
@@ -156,8 +160,9 @@ const std::vector<OptionRow>& OptionTable() {
         {"--prefs", nullptr, nullptr, "print every stored key as key=value and exit", false,
          Set(&Options::prefs)},
         {"--check-content", nullptr, nullptr,
-         "check every level's visitors against its rule and exit", false,
-         Set(&Options::checkContent)},
+         "check every level's visitors against its rule and exit; with FILE..., check those level "
+         "files",
+         false, Set(&Options::checkContent)},
         {"--days", "yyyy-MM-dd..yyyy-MM-dd", "A..B",
          "with --check-content: check the daily shifts of these days instead", false,
          [](Options& o, const std::string& v) {
@@ -168,6 +173,13 @@ const std::vector<OptionRow>& OptionTable() {
              const auto from = DateTime::ParseDate(o.daysFrom), to = DateTime::ParseDate(o.daysTo);
              return o.daysFrom.size() == 10 && o.daysTo.size() == 10 && from && to && *from <= *to;
          }},
+        {"--level", "FILE", "FILE", "play this level file at once, without copying it", false,
+         [](Options& o, const std::string& v) {
+             o.levelFile = v;
+             return !v.empty();
+         }},
+        {"--level-guide", nullptr, nullptr, "print the guide to writing a level file and exit",
+         false, Set(&Options::levelGuide)},
         {"--demo", nullptr, nullptr, "the renderer's demo scene in a window, not the game", false,
          Set(&Options::demo)},
         {"--dev", nullptr, nullptr, "answer the developer keys", false, Set(&Options::dev)},
@@ -233,6 +245,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const OptionRow* row = FindOption(arg);
+        if (!row && r.options.checkContent && !IsOptionName(arg)) {  // level files to check
+            r.options.checkFiles.push_back(arg);
+            continue;
+        }
         if (!row) {
             r.error = "unknown option " + arg;
             return r;

@@ -30,8 +30,11 @@ struct Options {
     bool dev = false;
     bool verbose = false;  // the game's log lines on stderr as well as in the data folder
     bool checkContent = false;
-    std::string daysFrom, daysTo;  // --days: the daily shifts to check, "yyyy-MM-dd"
-    bool demo = false;             // the renderer's demo scene instead of the game
+    bool levelGuide = false;
+    std::vector<std::string> checkFiles;  // level files after --check-content
+    std::string levelFile;                // --level: the level file to play at once
+    std::string daysFrom, daysTo;         // --days: the daily shifts to check, "yyyy-MM-dd"
+    bool demo = false;                    // the renderer's demo scene instead of the game
     bool help = false;
     bool version = false;
 };

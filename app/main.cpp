@@ -1,9 +1,9 @@
+#include <unistd.h>
 #include <cstdio>
-#include <iostream>
-#include <optional>
 #include <ctime>
 #include <filesystem>
-#include <unistd.h>
+#include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +18,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/SqlitePrefStore.h"
 #include "engine/platform/sdl/DesktopPlatform.h"
+#include "game/content/levels/LevelGuide.h"
 
 namespace {
 
@@ -76,12 +77,18 @@ int main(int argc, char** argv) {
         std::printf("gatewatch %s\n", gw::settings::kVersion);
         return 0;
     }
-    if (options.checkContent && !options.daysFrom.empty())
-        return gw::RunDailyCheck(std::cout, *gw::DateTime::ParseDate(options.daysFrom),
-                                 *gw::DateTime::ParseDate(options.daysTo));
     // The terminal stays quiet but for headless and scripted runs, whose lines tests read:
     // the game's lines go to the log file in the data folder.
     gw::SetLogEcho(options.verbose || options.headless || !options.script.empty());
+    if (options.checkContent && !options.daysFrom.empty())
+        return gw::RunDailyCheck(std::cout, *gw::DateTime::ParseDate(options.daysFrom),
+                                 *gw::DateTime::ParseDate(options.daysTo));
+    if (options.levelGuide) {
+        std::cout << LevelGuide();
+        return 0;
+    }
+    if (options.checkContent && !options.checkFiles.empty())
+        return gw::RunLevelFileCheck(std::cout, options.checkFiles);
     if (options.checkContent) return gw::RunContentCheck(std::cout);
     if (options.prefs) return gw::RunPrefsCommand(options);
     // A script may fix the clock and the store it starts from.

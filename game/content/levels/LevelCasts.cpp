@@ -239,3 +239,18 @@ std::vector<CastMember> LevelCast(const LevelRecord& level, std::vector<std::str
     }
     return cast;
 }
+
+std::vector<std::pair<std::string, std::vector<std::string>>> LookWords() {
+    auto words = [](const auto& names) {
+        std::vector<std::string> out;
+        for (const auto& [name, value] : names) out.push_back(name);
+        return out;
+    };
+    return {{"species", words(kSpecies)},
+            {"colours", words(kColours)},
+            {"outfits", words(kOutfitNames)},
+            {"hats", words(kHeadwear)},
+            {"hair", words(kHairNames)},
+            {"with", words(kMarks)},
+            {"traits", {kTraits.begin(), kTraits.end()}}};
+}

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/content/VisitorLook.h"
@@ -22,3 +23,7 @@ struct CastMember {
 // "<class> visitors[i]: ..." to `problems` and leaves that trait as it was.
 std::vector<CastMember> LevelCast(const LevelRecord& level,
                                   std::vector<std::string>* problems = nullptr);
+
+// The words of the look vocabulary by what they name ("species", "colours", ...), in the
+// order the vocabulary lists them.
+std::vector<std::pair<std::string, std::vector<std::string>>> LookWords();

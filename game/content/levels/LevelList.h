@@ -22,6 +22,7 @@ public:
 
     explicit LevelList(LevelTable table);
     LevelList(LevelList&&) = default;
+    LevelList& operator=(LevelList&&) = default;
     LevelList(const LevelList&) = delete;
     LevelList& operator=(const LevelList&) = delete;
 

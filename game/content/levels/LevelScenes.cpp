@@ -162,3 +162,15 @@ std::vector<std::string> CheckInspectionContent(const LevelRecord& record) {
         problems.push_back(name + " props: no props \"" + record.props + "\"");
     return problems;
 }
+
+std::vector<std::string> RuleIconNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, icon] : RuleIcons()) names.push_back(name);
+    return names;
+}
+
+std::vector<std::string> LevelPropNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, props] : LevelProps()) names.push_back(name);
+    return names;
+}

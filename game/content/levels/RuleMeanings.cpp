@@ -210,3 +210,9 @@ std::optional<RuleMeaning> MeaningOfRule(int levelClass) {
     if (!level || level->IsChoice()) return std::nullopt;
     return MeaningNamed(level->meaning);
 }
+
+std::vector<std::string> MeaningNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, admitted] : Meanings()) names.push_back(name);
+    return names;
+}

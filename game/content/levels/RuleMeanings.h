@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/content/VisitorLook.h"
 
@@ -30,6 +31,8 @@ struct RuleMeaning {
 std::optional<RuleMeaning> MeaningNamed(const std::string& name);
 // The meaning of LvN's rule in the game's level table; none where the table has no LvN.
 std::optional<RuleMeaning> MeaningOfRule(int levelClass);
+// The names of every rule meaning, in order.
+std::vector<std::string> MeaningNames();
 
 // The look vocabulary's look-alikes, at phone size: which hair shapes may read as
 // headwear, and which props over the face may read as a mask.

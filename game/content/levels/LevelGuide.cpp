@@ -1,0 +1,66 @@
+#include "game/content/levels/LevelGuide.h"
+
+#include <sstream>
+#include <vector>
+
+#include "game/content/levels/LevelCasts.h"
+#include "game/content/levels/LevelClasses.h"
+#include "game/content/levels/LevelScenes.h"
+#include "game/content/levels/RuleMeanings.h"
+
+namespace {
+
+std::string Words(const std::vector<std::string>& words) {
+    std::string line;
+    for (size_t i = 0; i < words.size(); ++i) line += (i ? ", `" : "`") + words[i] + "`";
+    return line;
+}
+
+}  // namespace
+
+std::string LevelGuide() {
+    std::ostringstream out;
+    out << "# Writing a level\n\n"
+        << "<!-- Made by `gatewatch --level-guide` from the game's vocabularies; a test keeps "
+           "this file the same as what it prints. -->\n\n"
+        << "A level file holds one inspection level: one JSON object in the format of the "
+           "records of `game/content/levels/levels.json`. Put it in the folder `levels/` of "
+           "the data folder with a name of letters, digits, spaces, dots, dashes and "
+           "underscores ending in `.json` (at most 64 KiB); it joins the level grid after "
+           "the built-in levels, in file-name order. `gatewatch --level FILE` plays a file "
+           "at once and `gatewatch --check-content FILE...` checks files. A file that fails "
+           "the check is left out, and its cell in the grid says why.\n\n"
+        << "Two examples that the tests check: `docs/examples/mirror-hall.json` and "
+           "`docs/examples/fever-check.json`.\n\n"
+        << "## Fields\n\n"
+        << "- `kind`: `inspection`.\n"
+        << "- `class`: a name of your own, or one of the classes below for a level with a "
+           "tool, a reading or a swapped photo.\n"
+        << "- `rule`: the sentence on the rule board.\n"
+        << "- `sign`: `allowed` or `forbidden`.\n"
+        << "- `admit`: exactly one of `{\"only\": [...]}`, `{\"allBut\": [...]}` and "
+           "`{\"flagged\": [...]}` (a tool level: those whose mark is set at the start), "
+           "naming visitors by their place in the queue, 0 to 7.\n"
+        << "- `icon`: the rule icon.\n"
+        << "- `meaning`: what the rule means for a visitor; the check holds every visitor "
+           "against it. Two meanings joined by ` and ` mean both.\n"
+        << "- `names`: eight names, or the name of a shared list (`A`, `B`, `C`, `D`).\n"
+        << "- `readings`: optional, eight readings (`\"36.6℃\"`, `\"18\"`) for a reading "
+           "class.\n"
+        << "- `props`: optional, the level's own props.\n"
+        << "- `visitors`: eight looks, each its species with a seed for an everyday mix "
+           "(`{\"person\": 30}`) or `true` for the plain defaults, then traits: "
+           "`{\"cat\": 5, \"skin\": \"grey fur\", \"hat\": 2, \"with\": [\"glasses\"]}`. "
+           "A `photo` trait holds another look: the ID card shows that face.\n\n"
+        << "## Words\n\n";
+    for (const auto& [what, words] : LookWords())
+        out << "- Look " << what << ": " << Words(words) << "\n";
+    out << "- Rule icons: " << Words(RuleIconNames()) << "\n"
+        << "- Rule meanings: " << Words(MeaningNames()) << "\n"
+        << "- Props: " << Words(LevelPropNames()) << "\n";
+    std::vector<std::string> classes;
+    for (const LevelClass& row : LevelClasses())
+        if (!row.IsChoice()) classes.push_back(std::string(row.name));
+    out << "- Classes with a tool, a reading or a swapped photo: " << Words(classes) << "\n";
+    return out.str();
+}
