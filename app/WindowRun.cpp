@@ -19,6 +19,7 @@
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/QuitRequest.h"
+#include "engine/input/sdl/SdlGamepads.h"
 #include "engine/input/sdl/SdlInput.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/render/Font.h"
@@ -167,6 +168,7 @@ private:
                         break;  // losing focus changes nothing: time keeps running
                 }
             }
+            if (pads_.Handle(e, scene_.input)) continue;
             input_.Handle(e, scene_.input, window_.WindowSize(), window_.DrawableSize());
         }
         return redraw;
@@ -218,6 +220,7 @@ private:
     Scene& scene_;
     WindowScreen& screen_;
     SdlInput input_;
+    SdlGamepads pads_;
     bool running_ = true;
     bool minimized_ = false;
     int settingsSeen_ = GameSettings::Changes();

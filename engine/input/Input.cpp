@@ -26,6 +26,7 @@ Key KeyFromName(std::string_view name) {
     if (n == "enter" || n == "return") return Key::Enter;
     if (n == "escape" || n == "esc") return Key::Escape;
     if (n == "tab") return Key::Tab;
+    if (n == "pause") return Key::Pause;
     if (n == "left") return Key::Left;
     if (n == "right") return Key::Right;
     if (n == "up") return Key::Up;

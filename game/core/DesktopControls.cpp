@@ -24,19 +24,22 @@ const DesktopControls::Binding kKeyMap[] = {
     {Screen::Desk, Key::I, Action::ShowId},
     {Screen::Desk, Key::B, Action::ShowBoard},
     {Screen::Desk, Key::Escape, Action::Pause},
+    {Screen::Desk, Key::Pause, Action::Pause},
     {Screen::Choice, Key::Num1, Action::Answer1},
     {Screen::Choice, Key::Num2, Action::Answer2},
     {Screen::Choice, Key::Num3, Action::Answer3},
     {Screen::Choice, Key::Escape, Action::Pause},
+    {Screen::Choice, Key::Pause, Action::Pause},
     {Screen::Menu, Key::Escape, Action::AskToQuit},
     {Screen::Panel, Key::Escape, Action::Back},
     {Screen::Paused, Key::Escape, Action::Back},
+    {Screen::Paused, Key::Pause, Action::Back},
     {Screen::QuitPrompt, Key::Escape, Action::Back},
 };
 
-constexpr Key kKeysRead[] = {Key::Space, Key::Enter, Key::Tab,  Key::Right, Key::Left,
-                             Key::I,     Key::B,     Key::Num1, Key::Num2,  Key::Num3,
-                             Key::Escape};
+constexpr Key kKeysRead[] = {Key::Space, Key::Enter, Key::Tab,  Key::Up,   Key::Down,
+                             Key::Right, Key::Left,  Key::I,    Key::B,    Key::Num1,
+                             Key::Num2,  Key::Num3,  Key::Escape, Key::Pause};
 
 // Panels over the screen; while one is up the keys speak to it.
 const char* const kPanels[] = {"RateBox",       "levelUpRewardPanel", "dailyPanel",
@@ -64,7 +67,7 @@ DesktopControls::Action DesktopControls::ActionFor(Screen screen, gw::Key key) {
         if (b.screen == screen && b.key == key) return b.action;
     if (screen == Screen::Other) return Action::None;
     if (key == gw::Key::Space || key == gw::Key::Enter) return Action::Press;
-    if (key == gw::Key::Tab) return Action::NextFocus;
+    if (key == gw::Key::Tab || key == gw::Key::Down || key == gw::Key::Up) return Action::NextFocus;
     return Action::None;
 }
 

@@ -113,6 +113,12 @@ const KeyCase kKeyCases[] = {
          EXPECT_FALSE(t.Shown("pausePanel"));
          EXPECT_EQ(t.S().time.timeScale, 1.0f);
      }},
+    {"deskStartPauses", Screen::Desk, gw::Key::Pause, AtDesk,
+     [](Keys& t) { EXPECT_TRUE(t.Shown("pausePanel")); }},
+    {"pausedStartResumes", Screen::Paused, gw::Key::Pause, Paused,
+     [](Keys& t) { EXPECT_FALSE(t.Shown("pausePanel")); }},
+    {"menuDownRingsAButton", Screen::Menu, gw::Key::Down, nullptr,
+     [](Keys& t) { EXPECT_TRUE(t.Shown("focusRing")); }},
     {"pausedEnterResumes", Screen::Paused, gw::Key::Enter, Paused,
      [](Keys& t) { EXPECT_FALSE(t.Shown("pausePanel")); }},
     {"pausedArrowsJudgeNobody", Screen::Paused, gw::Key::Left, Paused,

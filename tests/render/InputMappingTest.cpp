@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/input/sdl/SdlGamepads.h"
 #include "engine/input/sdl/SdlInput.h"
 #include "engine/render/Letterbox.h"
 
@@ -138,6 +139,67 @@ TEST(SdlInput, KeysMapToTheGamesKeys) {
     EXPECT_FALSE(sdl.Handle(e, input, {540, 960}, {540, 960}));
     input.BeginFrame();
     EXPECT_TRUE(input.KeyWentDown(Key::F));
+}
+
+// A controller made by SDL itself: plugged in, pressed, pushed and pulled out again.
+TEST(SdlGamepads, AVirtualControllerPlaysAsKeysAndComesAndGoesWhileRunning) {
+    SdlGamepads pads;
+    Input input;
+    auto pump = [&] {
+        SDL_GameControllerUpdate();
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) pads.Handle(e, input);
+        input.BeginFrame();
+    };
+    pump();
+    const size_t before = pads.Count();
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    const int device = SDL_JoystickAttachVirtualEx(&desc);
+    ASSERT_GE(device, 0) << SDL_GetError();
+    SDL_Joystick* joystick = SDL_JoystickOpen(device);
+    ASSERT_NE(joystick, nullptr) << SDL_GetError();
+    pump();
+    EXPECT_EQ(pads.Count(), before + 1);
+
+    struct Press {
+        int button;
+        Key key;
+    } presses[] = {{SDL_CONTROLLER_BUTTON_A, Key::Enter},
+                   {SDL_CONTROLLER_BUTTON_B, Key::Escape},
+                   {SDL_CONTROLLER_BUTTON_START, Key::Pause},
+                   {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::Left},
+                   {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::Right}};
+    for (const Press& p : presses) {
+        SDL_JoystickSetVirtualButton(joystick, p.button, 1);
+        pump();
+        EXPECT_TRUE(input.KeyWentDown(p.key)) << p.button;
+        SDL_JoystickSetVirtualButton(joystick, p.button, 0);
+        pump();
+    }
+    // The stick: one press per push, none while it stays out or drifts near the middle.
+    auto stick = [&](Sint16 x) {
+        SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTX, x);
+        pump();
+    };
+    stick(30000);
+    EXPECT_TRUE(input.KeyWentDown(Key::Right));
+    stick(32000);
+    EXPECT_FALSE(input.KeyWentDown(Key::Right));
+    stick(5000);
+    stick(-30000);
+    EXPECT_TRUE(input.KeyWentDown(Key::Left));
+    stick(-15000);  // not back to the middle yet
+    stick(-30000);
+    EXPECT_FALSE(input.KeyWentDown(Key::Left));
+
+    SDL_JoystickClose(joystick);
+    SDL_JoystickDetachVirtual(device);
+    pump();
+    EXPECT_EQ(pads.Count(), before);
 }
 
 TEST(SdlInput, AWindowThatLosesTheFocusSaysSoForOneFrame) {

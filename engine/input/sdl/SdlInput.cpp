@@ -23,6 +23,8 @@ Key KeyFromSdl(int32_t k) {
             return Key::Escape;
         case SDLK_TAB:
             return Key::Tab;
+        case SDLK_PAUSE:
+            return Key::Pause;
         case SDLK_LEFT:
             return Key::Left;
         case SDLK_RIGHT:
