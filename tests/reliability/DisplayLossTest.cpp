@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -68,47 +70,81 @@ MemoryPrefStore ReadStore(const std::string& file) {
     return saved;
 }
 
-TEST(DisplayLoss, TheGameEndsAtOnceLetsGoOfItsFolderAndPaysTheCoinsInTheAir) {
+std::string ReadText(const std::string& file) {
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A game window on its own display, playing a script that takes the day's sign-in.
+struct SignedInGame {
     DisplayServer display;
-    if (display.Number().empty()) GTEST_SKIP() << "no Xvfb to start a display with";
-    TempDir dir;
+    pid_t game = -1;
+    bool signedIn = false;  // the day was stored while the game still ran
+    std::string output;     // what the game said, when it ended before that
+};
+
+void StartSigningIn(SignedInGame& run, const TempDir& dir) {
     const std::string script = dir.File("sign_in.gws");
     std::ofstream(script) << "frames 2\nclick signInBtn\nframes 1000000\n";
-    const std::string file = dir.File("data/prefs.sqlite3");
-    const pid_t game = fork();
-    ASSERT_GE(game, 0);
-    if (game == 0) {
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, STDOUT_FILENO);
-        dup2(null, STDERR_FILENO);
-        setenv("DISPLAY", display.Number().c_str(), 1);
+    const std::string file = dir.File("data/prefs.sqlite3"), log = dir.File("game.log");
+    run.game = fork();
+    if (run.game == 0) {
+        const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(out, STDOUT_FILENO);
+        dup2(out, STDERR_FILENO);
+        setenv("DISPLAY", run.display.Number().c_str(), 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         execl(GW_GATEWATCH, GW_GATEWATCH, "--script", script.c_str(), "--data-dir",
               dir.File("data").c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
-    // The day is taken (its coins fly for a second): the display goes.
+    // The day is taken (its coins fly for a second): the display may go.
     const auto deadline = Clock::now() + std::chrono::seconds(60);
-    while (ReadStore(file).GetInt("Day0") != 1 && Clock::now() < deadline)
+    int status = 0;
+    while (Clock::now() < deadline) {
+        if (ReadStore(file).GetInt("Day0") == 1) {
+            run.signedIn = true;
+            return;
+        }
+        if (waitpid(run.game, &status, WNOHANG) == run.game) break;  // ended on its own
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    display.Stop();
+    }
+    if (waitpid(run.game, &status, WNOHANG) == 0) kill(run.game, SIGKILL);
+    waitpid(run.game, &status, 0);
+    run.game = -1;
+    run.output = ReadText(log);
+}
+
+TEST(DisplayLoss, TheGameEndsAtOnceLetsGoOfItsFolderAndPaysTheCoinsInTheAir) {
+    // Display servers that other tests start at the same moment may take this one's place
+    // and go away under it; a second or third try gets a display of its own.
+    std::unique_ptr<SignedInGame> run;
+    std::unique_ptr<TempDir> dir;
+    for (int attempt = 0; attempt < 3 && !(run && run->signedIn); ++attempt) {
+        run = std::make_unique<SignedInGame>();
+        if (run->display.Number().empty()) GTEST_SKIP() << "no Xvfb to start a display with";
+        dir = std::make_unique<TempDir>();
+        StartSigningIn(*run, *dir);
+    }
+    ASSERT_TRUE(run->signedIn) << "the game ended before it took the sign-in:\n" << run->output;
+    run->display.Stop();
     const auto stopped = Clock::now();
 
     int status = 0;
     pid_t ended = 0;
-    while ((ended = waitpid(game, &status, WNOHANG)) == 0 &&
+    while ((ended = waitpid(run->game, &status, WNOHANG)) == 0 &&
            Clock::now() - stopped < std::chrono::seconds(10))
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     if (ended == 0) {
-        kill(game, SIGKILL);
-        waitpid(game, &status, 0);
+        kill(run->game, SIGKILL);
+        waitpid(run->game, &status, 0);
         FAIL() << "the game still ran 10 s after its display went away";
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - stopped).count();
     std::printf("display loss: the game ended %.3f s after its display went away\n", seconds);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
 
-    auto opening = SqlitePrefStore::Open(file);
+    auto opening = SqlitePrefStore::Open(dir->File("data/prefs.sqlite3"));
     ASSERT_EQ(opening.status, SqlitePrefStore::Status::Opened) << opening.message;
     EXPECT_EQ(opening.store->GetInt("Day0"), 1);
     // The sign-in's 50 and whatever the coin plant paid meanwhile, nothing owed.
