@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <random>
 #include <variant>
@@ -62,6 +63,25 @@ constexpr int kOpened = -1;  // reported once the store is open, before the firs
     }
 }
 
+// A child process that runs `writer` with the write end of a pipe, over which it
+// reports what it has done; the parent reads from `reports`.
+struct Writer {
+    pid_t pid = -1;
+    int reports = -1;
+};
+Writer StartWriter(const std::function<void(int reportFd)>& writer) {
+    int fds[2];
+    if (pipe(fds) != 0) return {};
+    const pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        writer(fds[1]);
+        _exit(0);
+    }
+    close(fds[1]);
+    return {child, fds[0]};
+}
+
 int Rounds() {
     const char* text = std::getenv("GW_KILL_ROUNDS");
     return text && std::atoi(text) > 0 ? std::atoi(text) : 20;
@@ -79,19 +99,13 @@ TEST(PrefStoreKill, EverySetThatReturnedBeforeAKillIsKept) {
 
     const int rounds = Rounds();
     for (int round = 0; round < rounds; ++round) {
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(fds[0]);
-            WriteUntilKilled(path, round, fds[1]);
-        }
-        close(fds[1]);
+        const Writer writer = StartWriter([&](int fd) { WriteUntilKilled(path, round, fd); });
+        ASSERT_GE(writer.pid, 0);
+        const pid_t child = writer.pid;
         int report = 0;
         const bool waitForOpen = round % 4 != 0;
         if (waitForOpen) {
-            ASSERT_EQ(read(fds[0], &report, sizeof report), static_cast<ssize_t>(sizeof report));
+            ASSERT_EQ(read(writer.reports, &report, sizeof report), static_cast<ssize_t>(sizeof report));
         }
         usleep(waitForOpen ? whileWriting(random) : fromStart(random));
         kill(child, SIGKILL);
@@ -100,7 +114,7 @@ TEST(PrefStoreKill, EverySetThatReturnedBeforeAKillIsKept) {
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself, status " << status;
 
         int i = 0, sets = 0;
-        while (read(fds[0], &i, sizeof i) == sizeof i) {
+        while (read(writer.reports, &i, sizeof i) == sizeof i) {
             if (i == kOpened) continue;
             ++sets;
             if (i % 2 == 0)
@@ -108,7 +122,7 @@ TEST(PrefStoreKill, EverySetThatReturnedBeforeAKillIsKept) {
             else
                 confirmed[KeyOf(round, i)] = TextOf(i);
         }
-        close(fds[0]);
+        close(writer.reports);
         if (sets == 0) ++killsBeforeFirstSet;
 
         auto opening = SqlitePrefStore::Open(path);
@@ -135,21 +149,14 @@ TEST(PrefStoreKill, ABatchIsKeptWholeOrNotAtAll) {
     int confirmed = 0;
     const int rounds = Rounds();
     for (int round = 0; round < rounds; ++round) {
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(fds[0]);
-            BuyUntilKilled(path, fds[1]);
-        }
-        close(fds[1]);
+        const Writer writer = StartWriter([&](int fd) { BuyUntilKilled(path, fd); });
+        ASSERT_GE(writer.pid, 0);
         usleep(whileWriting(random));
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
+        kill(writer.pid, SIGKILL);
+        waitpid(writer.pid, nullptr, 0);
         int i = 0;
-        while (read(fds[0], &i, sizeof i) == sizeof i) confirmed = std::max(confirmed, i);
-        close(fds[0]);
+        while (read(writer.reports, &i, sizeof i) == sizeof i) confirmed = std::max(confirmed, i);
+        close(writer.reports);
 
         auto opening = SqlitePrefStore::Open(path);
         ASSERT_EQ(opening.status, SqlitePrefStore::Status::Opened) << opening.message;
