@@ -526,11 +526,18 @@ try {
   assert.ok(BigInt(reloaded.coins) >= BigInt(kept.coinKey),
             `the first tab again has ${reloaded.coins} coins, the page had stored ${kept.coinKey}`);
 
-  // The page read the clips the build rendered (beside the page folder), once for each
-  // of the two visits.
-  const clips = (await readdir(path.join(folder, "..", "sounds"))).length;
-  assert.deepEqual(game.log.filter((line) => line.startsWith("sound:")),
-                   Array(2).fill(`sound: ${clips} clips read from the page`), "the page's sound");
+  // The browser decoded the clips the build encoded (beside the page folder), once for
+  // each of the two visits, and what they play reached the speakers.
+  const clips = (await readdir(path.join(folder, "..", "sounds"))).filter((f) => f.endsWith(".opus"));
+  const decoded = `sound: ${clips.length} clips decoded from the page`;
+  for (let tries = 0; game.log.filter((line) => line === decoded).length < 2; ++tries) {
+    assert.ok(tries < 100, "the second visit did not decode its clips");
+    await game.page.waitForTimeout(100);
+  }
+  const said = game.log.filter((line) => line.startsWith("sound:"));
+  assert.deepEqual(said.filter((line) => line !== "sound: the first sound plays"),
+                   Array(2).fill(decoded), "the page's sound");
+  assert.ok(said.includes("sound: the first sound plays"), "the page's sound never played");
   // The renderer keeps to what WebGL 2 offers: the browser reports no GL error or warning.
   assert.deepEqual(game.log.filter((line) => /WebGL|GL_INVALID/.test(line)), []);
   await game.page.close();  // each check below plays in a tab of its own

@@ -2,8 +2,12 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <emscripten/emscripten.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
@@ -12,6 +16,49 @@
 #include "engine/core/Log.h"
 
 namespace gw {
+namespace {
+
+// The device whose clips the browser is decoding, and the round of its asking: the
+// browser answers later, on the main thread, and an answer for a device that has gone
+// is dropped.
+WebSoundDevice* decoding = nullptr;
+unsigned decodingRound = 0;
+
+// Decodes the file with the browser's own decoder, resampled to the mixer's rate by an
+// offline context of that rate, and hands the left and right samples to
+// gw_clip_decoded (null ones when the file cannot be read or decoded) in memory taken
+// with malloc.
+// clang-format off
+EM_JS(void, DecodeClip, (unsigned round, int index, const char* path, int rate), {
+    function failed() { _gw_clip_decoded(round, index, 0, 0, 0); }
+    var bytes;
+    try {
+        bytes = FS.readFile(UTF8ToString(path));
+    } catch (e) {
+        failed();
+        return;
+    }
+    var copy = bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength);
+    new OfflineAudioContext(2, 1, rate).decodeAudioData(copy).then(function(decoded) {
+        var frames = decoded.length;
+        var left = _malloc(frames * 4), right = _malloc(frames * 4);
+        HEAPF32.set(decoded.getChannelData(0), left / 4);
+        HEAPF32.set(decoded.getChannelData(decoded.numberOfChannels > 1 ? 1 : 0), right / 4);
+        _gw_clip_decoded(round, index, left, right, frames);  // which frees them
+    }, failed);
+});
+// clang-format on
+
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void gw_clip_decoded(unsigned round, int index, float* left,
+                                                     float* right, int frames) {
+    if (decoding && round == decodingRound)
+        Guarded("decoding the page's clips",
+                [&] { decoding->ClipDecoded(index, left, right, frames); });
+    std::free(left);
+    std::free(right);
+}
 
 WebSoundDevice::WebSoundDevice() {
     ALCdevice* device = alcOpenDevice(nullptr);
@@ -36,6 +83,7 @@ WebSoundDevice::WebSoundDevice() {
 }
 
 WebSoundDevice::~WebSoundDevice() {
+    if (decoding == this) decoding = nullptr;  // what the browser still decodes is dropped
     if (source_) {
         alSourceStop(source_);
         alDeleteSources(1, &source_);
@@ -48,6 +96,10 @@ WebSoundDevice::~WebSoundDevice() {
 
 void WebSoundDevice::Queue(unsigned buffer) {
     AudioMixer::Instance().Mix(mixed_.data(), kBufferFrames);
+    if (!heard_ && std::any_of(mixed_.begin(), mixed_.end(), [](float s) { return s != 0.0f; })) {
+        heard_ = true;
+        Log("sound: the first sound plays");
+    }
     std::transform(mixed_.begin(), mixed_.end(), samples_.begin(), [](float s) {
         return static_cast<int16_t>(std::clamp(s, -1.0f, 1.0f) * 32767.0f);
     });
@@ -72,19 +124,52 @@ void WebSoundDevice::LoadClips() {
     if (loaded_ || !IsOpen()) return;  // where nothing plays, nothing loads
     loaded_ = true;
     Guarded("reading the page's clips", [this] {
-        const SoundBank bank = bank_();
-        for (const Score& score : bank.scores) {
-            const std::string path = std::string(kClipFolder) + "/" + ClipFileName(score.name);
-            AudioClipRef clip = ReadClipFile(path, score.name);
-            if (!clip) {
-                Log("sound: the page carries no clip " + score.name + "; playing silently");
-                clips_.clear();
-                return;
-            }
-            clips_.push_back(std::move(clip));
+        std::ifstream in(std::string(kClipFolder) + "/" + kClipListName);
+        const std::string text{std::istreambuf_iterator<char>(in), {}};
+        std::string error;
+        const auto list = ReadClipList(text, error);
+        if (!in || !list) {
+            Log("sound: the page carries no list of clips" +
+                (error.empty() ? "" : " (" + error + ")") + "; playing silently");
+            return;
         }
-        Log("sound: " + std::to_string(clips_.size()) + " clips read from the page");
+        for (const Score& score : bank_().scores) {
+            auto entry = std::find_if(list->begin(), list->end(),
+                                      [&](const ClipEntry& e) { return e.name == score.name; });
+            if (entry == list->end()) {
+                Log("sound: the page carries no clip " + score.name + "; it stays silent");
+                continue;
+            }
+            decodes_.push_back({*entry, score.mix});
+        }
+        decoding = this;
+        ++decodingRound;
+        for (size_t i = 0; i < decodes_.size(); ++i) {
+            const std::string path =
+                std::string(kClipFolder) + "/" + ClipFileName(decodes_[i].entry.name);
+            DecodeClip(decodingRound, static_cast<int>(i), path.c_str(), AudioClip::kRate);
+        }
     });
+}
+
+void WebSoundDevice::ClipDecoded(int index, const float* left, const float* right, int frames) {
+    if (index < 0 || static_cast<size_t>(index) >= decodes_.size()) return;
+    const Decode& decode = decodes_[static_cast<size_t>(index)];
+    if (left && right && frames > 0) {
+        // The browser's decoder may round the end by a frame; more would put a loop out of time.
+        const size_t written = decode.entry.frames + 2 * decode.entry.wrap;
+        if (static_cast<size_t>(frames) + 2 < written || static_cast<size_t>(frames) > written + 2)
+            Log("sound: the clip " + decode.entry.name + " decoded to " + std::to_string(frames) +
+                " frames, not " + std::to_string(written));
+        auto clip = ClipFromDecoded(decode.entry, left, right, static_cast<size_t>(frames));
+        clip->mix = decode.mix;
+        clips_.push_back(std::move(clip));
+        ++decoded_;
+    } else {
+        Log("sound: the browser cannot decode the clip " + decode.entry.name + "; it stays silent");
+    }
+    if (++answered_ == decodes_.size())
+        Log("sound: " + std::to_string(decoded_) + " clips decoded from the page");
 }
 
 bool WebSoundDevice::TakeRendered(AudioClipRef& clip) {
