@@ -1,10 +1,10 @@
 // How long a verdict's sound waits before the device takes its first sample: the game
 // steps at 60 frames a second and, after each step, tops the device's queue up to its
 // target; the effect asked for in a step is mixed at the end of what already waits. For
-// each queue target, over eight seconds of frames paced like the window's, with a
-// verdict every ninth frame: the median and longest wait in frames of sound (and in ms),
-// and the steps that found the queue run dry (a dry queue is a gap the player hears).
-// SDL's dummy driver takes the sound at the device's pace where there is no sound card;
+// each queue target (0: the game's own, which follows the frames), over eight seconds of frames
+// paced like the window's, with a verdict every ninth frame: the median and longest wait in frames
+// of sound (and in ms), and the steps that found the queue run dry (a dry queue is a gap the player
+// hears). SDL's dummy driver takes the sound at the device's pace where there is no sound card;
 // SDL_AUDIODRIVER picks another.
 //
 //   build/bench/bench_sound_latency
@@ -31,7 +31,8 @@ void BM_VerdictToFirstSample(benchmark::State& state) {
         state.SkipWithError("no sound device");
         return;
     }
-    device.SetQueueTarget(static_cast<size_t>(state.range(0)));
+    // 0 stands for the game's own way: the target follows the frames (SdlSoundDevice.h).
+    if (state.range(0) > 0) device.SetQueueTarget(static_cast<size_t>(state.range(0)));
     gw::Scene scene;
     auto* source = scene.CreateObject("effects")->Add<gw::AudioSource>();
     auto verdict = std::make_shared<gw::AudioClip>();
@@ -66,8 +67,10 @@ void BM_VerdictToFirstSample(benchmark::State& state) {
     state.counters["median_ms"] = 1000.0 * median / gw::AudioClip::kRate;
     state.counters["max_ms"] = 1000.0 * longest / gw::AudioClip::kRate;
     state.counters["dry_steps"] = dry;
+    state.counters["target_at_end"] = static_cast<double>(device.QueueTarget());
 }
 BENCHMARK(BM_VerdictToFirstSample)
+    ->Arg(0)
     ->Arg(3072)
     ->Arg(gw::SdlSoundDevice::kQueuedFrames)
     ->Arg(1024)

@@ -89,14 +89,7 @@ constexpr double kMostChroma = 0.8;
 // Sound in common over time, as the correlation of the spectrograms.
 constexpr double kMostSpectrogram = 0.5;
 
-class Effects : public ::testing::Test {
-protected:
-    void SetUp() override {
-        sounds = RenderedSounds::Get();
-        if (!sounds) GTEST_SKIP() << "no sound font at " << gw::settings::kSoundFont;
-    }
-    RenderedSounds* sounds = nullptr;
-};
+using Effects = RenderedSoundsTest;
 
 TEST_F(Effects, NoTwoShareTheirNotesOrTheirSound) {
     std::vector<std::vector<double>> chroma;

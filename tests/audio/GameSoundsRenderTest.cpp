@@ -21,14 +21,7 @@ float Rms(const std::vector<float>& s, size_t from, size_t count, size_t channel
     return static_cast<float>(std::sqrt(sum / double(count)));
 }
 
-class GameSoundsRendered : public ::testing::Test {
-protected:
-    void SetUp() override {
-        sounds = RenderedSounds::Get();
-        if (!sounds) GTEST_SKIP() << "no sound font at " << gw::settings::kSoundFont;
-    }
-    RenderedSounds* sounds = nullptr;
-};
+using GameSoundsRendered = RenderedSoundsTest;
 
 TEST_F(GameSoundsRendered, EveryTrackIsLongStereoWithoutGapsAndItsEndJoinsItsStart) {
     for (const sounds::ScoreText& text : sounds::MusicScores()) {

@@ -21,11 +21,10 @@ using gw::AudioMixer;
 constexpr double kMusicLoudness = -20.0, kLevelLoudness = -18.0;
 constexpr double kCeiling = -1.0 + 0.01;  // dBTP, and a hair for rounding
 
-class Mix : public ::testing::Test {
+class Mix : public RenderedSoundsTest {
 protected:
     void SetUp() override {
-        sounds = RenderedSounds::Get();
-        if (!sounds) GTEST_SKIP() << "no sound font at " << gw::settings::kSoundFont;
+        RenderedSoundsTest::SetUp();
         AudioMixer::Instance().Clear();
     }
     void TearDown() override { AudioMixer::Instance().Clear(); }
@@ -33,7 +32,6 @@ protected:
     double MusicLoudness() {
         return gw::MeasureLoudness(sounds->Music(bgm::kLevel)->samples).integrated;
     }
-    RenderedSounds* sounds = nullptr;
 };
 
 // Plays a timeline through the mixer, one frame of the game (1/60 s) at a time, and

@@ -2,6 +2,8 @@
 // when a test first asks for it (every case runs in a program of its own).
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -40,4 +42,14 @@ public:
 private:
     RenderedSounds() = default;
     std::map<std::string, gw::AudioClipRef> clips_;
+};
+
+// A test of the rendered sounds, skipped where the sound font is not installed.
+class RenderedSoundsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        sounds = RenderedSounds::Get();
+        if (!sounds) GTEST_SKIP() << "no sound font at " << gw::settings::kSoundFont;
+    }
+    RenderedSounds* sounds = nullptr;
 };

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "BuildSettings.h"
@@ -98,6 +99,24 @@ TEST(SdlSoundDevice, PumpFeedsTheMixerSoEffectsEndAndMusicLoops) {
     device.Pump();  // the queue is still full: nothing more is mixed yet
     music->Stop();
     EXPECT_EQ(AudioMixer::Instance().VoiceCount(), 0u);
+}
+
+// A queue that runs dry between two pumps (a slow frame) makes the queue longer by a
+// step; a while of pumps that find sound waiting brings it back down.
+TEST(SdlSoundDevice, AQueueThatRunsDryGrowsAndComesBackAfterAWhile) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SdlSoundDevice device;
+    device.Open();
+    unsetenv("SDL_AUDIODRIVER");
+    if (!device.IsOpen()) GTEST_SKIP() << "SDL has no dummy audio driver here";
+    device.Pump();
+    EXPECT_EQ(device.QueueTarget(), size_t(SdlSoundDevice::kQueuedFrames));
+    for (int tries = 0; device.QueuedFrames() > 0 && tries < 100; ++tries) SDL_Delay(10);
+    device.Pump();  // found dry
+    EXPECT_EQ(device.QueueTarget(),
+              size_t(SdlSoundDevice::kQueuedFrames + SdlSoundDevice::kQueueStep));
+    for (int i = 0; i < SdlSoundDevice::kCalmPumps; ++i) device.Pump();  // the queue is full
+    EXPECT_EQ(device.QueueTarget(), size_t(SdlSoundDevice::kQueuedFrames));
 }
 
 }  // namespace

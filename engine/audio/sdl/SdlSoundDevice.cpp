@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <dlfcn.h>
 
+#include <algorithm>
+
 #include "engine/audio/ScoreSynth.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
@@ -111,7 +113,7 @@ bool SdlSoundDevice::IsOpen() const {
 bool SdlSoundDevice::Open() {
     if (!loading_) loading_ = std::make_shared<Loading>();
     if (!IsOpen() && !loading_->Open()) return false;
-    buffer_.assign(queueTarget_ * AudioClip::kChannels, 0.0f);
+    buffer_.assign(kMostQueuedFrames * AudioClip::kChannels, 0.0f);
     return true;
 }
 
@@ -129,7 +131,7 @@ void SdlSoundDevice::FirstFrameShown() {
 
 void SdlSoundDevice::Launch() {
     if (!loading_) loading_ = std::make_shared<Loading>();
-    buffer_.assign(queueTarget_ * AudioClip::kChannels, 0.0f);
+    buffer_.assign(kMostQueuedFrames * AudioClip::kChannels, 0.0f);
     loading_->rendered.reserve(64);
     thread_ = std::thread([loading = loading_, make = bank_] {
         // Below the game's own threads: the frames come first.
@@ -153,6 +155,18 @@ void SdlSoundDevice::WaitUntilRendered() {
     if (thread_.joinable()) thread_.join();
 }
 
+void SdlSoundDevice::FollowTheFrames(size_t queued) {
+    if (playing_ && queued == 0) {
+        queueTarget_ = std::min<size_t>(queueTarget_ + kQueueStep, kMostQueuedFrames);
+        calmPumps_ = 0;
+    } else if (++calmPumps_ >= kCalmPumps) {
+        queueTarget_ = std::max<size_t>(queueTarget_ - std::min<size_t>(queueTarget_, kQueueStep),
+                                        kQueuedFrames);
+        calmPumps_ = 0;
+    }
+    playing_ = true;
+}
+
 size_t SdlSoundDevice::QueuedFrames() const {
     if (!IsOpen()) return 0;
     return SDL_GetQueuedAudioSize(loading_->device.load(std::memory_order_relaxed)) /
@@ -160,13 +174,14 @@ size_t SdlSoundDevice::QueuedFrames() const {
 }
 
 void SdlSoundDevice::SetQueueTarget(size_t frames) {
-    queueTarget_ = frames;
-    buffer_.assign(queueTarget_ * AudioClip::kChannels, 0.0f);
+    queueTarget_ = std::min<size_t>(frames, kMostQueuedFrames);
+    fixedTarget_ = true;
 }
 
 void SdlSoundDevice::Pump() {
     if (!IsOpen()) return;
     const size_t queued = QueuedFrames();
+    if (!fixedTarget_) FollowTheFrames(queued);
     if (queued >= queueTarget_) return;
     const size_t frames = queueTarget_ - queued;
     AudioMixer::Instance().Mix(buffer_.data(), frames);

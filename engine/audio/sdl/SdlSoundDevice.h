@@ -24,6 +24,10 @@ public:
     // About 35 ms of sound waits in the queue: two frames' worth, enough to ride out a
     // slow frame, and little enough that an effect starts soon after the game asks.
     static constexpr int kQueuedFrames = 1536;
+    // Where frames come too slowly for that (a busy machine) and the queue runs dry, the
+    // target grows by a step, up to kMostQueuedFrames; after kCalmPumps pumps without a
+    // dry queue it steps back down toward kQueuedFrames.
+    static constexpr int kQueueStep = 512, kMostQueuedFrames = 4096, kCalmPumps = 600;
 
     SdlSoundDevice() = default;
     // Stops the rendering, without waiting for a thread that is still opening the device
@@ -45,7 +49,9 @@ public:
     void WaitUntilRendered();
     // The frames waiting in the device's queue: how long a sound mixed now waits to play.
     size_t QueuedFrames() const;
-    // How full Pump keeps the queue (kQueuedFrames unless a benchmark compares others).
+    // How full Pump keeps the queue now.
+    size_t QueueTarget() const { return queueTarget_; }
+    // Keeps the queue at this target, dry or not (a benchmark comparing targets).
     void SetQueueTarget(size_t frames);
 
     // What the device and its thread share; it lives as long as either of them.
@@ -53,12 +59,16 @@ public:
 
 private:
     void Launch();
+    void FollowTheFrames(size_t queued);
 
     std::shared_ptr<Loading> loading_;
     std::thread thread_;
     SoundBankMaker bank_;
     bool shown_ = false;
     size_t queueTarget_ = kQueuedFrames;
+    bool fixedTarget_ = false;
+    bool playing_ = false;  // something has been queued: from now on a dry queue is a gap
+    int calmPumps_ = 0;
     std::vector<float> buffer_;  // sized once, so a frame allocates nothing
     size_t taken_ = 0;           // clips handed to the game so far
 };
