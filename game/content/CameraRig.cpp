@@ -50,10 +50,11 @@ const View& ApproachView() {
     static const View v = Looking(booth::kDeskEye + glm::vec3(0.0f, 0.1f, 0.6f), booth::kDeskTarget);
     return v;
 }
-// A close look at the card, square to its holder.
+// A close look at the card, square to its holder, from just far enough for the whole card
+// and a margin to fill a phone's width.
 const View& IdCardView() {
     const glm::vec3 facing{0.0f, std::sin(glm::radians(50.0f)), std::cos(glm::radians(50.0f))};
-    static const View v = Looking(booth::kIdCardSpot + facing * 0.8f, booth::kIdCardSpot);
+    static const View v = Looking(booth::kIdCardSpot + facing * 1.0f, booth::kIdCardSpot);
     return v;
 }
 // Out through the window, over the visitor's head, up at the board.

@@ -416,6 +416,25 @@ TEST_P(PanelsOverTheDesk, TheMenusTitleLeavesTheRuleBoardWhole) {
             EXPECT_FALSE(OnCanvas(title).Overlaps(Widget(rule))) << title << " covers " << rule;
 }
 
+// The close look at the ID card frames the whole card, in the middle and large.
+TEST_P(PanelsOverTheDesk, TheCardViewFramesTheWholeCard) {
+    AtTheDesk(1, false, GetParam());
+    ASSERT_TRUE(Click("idBtn"));
+    Seconds(0.8);
+    gw::Camera* camera = gw::FindMainCamera(S());
+    const WindowShape window = GetParam();
+    const float aspect = static_cast<float>(window.width) / static_cast<float>(window.height);
+    view_ = gw::MakeCameraView(*camera, aspect, gw::SceneFieldOfView(camera->fieldOfView, aspect));
+    const Box card = Widget("IdCard");
+    const Box margin{{kScreen.min.x + 40.0f, kScreen.min.y + 40.0f},
+                     {kScreen.max.x - 40.0f, kScreen.max.y - 40.0f}};
+    EXPECT_TRUE(card.Inside(margin)) << "the card " << card << " is cut or at the edge";
+    EXPECT_GT(card.max.x - card.min.x, 0.7f * kScreen.max.x) << "the card is small: " << card;
+    const glm::vec2 middle = (card.min + card.max) * 0.5f;
+    EXPECT_NEAR(middle.x, 540.0f, 40.0f);
+    EXPECT_NEAR(middle.y, 960.0f, 200.0f);
+}
+
 INSTANTIATE_TEST_SUITE_P(DeskView, PanelsOverTheDesk, ::testing::ValuesIn(kWindowShapes),
                          [](const ::testing::TestParamInfo<WindowShape>& info) {
                              std::string name = std::string("Window") + info.param.name;
