@@ -7,6 +7,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/RenderList.h"
 #include "engine/render/StaticBatch.h"
+#include "game/content/CardDetails.h"
 #include "game/content/Effects.h"
 #include "game/content/SceneKit.h"
 #include "game/content/UiKit.h"
@@ -316,27 +317,34 @@ void BuildDesk(gw::SceneObject& world, BoothParts& parts) {
     uikit::MakeText(cardObject, "Title", "ID CARD", Place{{0, 146}, {520, 60}}, 40.0f,
                     uikit::color::kWhite);
     gw::Image* photo =
-        uikit::MakeImage(cardObject, "photo", Place{{-150, -30}, {200, 230}}, uikit::color::kWhite);
+        uikit::MakeImage(cardObject, "photo", Place{{-155, -30}, {190, 230}}, uikit::color::kWhite);
     photo->Object().SetTag(Constants::Photo);
     gw::Image* avatar =
-        uikit::MakeImage(cardObject, "avatar", Place{{215, -80}, {90, 100}}, uikit::color::kWhite);
+        uikit::MakeImage(cardObject, "avatar", Place{{232, -80}, {90, 100}}, uikit::color::kWhite);
     avatar->Object().SetTag(Constants::Avatar);
-    uikit::MakeText(cardObject, "NameLabel", "NAME", Place{{90, 70}, {300, 40}}, 30.0f,
+    uikit::MakeText(cardObject, "NameLabel", "NAME", Place{{104, 70}, {300, 40}}, 30.0f,
                     uikit::color::kGrey, gw::Text::Align::MiddleLeft);
-    gw::Text* name = uikit::MakeText(cardObject, "name", "", Place{{100, 15}, {320, 70}}, 50.0f,
+    gw::Text* name = uikit::MakeText(cardObject, "name", "", Place{{114, 15}, {320, 70}}, 50.0f,
                                      uikit::color::kInk, gw::Text::Align::MiddleLeft);
     name->Object().SetTag(Constants::Name);
-    for (int i = 0; i < 2; ++i)
-        uikit::MakeImage(cardObject, "Line" + std::to_string(i),
-                         Place{{30, -40.0f - 24.0f * i}, {170, 12}}, uikit::color::kGrey);
+    // The card's own lines, from the visitor's record: between the photo and the small one.
+    auto* details = cardObject->Add<CardDetails>();
+    details->name = name;
+    const glm::vec4 lineInk{0.3f, 0.33f, 0.4f, 1.0f};
+    details->born = uikit::MakeText(cardObject, "cardBorn", "", Place{{75, -32}, {210, 30}}, 22.0f,
+                                    lineInk, gw::Text::Align::MiddleLeft);
+    details->from = uikit::MakeText(cardObject, "cardFrom", "", Place{{75, -60}, {210, 30}}, 22.0f,
+                                    lineInk, gw::Text::Align::MiddleLeft);
+    details->number = uikit::MakeText(cardObject, "cardNumber", "", Place{{-150, -163}, {200, 26}},
+                                      22.0f, uikit::color::kGrey);
     // A reading level's reading is a line of the card, in plain ink: it is what the card
-    // says, not a verdict.
+    // says, not a verdict. It stands clear of both photos.
     gw::Text* reading = uikit::MakeText(cardObject, "temperatureText", "",
-                                        Place{{40, -118}, {250, 70}}, 70.0f, uikit::color::kInk);
+                                        Place{{64, -122}, {246, 70}}, 70.0f, uikit::color::kInk);
     parts.temperatureText = reading;
     uikit::Hidden(reading);
     // Where a swapped card shows the other face a second time, over the small photo.
-    gw::Image* fake = uikit::MakeImage(cardObject, "fakeAvatar", Place{{215, -80}, {90, 100}});
+    gw::Image* fake = uikit::MakeImage(cardObject, "fakeAvatar", Place{{232, -80}, {90, 100}});
     fake->raycastTarget = false;
     parts.fakeAvatar = fake;
     uikit::Hidden(fake);
