@@ -91,6 +91,8 @@ void AlbumPanel::ShowPage() {
     if (gw::Text* t = pageText.Get()) t->text = p.title;
     if (gw::Text* t = countText.Get())
         t->text = std::to_string(found) + "/" + std::to_string(count) + " found";
+    if (gw::Text* t = pageNumText.Get())
+        t->text = "Page " + std::to_string(page + 1) + " of " + std::to_string(pages.size());
     if (gw::Text* t = rewardText.Get()) {
         const std::string amount = CoinManager::BigToString(gw::BigInt(Album::Reward(p)));
         t->text = Album::Paid(page) ? "Page complete: paid" : "Complete the page: + " + amount;
@@ -165,6 +167,8 @@ void BuildAlbumScreen(gw::SceneObject& canvas, gw::SceneObject& menu) {
         album->photos[static_cast<size_t>(i)] = photo;
         album->labels[static_cast<size_t>(i)] = label;
     }
+    album->pageNumText = uikit::MakeText(s, "albumPageNumText", "", Place{{0, -480}, {360, 60}},
+                                         36.0f, {0.42f, 0.44f, 0.5f, 1.0f});
     album->rewardText = uikit::MakeText(s, "albumRewardText", "", Place{{0, -330}, {820, 60}},
                                         42.0f, {0.2f, 0.5f, 0.25f, 1.0f});
     album->prevBtn = uikit::MakeButton(s, "albumPrevBtn", "<", Place{{-300, -480}, {200, 130}},

@@ -21,6 +21,7 @@ public:
     gw::Ref<gw::Text> pageText;      // "Level 3", "Hats"
     gw::Ref<gw::Text> countText;     // "5/8 found"
     gw::Ref<gw::Text> rewardText;    // what the page pays, or that it paid
+    gw::Ref<gw::Text> pageNumText;   // "Page 3 of 29"
     std::array<gw::Ref<gw::SceneObject>, kCells> cells;
     std::array<gw::Ref<gw::Image>, kCells> photos;
     std::array<gw::Ref<gw::Text>, kCells> labels;

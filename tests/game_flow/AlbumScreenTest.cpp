@@ -33,6 +33,7 @@ TEST_F(AlbumScreen, ALevelPlayedFillsItsPageAndThePageShowsWhoIsFound) {
     Frames(2);
     EXPECT_TRUE(Shown("albumPanel"));
     EXPECT_EQ(TextOf("albumPageText"), "Level 1");
+    EXPECT_EQ(TextOf("albumPageNumText"), "Page 1 of " + std::to_string(Album::Pages().size()));
     EXPECT_EQ(TextOf("albumCountText"), "6/8 found");
     EXPECT_EQ(TextOf("albumRewardText"), "Complete the page: + 2.078K");
     EXPECT_EQ(TextOf("albumLabel (0)"), "Oscar");
