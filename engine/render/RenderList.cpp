@@ -210,13 +210,24 @@ void RenderList::Add(const MeshRenderer& r, const glm::mat4& model, glm::vec3 ca
     const Mesh& mesh = *r.mesh;
     const CachedBounds& bounds = BoundsOf(mesh);
     if (culling_ && OutOfView(bounds, model)) return;
-    const glm::vec3 middle = bounds.box.Center();
-    const glm::vec3 center(model * glm::vec4(middle, 1.0f));
-    const float depth = glm::length(center - cameraPosition);
+    const glm::vec3 center(model * glm::vec4(bounds.box.Center(), 1.0f));
+    const float toCentre = glm::length(center - cameraPosition);
+    // Opaque meshes go by their nearest point: a big one that hides much (the booth in a
+    // batch of scenery that reaches round the camera) is drawn before what stands behind
+    // it, so the depth test throws that away unshaded.
+    glm::vec3 low(1e30f), high(-1e30f);
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 c(model * glm::vec4(bounds.box.Corner(corner), 1.0f));
+        low = glm::min(low, c);
+        high = glm::max(high, c);
+    }
+    const float toNearest = glm::distance(glm::clamp(cameraPosition, low, high), cameraPosition);
     for (uint32_t s = 0; s < mesh.submeshes.size(); ++s) {
         if (mesh.submeshes[s].empty()) continue;
         const Material& material = s < r.materials.size() ? r.materials[s] : DefaultMaterial();
-        items_.push_back({&r, &mesh, &material, s, model, ResolvePipeline(material), depth});
+        const PipelineState state = ResolvePipeline(material);
+        items_.push_back({&r, &mesh, &material, s, model, state,
+                          state.Transparent() ? toCentre : toNearest});
     }
 }
 

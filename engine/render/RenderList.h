@@ -69,7 +69,9 @@ struct DrawItem {
     uint32_t submesh = 0;
     glm::mat4 model{1.0f};
     PipelineState state;
-    float depth = 0.0f;  // distance from the camera to the part's centre
+    // Distance from the camera to the part's nearest point (opaque) or its centre (the
+    // rest, drawn back to front).
+    float depth = 0.0f;
     uint32_t order = 0;  // scene order, which breaks ties
     bool ground = false;  // of a Ground's mesh
 };

@@ -138,6 +138,13 @@ TEST(RenderList, OpaqueFrontToBackThenTransparentBackToFront) {
     list.Build(scene.Root(), glm::vec3(0, 0, 100));
     EXPECT_EQ(Order(list), (std::vector<std::string>{"far wall", "near wall", "cutout",
                                                      "near glass", "far glass"}));
+    // An opaque mesh reaching round the camera (scenery in one batch) comes first, however
+    // far its centre: what it hides behind it then fails the depth test unshaded.
+    SceneObject* scenery = Cube(scene, "scenery", {0, 0, 40}, Material("wall"));
+    scenery->SetLocalScale({20, 20, 100});
+    list.Build(scene.Root(), glm::vec3(0.0f));
+    EXPECT_EQ(Order(list), (std::vector<std::string>{"scenery", "near wall", "far wall", "cutout",
+                                                     "far glass", "near glass"}));
 }
 
 TEST(RenderList, EachSubMeshDrawsWithItsSlotAndMissingSlotsDrawPlain) {
