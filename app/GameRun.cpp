@@ -1,9 +1,9 @@
 #include "app/GameRun.h"
 
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PrefStore.h"
-#include "engine/core/Guard.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Scene.h"
 #include "game/content/GameScene.h"
@@ -26,7 +26,14 @@ Scene& SetUp(const Options& options, std::unique_ptr<Scene>& owned) {
 }  // namespace
 
 GameRun::GameRun(const Options& options, Platform* platform)
-    : GameRun(options, platform, BuildGameScene) {}
+    : GameRun(options, platform, GameSceneFor(options)) {}
+
+GameRun::Builder GameSceneFor(const Options& options) {
+    return [levelFile = options.levelFile](Scene& scene) {
+        BuildGameScene(scene);
+        if (!levelFile.empty()) PlayLevelFileAtStart(scene, levelFile);
+    };
+}
 
 GameRun::GameRun(const Options& options, Platform* platform, const Builder& build)
     : scene_(SetUp(options, owned_)) {

@@ -51,4 +51,7 @@ private:
     std::function<void()> afterStep_;
 };
 
+// The game's scene, with what the options add to it (a level file played at once).
+GameRun::Builder GameSceneFor(const Options& options);
+
 }  // namespace gw

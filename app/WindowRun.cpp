@@ -34,8 +34,8 @@
 #include "engine/ui/PaintedSprite.h"
 #include "engine/ui/UiSystem.h"
 #include "game/content/GameScene.h"
-#include "game/services/GameSettings.h"
 #include "game/economy/CoinManager.h"
+#include "game/services/GameSettings.h"
 
 namespace gw {
 namespace {
@@ -49,9 +49,7 @@ int Refuse(const std::string& what) {
 class WindowScreen : public ScreenGrabber {
 public:
     explicit WindowScreen(const SdlWindow& window) : window_(window) {}
-    glm::ivec2 ScreenSize() const override {
-        return window_.DrawableSize();
-    }
+    glm::ivec2 ScreenSize() const override { return window_.DrawableSize(); }
     void CaptureAtEndOfFrame(const std::string& path) override { pending_.push_back(path); }
     bool HasPending() const { return !pending_.empty(); }
 
@@ -233,8 +231,8 @@ private:
 
 // A scenario script in the window: the script sets the pace, frames are drawn only for
 // its screenshots, so a script runs as fast as it does headless.
-int RunScriptInWindow(const Options& options, SdlWindow& window, GlRenderer& renderer,
-                      GameRun& run, WindowScreen& screen) {
+int RunScriptInWindow(const Options& options, SdlWindow& window, GlRenderer& renderer, GameRun& run,
+                      WindowScreen& screen) {
     Scene& scene = run.GetScene();
     FitUiToWindow(scene, window);
     run.SetAfterStep([&] {
@@ -305,8 +303,7 @@ int RunWindow(const Options& options, Platform& platform, const GameRun::Builder
         if (stepAhead) run->Step();
         return run;
     });
-    if (!window.Open({"Gatewatch", size.x, size.y, fullscreen, true}, error))
-        return Refuse(error);
+    if (!window.Open({"Gatewatch", size.x, size.y, fullscreen, true}, error)) return Refuse(error);
     // What was set is saved already; coins still in the air are paid before the end.
     EndWhenTheDisplayGoes([] { CoinManager::PayAllOwed(); });
     if (!renderer.Init(error)) return Refuse("OpenGL 3.3 cannot draw the game: " + error);
@@ -335,7 +332,7 @@ std::string MissingDisplay() {
 }
 
 int RunWindowed(const Options& options, Platform& platform) {
-    return RunWindow(options, platform, BuildGameScene);
+    return RunWindow(options, platform, GameSceneFor(options));
 }
 
 int RunDemoWindow(const Options& options, Platform& platform) {

@@ -18,6 +18,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/SqlitePrefStore.h"
 #include "engine/platform/sdl/DesktopPlatform.h"
+#include "game/content/levels/LevelFiles.h"
 #include "game/content/levels/LevelGuide.h"
 
 namespace {
@@ -86,6 +87,16 @@ int main(int argc, char** argv) {
     if (options.levelGuide) {
         std::cout << LevelGuide();
         return 0;
+    }
+    if (!options.levelFile.empty()) {  // a file that cannot be played is one line, no run
+        std::string error;
+        const auto text = ReadLevelFileText(options.levelFile, error);
+        const ReadLevel read = text ? ReadLevelRecord(*text, options.levelFile) : ReadLevel{};
+        if (!text || !read.levels) {
+            std::fprintf(stderr, "gatewatch: %s\n",
+                         (text ? read.faults.front() : options.levelFile + ": " + error).c_str());
+            return 1;
+        }
     }
     if (options.checkContent && !options.checkFiles.empty())
         return gw::RunLevelFileCheck(std::cout, options.checkFiles);

@@ -242,9 +242,8 @@ void AlbumKeeper::Check(bool accept, bool uncheck) {
     LevelManager* levels = LevelManager::instance.Get();
     gw::SceneObject* live = levels ? levels->lastClonedLevel.Get() : nullptr;
     const InspectionLevel* level = live ? live->Get<InspectionLevel>() : nullptr;
-    // A daily shift's visitors are not the current level's.
-    if (!level || levels->PlayingDailyShift() || accept != level->Admits(level->changeIndex))
-        return;
+    // A daily shift's or a level file's visitors are not the current level's.
+    if (!level || levels->PlayingSideLevel() || accept != level->Admits(level->changeIndex)) return;
     Announce(Album::Find(Album::VisitorId(LevelManager::curLevelNum, level->changeIndex)));
 }
 

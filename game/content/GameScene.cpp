@@ -1,12 +1,16 @@
 #include "game/content/GameScene.h"
-#include "game/content/Album.h"
 
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "game/content/Album.h"
 #include "game/content/Booth.h"
-#include "game/content/DesktopPanels.h"
 #include "game/content/CameraRig.h"
 #include "game/content/CoinPool.h"
+#include "game/content/DesktopPanels.h"
 #include "game/content/Earners.h"
 #include "game/content/GameScreens.h"
 #include "game/content/HouseAdFace.h"
@@ -21,15 +25,15 @@
 #include "game/content/VisitorFaces.h"
 #include "game/content/choice/ChoiceLevels.h"
 #include "game/content/levels/DailyLevels.h"
+#include "game/content/levels/LevelFiles.h"
 #include "game/content/levels/LevelList.h"
 #include "game/content/sounds/GameSounds.h"
 #include "game/core/DanceBribeOffer.h"
 #include "game/core/DesktopControls.h"
-#include "game/core/PauseMenu.h"
-#include "game/services/SettingsBoardUI.h"
 #include "game/core/FaceManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
+#include "game/core/PauseMenu.h"
 #include "game/core/UIManager.h"
 #include "game/economy/DailyManager.h"
 #include "game/economy/DailyRewardPanel.h"
@@ -39,6 +43,7 @@
 #include "game/economy/TownDecorations.h"
 #include "game/services/HouseAdCard.h"
 #include "game/services/ScreenShot.h"
+#include "game/services/SettingsBoardUI.h"
 #include "game/services/VibratorManager.h"
 
 namespace {
@@ -113,6 +118,37 @@ void BuildEconomy(gw::SceneObject& game) {
     BuildIdleEarners(world, game);
 }
 
+// Plays a level file once the scene has started, over the level the menu made.
+class StartLevelFileAtStart : public gw::Component {
+public:
+    std::string fileName;
+
+protected:
+    void OnStart() override {
+        if (UIManager* ui = UIManager::instance.Get()) ui->StartLevelFile(fileName);
+    }
+};
+
+// The level files of the data folder's levels/: each good one playable from its cell,
+// each broken one said in the log once and shown in its cell.
+std::vector<GridFile> JoinLevelFiles(gw::SceneObject& game) {
+    std::vector<GridFile> cells;
+    const std::string& data = gw::DataFolder();
+    if (data.empty()) return cells;
+    auto files = std::make_shared<std::vector<LevelFile>>(LoadLevelFolder(data + "/levels"));
+    for (const LevelFile& file : *files) {
+        if (!file.fault.empty()) gw::Log("level files: " + file.fault);
+        cells.push_back({file.name, file.fault});
+    }
+    auto* levels = game.FindChild("Managers/LevelManager")->Get<LevelManager>();
+    levels->levelFileLevel = [files](const std::string& name) -> std::optional<gw::Template> {
+        for (const LevelFile& file : *files)
+            if (file.name == name && file.levels) return file.levels->Levels().front().scene;
+        return std::nullopt;
+    };
+    return cells;
+}
+
 }  // namespace
 
 namespace gw {
@@ -138,10 +174,29 @@ void BuildGameScene(Scene& scene) {
     DressChoiceButtons(*ui);
     if (SceneObject* board = canvas->FindChild("SettingAnchor/settingBoard"))
         CollectLargeTexts(*game, *board->Get<SettingsBoardUI>());
-    BuildLevelGrid(*ui, LevelList::Game().Table());
+    BuildLevelGrid(*ui, LevelList::Game().Table(), JoinLevelFiles(*game));
     PlayPressSounds(scene);
     HouseAdCard::SetFace(GatewatchAdFace);
     game->SetActive(true);
+}
+
+bool PlayLevelFileAtStart(Scene& scene, const std::string& path) {
+    std::string error;
+    const auto text = ReadLevelFileText(path, error);
+    if (!text) return false;
+    auto read = std::make_shared<ReadLevel>(ReadLevelRecord(*text, path));
+    SceneObject* managers = scene.FindAny("LevelManager");
+    auto* levels = managers ? managers->Get<LevelManager>() : nullptr;
+    if (!read->levels || !levels) return false;
+    // The file goes by its own name, beside the folder's files.
+    const std::string name = path.substr(path.find_last_of('/') + 1);
+    levels->levelFileLevel = [read, name, folder = levels->levelFileLevel](
+                                 const std::string& asked) -> std::optional<gw::Template> {
+        if (asked == name) return read->levels->Levels().front().scene;
+        return folder ? folder(asked) : std::nullopt;
+    };
+    scene.CreateObject("LevelFileAtStart")->Add<StartLevelFileAtStart>()->fileName = name;
+    return true;
 }
 
 }  // namespace gw

@@ -7,6 +7,7 @@
 #include "game/content/choice/PixelArt.h"
 #include "game/core/LevelTable.h"
 #include "game/core/UIManager.h"
+#include "game/levels/LevelFileSelect.h"
 #include "game/levels/LevelSelect.h"
 #include "game/levels/ScrollCenterOnItem.h"
 
@@ -103,10 +104,59 @@ void BuildCell(gw::SceneObject& content, UIManager& ui, int level, bool choice,
     centring.levelGrid.push_back(cell.Get<gw::RectTransform>());
 }
 
+// A level file's cell: the number it has in the grid, the file's name under it and its
+// stars; a broken file's cell is greyed, with a "!" and the reason in small print.
+void BuildFileCell(gw::SceneObject& content, int number, const GridFile& file,
+                   ScrollCenterOnItem& centring, const gw::SpriteRef& unlocked,
+                   const gw::SpriteRef& locked) {
+    const int column = (number - 1) % kColumns, row = (number - 1) / kColumns;
+    const vec2 at{kGap + column * (kCell + kGap) + kCell * 0.5f,
+                  -(kGap + row * kRow) - kCell * 0.5f};
+    const bool broken = !file.fault.empty();
+    gw::Image* image = uikit::MakeImage(&content, "Level (" + std::to_string(number) + ")",
+                                        Place{at, {kCell, kCell}, {0.0f, 1.0f}, {0.5f, 0.5f}},
+                                        uikit::color::kWhite, broken ? locked : unlocked);
+    image->raycastTarget = true;
+    gw::SceneObject& cell = image->Object();
+    gw::Text* mark = uikit::MakeText(&cell, "LevelNum_Text", broken ? "!" : std::to_string(number),
+                                     Place{{0, 30}, {kCell, 100}}, 72.0f, uikit::color::kWhite);
+    mark->outlineWidth = 5.0f;
+    mark->outlineColor = pixelart::kInk;
+    const std::string title = file.name.substr(0, file.name.size() - 5);  // without ".json"
+    uikit::MakeText(&cell, "levelFileName (" + std::to_string(number) + ")",
+                    title.size() > 14 ? title.substr(0, 12) + "..." : title,
+                    Place{{0, -22}, {kCell - 10, 40}}, 28.0f, pixelart::kInk);
+    if (broken) {
+        // The reason without the file's name, which the cell shows above it.
+        const std::string prefix = file.name + ": ";
+        const std::string reason =
+            file.fault.rfind(prefix, 0) == 0 ? file.fault.substr(prefix.size()) : file.fault;
+        uikit::MakeText(&cell, "brokenReason (" + std::to_string(number) + ")", reason,
+                        Place{{0, -66}, {kCell - 8, 60}}, 18.0f, vec4(0.6f, 0.1f, 0.1f, 1.0f));
+    } else {
+        auto* select = cell.Add<LevelFileSelect>();
+        select->fileName = file.name;
+        gw::Button* button = cell.Add<gw::Button>();
+        button->AddListener(select, "OnClick", [select] { select->OnClick(); });
+        gw::SceneObject* row3 = uikit::MakeNode(&cell, "Star", Place{{0, -62}, {150, 44}});
+        for (int i = 0; i < 3; ++i) {
+            const vec2 spot{-44.0f + 44.0f * i, 0.0f};
+            uikit::MakeStar(row3, "Slot " + std::to_string(i + 1), Place{spot, {38, 38}},
+                            vec4(0.0f, 0.0f, 0.0f, 0.3f))
+                ->raycastTarget = false;
+            gw::Image* lit =
+                uikit::MakeStar(row3, "Star " + std::to_string(i + 1), Place{spot, {38, 38}});
+            lit->raycastTarget = false;
+            select->stars.push_back(uikit::Hidden(lit));
+        }
+    }
+    centring.levelGrid.push_back(cell.Get<gw::RectTransform>());
+}
+
 }  // namespace
 
-void BuildLevelGrid(UIManager& ui, const LevelTable& levels) {
-    const int levelCount = levels.Count();
+void BuildLevelGrid(UIManager& ui, const LevelTable& levels, const std::vector<GridFile>& files) {
+    const int levelCount = levels.Count() + static_cast<int>(files.size());
     gw::SceneObject* panel = ui.levelPanel.Get();
     if (!panel) return;
     gw::SceneObject* area = panel->FindChild("Panel/Grid");
@@ -150,6 +200,9 @@ void BuildLevelGrid(UIManager& ui, const LevelTable& levels) {
     auto* centring = panel->Add<ScrollCenterOnItem>();
     const gw::SpriteRef unlocked = CellSprite(false);
     const gw::SpriteRef locked = CellSprite(true);
-    for (int level = 1; level <= levelCount; ++level)
+    for (int level = 1; level <= levels.Count(); ++level)
         BuildCell(*content, ui, level, levels.IsChoice(level), *centring, unlocked, locked);
+    for (size_t i = 0; i < files.size(); ++i)
+        BuildFileCell(*content, levels.Count() + 1 + static_cast<int>(i), files[i], *centring,
+                      unlocked, locked);
 }

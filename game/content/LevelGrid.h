@@ -3,6 +3,9 @@
 // centring on the current level.
 #pragma once
 
+#include <string>
+#include <vector>
+
 class LevelTable;
 class UIManager;
 
@@ -10,6 +13,13 @@ namespace gw {
 class SceneObject;
 }
 
+// A level file's cell after the built-in levels: its name, and why it is broken, if it is.
+struct GridFile {
+    std::string name;
+    std::string fault;
+};
+
 // Fills the panel's "Panel/Grid" area (or the panel itself when it has none), one cell
-// per level of `levels`.
-void BuildLevelGrid(UIManager& ui, const LevelTable& levels);
+// per level of `levels`, then one per level file.
+void BuildLevelGrid(UIManager& ui, const LevelTable& levels,
+                    const std::vector<GridFile>& files = {});

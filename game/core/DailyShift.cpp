@@ -49,3 +49,12 @@ void DailyShift::Passed(const std::string& date, int stars) {
     gw::Prefs().SetInt(streakKey, streak);
     gw::Prefs().SetString(lastDayKey, date);
 }
+
+int DailyShift::LevelFileStars(const std::string& name) {
+    return std::clamp(gw::Prefs().GetInt(fileStarsKeyPrefix + name, 0), 0, 3);
+}
+
+void DailyShift::LevelFilePassed(const std::string& name, int stars) {
+    const std::string key = fileStarsKeyPrefix + name;
+    if (stars > gw::Prefs().GetInt(key, 0)) gw::Prefs().SetInt(key, std::clamp(stars, 0, 3));
+}

@@ -1,6 +1,7 @@
-// What the store keeps of the daily shifts: the best stars of each date's shift, and the
-// streak of days played one after another (a day missed breaks it). None of it touches the
-// keys of the main run of levels.
+// What the store keeps of the levels played beside the main ones: the best stars of each
+// date's daily shift, the streak of days played one after another (a day missed breaks
+// it), and the best stars of each level file. None of it touches the keys of the main run
+// of levels.
 #pragma once
 
 #include <string>
@@ -20,4 +21,10 @@ public:
     static int Streak();
     // The shift of `date` was passed with `stars`.
     static void Passed(const std::string& date, int stars);
+
+    // A level file's best stars, kept under its name: a file taken away and put back
+    // finds them again.
+    static inline const std::string fileStarsKeyPrefix = "levelFileStars:";
+    static int LevelFileStars(const std::string& name);
+    static void LevelFilePassed(const std::string& name, int stars);
 };

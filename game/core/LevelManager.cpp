@@ -37,16 +37,16 @@ void LevelManager::InstantiateNewLevel(int levelNum) {
         UIManager::instance->playLevelText->text = "Play level " + std::to_string(curLevelNum);
 }
 
-bool LevelManager::InstantiateDailyShift(const std::string& date) {
-    std::optional<gw::Template> shift = dailyShiftLevel ? dailyShiftLevel(date) : std::nullopt;
-    if (!shift) return false;
+bool LevelManager::InstantiateSideLevel(std::optional<gw::Template> level,
+                                        const std::string& label) {
+    if (!level) return false;
     DestroyOldLevel();
-    dailyShift_ = std::move(*shift);
-    dailyShift_.active = true;
-    currentLevelPrefab = &dailyShift_;
-    lastClonedLevel = GetScene().Instantiate(dailyShift_, levelParent.Get());
+    sideLevel_ = std::move(*level);
+    sideLevel_.active = true;
+    currentLevelPrefab = &sideLevel_;
+    lastClonedLevel = GetScene().Instantiate(sideLevel_, levelParent.Get());
     if (UIManager::instance && UIManager::instance->levelText)
-        UIManager::instance->levelText->text = "Daily shift";
+        UIManager::instance->levelText->text = label;
     return true;
 }
 

@@ -29,16 +29,19 @@ public:
     const LevelTable* levelTable = nullptr;
     // The daily shift's level of a date ("yyyy-MM-dd"); none for a date without one.
     std::function<std::optional<gw::Template>(const std::string& date)> dailyShiftLevel;
+    // The level of a level file of the levels folder, by its name; none for another name.
+    std::function<std::optional<gw::Template>(const std::string& name)> levelFileLevel;
 
     gw::Ref<gw::SceneObject> lastClonedLevel;
     const gw::Template* currentLevelPrefab = nullptr;
 
     void InstantiateNewLevel(int levelNum);
-    // Replaces the level scene by the daily shift of that date, leaving the current level
-    // and what is stored of it as they are. False when the date has no shift.
-    bool InstantiateDailyShift(const std::string& date);
-    // Whether the level scene made last is a daily shift's, not the current level's.
-    bool PlayingDailyShift() const { return currentLevelPrefab == &dailyShift_; }
+    // Replaces the level scene by a level played beside the main ones (a daily shift, a
+    // level file), leaving the current level and what is stored of it as they are, and
+    // shows `label` as the level's name. False, with nothing changed, for no level.
+    bool InstantiateSideLevel(std::optional<gw::Template> level, const std::string& label);
+    // Whether the level scene made last is such a level, not the current level's.
+    bool PlayingSideLevel() const { return currentLevelPrefab == &sideLevel_; }
     void DestroyOldLevel();
     void UnlockNextLevel();
 
@@ -55,7 +58,7 @@ public:
     static void ResetForTests();
 
 private:
-    gw::Template dailyShift_;  // the template of the daily shift made last
+    gw::Template sideLevel_;  // the template of the side level made last
 
 protected:
     void OnCreate() override;

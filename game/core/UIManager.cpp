@@ -221,7 +221,7 @@ void UIManager::GamePass() {
     HideOffers();
     GameManager::gameState = GameState::Pass;
     gw::Log("显示过关界面============================");
-    if (!dailyShiftDate.empty()) return DailyShiftPass();
+    if (sideLevel.kind != SideLevel::Kind::None) return SideLevelPass();
     const std::string bestKey = Constants::bestStar + std::to_string(LevelManager::curLevelNum);
     gw::PrefTransaction pass;
     const int best = gw::Prefs().GetInt(bestKey, 0);
@@ -256,14 +256,17 @@ void UIManager::ShowTownBonus(int32_t bonus) {
     }
 }
 
-// A daily shift pays as a level does and keeps its stars under its date; the main levels'
-// stars, unlocks, round and rank stay as they were.
-void UIManager::DailyShiftPass() {
+// A side level pays as a level does and keeps its stars under its date or file name; the
+// main levels' stars, unlocks, round and rank stay as they were.
+void UIManager::SideLevelPass() {
     gw::PrefTransaction pass;
     const int starCount = StarsForFill(Fill());
     passCoinNum = CoinsForStars(starCount);
     for (int i = 0; i < starCount; ++i) SetShown(passStars[static_cast<size_t>(i)], true);
-    DailyShift::Passed(dailyShiftDate, starCount);
+    if (sideLevel.kind == SideLevel::Kind::DailyShift)
+        DailyShift::Passed(sideLevel.key, starCount);
+    else
+        DailyShift::LevelFilePassed(sideLevel.key, starCount);
     if (passCoinText) passCoinText->text = " + " + std::to_string(passCoinNum);
     if (passCoinx2Text) passCoinx2Text->text = std::to_string(passCoinNum);
     ShowTownBonus(starCount == 3 ? town_bonus::ForThreeStars(town_bonus::Current()) : 0);
@@ -280,7 +283,7 @@ void UIManager::GameFail() {
 
 void UIManager::EnterNextLevel() {
     DoVibrate(1);
-    dailyShiftDate.clear();  // after a daily shift, the current level is made again
+    sideLevel = {};  // after a side level, the current level is made again
     if (claimx2Btn) FlyCoins(&claimx2Btn->Object(), passCoinNum);
     // The town bonus lands with the reward's coins; it is paid once, by this flight.
     if (KeyPool* pool = KeyPool::Instance.Get(); pool && pool->Flying() && passTownBonus > 0)

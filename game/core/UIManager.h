@@ -42,8 +42,14 @@ public:
     Ref<gw::Button> levelBtn;
     Ref<gw::Button> playBtn;
     Ref<gw::Button> dailyShiftBtn;
-    // The date of the daily shift being played, empty while the main levels are.
-    std::string dailyShiftDate;
+    // A level played beside the main ones: a daily shift (by its date) or a level file (by
+    // its name). While one is played, the main levels' keys stay as they are.
+    struct SideLevel {
+        enum class Kind { None, DailyShift, LevelFile };
+        Kind kind = Kind::None;
+        std::string key;
+    };
+    SideLevel sideLevel;
     Ref<gw::Button> levelBackBtn;
     Ref<gw::Button> upgradeEntryBtn;
     Ref<gw::Button> upgradeBackBtn;
@@ -138,7 +144,9 @@ public:
     void PlayChangeAnim();
     void OnOkBtnClick();
     void GamePass();
-    void DailyShiftPass();
+    void SideLevelPass();
+    // Makes the side level's scene; false (and no side level) when it has none.
+    bool MakeSideLevel();
     void GameFail();
     // The pass panel's town bonus line: shown with the amount, or hidden for 0.
     void ShowTownBonus(int32_t bonus);
@@ -154,6 +162,8 @@ public:
     void StartGame();
     // Plays today's daily shift from the menu, as Play plays the current level.
     void StartDailyShift();
+    // Plays a level file of the levels folder, by its name, from the level grid.
+    void StartLevelFile(const std::string& name);
     void SetOkTrue();
     void RestartGame();
     void Retry();

@@ -65,19 +65,43 @@ void UIManager::LoadGameData() {
     SetShown(gamePassPanel, false);
 }
 
+bool UIManager::MakeSideLevel() {
+    LevelManager* levels = LevelManager::instance.Get();
+    std::optional<gw::Template> level;
+    std::string label;
+    if (levels && sideLevel.kind == SideLevel::Kind::DailyShift && levels->dailyShiftLevel) {
+        level = levels->dailyShiftLevel(sideLevel.key);
+        label = "Daily shift";
+    } else if (levels && sideLevel.kind == SideLevel::Kind::LevelFile && levels->levelFileLevel) {
+        level = levels->levelFileLevel(sideLevel.key);
+        label = sideLevel.key.substr(0, sideLevel.key.rfind(".json"));
+    }
+    if (!levels || !levels->InstantiateSideLevel(std::move(level), label)) {
+        sideLevel = {};
+        return false;
+    }
+    return true;
+}
+
 void UIManager::StartDailyShift() {
     if (!DailyShift::Unlocked()) return;
-    LevelManager* levels = LevelManager::instance.Get();
-    const std::string today = DailyShift::Today();
-    if (!levels || !levels->InstantiateDailyShift(today)) return;
-    dailyShiftDate = today;
+    sideLevel = {SideLevel::Kind::DailyShift, DailyShift::Today()};
+    if (!MakeSideLevel()) return;
+    GameManager::gameMode = GameMode::Normal;
+    StartGame();
+}
+
+void UIManager::StartLevelFile(const std::string& name) {
+    sideLevel = {SideLevel::Kind::LevelFile, name};
+    if (!MakeSideLevel()) return;
+    SetShown(levelPanel, false);
     GameManager::gameMode = GameMode::Normal;
     StartGame();
 }
 
 void UIManager::StartGame() {
     DoVibrate(1);
-    if (dailyShiftDate.empty()) RoundProgress::LevelBegan();
+    if (sideLevel.kind == SideLevel::Kind::None) RoundProgress::LevelBegan();
     if (isShowSetting && !clickedSetting) ShowSettings();  // the board stays with the menu
     if (upgradeEntryBtn) SetShown(&upgradeEntryBtn->Object(), false);
     gamePass = false;
@@ -108,10 +132,8 @@ void UIManager::RestartGame() {
     SetShown(gamePlayPanel, false);
     if (LevelManager* levels = LevelManager::instance.Get()) {
         levels->DestroyOldLevel();
-        if (dailyShiftDate.empty() || !levels->InstantiateDailyShift(dailyShiftDate)) {
-            dailyShiftDate.clear();
+        if (sideLevel.kind == SideLevel::Kind::None || !MakeSideLevel())
             levels->InstantiateNewLevel(LevelManager::curLevelNum);
-        }
     }
     StartGame();
     DoVibrate(1);
@@ -125,7 +147,7 @@ void UIManager::Retry() {
 void UIManager::HomeBack() {
     if (gamePass) return;
     LeaveLevel();
-    dailyShiftDate.clear();
+    sideLevel = {};
     GameManager::gameState = GameState::Menu;
     ResetLevelData();
     // The OK button of a start that the player walked away from stays hidden.
@@ -192,7 +214,8 @@ void UIManager::ShowSettings() {
     if (GetScene().time.timeScale == 0.0f) {
         GetScene().tweens.KillTweensOf(*board);
         board->SetLocalScale(glm::vec3(wasOpen ? 0.0f : 1.0f));
-        board->SetLocalPosition(wasOpen ? glm::vec3(2.0f, 0.0f, 0.0f) : glm::vec3(2.0f, -drop, 0.0f));
+        board->SetLocalPosition(wasOpen ? glm::vec3(2.0f, 0.0f, 0.0f)
+                                        : glm::vec3(2.0f, -drop, 0.0f));
         return;
     }
     clickedSetting = true;

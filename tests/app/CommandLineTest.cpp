@@ -21,30 +21,44 @@ TEST_P(CommandLineRejects, WithAReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLineRejects,
-    ::testing::Values(BadLine{{"--bogus"}, "unknown option --bogus"},
-                      BadLine{{"--frames"}, "--frames needs a value"},
-                      BadLine{{"--frames", "12x"}, "bad value for --frames"},
-                      BadLine{{"--frames", "-3"}, "bad value for --frames"},
-                      BadLine{{"--accuracy", "1.5"}, "bad value for --accuracy"},
-                      BadLine{{"--size", "540"}, "bad value for --size"},
-                      BadLine{{"--ads", "network"}, "bad value for --ads"},
-                      BadLine{{"--now", "2026-12-23"}, "bad value for --now"},
-                      BadLine{{"--screenshot", "out.png"}, "bad value for --screenshot"},
-                      BadLine{{"--levels", "0"}, "bad value for --levels"},
-                      // an option is never the value of the one before
-                      BadLine{{"--script", "--headless"}, "--script needs a value"},
-                      BadLine{{"--data-dir", "--headless"}, "--data-dir needs a value"},
-                      // combinations where one of the two would be dropped
-                      BadLine{{"--headless", "--screenshot", "a.png@3"}, "cannot be used with --headless"},
-                      BadLine{{"--script", "s.gws", "--autoplay", "--headless"}, "cannot run together"},
-                      BadLine{{"--autoplay"}, "--autoplay plays without a window: add --headless"},
-                      BadLine{{"--screenshot", "a.png@3", "--script", "s.gws"}, "write a screenshot line"}));
+    ::testing::Values(
+        BadLine{{"--bogus"}, "unknown option --bogus"},
+        BadLine{{"--frames"}, "--frames needs a value"},
+        BadLine{{"--frames", "12x"}, "bad value for --frames"},
+        BadLine{{"--frames", "-3"}, "bad value for --frames"},
+        BadLine{{"--accuracy", "1.5"}, "bad value for --accuracy"},
+        BadLine{{"--size", "540"}, "bad value for --size"},
+        BadLine{{"--ads", "network"}, "bad value for --ads"},
+        BadLine{{"--now", "2026-12-23"}, "bad value for --now"},
+        BadLine{{"--screenshot", "out.png"}, "bad value for --screenshot"},
+        BadLine{{"--levels", "0"}, "bad value for --levels"},
+        // an option is never the value of the one before
+        BadLine{{"--script", "--headless"}, "--script needs a value"},
+        BadLine{{"--data-dir", "--headless"}, "--data-dir needs a value"},
+        // combinations where one of the two would be dropped
+        BadLine{{"--headless", "--screenshot", "a.png@3"}, "cannot be used with --headless"},
+        BadLine{{"--script", "s.gws", "--autoplay", "--headless"}, "cannot run together"},
+        BadLine{{"--autoplay"}, "--autoplay plays without a window: add --headless"},
+        BadLine{{"--screenshot", "a.png@3", "--script", "s.gws"}, "write a screenshot line"},
+        BadLine{{"--days", "2027-01-01..2027-01-31"}, "add --check-content"},
+        BadLine{{"--check-content", "--days", "2027-02-01..2027-01-31"}, "bad value for --days"},
+        BadLine{{"--check-content", "--days", "2027-02-30..2027-03-01"}, "bad value for --days"},
+        BadLine{{"--check-content", "a.json", "--days", "2027-01-01..2027-01-02"},
+                "cannot be checked together"},
+        BadLine{{"--headless", "--autoplay", "--level", "a.json"}, "cannot run together"},
+        BadLine{{"a.json"}, "unknown option a.json"}));
+
+TEST(CommandLine, LevelFilesFollowCheckContent) {
+    ParseResult r = ParseCommandLine({"--check-content", "a.json", "b c.json"});
+    EXPECT_EQ(r.error, "");
+    EXPECT_EQ(r.options.checkFiles, (std::vector<std::string>{"a.json", "b c.json"}));
+}
 
 TEST(CommandLine, ParsesEveryOption) {
-    ParseResult r = ParseCommandLine({"--headless", "--frames", "600", "--autoplay", "--accuracy",
-                                      "0.75", "--seed", "7", "--levels", "3", "--now",
-                                      "2026-12-23 08:00:00", "--ads", "off", "--size", "1080x1920",
-                                      "--data-dir", "d", "--dev"});
+    ParseResult r =
+        ParseCommandLine({"--headless", "--frames", "600", "--autoplay", "--accuracy", "0.75",
+                          "--seed", "7", "--levels", "3", "--now", "2026-12-23 08:00:00", "--ads",
+                          "off", "--size", "1080x1920", "--data-dir", "d", "--dev"});
     ASSERT_EQ(r.error, "");
     const Options& o = r.options;
     EXPECT_TRUE(o.headless && o.autoplay && o.dev);
@@ -79,7 +93,8 @@ TEST_P(PlatformConfigOf, TheOptions) {
     ASSERT_TRUE(DesktopConfig(parsed.options, config));
     EXPECT_EQ(config.headless, parsed.options.headless);
     EXPECT_EQ(config.ads, GetParam().ads);
-    EXPECT_EQ(config.now ? config.now->ToString() : "real", GetParam().now ? GetParam().now : "real");
+    EXPECT_EQ(config.now ? config.now->ToString() : "real",
+              GetParam().now ? GetParam().now : "real");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -88,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ConfigCase{{"--headless"}, AdsMode::Instant, nullptr},
                       ConfigCase{{"--ads", "instant"}, AdsMode::Instant, nullptr},
                       ConfigCase{{"--headless", "--ads", "house"}, AdsMode::House, nullptr},
-                      ConfigCase{{"--ads", "off", "--now", "2026-12-31 23:59:59"}, AdsMode::Off,
+                      ConfigCase{{"--ads", "off", "--now", "2026-12-31 23:59:59"},
+                                 AdsMode::Off,
                                  "2026-12-31 23:59:59"}));
 
 TEST(PlatformConfigOf, ANowThatIsNoRealDateIsRefusedWithOneLine) {
@@ -99,8 +115,9 @@ TEST(PlatformConfigOf, ANowThatIsNoRealDateIsRefusedWithOneLine) {
     SetLogQuiet(true);
     EXPECT_FALSE(DesktopConfig(options, config));
     SetLogQuiet(false);
-    EXPECT_EQ(TakeCapturedLog(), std::vector<std::string>{
-                                     "gatewatch: --now \"2026-02-30 10:00:00\" is not a real date and time"});
+    EXPECT_EQ(TakeCapturedLog(),
+              std::vector<std::string>{
+                  "gatewatch: --now \"2026-02-30 10:00:00\" is not a real date and time"});
     SetLogCapture(false);
 }
 
