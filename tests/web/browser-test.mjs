@@ -168,16 +168,22 @@ async function checkPhone() {
   await page.close();
 }
 
-// Held sideways, a phone is asked to turn upright; upright again, the game shows.
+// Held sideways, a phone is asked to turn upright and the game waits; upright again, the
+// game shows and plays on.
 async function checkPhoneTurned() {
   const page = await browser.context.newPage();
   const cdp = await asPhone(page, 844, 390);
-  await new GamePage(page).load(url);
+  const player = new GamePage(page);
+  await player.load(url);
   assert.ok(await page.isVisible("#turn"), "a phone held sideways is not asked to turn");
   assert.match(await page.textContent("#turn"), /^Turn your phone upright to play\.$/);
+  const sideways = (await player.query()).frames;
+  await page.waitForTimeout(500);
+  assert.equal((await player.query()).frames, sideways, "the game ran on behind the sentence");
   await cdp.send("Emulation.setDeviceMetricsOverride",
                  { width: 390, height: 844, deviceScaleFactor: 3, mobile: true });
   await page.waitForSelector("#turn", { state: "hidden" });
+  await player.waitGameSeconds(0.2);
   await page.close();
 }
 
