@@ -9,7 +9,7 @@
 namespace gw {
 
 namespace {
-constexpr float kOutScale = 0.92f;  // a fading panel shrinks a little as it goes
+constexpr float kOutScale = 0.8f;  // a panel leaves with a pop too: it swells a hair, then shrinks as it fades
 }
 
 bool PopMotion::Animating() const {
@@ -69,8 +69,10 @@ void PopMotion::OnDisable() {
 
 void PopMotion::FadeOut() {
     rect_->lingering = true;
-    grow_ = GetScene().tweens.Scale(Scaled(), restScale_ * (reducedMotion ? 1.0f : kOutScale),
-                                    style.outDuration);
+    grow_ = GetScene()
+                .tweens.Scale(Scaled(), restScale_ * (reducedMotion ? 1.0f : kOutScale),
+                              style.outDuration)
+                .SetEase(Ease::InBack);
     fade_ = Alpha(0.0f, style.outDuration).SetEase(Ease::InQuad).OnComplete(this, [this] { Settle(); });
 }
 

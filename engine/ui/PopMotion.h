@@ -19,7 +19,7 @@ struct PopStyle {
     float delay = 0.0f;         // after being shown, before the pop (items one after another)
     float duration = 0.3f;      // of the pop
     float fromScale = 0.75f;    // where the pop starts; 1: a fade without a pop
-    float outDuration = 0.15f;  // of the fade-out after being hidden; 0: none
+    float outDuration = 0.25f;  // of the exit after being hidden (about the pop's); 0: none
 };
 
 class PopMotion : public Component {

@@ -290,7 +290,7 @@ TEST_F(UiFixture, PopMotionHiddenMidPopIsGoneAtOnceAndHiddenAfterItLingersUntouc
     EXPECT_FALSE(going.hit);
     Press({540, 960}, {540, 960}, 0);
     EXPECT_EQ(clicks, 0);
-    StepFor(scene, 0.2f);
+    StepFor(scene, 0.3f);  // the exit lasts about as long as the pop
     EXPECT_FALSE(Look(scene, *panel, {540, 960}).drawn);
     EXPECT_FALSE(motion->Animating());
     EXPECT_EQ(panel->LocalScale(), glm::vec3(1.0f));
