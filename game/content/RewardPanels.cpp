@@ -40,7 +40,7 @@ OffLineRewradPanel* BuildOfflinePanel(Object& canvas) {
     gw::Button* three = uikit::MakeButton(card, "offlineCollect3Btn", "Collect x3",
                                           Place{{0, -130}, {600, 160}}, color::kOrange, 70.0f);
     gw::Button* once = uikit::MakeButton(card, "offlineCollectBtn", "Collect",
-                                         Place{{0, -310}, {400, 120}}, color::kGreen, 56.0f);
+                                         Place{{0, -335}, {400, 120}}, color::kGreen, 56.0f);
     once->AddListener(panel, "OnCloseBtnClick", [panel] { panel->OnCloseBtnClick(); });
     three->AddListener(panel, "OnVideoBtnClick", [panel] { panel->OnVideoBtnClick(); });
     uikit::Hidden(screen);
