@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/UIManager.h"
+#include "game/economy/CoinManager.h"
 #include "game/economy/DataManager.h"
 #include "game/economy/OffLineRewradPanel.h"
 #include "game/economy/UpgradeRecords.h"
@@ -92,8 +93,11 @@ void OffLineManager::SaveTime() {
     gw::Prefs().SetString(lastDateTimeKey, now.ToString());
 }
 
+// The time away is spent once it is measured (the next tick measures from now): what it
+// earned is owed from here, so a quit or a kill before the player takes it pays it once.
 void OffLineManager::Earned(int32_t coins) {
     if (coins <= 0) return;
+    CoinManager::Owe(gw::BigInt(coins));
     pending_ = Sum(pending_, coins);
     OfferWhenMenuShows();
 }

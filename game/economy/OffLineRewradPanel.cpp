@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/BigInt.h"
+#include "engine/platform/PrefStore.h"
 #include "engine/scene/SceneObject.h"
 #include "game/economy/CoinManager.h"
 
@@ -37,8 +38,13 @@ void OffLineRewradPanel::GetEarning(int mul) {
     if (paid_) return;
     paid_ = true;
     const int64_t amount = static_cast<int64_t>(mul) * reward_coin;
+    const int32_t offered = reward_coin;
     reward_coin =
         static_cast<int32_t>(std::min<int64_t>(amount, std::numeric_limits<int32_t>::max()));
-    CoinManager::AddCoin(gw::BigInt(reward_coin));
+    // The offer itself was owed when the time away was measured; what the second button
+    // adds is owed now, and the whole is paid in the same commit.
+    gw::PrefTransaction payment;
+    CoinManager::Owe(gw::BigInt(reward_coin) - gw::BigInt(offered));
+    CoinManager::PayOwed(gw::BigInt(reward_coin));
     Hide();
 }

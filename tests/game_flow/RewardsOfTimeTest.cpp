@@ -325,6 +325,31 @@ TEST_F(Offline, AClockSetBackPaysNothingUntilItPassesTheLatestTimeSeen) {
     EXPECT_EQ(prefs.GetString(OffLineManager::latestDateTimeKey), "2026-03-02 11:05:00");
 }
 
+// The time away is spent once measured: its reward is owed until taken, so quitting
+// with the panel open (or before the menu shows it) still pays it, once.
+TEST_F(Offline, AnOfferIsOwedUntilTakenAndTakingItPaysItOnce) {
+    for (const bool quit : {false, true}) {
+        SCOPED_TRACE(quit ? "quit with the panel open" : "taken three times");
+        AwayFor(90 * 60 + 30);
+        Start();
+        Seconds(0.5);
+        ASSERT_TRUE(Shown("offlinePanel"));
+        EXPECT_EQ(prefs.GetString(CoinManager::owedKey), "900");
+        if (quit) {
+            CoinManager::PayAllOwed();
+            EXPECT_EQ(CoinManager::coin(), gw::BigInt(900));
+        } else {
+            ASSERT_TRUE(Click("offlineCollect3Btn"));
+            EXPECT_EQ(CoinManager::coin(), gw::BigInt(2700));
+        }
+        EXPECT_EQ(prefs.GetString(CoinManager::owedKey), "0");
+        scene.reset();
+        ResetProcessState();
+        prefs = gw::MemoryPrefStore();
+        clock = gw::ManualClock(At("2026-03-02 10:00:00"));
+    }
+}
+
 TEST_F(Offline, ALongStallDuringALevelWaitsForTheMenu) {
     Start();
     Seconds(0.5);
