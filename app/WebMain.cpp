@@ -18,6 +18,7 @@
 #include "app/CommandLine.h"
 #include "app/GameRun.h"
 #include "game/core/PauseMenu.h"
+#include "game/services/SettingsBoardUI.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/input/web/WebInput.h"
@@ -156,6 +157,7 @@ int Start() {
     Options options;
     options.dev = PageAsksForDeveloperKeys() != 0;
     PauseMenu::canQuit = false;  // a page is left by closing its tab
+    SettingsBoardUI::windowRows = false;
     g->run = std::make_unique<GameRun>(options, &g->platform);
     g->input = std::make_unique<WebInput>(g->canvas, g->run->GetScene().input);
     g->lastFrameMs = emscripten_get_now();

@@ -34,6 +34,11 @@ void PauseMenu::OnCreate() {
     wire(quitCancelBtn, "HideQuitPrompt", &PauseMenu::HideQuitPrompt);
     SetShown(pausePanel, false);
     SetShown(quitPanel, false);
+}
+
+void PauseMenu::OnStart() {
+    // Once every widget has come alive: one hidden while the scene is switched on would
+    // be shown again with its tree.
     if (!canQuit)
         for (const gw::Ref<gw::Button>* b : {&quitBtn, &menuQuitBtn})
             if (gw::Button* button = b->Get()) button->Object().SetActive(false);

@@ -53,6 +53,14 @@ void SettingsBoardUI::OnCreate() {
     Refresh();
 }
 
+void SettingsBoardUI::OnStart() {
+    // Once the whole board has come alive: a row hidden while it is made would be shown
+    // again as the board's tree is switched on.
+    if (!windowRows)
+        for (const gw::Ref<gw::Button>* b : {&fullscreenBtn, &resetBtn})
+            if (gw::Button* button = b->Get()) button->Object().SetActive(false);
+}
+
 void SettingsBoardUI::StepMusic(int steps) {
     AudioManager::SetMusicVolume(AudioManager::MusicVolume() + steps * kVolumeStep);
     Refresh();

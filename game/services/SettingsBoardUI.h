@@ -16,6 +16,9 @@
 class SettingsBoardUI : public gw::Component {
 public:
     static constexpr int kVolumeStep = 25;  // 0, 25, 50, 75, 100 %
+    // Whether the run has a window it can fill and can start again after a reset: a web
+    // page has neither, and shows neither row.
+    static inline bool windowRows = true;
     static constexpr float kLargeTextScale = 1.25f;
     static constexpr float kReducedMotionCameraSpeed = 20.0f;  // a fly-in becomes a cut
 
@@ -37,6 +40,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnStart() override;
 
 private:
     void Refresh();

@@ -20,7 +20,10 @@ public:
     using GameTest::Click, GameTest::Frames, GameTest::Key, GameTest::LogCount,
         GameTest::Seconds, GameTest::Shown, GameTest::StartLevel, GameTest::S, GameTest::Ui,
         GameTest::WaitForDesk;
-    ~Keys() override { gw::ClearQuitRequest(); }
+    ~Keys() override {
+        gw::ClearQuitRequest();
+        PauseMenu::canQuit = true;
+    }
     DesktopControls& Controls() { return *Find("Canvas")->Get<DesktopControls>(); }
     Screen Now() { return Controls().CurrentScreen(); }
     // Records a press of the button without taking its other handlers away.
@@ -203,6 +206,18 @@ TEST_F(Keys, PauseFreezesTheQueueAndItsTimersAndResumesThemExactly) {
     Seconds(0.2);
     EXPECT_EQ(PlayerController::index, 1);  // 2.4 s of play after the verdict, not of the clock
     EXPECT_NE(first->Object().Position(), leaving);
+}
+
+TEST_F(Keys, APageHasNoQuitAndEscapeOnItsMenuAsksNothing) {
+    PauseMenu::canQuit = false;  // as the web page sets it; the fixture sets it back
+    Start();
+    EXPECT_FALSE(Shown("menuQuitBtn"));
+    Key(gw::Key::Escape);
+    EXPECT_FALSE(Shown("quitPanel"));
+    StartLevel();
+    Key(gw::Key::Escape);
+    EXPECT_TRUE(Shown("pausePanel"));
+    EXPECT_FALSE(Shown("quitBtn"));
 }
 
 TEST_F(Keys, LosingTheWindowsFocusPausesALevelButNotTheMenu) {

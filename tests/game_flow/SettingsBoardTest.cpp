@@ -5,6 +5,7 @@
 #include "engine/ui/Feedback.h"
 #include "engine/ui/Text.h"
 #include "game/services/AudioManager.h"
+#include "game/services/SettingsBoardUI.h"
 #include "tests/support/GameFixture.h"
 
 namespace flow {
@@ -98,6 +99,16 @@ TEST_F(SettingsBoard, StoredSettingsHoldAtTheNextStartAndBadOnesHealWithOneLine)
     EXPECT_EQ(Label("reduceMotionBtn"), "Reduced motion: on");
     EXPECT_EQ(Label("largeTextBtn"), "Large text: off");
     EXPECT_EQ(LogCount("\"largeText\" holds"), 1);  // healed once, not at every read
+}
+
+TEST_F(SettingsBoard, APageShowsNoRowItCannotKeep) {
+    SettingsBoardUI::windowRows = false;  // as the web page sets it
+    Start();
+    SettingsBoardUI::windowRows = true;
+    Open();
+    EXPECT_FALSE(Shown("fullscreenBtn"));
+    EXPECT_FALSE(Shown("resetBtn"));
+    EXPECT_TRUE(Shown("largeTextBtn"));
 }
 
 TEST_F(SettingsBoard, ResetAsksFirstNamesWhatGoesAndCanBeCalledOff) {
