@@ -22,6 +22,7 @@
 #include "engine/input/sdl/SdlGamepads.h"
 #include "engine/input/sdl/SdlInput.h"
 #include "engine/platform/ScreenCapture.h"
+#include "engine/platform/sdl/SdlClipboard.h"
 #include "engine/render/Font.h"
 #include "engine/render/FramePacer.h"
 #include "engine/render/Letterbox.h"
@@ -278,12 +279,15 @@ int RunWindow(const Options& options, Platform& platform, const GameRun::Builder
     SdlWindow window;
     GlRenderer renderer;  // asked for portraits while the scene is built; draws once GL is up
     WindowScreen screen(window);
+    SdlClipboard clipboard;
     SetPortraits(&renderer.Portraits());
     SetScreen(&screen);
+    SetClipboard(&clipboard);
     struct ServiceReset {
         ~ServiceReset() {
             SetPortraits(nullptr);
             SetScreen(nullptr);
+            SetClipboard(nullptr);
         }
     } serviceReset;
     std::string error;

@@ -27,6 +27,7 @@
 #include "game/content/levels/DailyLevels.h"
 #include "game/content/levels/LevelFiles.h"
 #include "game/content/levels/LevelList.h"
+#include "game/content/levels/ShareCodes.h"
 #include "game/content/sounds/GameSounds.h"
 #include "game/core/DanceBribeOffer.h"
 #include "game/core/DesktopControls.h"
@@ -69,6 +70,21 @@ void BuildManagers(gw::SceneObject& game, gw::SceneObject& levelParent,
     auto* levels = managers->AddChild("LevelManager")->Add<LevelManager>();
     levels->levels = LevelList::Game().Templates();
     levels->levelTable = &LevelList::Game().Table();
+    levels->sharedLevel = [](const std::string& code,
+                             std::string& error) -> std::optional<gw::Template> {
+        const auto shared = ReadShareCode(code, error);
+        if (!shared) return std::nullopt;
+        if (shared->kind == SharedLevel::Kind::DailyShift) {
+            const auto day = DailyLevelOn(*gw::DateTime::ParseDate(shared->text));
+            if (day) return day->levels.Levels().front().scene;
+            error = "That code names no day.";
+            return std::nullopt;
+        }
+        const ReadLevel read = ReadLevelRecord(shared->text, "the shared level");
+        if (read.levels) return read.levels->Levels().front().scene;
+        error = "That level does not pass the check (" + read.faults.front() + ").";
+        return std::nullopt;
+    };
     levels->dailyShiftLevel = [](const std::string& date) -> std::optional<gw::Template> {
         const auto day = gw::DateTime::ParseDate(date);
         const auto level = day ? DailyLevelOn(*day) : std::nullopt;
@@ -146,6 +162,12 @@ std::vector<GridFile> JoinLevelFiles(gw::SceneObject& game) {
             if (file.name == name && file.levels) return file.levels->Levels().front().scene;
         return std::nullopt;
     };
+    levels->shareCode = [files](bool day, const std::string& key) -> std::string {
+        if (day) return ShareCodeOfDay(key);
+        for (const LevelFile& file : *files)
+            if (file.name == key && file.levels) return ShareCodeOfRecord(file.text);
+        return {};
+    };
     return cells;
 }
 
@@ -190,6 +212,11 @@ bool PlayLevelFileAtStart(Scene& scene, const std::string& path) {
     if (!read->levels || !levels) return false;
     // The file goes by its own name, beside the folder's files.
     const std::string name = path.substr(path.find_last_of('/') + 1);
+    levels->shareCode = [text = *text, name, folder = levels->shareCode](
+                            bool day, const std::string& key) -> std::string {
+        if (!day && key == name) return ShareCodeOfRecord(text);
+        return folder ? folder(day, key) : std::string{};
+    };
     levels->levelFileLevel = [read, name, folder = levels->levelFileLevel](
                                  const std::string& asked) -> std::optional<gw::Template> {
         if (asked == name) return read->levels->Levels().front().scene;

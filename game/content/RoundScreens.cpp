@@ -97,9 +97,29 @@ void BuildDailyShiftEntry(UIManager& ui) {
     entry->line->outlineColor = color::kInk;
 }
 
+// "Share" beside Next on the pass panel of a daily shift or a level file, and "Play a
+// code" beside Back on the level grid, each with a line for what happened.
+void BuildSharing(UIManager& ui) {
+    if (Object* pass = ui.gamePassPanel.Get(); pass && pass->FindChild("Panel")) {
+        Object* card = pass->FindChild("Panel");
+        ui.shareBtn = uikit::MakeButton(card, "shareBtn", "Share", Place{{350, -380}, {180, 110}},
+                                        kPurple, 44.0f);
+        uikit::Hidden(ui.shareBtn.Get());
+        ui.shareText = uikit::MakeText(card, "shareText", "", Place{{0, -480}, {860, 50}}, 34.0f);
+    }
+    if (Object* levels = ui.levelPanel.Get(); levels && levels->FindChild("Panel")) {
+        Object* card = levels->FindChild("Panel");
+        ui.playCodeBtn = uikit::MakeButton(card, "playCodeBtn", "Play a code",
+                                           Place{{320, -650}, {250, 110}}, kPurple, 40.0f);
+        ui.playCodeText = uikit::MakeText(card, "playCodeText", "", Place{{0, -585}, {880, 44}},
+                                          28.0f, {0.6f, 0.1f, 0.1f, 1.0f});
+    }
+}
+
 }  // namespace
 
 void BuildRoundScreens(gw::SceneObject& canvas, UIManager& ui) {
+    BuildSharing(ui);
     BuildDailyShiftEntry(ui);
     BuildToolHint(canvas, ui);
     BuildRoundCompletePanel(canvas, ui);

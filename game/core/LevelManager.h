@@ -31,6 +31,11 @@ public:
     std::function<std::optional<gw::Template>(const std::string& date)> dailyShiftLevel;
     // The level of a level file of the levels folder, by its name; none for another name.
     std::function<std::optional<gw::Template>(const std::string& name)> levelFileLevel;
+    // The share code of a level file (by its name) or of a daily shift (by its date).
+    std::function<std::string(bool dailyShift, const std::string& key)> shareCode;
+    // The level a pasted share code stands for; none, with one sentence in `error`.
+    std::function<std::optional<gw::Template>(const std::string& code, std::string& error)>
+        sharedLevel;
 
     gw::Ref<gw::SceneObject> lastClonedLevel;
     const gw::Template* currentLevelPrefab = nullptr;

@@ -222,6 +222,8 @@ void UIManager::GamePass() {
     GameManager::gameState = GameState::Pass;
     gw::Log("显示过关界面============================");
     if (sideLevel.kind != SideLevel::Kind::None) return SideLevelPass();
+    if (shareBtn) SetShown(&shareBtn->Object(), false);
+    if (shareText) shareText->text = "";
     const std::string bestKey = Constants::bestStar + std::to_string(LevelManager::curLevelNum);
     gw::PrefTransaction pass;
     const int best = gw::Prefs().GetInt(bestKey, 0);
@@ -265,8 +267,10 @@ void UIManager::SideLevelPass() {
     for (int i = 0; i < starCount; ++i) SetShown(passStars[static_cast<size_t>(i)], true);
     if (sideLevel.kind == SideLevel::Kind::DailyShift)
         DailyShift::Passed(sideLevel.key, starCount);
-    else
+    else if (sideLevel.kind == SideLevel::Kind::LevelFile)
         DailyShift::LevelFilePassed(sideLevel.key, starCount);
+    if (shareBtn) SetShown(&shareBtn->Object(), true);
+    if (shareText) shareText->text = "";
     if (passCoinText) passCoinText->text = " + " + std::to_string(passCoinNum);
     if (passCoinx2Text) passCoinx2Text->text = std::to_string(passCoinNum);
     ShowTownBonus(starCount == 3 ? town_bonus::ForThreeStars(town_bonus::Current()) : 0);

@@ -45,11 +45,16 @@ public:
     // A level played beside the main ones: a daily shift (by its date) or a level file (by
     // its name). While one is played, the main levels' keys stay as they are.
     struct SideLevel {
-        enum class Kind { None, DailyShift, LevelFile };
+        enum class Kind { None, DailyShift, LevelFile, SharedCode };
         Kind kind = Kind::None;
         std::string key;
     };
     SideLevel sideLevel;
+    // Sharing: on the pass panel of a daily shift or a level file, and on the level grid.
+    Ref<gw::Button> shareBtn;
+    Ref<gw::Text> shareText;
+    Ref<gw::Button> playCodeBtn;
+    Ref<gw::Text> playCodeText;
     Ref<gw::Button> levelBackBtn;
     Ref<gw::Button> upgradeEntryBtn;
     Ref<gw::Button> upgradeBackBtn;
@@ -164,6 +169,10 @@ public:
     void StartDailyShift();
     // Plays a level file of the levels folder, by its name, from the level grid.
     void StartLevelFile(const std::string& name);
+    // Copies the share code of the side level just passed.
+    void ShareSideLevel();
+    // Plays the level of the code on the clipboard, or says in one sentence why not.
+    void PlayCode();
     void SetOkTrue();
     void RestartGame();
     void Retry();

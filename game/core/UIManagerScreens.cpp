@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/platform/AdsBridge.h"
+#include "engine/platform/Clipboard.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
@@ -38,6 +39,8 @@ void UIManager::ButtonRegister() {
     };
     wire(playBtn, "StartGame", &UIManager::StartGame);
     wire(dailyShiftBtn, "StartDailyShift", &UIManager::StartDailyShift);
+    wire(shareBtn, "ShareSideLevel", &UIManager::ShareSideLevel);
+    wire(playCodeBtn, "PlayCode", &UIManager::PlayCode);
     wire(levelBtn, "ShowLevelPanel", &UIManager::ShowLevelPanel);
     wire(settingBtn, "ShowSettings", &UIManager::ShowSettings);
     wire(rateBtn, "ShowRateApp", &UIManager::ShowRateApp);
@@ -75,12 +78,45 @@ bool UIManager::MakeSideLevel() {
     } else if (levels && sideLevel.kind == SideLevel::Kind::LevelFile && levels->levelFileLevel) {
         level = levels->levelFileLevel(sideLevel.key);
         label = sideLevel.key.substr(0, sideLevel.key.rfind(".json"));
+    } else if (levels && sideLevel.kind == SideLevel::Kind::SharedCode && levels->sharedLevel) {
+        std::string error;
+        level = levels->sharedLevel(sideLevel.key, error);
+        label = "Shared level";
     }
     if (!levels || !levels->InstantiateSideLevel(std::move(level), label)) {
         sideLevel = {};
         return false;
     }
     return true;
+}
+
+void UIManager::ShareSideLevel() {
+    LevelManager* levels = LevelManager::instance.Get();
+    const bool day = sideLevel.kind == SideLevel::Kind::DailyShift;
+    if (!levels || !levels->shareCode || sideLevel.kind == SideLevel::Kind::None) return;
+    const std::string code = sideLevel.kind == SideLevel::Kind::SharedCode
+                                 ? sideLevel.key
+                                 : levels->shareCode(day, sideLevel.key);
+    if (code.empty()) return;
+    gw::TheClipboard().SetText(code);
+    if (shareText) shareText->text = "Code copied: paste it to a friend!";
+}
+
+void UIManager::PlayCode() {
+    LevelManager* levels = LevelManager::instance.Get();
+    if (!levels || !levels->sharedLevel) return;
+    const std::string code = gw::TheClipboard().GetText();
+    std::string error;
+    if (!levels->sharedLevel(code, error)) {
+        if (playCodeText) playCodeText->text = error;
+        return;
+    }
+    if (playCodeText) playCodeText->text = "";
+    sideLevel = {SideLevel::Kind::SharedCode, code};
+    if (!MakeSideLevel()) return;
+    SetShown(levelPanel, false);
+    GameManager::gameMode = GameMode::Normal;
+    StartGame();
 }
 
 void UIManager::StartDailyShift() {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/platform/Clipboard.h"
 #include "engine/platform/DataFolder.h"
 #include "game/core/Constants.h"
 #include "game/core/DailyShift.h"
@@ -66,9 +67,27 @@ TEST_F(LevelFiles, AGoodFileJoinsTheGridAndPlaysLikeALevelWithoutTouchingTheMain
     EXPECT_EQ(prefs.GetInt(DailyShift::fileStarsKeyPrefix + "hall.json"), 3);
     EXPECT_EQ(prefs.GetInt(Constants::bestLevelNum), 4);
     EXPECT_EQ(prefs.GetInt(Constants::bestStar + std::string("1"), -1), -1);
+    // Its code goes to the clipboard, and the grid plays it back.
+    ASSERT_TRUE(Click("shareBtn"));
+    const std::string code = gw::TheClipboard().GetText();
+    EXPECT_EQ(code.rfind("GW", 0), 0u);
+    EXPECT_EQ(TextOf("shareText"), "Code copied: paste it to a friend!");
     ASSERT_TRUE(Click("nextBtn"));
     Seconds(1.0);
     EXPECT_EQ(Ui().levelText->text, "level 1");
+    EXPECT_FALSE(Shown("shareBtn"));
+
+    ASSERT_TRUE(Click("levelBtn"));
+    Frames(30);
+    gw::TheClipboard().SetText(code.substr(0, code.size() - 2));
+    ASSERT_TRUE(Click("playCodeBtn"));
+    EXPECT_EQ(TextOf("playCodeText"),
+              "That code is damaged: paste the whole code just as it was shared.");
+    gw::TheClipboard().SetText(code);
+    ASSERT_TRUE(Click("playCodeBtn"));
+    Frames(2);
+    EXPECT_EQ(Ui().levelText->text, "Shared level");
+    EXPECT_FALSE(Shown("levelPanel"));
 }
 
 TEST_F(LevelFiles, AFileAddedWhileClosedAppearsAtTheNextStartAndRemovingOneKeepsItsStars) {

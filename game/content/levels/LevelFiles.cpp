@@ -135,7 +135,7 @@ std::vector<LevelFile> LoadLevelFolder(const std::string& folder) {
         if (!read.faults.empty())
             file.fault = read.faults.front();
         else
-            file.levels = std::move(read.levels);
+            file.levels = std::move(read.levels), file.text = *text;
     }
     return files;
 }

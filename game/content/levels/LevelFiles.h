@@ -34,6 +34,7 @@ std::vector<std::string> VerdictFaults(const LevelList::Level& level);
 struct LevelFile {
     std::string name;   // the file's name in the folder
     std::string fault;  // the first fault, empty for a file that joins the grid
+    std::string text;   // the record as the file holds it, for a file that joins
     std::optional<LevelList> levels;
 };
 
