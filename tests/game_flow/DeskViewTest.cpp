@@ -246,11 +246,13 @@ TEST_P(EveryInspectionLevel, NoTwoVisitorsOfTheQueueStandInsideEachOther) {
     const auto expectApart = [&](const std::string& when) {
         std::vector<PlayerController*> shown;
         LevelScene()->GetAllInChildren(shown);
+        std::vector<std::vector<glm::vec2>> footprints;
+        for (PlayerController* visitor : shown) footprints.push_back(Footprint(*visitor));
         for (size_t i = 0; i < shown.size(); ++i)
             for (size_t k = i + 1; k < shown.size(); ++k) {
                 std::vector<glm::vec2> axes = FrameAxes(*shown[i]);
                 for (glm::vec2 axis : FrameAxes(*shown[k])) axes.push_back(axis);
-                EXPECT_TRUE(Apart(Footprint(*shown[i]), Footprint(*shown[k]), axes))
+                EXPECT_TRUE(Apart(footprints[i], footprints[k], axes))
                     << when << ": visitors " << shown[i]->playerIndex << " and "
                     << shown[k]->playerIndex << " stand inside each other";
             }
