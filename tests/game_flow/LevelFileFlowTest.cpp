@@ -2,6 +2,8 @@
 // and play like a level, broken ones show why; stars stay with the file's name.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -21,7 +23,8 @@ namespace fs = std::filesystem;
 class LevelFiles : public GameTest {
 protected:
     fs::path data = fs::temp_directory_path() /
-                    ("gw-flow-level-files-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+                    ("gw-flow-level-files-" + std::to_string(getpid()) + "-" +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     LevelFiles() {
         fs::create_directories(data / "levels");
         gw::SetDataFolder(data.string());

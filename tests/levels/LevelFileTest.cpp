@@ -2,6 +2,8 @@
 // and its one line, the folder read in file-name order.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -86,10 +88,9 @@ TEST(LevelFiles, EachKindOfBrokenRecordIsOneLineNamingTheFileAndTheField) {
 
 class LevelFolder : public ::testing::Test {
 protected:
-    fs::path folder =
-        fs::temp_directory_path() /
-        ("gw-level-files-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-         "-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+    fs::path folder = fs::temp_directory_path() /
+                      ("gw-level-files-" + std::to_string(getpid()) + "-" +
+                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
     LevelFolder() { fs::create_directories(folder); }
     ~LevelFolder() override { fs::remove_all(folder); }
     void Write(const std::string& name, const std::string& text) {
