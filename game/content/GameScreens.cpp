@@ -20,6 +20,8 @@
 #include "game/core/UIManager.h"
 #include "game/economy/CoinManager.h"
 #include "game/economy/CoinTextUI.h"
+#include "game/economy/LevelUpRewardPanel.h"
+#include "game/economy/OffLineRewradPanel.h"
 #include "game/services/RateBtnUI.h"
 #include "game/services/SettingsBoardUI.h"
 #include "game/services/SoundBtnUI.h"
@@ -570,4 +572,11 @@ void BuildGameScreens(gw::SceneObject& canvas, UIManager& ui, DanceBribeOffer& o
     // After the player's level and the pause panel: the board opens over them.
     BuildResetPanel(canvas, BuildSettings(ui.gameMenuPanel.Get(), &canvas, ui));
     BuildCoinBalance(&canvas, ui);  // last: the balance shows over every panel
+    // The rewards of time and of a new rank fly into the balance's coin, as a pass does.
+    std::vector<OffLineRewradPanel*> offline;
+    canvas.GetAllInChildren(offline, true);
+    for (OffLineRewradPanel* panel : offline) panel->coinTarget = &ui.coinImage->Object();
+    std::vector<LevelUpRewardPanel*> rank;
+    canvas.GetAllInChildren(rank, true);
+    for (LevelUpRewardPanel* panel : rank) panel->coinTarget = &ui.coinImage->Object();
 }

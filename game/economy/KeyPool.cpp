@@ -102,3 +102,10 @@ void KeyPool::PayUnpaidShares() {
         done();
     }
 }
+
+void KeyPool::PayInFlight(const gw::SceneObject* from, const gw::SceneObject* to, int coin) {
+    if (coin <= 0) return;
+    KeyPool* pool = Instance.Get();
+    if (!pool || !from || !to) return CoinManager::PayOwed(gw::BigInt(coin));
+    pool->Show(from->Position(), to->Position(), coin, kRewardCoins);
+}

@@ -20,6 +20,7 @@ class SceneObject;
 class KeyPool : public gw::Component {
 public:
     static inline gw::Ref<KeyPool> Instance;
+    static constexpr int kRewardCoins = 20;  // the coins a reward paid in flight flies with
 
     std::vector<gw::Ref<CoinTween>> coins;  // every coin under the pool, in hierarchy order
     gw::Ref<gw::SceneObject> midTrans;      // the child "Mid", centre of the spread
@@ -37,6 +38,9 @@ public:
     // quit or a kill while the coins fly loses none of it; the landings pay it off.
     void Show(glm::vec3 pos, glm::vec3 targetPos, int coin, int flyNum,
               std::function<void()> returnAction = nullptr);
+    // A reward already owed (CoinManager::Owe), paid by coins flying from `from` into the
+    // balance's coin `to`; with no pool or nothing to fly between, paid at once.
+    static void PayInFlight(const gw::SceneObject* from, const gw::SceneObject* to, int coin);
     // Coins paid beside the reward (the town bonus), carried by the flight just shown and
     // shared among its landings as the reward is: the wallet gets them once, as they land.
     void CarryBeside(int extra);

@@ -5,6 +5,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "game/economy/CoinManager.h"
+#include "game/economy/KeyPool.h"
 #include "game/economy/PlayerLevel.h"
 #include "game/services/AudioManager.h"
 #include "game/services/SoundEffects.h"
@@ -35,7 +36,9 @@ void LevelUpRewardPanel::GetEarning(int mul) {
     waiting_ = false;
     const int64_t paid = static_cast<int64_t>(reward_coin) * mul;
     reward_coin = static_cast<int32_t>(std::clamp<int64_t>(paid, INT_MIN, INT_MAX));
-    CoinManager::AddCoin(gw::BigInt(reward_coin));
+    CoinManager::Owe(gw::BigInt(reward_coin));
+    const gw::Text* amount = coinValueText.Get();
+    KeyPool::PayInFlight(amount ? &amount->Object() : nullptr, coinTarget.Get(), reward_coin);
     Hide();
     PlayerLevel::LevelUp();
 }

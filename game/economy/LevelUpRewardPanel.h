@@ -6,11 +6,14 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 
 class LevelUpRewardPanel : public gw::Component {
 public:
     gw::Ref<gw::Text> coinValueText;
+    // The balance's coin: the reward flies from the amount into it.
+    gw::Ref<gw::SceneObject> coinTarget;
     int32_t reward_coin = 0;
 
     void Show(int coin);

@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "engine/core/BigInt.h"
-#include "engine/platform/PrefStore.h"
 #include "engine/scene/SceneObject.h"
 #include "game/economy/CoinManager.h"
+#include "game/economy/KeyPool.h"
 
 void OffLineRewradPanel::Show(int coin) {
     reward_coin = coin;
@@ -42,9 +42,9 @@ void OffLineRewradPanel::GetEarning(int mul) {
     reward_coin =
         static_cast<int32_t>(std::min<int64_t>(amount, std::numeric_limits<int32_t>::max()));
     // The offer itself was owed when the time away was measured; what the second button
-    // adds is owed now, and the whole is paid in the same commit.
-    gw::PrefTransaction payment;
+    // adds is owed now, and the whole flies into the balance, its landings paying it.
     CoinManager::Owe(gw::BigInt(reward_coin) - gw::BigInt(offered));
-    CoinManager::PayOwed(gw::BigInt(reward_coin));
+    const gw::Text* shown = coinValueText.Get();
+    KeyPool::PayInFlight(shown ? &shown->Object() : nullptr, coinTarget.Get(), reward_coin);
     Hide();
 }

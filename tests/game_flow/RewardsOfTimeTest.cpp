@@ -238,6 +238,9 @@ TEST_F(Offline, EachButtonPaysOnceOrThreeTimesAndOnlyOnce) {
         EXPECT_FALSE(Click("playBtn"));  // the panel takes the touches
         ASSERT_TRUE(Click(c.button));
         EXPECT_FALSE(Shown("offlinePanel"));
+        // The coins fly into the balance, as a pass's do; the landings pay the reward once.
+        EXPECT_TRUE(CoinManager::coin() < gw::BigInt(c.coins)) << CoinManager::coin().ToString();
+        Seconds(1.5);
         EXPECT_EQ(CoinManager::coin(), gw::BigInt(c.coins));
         EXPECT_EQ(prefs.GetString(CoinManager::coinKey), std::to_string(c.coins));
         EXPECT_EQ(Panel().reward_coin, c.coins);
@@ -245,7 +248,7 @@ TEST_F(Offline, EachButtonPaysOnceOrThreeTimesAndOnlyOnce) {
         Panel().OnCloseBtnClick();
         Panel().OnVideoBtnClick();
         EXPECT_EQ(CoinManager::coin(), gw::BigInt(c.coins));
-        Seconds(3);
+        Seconds(1.5);
         EXPECT_FALSE(Shown("offlinePanel"));
         scene.reset();
         ResetProcessState();
@@ -340,6 +343,10 @@ TEST_F(Offline, AnOfferIsOwedUntilTakenAndTakingItPaysItOnce) {
             EXPECT_EQ(CoinManager::coin(), gw::BigInt(900));
         } else {
             ASSERT_TRUE(Click("offlineCollect3Btn"));
+            // Owed whole while its coins fly, paid off as they land.
+            EXPECT_EQ(*gw::BigInt::Parse(prefs.GetString(CoinManager::owedKey)) + CoinManager::coin(),
+                      gw::BigInt(2700));
+            Seconds(1.5);
             EXPECT_EQ(CoinManager::coin(), gw::BigInt(2700));
         }
         EXPECT_EQ(prefs.GetString(CoinManager::owedKey), "0");

@@ -190,6 +190,9 @@ TEST_F(UpgradeScreen, PassesFillThePlayerLevelAndItsRewardPaysOnce) {
     EXPECT_EQ(TextOf("levelUpCoinText"), "1K");
     ASSERT_TRUE(Click("levelUpCollect3Btn"));
     Frames(1);
+    // The coins fly into the balance, as a pass's do; the landings pay the reward once.
+    EXPECT_LT(std::stoi(Balance()), std::stoi(before) + 3000);
+    Seconds(1.5);
     EXPECT_EQ(std::stoi(Balance()), std::stoi(before) + 3000);
     EXPECT_FALSE(Shown("levelUpRewardPanel"));
     EXPECT_FALSE(Click("levelUpCollectBtn"));
