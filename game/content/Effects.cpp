@@ -62,6 +62,31 @@ std::shared_ptr<const gw::AnimatorController> TwinkleController() {
     return controller;
 }
 
+std::shared_ptr<const gw::AnimatorController> PuffController() {
+    static const auto controller = [] {
+        auto c = std::make_shared<gw::AnimatorController>();
+        std::vector<gw::AnimTrack> still, puff;
+        for (int i = 0; i < 8; ++i) {
+            const float angle = static_cast<float>(i) * 0.7854f + 0.3f;
+            const glm::vec3 dir(std::cos(angle), std::sin(angle), 0.0f);
+            const std::string piece = "Piece " + std::to_string(i);
+            const float reach = 190.0f + 50.0f * static_cast<float>(i % 2);
+            still.push_back(Track(piece, Channel::Scale, {{0, glm::vec3(0.0f)}}));
+            puff.push_back(Track(piece, Channel::Position,
+                                 {{0, dir * 30.0f}, {0.25f, dir * reach * 0.8f}, {0.5f, dir * reach}}));
+            puff.push_back(Track(piece, Channel::Scale,
+                                 {{0, glm::vec3(0.4f)}, {0.12f, glm::vec3(1.2f)}, {0.5f, glm::vec3(0.0f)}}));
+        }
+        const int idle = c->AddState("Still", Clip(1.0f, true, std::move(still)));
+        const int burst = c->AddState("Puff", Clip(0.5f, false, std::move(puff)));
+        c->OnTrigger(gw::AnimTransition::kAnyState, burst, "puff");
+        c->AddTransition(burst, idle).hasExitTime = true;
+        c->defaultState = idle;
+        return c;
+    }();
+    return controller;
+}
+
 std::shared_ptr<const gw::AnimatorController> ConfettiController() {
     static const auto controller = [] {
         auto c = std::make_shared<gw::AnimatorController>();

@@ -15,6 +15,9 @@ std::shared_ptr<const gw::AnimatorController> LampController();
 std::shared_ptr<const gw::AnimatorController> TwinkleController();
 // A looping sway of the children "Piece 0" to "Piece 11" of a celebration burst.
 std::shared_ptr<const gw::AnimatorController> ConfettiController();
+// States "Still" and "Puff"; the trigger "puff" bursts the children "Piece 0" to "Piece 7"
+// out of the middle and away to nothing in half a second (a tool used on a visitor).
+std::shared_ptr<const gw::AnimatorController> PuffController();
 // A looping swipe of the child "Hand", left to right and back.
 std::shared_ptr<const gw::AnimatorController> SwipeHintController();
 

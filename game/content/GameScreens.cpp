@@ -289,6 +289,20 @@ void BuildToolButtons(Object* play, UIManager& ui) {
                          tool.icon);
         ui.*tool.field = button;
     }
+    // A puff of sparkles over the visitor at the desk each time a tool is used on it.
+    Object* puff = uikit::MakeNode(play, "toolPuff", Place{{0, 170}, {10, 10}});
+    for (int i = 0; i < 8; ++i) {
+        gw::Image* piece =
+            uikit::MakeImage(puff, "Piece " + std::to_string(i), Place{{0, 0}, {70, 70}},
+                             i % 2 ? glm::vec4{1.0f, 1.0f, 1.0f, 0.9f} : glm::vec4{1.0f, 0.95f, 0.6f, 1.0f},
+                             i % 2 ? uikit::CircleSprite() : uikit::StarSprite());
+        piece->raycastTarget = false;
+        piece->Object().SetLocalScale(glm::vec3(0.0f));
+    }
+    auto* animator = puff->Add<gw::Animator>();
+    animator->controller = effects::PuffController();
+    for (auto* b : {&ui.respiratorBtn, &ui.invisibleBtn, &ui.heartBtn})
+        (*b)->AddListener(animator, "toolPuff", [animator] { animator->SetTrigger("puff"); });
     for (auto* b : {&ui.respiratorBtn, &ui.invisibleBtn, &ui.heartBtn}) uikit::Hidden(b->Get());
     // The reading and the swapped face's second picture are on the ID card (the booth's).
 }

@@ -135,7 +135,8 @@ protected:
                                (text && text->Enabled() && !text->text.empty());
             const gw::Rect r = rect.ScreenRect();
             const bool fill = r.Size().x >= 1080.0f && r.Size().y >= 1920.0f;  // veils
-            if (draws && !fill) hud.push_back({o.Name(), Box{r.min, r.max}});
+            const bool nothing = r.Size().x <= 0.0f || r.Size().y <= 0.0f;  // scaled to nothing
+            if (draws && !fill && !nothing) hud.push_back({o.Name(), Box{r.min, r.max}});
         });
         return hud;
     }
@@ -443,6 +444,24 @@ INSTANTIATE_TEST_SUITE_P(DeskView, PanelsOverTheDesk, ::testing::ValuesIn(kWindo
                              std::replace(name.begin(), name.end(), 'x', '_');
                              return name;
                          });
+
+// A tool used on the visitor at the desk answers with a puff of sparkles over it, gone again
+// half a second later.
+TEST_F(DeskViewTest, AToolGivesAPuffOverTheVisitor) {
+    AtTheDesk(3);  // a mask day: the mask is the tool
+    const auto largest = [&] {
+        float most = 0.0f;
+        for (int i = 0; i < 8; ++i)
+            most = std::max(most, Find("toolPuff")->FindChild("Piece " + std::to_string(i))->LocalScale().x);
+        return most;
+    };
+    EXPECT_EQ(largest(), 0.0f);
+    ASSERT_TRUE(Click("respiratorBtn"));
+    Seconds(0.15);
+    EXPECT_GT(largest(), 0.5f);
+    Seconds(0.8);
+    EXPECT_EQ(largest(), 0.0f);
+}
 
 std::vector<int> InspectionLevelNumbers() {
     std::vector<int> numbers;
