@@ -129,9 +129,10 @@ void AlbumPanel::ShowPage() {
 }
 
 void BuildAlbumScreen(gw::SceneObject& canvas, gw::SceneObject& menu) {
-    // Under the settings gear, in the same corner.
+    // Under the rating star, in the top right corner: clear of the rule board behind the
+    // menu, which the top left corner's gear already comes close to.
     gw::Button* open = uikit::MakeIconButton(
-        &menu, "albumBtn", uikit::Around(uikit::kTopLeft, {110, -300}, {150, 150}), BookSprite(),
+        &menu, "albumBtn", uikit::Around(uikit::kTopRight, {-110, -430}, {150, 150}), BookSprite(),
         color::kBlue);
     uikit::MakeText(&open->Object(), "Label", "Album", Place{{0, -100}, {200, 44}}, 34.0f,
                     color::kWhite)

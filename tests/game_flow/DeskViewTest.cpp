@@ -414,7 +414,7 @@ TEST_P(PanelsOverTheDesk, TheMenusTitleLeavesTheRuleBoardWhole) {
     const WindowShape window = GetParam();
     const float aspect = static_cast<float>(window.width) / static_cast<float>(window.height);
     view_ = gw::MakeCameraView(*camera, aspect, gw::SceneFieldOfView(camera->fieldOfView, aspect));
-    for (const char* title : {"TitleBanner", "playLevelText"})
+    for (const char* title : {"TitleBanner", "playLevelText", "albumBtn", "settingBtn", "rateBtn"})
         for (const char* rule : {"levelCondiText", "conditionImg", "checkImgNo"})
             EXPECT_FALSE(OnCanvas(title).Overlaps(Widget(rule))) << title << " covers " << rule;
 }
