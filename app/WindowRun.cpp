@@ -21,7 +21,9 @@
 #include "engine/core/QuitRequest.h"
 #include "engine/input/sdl/SdlGamepads.h"
 #include "engine/input/sdl/SdlInput.h"
+#include "engine/platform/PrefStore.h"
 #include "engine/platform/ScreenCapture.h"
+#include "engine/platform/SqlitePrefStore.h"
 #include "engine/platform/sdl/SdlClipboard.h"
 #include "engine/render/Font.h"
 #include "engine/render/FramePacer.h"
@@ -308,8 +310,13 @@ int RunWindow(const Options& options, Platform& platform, const GameRun::Builder
         return run;
     });
     if (!window.Open({"Gatewatch", size.x, size.y, fullscreen, true}, error)) return Refuse(error);
-    // What was set is saved already; coins still in the air are paid before the end.
-    EndWhenTheDisplayGoes([] { CoinManager::PayAllOwed(); });
+    // What was set is saved already; coins still in the air are paid before the end, and
+    // what the disk refused earlier is tried once more.
+    EndWhenTheDisplayGoes([] {
+        CoinManager::PayAllOwed();
+        if (auto* store = dynamic_cast<SqlitePrefStore*>(&Prefs()))
+            store->Tick(SqlitePrefStore::kRetrySeconds);
+    });
     if (!renderer.Init(error)) return Refuse("OpenGL 3.3 cannot draw the game: " + error);
     const std::unique_ptr<GameRun> built = building.get();
     GameRun& run = *built;
