@@ -464,25 +464,37 @@ bool SqlitePrefStore::Prepare() {
 
 void SqlitePrefStore::SetInt(const std::string& key, int value) {
     MemoryPrefStore::SetInt(key, value);
-    Remember(key);
-    if (!InBatch()) SaveUnsaved();
+    SaveOrDefer(key);
 }
 
 void SqlitePrefStore::SetString(const std::string& key, const std::string& value) {
     MemoryPrefStore::SetString(key, value);
-    Remember(key);
-    if (!InBatch()) SaveUnsaved();
+    SaveOrDefer(key);
 }
 
+void SqlitePrefStore::SaveOrDefer(const std::string& key) {
+    Remember(key);
+    if (InBatch())
+        saveDue_ = true;
+    else
+        SaveUnsaved();
+}
+
+// A batch without sets writes nothing, unless a retry fell due while it was open.
 void SqlitePrefStore::SaveBatch() {
-    if (!unsaved_.empty()) SaveUnsaved();
+    if (saveDue_ && !unsaved_.empty()) SaveUnsaved();
+    saveDue_ = false;
 }
 
 void SqlitePrefStore::Tick(double realSeconds) {
-    // An open batch is saved whole when it ends, never a part of it before.
-    if (unsaved_.empty() || InBatch()) return;
+    if (unsaved_.empty()) return;
     sinceTry_ += realSeconds;
-    if (sinceTry_ >= kRetrySeconds) SaveUnsaved();
+    if (sinceTry_ < kRetrySeconds) return;
+    // An open batch is saved whole when it ends, never a part of it before.
+    if (InBatch())
+        saveDue_ = true;
+    else
+        SaveUnsaved();
 }
 
 // The newest value of a key is what gets saved; a key set again moves to the end.

@@ -85,6 +85,7 @@ private:
     bool Prepare();
     int Attach();
     void Remember(const std::string& key);
+    void SaveOrDefer(const std::string& key);
     void SaveUnsaved();
     int WriteUnsaved();
 
@@ -95,6 +96,7 @@ private:
     std::vector<std::string> unsaved_;
     std::string problem_;  // why saving fails, in a few words; empty while it works
     double sinceTry_ = 0.0;
+    bool saveDue_ = false;  // the open batch set a value, or a retry fell due in it
 };
 
 }  // namespace gw

@@ -469,6 +469,23 @@ TEST_F(QuietStore, TwoFoldersLinkedToOneStoreAreLockedAsOne) {
     EXPECT_TRUE(std::filesystem::is_symlink(link)) << "the link stays a link";
 }
 
+// Frames are batches: one without sets retries what waits once a second, not each frame.
+TEST_F(StoreHeldElsewhere, FramesWithoutSetsRetryOnlyOnceASecond) {
+    auto store = OpenGood(path);
+    OtherProgram other(path);
+    other.Hold();
+    store->SetString("coinKey", "120");
+    other.Release();
+    const auto frame = [&](double seconds) {
+        PrefTransaction batch(*store);
+        store->Tick(seconds);
+    };
+    frame(SqlitePrefStore::kRetrySeconds / 2);
+    EXPECT_EQ(store->Unsaved(), std::vector<std::string>{"coinKey"}) << "not before the interval";
+    frame(SqlitePrefStore::kRetrySeconds / 2);
+    EXPECT_TRUE(store->Unsaved().empty());
+}
+
 TEST_F(QuietStore, ClosingSavesWhatWaitedWhenItCan) {
     auto store = OpenGood(path);
     {
