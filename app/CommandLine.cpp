@@ -271,6 +271,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     return r;
 }
 
+bool IsPlayersOwnRun(const Options& options) {
+    return !options.headless && options.script.empty() && !options.demo &&
+           options.screenshotFrame < 0;
+}
+
+bool TellsRefusalInABox(const Options& options) {
+    return IsPlayersOwnRun(options) && !options.frames;
+}
+
 std::string ResolveDataDir(const Options& options) {
     if (!options.dataDir.empty()) return options.dataDir;
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)

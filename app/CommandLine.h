@@ -48,6 +48,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args);
 std::string UsageLine();
 std::string HelpText();
 
+// Only the player's own game in a window keeps the save in the default data folder; a
+// headless or scripted run, the renderer's demo and a screenshot run play elsewhere.
+bool IsPlayersOwnRun(const Options& options);
+// Whether a refused start is also said in a message box, which waits for the player: only
+// in the player's own run, never in one that runs unattended for a set number of frames.
+bool TellsRefusalInABox(const Options& options);
+
 // The data folder: --data-dir, else $XDG_DATA_HOME/gatewatch, else ~/.local/share/gatewatch.
 std::string ResolveDataDir(const Options& options);
 

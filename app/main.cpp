@@ -1,4 +1,6 @@
+#include <SDL.h>
 #include <unistd.h>
+
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -23,13 +25,6 @@
 
 namespace {
 
-// Only the player's own game in a window keeps the save in the default data folder; a
-// headless or scripted run, the renderer's demo and a screenshot run play elsewhere.
-bool IsPlayersOwnRun(const gw::Options& options) {
-    return !options.headless && options.script.empty() && !options.demo &&
-           options.screenshotFrame < 0;
-}
-
 constexpr const char* kLogFileName = "gatewatch.log";
 
 // The store, clock, ads, vibrator, links and sound of this run, installed for the game,
@@ -47,6 +42,15 @@ int RunOn(const gw::Options& options, const gw::PlatformConfig& config,
     if (options.demo && !options.headless) return gw::RunDemoWindow(options, platform);
     return options.headless ? gw::RunHeadless(options, platform)
                             : gw::RunWindowed(options, platform);
+}
+
+// The box waits for the player's click; without a display it is only the line already said.
+void ShowRefusal(const std::string& why) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Gatewatch", (why + ".").c_str(),
+                                 nullptr) != 0)
+        gw::LogAsProgram(std::string("the message box cannot be shown: ") + SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 // "2027-01-04-101500", the local time of the reset, for the name of the kept save.
@@ -134,6 +138,9 @@ int main(int argc, char** argv) {
             return 1;
         }
     const int result = RunOn(options, config, setup);
+    // A player who started the game from a menu sees no terminal: a start the game refused
+    // (its store, its window, its GL) is said in a message box too.
+    if (result == 1 && gw::TellsRefusalInABox(options)) ShowRefusal(gw::LastProgramLine());
     if (!gw::ResetRequested()) return result;
     // The player reset the progress: the store is closed by now, so its file goes aside
     // whole, and the game starts again as it was started, from nothing.

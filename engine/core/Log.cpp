@@ -16,6 +16,7 @@ std::vector<std::string> captured;
 std::string programName;  // set once at start, before any thread logs
 // The sound device opens and loads on a thread of its own, and says so when it cannot.
 std::mutex lines;
+std::string lastProgramLine;  // guarded by lines
 
 bool AboutTheProgram(std::string_view line) {
     return !programName.empty() && line.size() > programName.size() &&
@@ -62,6 +63,10 @@ void CloseLogFile() {
 }
 
 void LogAsProgram(std::string_view line) {
+    {
+        std::lock_guard lock(lines);
+        lastProgramLine = line;
+    }
     if (programName.empty()) return Log(line);
     std::string led = programName + ": ";
     led += line;
@@ -69,6 +74,11 @@ void LogAsProgram(std::string_view line) {
 }
 
 void SetProgramName(std::string name) { programName = std::move(name); }
+
+std::string LastProgramLine() {
+    std::lock_guard lock(lines);
+    return lastProgramLine;
+}
 
 void SetLogCapture(bool on) {
     std::lock_guard lock(lines);

@@ -24,6 +24,8 @@ void CloseLogFile();
 // the program's name and a colon once the program has set its name.
 void LogAsProgram(std::string_view line);
 void SetProgramName(std::string name);
+// The latest such line, without the program's name: why a start was refused.
+std::string LastProgramLine();
 
 // Keeps every logged line in memory as well, for scenario scripts and tests.
 // Lines are kept until TakeCapturedLog() hands them over.

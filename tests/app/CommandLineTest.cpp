@@ -121,5 +121,27 @@ TEST(PlatformConfigOf, ANowThatIsNoRealDateIsRefusedWithOneLine) {
     SetLogCapture(false);
 }
 
+// A refused start waits for the player in a message box only in the player's own window
+// run: every run that tests, scripts or tools make goes on unattended.
+TEST(CommandLine, OnlyThePlayersOwnRunTellsARefusalInABox) {
+    const struct {
+        std::vector<std::string> args;
+        bool box;
+    } cases[] = {
+        {{}, true},
+        {{"--size", "1920x1080", "--fullscreen", "--data-dir", "d"}, true},
+        {{"--frames", "1"}, false},
+        {{"--headless"}, false},
+        {{"--script", "s.gws"}, false},
+        {{"--demo"}, false},
+        {{"--screenshot", "a.png@3"}, false},
+    };
+    for (const auto& c : cases) {
+        const ParseResult r = ParseCommandLine(c.args);
+        ASSERT_TRUE(r.error.empty()) << r.error;
+        EXPECT_EQ(TellsRefusalInABox(r.options), c.box) << ::testing::PrintToString(c.args);
+    }
+}
+
 }  // namespace
 }  // namespace gw::test
