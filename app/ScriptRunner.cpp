@@ -142,7 +142,8 @@ std::string ReadSetupLine(const std::vector<std::string>& w, ScriptSetup& setup)
     if (w[0] == "now") {
         if (w.size() != 2) return "now needs one date and time: now \"yyyy-MM-dd HH:mm:ss\"";
         if (w[1].size() != 19 || !DateTime::Parse(w[1]))
-            return "now \"" + Printable(w[1]) + "\" is not a real date and time (yyyy-MM-dd HH:mm:ss)";
+            return "now \"" + Printable(w[1]) +
+                   "\" is not a real date and time (yyyy-MM-dd HH:mm:ss)";
         setup.now = w[1];
         return {};
     }
@@ -208,11 +209,13 @@ private:
     // wait SECONDS | frames N, as a count of frames; "" when the line says a good one.
     static std::string FrameCount(const std::vector<std::string>& w, long long& frames) {
         const std::string& cmd = w[0];
-        const std::string range = cmd == "wait"
-                                      ? "seconds from 0 to " + std::to_string(static_cast<long long>(kMaxFrames * Time::kStep))
-                                      : "whole number of frames from 0 to " + std::to_string(kMaxFrames);
+        const std::string range =
+            cmd == "wait" ? "seconds from 0 to " +
+                                std::to_string(static_cast<long long>(kMaxFrames * Time::kStep))
+                          : "whole number of frames from 0 to " + std::to_string(kMaxFrames);
         double n = -1;
-        if (w.size() != 2 || !ToNumber(w[1], n) || n < 0) return cmd + " needs one number (" + range + ")";
+        if (w.size() != 2 || !ToNumber(w[1], n) || n < 0)
+            return cmd + " needs one number (" + range + ")";
         const double count = cmd == "wait" ? n / Time::kStep : n;
         if (count > static_cast<double>(kMaxFrames) || (cmd == "frames" && n != std::floor(n)))
             return cmd + " " + w[1] + ": " + cmd + " takes " + range;
@@ -306,7 +309,8 @@ private:
         auto* text = o->Get<Text>();
         if (!text) text = o->GetInChildren<Text>(true);
         if (!text) return Expected("text \"" + want + "\" on " + name, "no text");
-        if (text->text != want) return Expected("text \"" + want + "\" on " + name, "\"" + text->text + "\"");
+        if (text->text != want)
+            return Expected("text \"" + want + "\" on " + name, "\"" + text->text + "\"");
         return {};
     }
 

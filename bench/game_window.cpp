@@ -85,7 +85,8 @@ void Report(benchmark::State& state, const FrameCost& cost, std::pair<int, int> 
 
 void BM_BareWindow(benchmark::State& state) {
     if (!bare::HaveDisplay(state)) return;
-    const std::pair<int, int> size{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
+    const std::pair<int, int> size{static_cast<int>(state.range(0)),
+                                   static_cast<int>(state.range(1))};
     gw::SdlWindow window;
     std::string error;
     if (!window.Open({"bare", size.first, size.second, false, false}, error)) {
@@ -153,8 +154,9 @@ bool HasExtension(const char* name) {
     GLint count = 0;
     glGetIntegerv(GL_NUM_EXTENSIONS, &count);
     for (GLint i = 0; i < count; ++i)
-        if (std::strcmp(reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i))),
-                        name) == 0)
+        if (std::strcmp(
+                reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i))),
+                name) == 0)
             return true;
     return false;
 }
@@ -188,7 +190,8 @@ void CountFragments(benchmark::State& state, WindowedGame& game) {
 // what smooth edges cost.
 void GameFrames(benchmark::State& state, bool inLevel, bool smoothEdges = false) {
     if (!bare::HaveDisplay(state)) return;
-    const std::pair<int, int> size{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
+    const std::pair<int, int> size{static_cast<int>(state.range(0)),
+                                   static_cast<int>(state.range(1))};
     WindowedGame game(size.first, size.second);
     if (!game.scene) {
         state.SkipWithError(game.error.c_str());
@@ -253,8 +256,9 @@ void BM_WindowMemoryOverLevels(benchmark::State& state) {
     const int saved = dup(STDOUT_FILENO);
     std::freopen("/dev/null", "w", stdout);  // the bot's report lines
     for (auto _ : state) {
-        for (const auto& [levels, counter] : {std::pair{1, "MB_after_1"}, std::pair{29, "MB_after_30"},
-                                               std::pair{270, "MB_after_300"}}) {
+        for (const auto& [levels, counter] :
+             {std::pair{1, "MB_after_1"}, std::pair{29, "MB_after_30"},
+              std::pair{270, "MB_after_300"}}) {
             gw::Options options;
             options.levels = levels;
             gw::RunBot(run, options);
@@ -268,12 +272,17 @@ void BM_WindowMemoryOverLevels(benchmark::State& state) {
     state.counters["give_backs"] = static_cast<double>(givingBack.size());
     if (!givingBack.empty()) {
         state.counters["give_back_ms_median"] = bare::Median(givingBack);
-        state.counters["give_back_ms_max"] = *std::max_element(givingBack.begin(), givingBack.end());
+        state.counters["give_back_ms_max"] =
+            *std::max_element(givingBack.begin(), givingBack.end());
     }
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {
-    b->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+    b->Args({1080, 1920})
+        ->Args({540, 960})
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(2.0)
+        ->UseRealTime();
 }
 
 BENCHMARK(BM_BareWindow)->Apply(Sizes);

@@ -108,7 +108,8 @@ void BM_CoinStrOfALargeBalance(benchmark::State& state) {
     gw::MemoryPrefStore prefs;
     gw::SetPrefs(&prefs);
     CoinManager::ResetForTests();
-    prefs.SetString(CoinManager::coinKey, "9" + std::string(static_cast<size_t>(state.range(0)) - 1, '1'));
+    prefs.SetString(CoinManager::coinKey,
+                    "9" + std::string(static_cast<size_t>(state.range(0)) - 1, '1'));
     for (auto _ : state) benchmark::DoNotOptimize(CoinManager::CoinStr());
     CoinManager::ResetForTests();
     gw::SetPrefs(nullptr);

@@ -161,7 +161,8 @@ void BM_FrameLevelInPlay(benchmark::State& state) {
             return true;
         };
         frames(30);
-        if (gw::SceneObject* signIn = scene.FindAny("signInBtn"); signIn && signIn->ActiveInHierarchy())
+        if (gw::SceneObject* signIn = scene.FindAny("signInBtn");
+            signIn && signIn->ActiveInHierarchy())
             press("signInBtn"), frames(90);
         if (!press("playBtn") || (frames(60), !press("okBtn"))) {
             state.SkipWithError("the level could not be started");

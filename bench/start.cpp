@@ -23,15 +23,16 @@ using bare::Median;
 void BM_StartBesideBareWindow(benchmark::State& state) {
     if (!bare::HaveDisplay(state)) return;
     namespace fs = std::filesystem;
-    const fs::path data = fs::temp_directory_path() / ("gatewatch-start-" + std::to_string(getpid()));
+    const fs::path data =
+        fs::temp_directory_path() / ("gatewatch-start-" + std::to_string(getpid()));
     const std::string size = "540x960";
     std::vector<double> firstRatio, exitRatio, peakRatio, firstMs, exitMs, bareFirstMs, bareExitMs;
     double peakMb = 0.0, barePeakMb = 0.0;
     for (auto _ : state) {
         bare::ChildRun floor = bare::RunChild({bare::SelfPath(), "--bare-window", size});
         fs::remove_all(data);  // a fresh folder: the first start of a new player
-        bare::ChildRun game = bare::RunChild({bare::GatewatchPath(), "--size", size, "--frames", "1",
-                                              "--data-dir", data.string()});
+        bare::ChildRun game = bare::RunChild(
+            {bare::GatewatchPath(), "--size", size, "--frames", "1", "--data-dir", data.string()});
         if (!floor.Ok() || !game.Ok()) {
             state.SkipWithError("a program did not show its frame");
             break;

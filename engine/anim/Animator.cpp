@@ -50,7 +50,8 @@ void Animator::SetBool(const std::string& name, bool value) { bools_[name] = val
 bool Animator::GetBool(const std::string& name) const {
     if (auto it = bools_.find(name); it != bools_.end()) return it->second;
     if (controller)
-        if (auto it = controller->bools.find(name); it != controller->bools.end()) return it->second;
+        if (auto it = controller->bools.find(name); it != controller->bools.end())
+            return it->second;
     return false;
 }
 

@@ -79,7 +79,8 @@ BakedReader::BakedReader(const std::string& path, std::string_view tag) {
     if (fd < 0) return;
     struct stat info {};
     if (fstat(fd, &info) == 0 && info.st_size > 0) {
-        void* mapped = mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        void* mapped =
+            mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
         if (mapped != MAP_FAILED) {
             bytes_ = static_cast<const uint8_t*>(mapped);
             size_ = static_cast<size_t>(info.st_size);

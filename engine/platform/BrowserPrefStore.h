@@ -1,7 +1,7 @@
 // The browser's preference store: the whole store is one JSON text under one key of the
 // page's storage (localStorage), rewritten on every set (once per batch, see PrefStore).
-// The storage writes synchronously, so every set is kept before it returns, and a reload or a closed tab loses nothing
-// that was set. Reads come from the copy loaded at open.
+// The storage writes synchronously, so every set is kept before it returns, and a reload or a
+// closed tab loses nothing that was set. Reads come from the copy loaded at open.
 //
 // The same rules as the desktop store: ints and strings, the other type reads as the
 // default; a stored text that is not a store of ours is kept aside under another key,

@@ -10,12 +10,14 @@
 //
 // A running game holds a lock on the folder of its store file (the file a link names,
 // when the store is a link) for its whole life, which is how a second copy of the game
-// learns that one is already running, also on another data folder linked to the same store; SQLite's own locks are
-// the ordinary shared ones, so a second program that lists the store can read it meanwhile.
+// learns that one is already running, also on another data folder linked to the same store;
+// SQLite's own locks are the ordinary shared ones, so a second program that lists the store can
+// read it meanwhile.
 //
 // When the disk refuses a set (full, gone, locked by another program), the game goes on
-// with the value in memory (on a disk that is full at start, from what the file holds); every value that could not be saved is saved again, newest
-// value per key, at the next set and once a second, until the file holds what memory does.
+// with the value in memory (on a disk that is full at start, from what the file holds); every value
+// that could not be saved is saved again, newest value per key, at the next set and once a second,
+// until the file holds what memory does.
 #pragma once
 
 #include <memory>

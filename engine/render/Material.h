@@ -35,7 +35,9 @@ public:
     float GetFloat(const std::string& key, float fallback = 0.0f) const;
     void SetColor(const std::string& key, glm::vec4 value) { colors_[key] = value; }
     glm::vec4 GetColor(const std::string& key, glm::vec4 fallback = glm::vec4(1.0f)) const;
-    void SetTexture(const std::string& key, SpriteRef texture) { textures_[key] = std::move(texture); }
+    void SetTexture(const std::string& key, SpriteRef texture) {
+        textures_[key] = std::move(texture);
+    }
     SpriteRef GetTexture(const std::string& key) const;
 
     void EnableKeyword(const std::string& k) { keywords_.insert(k); }

@@ -23,7 +23,7 @@ struct Vertex {
 struct Mesh {
     std::vector<Vertex> vertices;
     std::vector<std::vector<uint32_t>> submeshes;  // triangles, three indices each
-    uint64_t version = 1;                          // bump after editing, so the renderer uploads again
+    uint64_t version = 1;  // bump after editing, so the renderer uploads again
     uint32_t gpuHandle = 0;                        // the renderer's
 };
 

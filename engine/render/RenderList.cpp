@@ -124,7 +124,8 @@ float GroundCoversBelow(const GroundQuad& quad, const glm::mat4& viewProjection)
     // (beyond either, the ground is not drawn).
     std::array<glm::vec4, 8> polygon{}, cut{};
     size_t count = 0;
-    for (const glm::vec3& corner : quad) polygon[count++] = viewProjection * glm::vec4(corner, 1.0f);
+    for (const glm::vec3& corner : quad)
+        polygon[count++] = viewProjection * glm::vec4(corner, 1.0f);
     for (const float side : {1.0f, -1.0f}) {
         // Inside: z >= -w (near) or z <= w (far), as side * z + w >= 0.
         const auto inside = [side](const glm::vec4& p) { return side * p.z + p.w; };
@@ -233,7 +234,9 @@ void RenderList::Add(const MeshRenderer& r, const glm::mat4& model, glm::vec3 ca
 
 void RenderList::AddGround(const Ground& g, const Mesh& mesh) {
     const glm::mat4& world = g.Object().WorldMatrix();
-    const auto at = [&](float x, float z) { return glm::vec3(world * glm::vec4(x, g.height, z, 1.0f)); };
+    const auto at = [&](float x, float z) {
+        return glm::vec3(world * glm::vec4(x, g.height, z, 1.0f));
+    };
     float top = -1e9f;
     const Bounds& box = BoundsOf(mesh).box;
     for (int i = 0; i < 8; ++i) top = std::max(top, (world * glm::vec4(box.Corner(i), 1.0f)).y);

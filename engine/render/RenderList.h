@@ -148,7 +148,8 @@ float BandsCoverBelow(std::vector<ScreenBand>& bands);
 class RenderList {
 public:
     // Collects the visible sub-meshes under `root` (active objects, enabled and visible
-    // renderers; static batches for the scenery they merge) and sorts them; reuses its storage, so a steady scene allocates nothing.
+    // renderers; static batches for the scenery they merge) and sorts them; reuses its storage, so
+    // a steady scene allocates nothing.
     void Build(SceneObject& root, glm::vec3 cameraPosition);
     // The same, leaving out the meshes that lie wholly outside the view of this camera
     // matrix: a software rasteriser pays for every vertex it is handed, seen or not.

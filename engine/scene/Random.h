@@ -17,7 +17,8 @@ public:
     // A float in [min, max], both ends included.
     static float Range(float min, float max) {
         if (max <= min) return min;
-        return std::uniform_real_distribution<float>(min, std::nextafter(max, max + 1.0f))(Engine());
+        return std::uniform_real_distribution<float>(min,
+                                                     std::nextafter(max, max + 1.0f))(Engine());
     }
     static float Value() { return Range(0.0f, 1.0f); }
 

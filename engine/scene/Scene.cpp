@@ -7,7 +7,8 @@
 
 namespace gw {
 
-Scene::Scene() : root_(std::make_unique<SceneObject>(*this, "")), ui_(std::make_unique<UiSystem>()) {
+Scene::Scene()
+    : root_(std::make_unique<SceneObject>(*this, "")), ui_(std::make_unique<UiSystem>()) {
     root_->isRoot_ = true;
     root_->RefreshActive();
 }

@@ -38,7 +38,8 @@ public:
     SceneObject* AddChild(std::string name);
     // The first direct child of that name, or a path of names separated by '/'.
     SceneObject* FindChild(std::string_view path) const;
-    // Moves this object under another parent (nullptr: the scene root), keeping its local transform.
+    // Moves this object under another parent (nullptr: the scene root), keeping its local
+    // transform.
     void SetParent(SceneObject* parent);
     // Index among its parent's children.
     size_t SiblingIndex() const;

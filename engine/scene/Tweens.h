@@ -33,7 +33,9 @@ public:
     // The completion runs when the tween reaches its end (each loop, inside a sequence).
     // With an owner it never runs after the owner is destroyed.
     TweenHandle& OnComplete(Component* owner, std::function<void()> call);
-    TweenHandle& OnComplete(std::function<void()> call) { return OnComplete(nullptr, std::move(call)); }
+    TweenHandle& OnComplete(std::function<void()> call) {
+        return OnComplete(nullptr, std::move(call));
+    }
     // Sequences only: the number of plays, -1 for ever; each loop restarts at the first tween.
     TweenHandle& SetLoops(int loops);
     // Sequences only: the tween plays after the ones appended before it.

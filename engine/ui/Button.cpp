@@ -9,7 +9,8 @@ namespace gw {
 void Button::AddListener(Component* owner, std::string name, std::function<void()> call) {
     // Handlers of destroyed owners can never run again; drop them so the list stays short.
     std::erase_if(handlers_, [](const Handler& h) { return h.hasOwner && !h.owner; });
-    handlers_.push_back(Handler{owner != nullptr, Ref<Component>(owner), std::move(name), std::move(call)});
+    handlers_.push_back(
+        Handler{owner != nullptr, Ref<Component>(owner), std::move(name), std::move(call)});
 }
 
 void Button::RemoveListener(Component* owner, std::string_view name) {
@@ -19,7 +20,8 @@ void Button::RemoveListener(Component* owner, std::string_view name) {
 }
 
 void Button::RemoveListeners(Component* owner) {
-    std::erase_if(handlers_, [&](const Handler& h) { return h.hasOwner && h.owner.Get() == owner; });
+    std::erase_if(handlers_,
+                  [&](const Handler& h) { return h.hasOwner && h.owner.Get() == owner; });
 }
 
 void Button::Click() {

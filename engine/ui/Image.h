@@ -14,7 +14,7 @@ public:
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
     float fillAmount = 1.0f;  // 0 to 1, for Filled images
-    int fillOrigin = 0;       // Horizontal: 0 left, 1 right; Radial360: 0 bottom, 1 right, 2 top, 3 left
+    int fillOrigin = 0;  // Horizontal: 0 left, 1 right; Radial360: 0 bottom, 1 right, 2 top, 3 left
     bool fillClockwise = true;
     bool preserveAspect = false;
     // Sliced images without a sprite draw a rounded panel of this corner radius (pixels).

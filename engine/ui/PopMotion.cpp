@@ -9,7 +9,8 @@
 namespace gw {
 
 namespace {
-constexpr float kOutScale = 0.8f;  // a panel leaves with a pop too: it swells a hair, then shrinks as it fades
+constexpr float kOutScale =
+    0.8f;  // a panel leaves with a pop too: it swells a hair, then shrinks as it fades
 }
 
 bool PopMotion::Animating() const {
@@ -54,7 +55,9 @@ void PopMotion::OnEnable() {
     Tweens& tweens = GetScene().tweens;
     Scaled().SetLocalScale(restScale_ * (reducedMotion ? 1.0f : style.fromScale));
     rect_->alpha = 0.0f;
-    grow_ = tweens.Scale(Scaled(), restScale_, style.duration).SetEase(Ease::OutBack).SetDelay(style.delay);
+    grow_ = tweens.Scale(Scaled(), restScale_, style.duration)
+                .SetEase(Ease::OutBack)
+                .SetDelay(style.delay);
     Ref<SceneObject> burst = effect;
     fade_ = Alpha(1.0f, style.duration * 0.6f).SetDelay(style.delay).OnComplete(this, [burst] {
         if (SceneObject* e = burst.Get()) e->SetActive(true);
@@ -73,7 +76,8 @@ void PopMotion::FadeOut() {
                 .tweens.Scale(Scaled(), restScale_ * (reducedMotion ? 1.0f : kOutScale),
                               style.outDuration)
                 .SetEase(Ease::InBack);
-    fade_ = Alpha(0.0f, style.outDuration).SetEase(Ease::InQuad).OnComplete(this, [this] { Settle(); });
+    fade_ =
+        Alpha(0.0f, style.outDuration).SetEase(Ease::InQuad).OnComplete(this, [this] { Settle(); });
 }
 
 }  // namespace gw

@@ -11,7 +11,9 @@ namespace gw {
 
 struct Rect {
     glm::vec2 min{0.0f}, max{0.0f};
-    bool Contains(glm::vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    bool Contains(glm::vec2 p) const {
+        return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+    }
     glm::vec2 Size() const { return max - min; }
     glm::vec2 Center() const { return (min + max) * 0.5f; }
 };
@@ -34,7 +36,9 @@ public:
     Rect LocalRect() const;
     // The axis-aligned rectangle the widget covers on the canvas (rotation and scale included).
     Rect ScreenRect() const;
-    bool ContainsScreenPoint(glm::vec2 canvasPoint) const { return ScreenRect().Contains(canvasPoint); }
+    bool ContainsScreenPoint(glm::vec2 canvasPoint) const {
+        return ScreenRect().Contains(canvasPoint);
+    }
 
     // Convenience for builders: anchors, pivot, size and anchored position at once.
     void Set(glm::vec2 anchor, glm::vec2 pivot, glm::vec2 size, glm::vec2 anchoredPosition);

@@ -18,7 +18,8 @@ namespace {
 void CollectAnchored(SceneObject& o, std::vector<std::pair<RectTransform*, glm::vec2>>& out) {
     for (size_t i = 0; i < o.ChildCount(); ++i) {
         SceneObject& child = *o.Child(i);
-        if (auto* rect = child.Get<RectTransform>()) out.push_back({rect, rect->AnchoredPosition()});
+        if (auto* rect = child.Get<RectTransform>())
+            out.push_back({rect, rect->AnchoredPosition()});
         CollectAnchored(child, out);
     }
 }
@@ -31,7 +32,8 @@ void CollectAnchored(SceneObject& o, std::vector<std::pair<RectTransform*, glm::
 void UiSystem::FitToScreen(Canvas& canvas) {
     auto* root = canvas.Object().Get<RectTransform>();
     const glm::vec3 centre(screenArea_.Center(), canvas.Object().LocalPosition().z);
-    if (!root || (root->sizeDelta == screenArea_.Size() && canvas.Object().LocalPosition() == centre))
+    if (!root ||
+        (root->sizeDelta == screenArea_.Size() && canvas.Object().LocalPosition() == centre))
         return;
     anchoredBeforeFit_.clear();
     CollectAnchored(canvas.Object(), anchoredBeforeFit_);
@@ -48,7 +50,8 @@ void UiSystem::SetScreenArea(Scene& scene, const Rect& area) {
 
 void UiSystem::CollectCanvases(SceneObject& o) {
     if (!o.ActiveInHierarchy()) return;
-    if (auto* c = o.Get<Canvas>(); c && c->IsActiveAndEnabled() && c->mode == Canvas::Mode::Overlay) {
+    if (auto* c = o.Get<Canvas>();
+        c && c->IsActiveAndEnabled() && c->mode == Canvas::Mode::Overlay) {
         if (c->fitsWindow) FitToScreen(*c);
         canvases_.push_back(c);
         return;  // a canvas inside a canvas is drawn as part of the outer one
@@ -70,7 +73,8 @@ Graphic* UiSystem::HitTest(Scene& scene, glm::vec2 p) {
     ForEachWidget(scene, [&](SceneObject& o, RectTransform& rect, const WidgetPass& pass) {
         if (pass.lingering || (pass.clip && !pass.clip->Contains(p))) return;
         auto* g = o.Get<Graphic>();
-        if (g && g->raycastTarget && g->IsActiveAndEnabled() && rect.ContainsScreenPoint(p)) hit = g;
+        if (g && g->raycastTarget && g->IsActiveAndEnabled() && rect.ContainsScreenPoint(p))
+            hit = g;
     });
     return hit;
 }

@@ -99,9 +99,10 @@ gw::MeshRef BoothMesh() {
     b.Add(0, shapes::Box({3.8f, 0.18f, 3.4f}, At(tone::kRoof, {0.0f, roof, front + 1.2f})));
     for (int i = 0; i < 8; ++i) {
         glm::vec4 c = i % 2 == 0 ? tone::kStripeRed : tone::kWhite;
-        b.Add(0, shapes::Box({0.47f, 0.06f, 0.7f},
-                             At(c, {-1.65f + 0.47f * static_cast<float>(i), roof - 0.2f, front - 0.45f},
-                                {-22.0f, 0.0f, 0.0f})));
+        b.Add(0, shapes::Box(
+                     {0.47f, 0.06f, 0.7f},
+                     At(c, {-1.65f + 0.47f * static_cast<float>(i), roof - 0.2f, front - 0.45f},
+                        {-22.0f, 0.0f, 0.0f})));
     }
     // Floor and the guard's desk inside.
     b.Add(0, shapes::Box({2.7f, 0.1f, 2.6f}, At(tone::kWoodDark, {0.0f, 0.05f, front + 1.32f})));
@@ -158,7 +159,8 @@ gw::MeshRef QueueRailMesh() {
             b.Add(0, shapes::Cylinder(0.05f, 1.0f, At(tone::kMetal, {x, 0.5f, z})));
             b.Add(0, shapes::Sphere(0.08f, At(tone::kMetal, {x, 1.02f, z})));
             if (i + 1 < posts)
-                b.Add(0, shapes::Box({0.04f, 0.04f, 1.6f}, At(tone::kStripeRed, {x, 0.92f, z - 0.8f})));
+                b.Add(0, shapes::Box({0.04f, 0.04f, 1.6f},
+                                     At(tone::kStripeRed, {x, 0.92f, z - 0.8f})));
         }
     };
     const float lane = queue_layout::kLaneX;

@@ -47,7 +47,8 @@ const View& BehindBoothView() {
     return v;
 }
 const View& ApproachView() {
-    static const View v = Looking(booth::kDeskEye + glm::vec3(0.0f, 0.1f, 0.6f), booth::kDeskTarget);
+    static const View v =
+        Looking(booth::kDeskEye + glm::vec3(0.0f, 0.1f, 0.6f), booth::kDeskTarget);
     return v;
 }
 // A close look at the card, square to its holder, from just far enough for the whole card
@@ -142,7 +143,8 @@ gw::Animator* BuildMainCamera(gw::SceneObject& world) {
     gw::SceneObject* mount =
         scenekit::MakeObject(*rig, "CameraMount", -pivot, {0.0f, 180.0f, 0.0f});
     const View& menu = MenuView();
-    gw::SceneObject* camera = scenekit::MakeObject(*mount, "Main Camera", menu.position, menu.euler);
+    gw::SceneObject* camera =
+        scenekit::MakeObject(*mount, "Main Camera", menu.position, menu.euler);
     camera->SetTag("MainCamera");
     auto* lens = camera->Add<gw::Camera>();
     lens->fieldOfView = 62.0f;

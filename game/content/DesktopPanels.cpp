@@ -17,7 +17,8 @@ Object* VeiledPanel(Object* canvas, const std::string& name, glm::vec2 size,
                     const std::string& title, float titleY, bool popsIn) {
     Object* screen = uikit::MakeFill(canvas, name);
     uikit::MakeVeil(screen);
-    Object* panel = &uikit::MakePanel(screen, "Panel", Place{{0, 0}, size}, color::kCream)->Object();
+    Object* panel =
+        &uikit::MakePanel(screen, "Panel", Place{{0, 0}, size}, color::kCream)->Object();
     uikit::MakeText(panel, "Title", title, Place{{0, titleY}, {size.x - 60, 100}}, 76.0f);
     if (popsIn) uikit::PopIn(screen, panel);
     uikit::Hidden(screen);
@@ -43,22 +44,23 @@ void BuildPausePanels(Object& canvas, Object& menu, PauseMenu& pause) {
     };
     float y = 250.0f;
     for (const Row& row : rows) {
-        *row.field = uikit::MakeButton(p, row.name, row.label, Place{{0, y}, {520, 130}}, row.color, 60.0f);
+        *row.field =
+            uikit::MakeButton(p, row.name, row.label, Place{{0, y}, {520, 130}}, row.color, 60.0f);
         y -= 160.0f;
     }
 
     Object* q = VeiledPanel(&canvas, "quitPanel", {760, 560}, "Quit Gatewatch?", 170, true);
     pause.quitPanel = q->Parent();
     uikit::MakeText(q, "Message", "Your progress is saved.", Place{{0, 50}, {680, 70}}, 46.0f);
-    pause.quitConfirmBtn =
-        uikit::MakeButton(q, "quitConfirmBtn", "Quit", Place{{-170, -140}, {300, 130}}, color::kRed, 60.0f);
-    pause.quitCancelBtn =
-        uikit::MakeButton(q, "quitCancelBtn", "Stay", Place{{170, -140}, {300, 130}}, color::kGreen, 60.0f);
+    pause.quitConfirmBtn = uikit::MakeButton(q, "quitConfirmBtn", "Quit",
+                                             Place{{-170, -140}, {300, 130}}, color::kRed, 60.0f);
+    pause.quitCancelBtn = uikit::MakeButton(q, "quitCancelBtn", "Stay",
+                                            Place{{170, -140}, {300, 130}}, color::kGreen, 60.0f);
 
     // In the bottom corner, away from Play.
-    pause.menuQuitBtn =
-        uikit::MakeButton(&menu, "menuQuitBtn", "Quit",
-                          uikit::Around(uikit::kBottomLeft, {110, 70}, {160, 80}), color::kGrey, 40.0f);
+    pause.menuQuitBtn = uikit::MakeButton(&menu, "menuQuitBtn", "Quit",
+                                          uikit::Around(uikit::kBottomLeft, {110, 70}, {160, 80}),
+                                          color::kGrey, 40.0f);
 }
 
 void BuildFocusRing(Object& canvas, DesktopControls& controls) {
@@ -80,16 +82,19 @@ void VolumeRow(Object* board, const std::string& label, float y, const std::stri
                gw::Ref<gw::Text>& text, gw::Ref<gw::Button>& down, gw::Ref<gw::Button>& up) {
     uikit::MakeText(board, name + " label", label, Place{{-150, y}, {200, 60}}, 38.0f, color::kInk,
                     gw::Text::Align::MiddleLeft);
-    down = uikit::MakeButton(board, name + "DownBtn", "-", Place{{20, y}, {90, 74}}, color::kBlue, 50.0f);
+    down = uikit::MakeButton(board, name + "DownBtn", "-", Place{{20, y}, {90, 74}}, color::kBlue,
+                             50.0f);
     text = uikit::MakeText(board, name, "100%", Place{{125, y}, {120, 60}}, 38.0f);
-    up = uikit::MakeButton(board, name + "UpBtn", "+", Place{{230, y}, {90, 74}}, color::kBlue, 50.0f);
+    up = uikit::MakeButton(board, name + "UpBtn", "+", Place{{230, y}, {90, 74}}, color::kBlue,
+                           50.0f);
 }
 
 }  // namespace
 
 SettingsBoardUI& BuildSettingsRows(Object& board) {
     auto* ui = board.Add<SettingsBoardUI>();
-    VolumeRow(&board, "Music", 75, "musicVolume", ui->musicVolume, ui->musicDownBtn, ui->musicUpBtn);
+    VolumeRow(&board, "Music", 75, "musicVolume", ui->musicVolume, ui->musicDownBtn,
+              ui->musicUpBtn);
     VolumeRow(&board, "Effects", -15, "effectsVolume", ui->effectsVolume, ui->effectsDownBtn,
               ui->effectsUpBtn);
     auto row = [&](const char* name, float y, glm::vec4 tint) {
@@ -111,10 +116,10 @@ void BuildResetPanel(Object& canvas, SettingsBoardUI& settings) {
                     "Every level, star, coin, upgrade, earner and sign-in day goes, and the game "
                     "starts again from level 1. A copy of the save is kept.",
                     Place{{0, 40}, {740, 240}}, 40.0f);
-    settings.resetConfirmBtn = uikit::MakeButton(p, "resetConfirmBtn", "Reset",
-                                                 Place{{-190, -210}, {320, 130}}, color::kRed, 60.0f);
-    settings.resetCancelBtn = uikit::MakeButton(p, "resetCancelBtn", "Keep",
-                                                Place{{190, -210}, {320, 130}}, color::kGreen, 60.0f);
+    settings.resetConfirmBtn = uikit::MakeButton(
+        p, "resetConfirmBtn", "Reset", Place{{-190, -210}, {320, 130}}, color::kRed, 60.0f);
+    settings.resetCancelBtn = uikit::MakeButton(
+        p, "resetCancelBtn", "Keep", Place{{190, -210}, {320, 130}}, color::kGreen, 60.0f);
 }
 
 namespace {

@@ -72,8 +72,12 @@ void BuildIdleEarners(gw::SceneObject& world, gw::SceneObject& game) {
     const V spots[] = {{3.4f, 0, -2.15f}, {-1.5f, 0, -2.3f}, {3.4f, 0, -3.25f}, {-1.5f, 0, -3.4f},
                        {3.4f, 0, -4.35f}, {-1.5f, 0, -4.5f}, {3.4f, 0, -5.45f}};
     // The beds never move: scenery for the world's static batch.
-    scenekit::MakeProp(world, "EarnerBed L", Bed(4.3f), {3.4f, 0.0f, -3.8f})->Object().Add<gw::Static>();
-    scenekit::MakeProp(world, "EarnerBed R", Bed(3.2f), {-1.5f, 0.0f, -3.4f})->Object().Add<gw::Static>();
+    scenekit::MakeProp(world, "EarnerBed L", Bed(4.3f), {3.4f, 0.0f, -3.8f})
+        ->Object()
+        .Add<gw::Static>();
+    scenekit::MakeProp(world, "EarnerBed R", Bed(3.2f), {-1.5f, 0.0f, -3.4f})
+        ->Object()
+        .Add<gw::Static>();
 
     gw::SceneObject* canvas = uikit::MakeCanvas(game, "EarnerCanvas", -10);
     gw::SceneObject* root = scenekit::MakeObject(world, "IdleEarners");

@@ -72,10 +72,12 @@ std::shared_ptr<const gw::AnimatorController> PuffController() {
             const std::string piece = "Piece " + std::to_string(i);
             const float reach = 190.0f + 50.0f * static_cast<float>(i % 2);
             still.push_back(Track(piece, Channel::Scale, {{0, glm::vec3(0.0f)}}));
-            puff.push_back(Track(piece, Channel::Position,
-                                 {{0, dir * 30.0f}, {0.25f, dir * reach * 0.8f}, {0.5f, dir * reach}}));
-            puff.push_back(Track(piece, Channel::Scale,
-                                 {{0, glm::vec3(0.4f)}, {0.12f, glm::vec3(1.2f)}, {0.5f, glm::vec3(0.0f)}}));
+            puff.push_back(
+                Track(piece, Channel::Position,
+                      {{0, dir * 30.0f}, {0.25f, dir * reach * 0.8f}, {0.5f, dir * reach}}));
+            puff.push_back(
+                Track(piece, Channel::Scale,
+                      {{0, glm::vec3(0.4f)}, {0.12f, glm::vec3(1.2f)}, {0.5f, glm::vec3(0.0f)}}));
         }
         const int idle = c->AddState("Still", Clip(1.0f, true, std::move(still)));
         const int burst = c->AddState("Puff", Clip(0.5f, false, std::move(puff)));

@@ -282,9 +282,9 @@ void BuildToolButtons(Object* play, UIManager& ui) {
                  {&UIManager::invisibleBtn, "invisibleBtn", icons::InvisibleButton()},
                  {&UIManager::heartBtn, "heartBtn", icons::HeartButton()}};
     for (const auto& tool : tools) {
-        gw::Button* button =
-            uikit::MakeButton(play, tool.name, "",
-                              uikit::Around(uikit::kBottomEdge, {0, 122}, {220, 140}), color::kOrange);
+        gw::Button* button = uikit::MakeButton(
+            play, tool.name, "", uikit::Around(uikit::kBottomEdge, {0, 122}, {220, 140}),
+            color::kOrange);
         uikit::MakeImage(&button->Object(), "Icon", Place{{0, 0}, {120, 120}}, color::kWhite,
                          tool.icon);
         ui.*tool.field = button;
@@ -292,10 +292,10 @@ void BuildToolButtons(Object* play, UIManager& ui) {
     // A puff of sparkles over the visitor at the desk each time a tool is used on it.
     Object* puff = uikit::MakeNode(play, "toolPuff", Place{{0, 170}, {10, 10}});
     for (int i = 0; i < 8; ++i) {
-        gw::Image* piece =
-            uikit::MakeImage(puff, "Piece " + std::to_string(i), Place{{0, 0}, {70, 70}},
-                             i % 2 ? glm::vec4{1.0f, 1.0f, 1.0f, 0.9f} : glm::vec4{1.0f, 0.95f, 0.6f, 1.0f},
-                             i % 2 ? uikit::CircleSprite() : uikit::StarSprite());
+        gw::Image* piece = uikit::MakeImage(
+            puff, "Piece " + std::to_string(i), Place{{0, 0}, {70, 70}},
+            i % 2 ? glm::vec4{1.0f, 1.0f, 1.0f, 0.9f} : glm::vec4{1.0f, 0.95f, 0.6f, 1.0f},
+            i % 2 ? uikit::CircleSprite() : uikit::StarSprite());
         piece->raycastTarget = false;
         piece->Object().SetLocalScale(glm::vec3(0.0f));
     }
@@ -443,8 +443,8 @@ void BuildPassPanel(Object* canvas, UIManager& ui) {
     gw::Button* twice =
         uikit::MakeButton(p, "claimx2Btn", "", Place{{0, -170}, {620, 170}}, color::kOrange);
     Object* t = &twice->Object();
-    gw::Image* video =
-        uikit::MakeImage(t, "Video", Place{{0, 0}, {110, 110}}, color::kWhite, uikit::VideoSprite());
+    gw::Image* video = uikit::MakeImage(t, "Video", Place{{0, 0}, {110, 110}}, color::kWhite,
+                                        uikit::VideoSprite());
     gw::Text* times = uikit::MakeText(t, "Times", "x2", Place{{0, 4}, {140, 120}}, 80.0f,
                                       color::kWhite);
     times->outlineWidth = 5.0f;
@@ -471,7 +471,8 @@ void BuildFailPanel(Object* canvas, UIManager& ui) {
     uikit::MakeVeil(fail);
     gw::Image* panel = uikit::MakePanel(fail, "Panel", Place{{0, 0}, {900, 980}}, color::kCream);
     Object* p = &panel->Object();
-    gw::Image* ribbon = uikit::MakePanel(p, "Ribbon", Place{{0, 430}, {760, 170}}, color::kRed, 50.0f);
+    gw::Image* ribbon =
+        uikit::MakePanel(p, "Ribbon", Place{{0, 430}, {760, 170}}, color::kRed, 50.0f);
     uikit::MakeText(&ribbon->Object(), "Title", "Oh no!", Place{{0, 0}, {720, 140}}, 90.0f,
                     color::kWhite)
         ->outlineWidth = 6.0f;
@@ -480,8 +481,8 @@ void BuildFailPanel(Object* canvas, UIManager& ui) {
         uikit::MakeStar(p, "Slot " + std::to_string(i),
                         Place{starSpots[i], glm::vec2(i == 1 ? 210.0f : 170.0f)}, color::kGrey);
     uikit::MakeText(p, "Line", "That did not go well.", Place{{0, 30}, {800, 90}}, 58.0f);
-    uikit::MakeText(p, "Hint", "Think it over and pick another answer!", Place{{0, -70}, {800, 110}},
-                    42.0f, {0.4f, 0.42f, 0.5f, 1.0f});
+    uikit::MakeText(p, "Hint", "Think it over and pick another answer!",
+                    Place{{0, -70}, {800, 110}}, 42.0f, {0.4f, 0.42f, 0.5f, 1.0f});
     ui.retryBtn =
         uikit::MakeButton(p, "retryBtn", "", Place{{0, -300}, {460, 160}}, color::kGreen);
     gw::Image* again = uikit::MakeImage(&ui.retryBtn->Object(), "Icon", Place{{0, 0}, {100, 100}},
@@ -540,8 +541,8 @@ void BuildChoicePanel(Object* canvas, UIManager& ui) {
     Object* choice = Screen(canvas, "levelC_Panel");
     // The question on a banner of its own: the text sits on the banner's object, so that
     // showing the question shows the banner.
-    gw::Image* banner = uikit::MakePanel(choice, "levelC_Question",
-                                         uikit::AtTop({0, -150}, {1000, 200}), color::kCream, 36.0f);
+    gw::Image* banner = uikit::MakePanel(
+        choice, "levelC_Question", uikit::AtTop({0, -150}, {1000, 200}), color::kCream, 36.0f);
     banner->raycastTarget = false;
     gw::Text* question = banner->Object().Add<gw::Text>();
     question->fontSize = 48.0f;

@@ -15,9 +15,10 @@ gw::SpriteRef HouseAdPoster() {
         Picture p(256);
         p.Inked(disc, sky, 0.04f);
         p.Fill(Intersect(Circle({0.0f, 0.0f}, 0.93f), Box({0.0f, -0.6f}, {1.0f, 0.45f})), grass);
-        p.Fill(Intersect(Circle({0.0f, 0.0f}, 0.93f),
-                         Polygon({{-0.2f, -0.15f}, {0.2f, -0.15f}, {0.55f, -1.0f}, {-0.55f, -1.0f}})),
-               road);
+        p.Fill(
+            Intersect(Circle({0.0f, 0.0f}, 0.93f),
+                      Polygon({{-0.2f, -0.15f}, {0.2f, -0.15f}, {0.55f, -1.0f}, {-0.55f, -1.0f}})),
+            road);
         // The booth on the left, its window and red roof.
         p.Inked(Box({-0.52f, 0.0f}, {0.24f, 0.28f}, 0.03f), wall);
         p.Inked(Box({-0.52f, 0.06f}, {0.15f, 0.1f}, 0.02f), glass, 0.025f);
@@ -26,8 +27,8 @@ gw::SpriteRef HouseAdPoster() {
         p.Inked(Box({-0.2f, -0.12f}, {0.04f, 0.16f}), {0.45f, 0.47f, 0.52f, 1.0f}, 0.025f);
         p.Inked(Box({0.08f, 0.25f}, {0.4f, 0.05f}, 0.02f, 50.0f), white, 0.025f);
         for (float t : {0.25f, 0.55f, 0.85f})
-            p.Fill(Box({-0.2f + 0.56f * t * 0.64f, -0.02f + 0.56f * t * 0.77f}, {0.05f, 0.05f}, 0.0f,
-                       50.0f),
+            p.Fill(Box({-0.2f + 0.56f * t * 0.64f, -0.02f + 0.56f * t * 0.77f}, {0.05f, 0.05f},
+                       0.0f, 50.0f),
                    red);
         // A visitor walking in, and the allowed sign above.
         p.Inked(Box({0.36f, -0.32f}, {0.11f, 0.16f}, 0.06f), shirt);

@@ -179,7 +179,8 @@ float LabelWidth(const std::string& text, float fontSize) {
             while (i + 1 < text.size() && (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80)
                 ++i;
             ems += 0.9f;
-        } else if (std::string_view(" !.,:;'|").find(static_cast<char>(c)) != std::string_view::npos ||
+        } else if (std::string_view(" !.,:;'|").find(static_cast<char>(c)) !=
+                       std::string_view::npos ||
                    c == 'i' || c == 'l' || c == 'j' || c == 'I') {
             ems += 0.36f;
         } else if (c == 'm' || c == 'w' || c == 'M' || c == 'W') {

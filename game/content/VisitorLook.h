@@ -73,10 +73,10 @@ struct VisitorLook {
 
 // Where the visitors stand, in the local space of the object that holds them: the
 // visitor at the desk at the origin facing +z (the guard's desk); the next one at the turn,
-// beside it on +x (the guard's left, out of the guard's view) and facing its place; the rest in a lane behind the turn,
-// along -z. So the visitor at the desk stands alone in the guard's view. Places are one
-// step apart along the way, and a visitor waiting at a place faces the next one, so a step
-// forward carries it straight there. A verdict sends the visitor forward and to -x (let in,
+// beside it on +x (the guard's left, out of the guard's view) and facing its place; the rest in a
+// lane behind the turn, along -z. So the visitor at the desk stands alone in the guard's view.
+// Places are one step apart along the way, and a visitor waiting at a place faces the next one, so
+// a step forward carries it straight there. A verdict sends the visitor forward and to -x (let in,
 // the gate) or to +x (turned away, the way back).
 namespace queue_layout {
 inline constexpr float kSpacing = 1.35f;

@@ -134,7 +134,8 @@ void DesktopControls::Perform(Action action) {
             if (ui) {
                 const gw::Ref<gw::Button>* answers[] = {&ui->levelC_Btn1, &ui->levelC_Btn2,
                                                          &ui->levelC_Btn3};
-                pressIfReachable(*answers[static_cast<int>(action) - static_cast<int>(Action::Answer1)]);
+                pressIfReachable(
+                    *answers[static_cast<int>(action) - static_cast<int>(Action::Answer1)]);
             }
             break;
         case Action::Pause:
@@ -202,7 +203,8 @@ void DesktopControls::MoveFocus() {
         return;
     }
     auto at = std::find(reachable_.begin(), reachable_.end(), focused_.Get());
-    focused_ = (at == reachable_.end() || at + 1 == reachable_.end()) ? reachable_.front() : *(at + 1);
+    focused_ =
+        (at == reachable_.end() || at + 1 == reachable_.end()) ? reachable_.front() : *(at + 1);
 }
 
 void DesktopControls::PlaceRing() {

@@ -30,7 +30,8 @@ void DailyManager::OnCreate() {
 // today has passed it, so moving the clock between days pays each day once at most.
 bool DailyManager::ClockBehind() const {
     std::string latest;
-    if (std::optional<gw::DateTime> seen = OffLineManager::LatestSeen()) latest = seen->DateString();
+    if (std::optional<gw::DateTime> seen = OffLineManager::LatestSeen())
+        latest = seen->DateString();
     const std::string signed_ = gw::Prefs().GetString(lastSignDayKey, "");
     if (std::optional<gw::DateTime> day = gw::DateTime::ParseDate(signed_))
         latest = std::max(latest, day->DateString());

@@ -29,7 +29,8 @@ HouseAdFace PlainFace(SceneObject& root) {
     HouseAdFace face;
     face.card = widget(&root, "houseAdCard", {880, 1400}, {0, 0});
     face.card->Add<Image>()->color = glm::vec4(0.85f, 0.85f, 0.85f, 1.0f);
-    face.countdown = widget(face.card, HouseAdCard::kCountdownName, {580, 90}, {0, -400})->Add<Text>();
+    face.countdown =
+        widget(face.card, HouseAdCard::kCountdownName, {580, 90}, {0, -400})->Add<Text>();
     face.countdown->fontSize = 50.0f;
     SceneObject* close = widget(face.card, HouseAdCard::kCloseButtonName, {380, 130}, {0, -560});
     close->Add<Image>()->color = glm::vec4(0.6f, 0.6f, 0.6f, 1.0f);

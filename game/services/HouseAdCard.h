@@ -1,6 +1,7 @@
 // An in-game ad: a full-screen card over everything with a countdown that says what it
-// counts and a close button; the game gives the card its face. When the countdown runs out the ad has been watched; the close button ends it
-// early. Real time drives it, so a paused game does not stop it.
+// counts and a close button; the game gives the card its face. When the countdown runs out the ad
+// has been watched; the close button ends it early. Real time drives it, so a paused game does not
+// stop it.
 #pragma once
 
 #include <functional>

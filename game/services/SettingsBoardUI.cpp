@@ -26,16 +26,19 @@ void SettingsBoardUI::OnCreate() {
     if (!cameraAnim)
         if (gw::SceneObject* camera = GetScene().FindWithTag("MainCamera"))
             cameraAnim = camera->Get<gw::Animator>();
-    auto wire = [this](const gw::Ref<gw::Button>& button, const char* name, std::function<void()> op) {
+    auto wire = [this](const gw::Ref<gw::Button>& button, const char* name,
+                       std::function<void()> op) {
         if (gw::Button* b = button.Get()) b->AddListener(this, name, std::move(op));
     };
     wire(musicDownBtn, "StepMusic", [this] { StepMusic(-1); });
     wire(musicUpBtn, "StepMusic", [this] { StepMusic(1); });
     wire(effectsDownBtn, "StepEffects", [this] { StepEffects(-1); });
     wire(effectsUpBtn, "StepEffects", [this] { StepEffects(1); });
-    wire(reduceMotionBtn, "ReduceMotion", [] { GameSettings::SetReduceMotion(!GameSettings::ReduceMotion()); });
+    wire(reduceMotionBtn, "ReduceMotion",
+         [] { GameSettings::SetReduceMotion(!GameSettings::ReduceMotion()); });
     wire(largeTextBtn, "LargeText", [] { GameSettings::SetLargeText(!GameSettings::LargeText()); });
-    wire(fullscreenBtn, "Fullscreen", [] { GameSettings::SetFullscreen(!GameSettings::Fullscreen()); });
+    wire(fullscreenBtn, "Fullscreen",
+         [] { GameSettings::SetFullscreen(!GameSettings::Fullscreen()); });
     wire(resetBtn, "AskReset", [this] {
         if (gw::SceneObject* p = resetPanel.Get()) p->SetActive(true);
     });
@@ -73,7 +76,8 @@ void SettingsBoardUI::StepEffects(int steps) {
 }
 
 void SettingsBoardUI::Refresh() {
-    if (gw::Text* t = musicVolume.Get()) t->text = std::to_string(AudioManager::MusicVolume()) + "%";
+    if (gw::Text* t = musicVolume.Get())
+        t->text = std::to_string(AudioManager::MusicVolume()) + "%";
     if (gw::Text* t = effectsVolume.Get())
         t->text = std::to_string(AudioManager::EffectsVolume()) + "%";
     SetLabel(reduceMotionBtn, OnOff("Reduced motion", GameSettings::ReduceMotion()));

@@ -50,9 +50,11 @@ struct ScriptFixture : ::testing::Test {
         rect->pivot = glm::vec2(0);
         rect->sizeDelta = kReferenceCanvas;
         SceneObject* play = canvas->AddChild("playBtn");
-        play->Add<RectTransform>()->Set({0.5f, 0}, {0.5f, 0.5f}, {300, 150}, {0, 300});  // near the bottom
+        play->Add<RectTransform>()->Set({0.5f, 0}, {0.5f, 0.5f}, {300, 150},
+                                        {0, 300});  // near the bottom
         play->Add<Image>();
-        play->Add<Button>()->AddListener([this] { label->text = "clicked " + std::to_string(++clicks); });
+        play->Add<Button>()->AddListener(
+            [this] { label->text = "clicked " + std::to_string(++clicks); });
         SceneObject* text = canvas->AddChild("rewardText");
         text->Add<RectTransform>();
         label = text->Add<Text>();
@@ -123,9 +125,12 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ScriptFailures,
     ::testing::Values(
         FailingLine{"WrongLevel", "frames 1\nexpect level 4\n", "2: expected level 4, got 3"},
-        FailingLine{"WrongText", "expect text rewardText \"Good!\"\n", "1: expected text \"Good!\" on rewardText, got \"\""},
-        FailingLine{"HiddenNotShown", "expect shown cover\n", "1: expected shown cover, got hidden"},
-        FailingLine{"LogNeverSaid", "expect log \"never said\"\n", "1: expected a log line with \"never said\", got no log lines"},
+        FailingLine{"WrongText", "expect text rewardText \"Good!\"\n",
+                    "1: expected text \"Good!\" on rewardText, got \"\""},
+        FailingLine{"HiddenNotShown", "expect shown cover\n",
+                    "1: expected shown cover, got hidden"},
+        FailingLine{"LogNeverSaid", "expect log \"never said\"\n",
+                    "1: expected a log line with \"never said\", got no log lines"},
         FailingLine{"ClickUnknown", "click nothing\n", "1: click nothing: no such object"},
         FailingLine{"ClickNotAButton", "click cover\n", "1: click cover: not a button"},
         FailingLine{"UnknownCommand", "jump 3\n", "1: unknown command: jump"},
@@ -133,15 +138,23 @@ INSTANTIATE_TEST_SUITE_P(
         // its control characters escaped.
         FailingLine{"ForeignLineQuotedShort", "root:*:1\x1b[31m\x01" + std::string(200, 'x') + "\n",
                     "1: unknown command: root:*:1\\x1b[31m\\x01" + std::string(66, 'x') + "..."},
-        FailingLine{"ByteOrderMarkSkipped", "\xEF\xBB\xBF" "frames 1\njump\n", "2: unknown command: jump"},
-        FailingLine{"WaitWithoutNumber", "wait\n", "1: wait needs one number (seconds from 0 to 166666)"},
-        FailingLine{"WaitForever", "wait 0.5\nwait 1e300\n", "2: wait 1e300: wait takes seconds from 0 to 166666"},
-        FailingLine{"FramesInfinite", "frames inf\n", "1: frames needs one number (whole number of frames from 0 to 10000000)"},
-        FailingLine{"FramesNotWhole", "frames 2.5\n", "1: frames 2.5: frames takes whole number of frames from 0 to 10000000"},
+        FailingLine{"ByteOrderMarkSkipped",
+                    "\xEF\xBB\xBF"
+                    "frames 1\njump\n",
+                    "2: unknown command: jump"},
+        FailingLine{"WaitWithoutNumber", "wait\n",
+                    "1: wait needs one number (seconds from 0 to 166666)"},
+        FailingLine{"WaitForever", "wait 0.5\nwait 1e300\n",
+                    "2: wait 1e300: wait takes seconds from 0 to 166666"},
+        FailingLine{"FramesInfinite", "frames inf\n",
+                    "1: frames needs one number (whole number of frames from 0 to 10000000)"},
+        FailingLine{"FramesNotWhole", "frames 2.5\n",
+                    "1: frames 2.5: frames takes whole number of frames from 0 to 10000000"},
         FailingLine{"KeyOutOfRange", "key F99999999999\n", "1: unknown key F99999999999"},
         FailingLine{"KeyWithTail", "frames 1\nkey f1x\n", "2: unknown key f1x"},
         FailingLine{"PointAtInfinity", "down inf 3\n", "1: down needs two numbers: down X Y"},
-        FailingLine{"LineTooLong", "frames 1\n# " + std::string(70000, 'x') + "\n", "2: the line is longer than 65536 bytes"},
+        FailingLine{"LineTooLong", "frames 1\n# " + std::string(70000, 'x') + "\n",
+                    "2: the line is longer than 65536 bytes"},
         FailingLine{"SetupAfterTheStart", "frames 1\nstore Day0 int 1\n",
                     "2: store goes at the top of a script, before the game starts"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -214,7 +227,8 @@ TEST_F(ScriptFixture, AScriptThatIsNoRegularFileIsRefusedAtOnce) {
         EXPECT_EQ(RunScript(run, path, queries), 1) << path;
         std::vector<std::string> log = TakeCapturedLog();
         SetLogCapture(false);
-        EXPECT_EQ(log, std::vector<std::string>{"gatewatch: the script " + path + " is not a regular file"});
+        EXPECT_EQ(log, std::vector<std::string>{"gatewatch: the script " + path +
+                                                " is not a regular file"});
         ScriptSetup setup;  // read before the game starts: refused as quickly
         std::string error;
         EXPECT_FALSE(ReadScriptSetup(path, setup, error));

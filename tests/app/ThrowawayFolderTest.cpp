@@ -43,9 +43,10 @@ bool IsEmptyFolder(const fs::path& p) { return fs::is_directory(p) && fs::is_emp
 class ThrowawayRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() /
-                ("gw-throwaway-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                 "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ =
+            fs::temp_directory_path() /
+            ("gw-throwaway-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root_);
         for (const char* sub : {"home", "xdg", "tmp"}) fs::create_directories(root_ / sub);
     }

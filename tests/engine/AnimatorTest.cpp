@@ -10,8 +10,11 @@ namespace {
 // Writes what it is told into a journal, like a behaviour that clears triggers would act.
 class JournalBehaviour : public StateBehaviour {
 public:
-    JournalBehaviour(std::vector<std::string>& j, std::string name) : j_(j), name_(std::move(name)) {}
-    void OnStateEnter(Animator& a) override { j_.push_back("enter " + name_ + " " + a.CurrentStateName()); }
+    JournalBehaviour(std::vector<std::string>& j, std::string name)
+        : j_(j), name_(std::move(name)) {}
+    void OnStateEnter(Animator& a) override {
+        j_.push_back("enter " + name_ + " " + a.CurrentStateName());
+    }
     void OnStateExit(Animator&) override { j_.push_back("exit " + name_); }
 
 private:
@@ -27,20 +30,24 @@ struct Visitorish {
     Visitorish() {
         AnimClip step;
         step.length = 1.0f;
-        step.tracks.push_back({"", AnimTrack::Channel::Position, {{0.0f, {0, 0, 0}}, {1.0f, {0, 1, 0}}}});
+        step.tracks.push_back(
+            {"", AnimTrack::Channel::Position, {{0.0f, {0, 0, 0}}, {1.0f, {0, 1, 0}}}});
         idle = controller->AddState("idle");
         walk = controller->AddState("walk", step);
         accept = controller->AddState("accept");
         out = controller->AddState("out");
         controller->bools["walk"] = false;
-        controller->AddTransition(idle, walk).conditions.push_back({AnimCondition::Kind::BoolTrue, "walk"});
-        controller->AddTransition(walk, idle).conditions.push_back({AnimCondition::Kind::BoolFalse, "walk"});
+        controller->AddTransition(idle, walk)
+            .conditions.push_back({AnimCondition::Kind::BoolTrue, "walk"});
+        controller->AddTransition(walk, idle)
+            .conditions.push_back({AnimCondition::Kind::BoolFalse, "walk"});
         controller->OnTrigger(AnimTransition::kAnyState, accept, "accept");
         auto& leave = controller->AddTransition(accept, out);
         leave.hasExitTime = true;
         leave.exitTime = 0.0f;
         leave.conditions.push_back({AnimCondition::Kind::Trigger, "out"});
-        controller->states[accept].behaviours.push_back(std::make_shared<JournalBehaviour>(journal, "b"));
+        controller->states[accept].behaviours.push_back(
+            std::make_shared<JournalBehaviour>(journal, "b"));
     }
 };
 

@@ -86,7 +86,8 @@ protected:
         std::filesystem::remove(path_);
     }
     const std::string path_ =
-        (std::filesystem::temp_directory_path() / ("gw-sprites-" + std::to_string(getpid()))).string();
+        (std::filesystem::temp_directory_path() / ("gw-sprites-" + std::to_string(getpid())))
+            .string();
     SpriteRef baked_;
 };
 

@@ -69,7 +69,8 @@ protected:
         gw::Camera* camera = gw::FindMainCamera(S());
         ASSERT_NE(camera, nullptr);
         const float aspect = static_cast<float>(window.width) / static_cast<float>(window.height);
-        view_ = gw::MakeCameraView(*camera, aspect, gw::SceneFieldOfView(camera->fieldOfView, aspect));
+        view_ =
+            gw::MakeCameraView(*camera, aspect, gw::SceneFieldOfView(camera->fieldOfView, aspect));
     }
 
     // The canvases laid out for a window of this shape, as a window's renderer lays them out.
@@ -90,7 +91,8 @@ protected:
         Box box;
         if (!o || !o->ActiveInHierarchy()) return box;
         const gw::Rect r = o->Get<gw::RectTransform>()->LocalRect();
-        for (glm::vec2 corner : {r.min, r.max, glm::vec2(r.min.x, r.max.y), glm::vec2(r.max.x, r.min.y)})
+        for (glm::vec2 corner :
+             {r.min, r.max, glm::vec2(r.min.x, r.max.y), glm::vec2(r.max.x, r.min.y)})
             box.Add(OnScreen(glm::vec3(o->WorldMatrix() * glm::vec4(corner, 0.0f, 1.0f))));
         return box;
     }
@@ -227,8 +229,10 @@ bool Apart(const std::vector<glm::vec2>& a, const std::vector<glm::vec2>& b,
            const std::vector<glm::vec2>& axes) {
     for (glm::vec2 axis : axes) {
         float aMin = 1e30f, aMax = -1e30f, bMin = 1e30f, bMax = -1e30f;
-        for (glm::vec2 p : a) aMin = std::min(aMin, glm::dot(p, axis)), aMax = std::max(aMax, glm::dot(p, axis));
-        for (glm::vec2 p : b) bMin = std::min(bMin, glm::dot(p, axis)), bMax = std::max(bMax, glm::dot(p, axis));
+        for (glm::vec2 p : a)
+            aMin = std::min(aMin, glm::dot(p, axis)), aMax = std::max(aMax, glm::dot(p, axis));
+        for (glm::vec2 p : b)
+            bMin = std::min(bMin, glm::dot(p, axis)), bMax = std::max(bMax, glm::dot(p, axis));
         if (aMax < bMin || bMax < aMin) return true;
     }
     return false;
@@ -264,7 +268,8 @@ TEST_P(EveryInspectionLevel, NoTwoVisitorsOfTheQueueStandInsideEachOther) {
         Swipe(turn % 2 == 0);  // let in and turned away in turn
         for (int frame = 0; frame < 150; frame += 10) {
             Frames(10);
-            expectApart("after verdict " + std::to_string(turn) + ", frame " + std::to_string(frame));
+            expectApart("after verdict " + std::to_string(turn) + ", frame " +
+                        std::to_string(frame));
         }
     }
 }
@@ -282,7 +287,8 @@ TEST_F(DeskViewTest, TheFirstPlaysHintLeavesTheDeskInSight) {
         ASSERT_NE(o, nullptr);
         Box b;
         for (float dx : {-0.09f, 0.09f})
-            for (float dy : {-0.09f, 0.09f}) b.Add(OnScreen(o->Position() + glm::vec3(dx, dy, 0.0f)));
+            for (float dy : {-0.09f, 0.09f})
+                b.Add(OnScreen(o->Position() + glm::vec3(dx, dy, 0.0f)));
         EXPECT_TRUE(b.Inside(kScreen)) << lamp << " " << b;
         lamps.push_back(b);
     }
@@ -324,7 +330,8 @@ class PanelsOverTheDesk : public DeskViewTest, public ::testing::WithParamInterf
 protected:
     std::vector<MustRead> WhatMustBeRead() {
         std::vector<MustRead> read;
-        for (const char* part : {"levelCondiText", "conditionImg", "checkImgOK", "checkImgNo", "IdCard"})
+        for (const char* part :
+             {"levelCondiText", "conditionImg", "checkImgOK", "checkImgNo", "IdCard"})
             if (Shown(part)) read.push_back({part, Widget(part)});
         read.push_back({"the visitor at the desk", Body(*VisitorAtDesk(), 0.78f)});
         return read;
@@ -377,7 +384,8 @@ TEST_P(PanelsOverTheDesk, TheSaveNoticeCoversNeitherTheDeskNorTheSignIn) {
         gw::SceneObject* o = signIn->FindChild(part);
         ASSERT_NE(o, nullptr) << part;
         const gw::Rect r = o->Get<gw::RectTransform>()->ScreenRect();
-        EXPECT_FALSE(notice.Overlaps(Box{r.min, r.max})) << "the notice covers the sign-in's " << part;
+        EXPECT_FALSE(notice.Overlaps(Box{r.min, r.max}))
+            << "the notice covers the sign-in's " << part;
     }
 }
 
@@ -452,7 +460,8 @@ TEST_F(DeskViewTest, AToolGivesAPuffOverTheVisitor) {
     const auto largest = [&] {
         float most = 0.0f;
         for (int i = 0; i < 8; ++i)
-            most = std::max(most, Find("toolPuff")->FindChild("Piece " + std::to_string(i))->LocalScale().x);
+            most = std::max(
+                most, Find("toolPuff")->FindChild("Piece " + std::to_string(i))->LocalScale().x);
         return most;
     };
     EXPECT_EQ(largest(), 0.0f);

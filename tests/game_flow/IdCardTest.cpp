@@ -30,7 +30,8 @@ protected:
         const gw::Rect box = OnCard(widget);
         const float width = uikit::LabelWidth(text, fontSize);
         const float left = leftAligned ? box.min.x : box.Center().x - width * 0.5f;
-        return {{left, box.Center().y - fontSize * 0.4f}, {left + width, box.Center().y + fontSize * 0.4f}};
+        return {{left, box.Center().y - fontSize * 0.4f},
+                {left + width, box.Center().y + fontSize * 0.4f}};
     }
     static bool Overlap(const gw::Rect& a, const gw::Rect& b) {
         return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
@@ -67,7 +68,8 @@ TEST_F(IdCard, TheLinesComeFromTheVisitorsRecord) {
     EXPECT_EQ(CardLinesFor(3, "Otto").number, CardLinesFor(3, "Otto").number);
     std::set<std::string> numbers;
     for (int level = 1; level <= 10; ++level)
-        for (const char* name : {"Otto", "Greta", "Zorg"}) numbers.insert(CardLinesFor(level, name).number);
+        for (const char* name : {"Otto", "Greta", "Zorg"})
+            numbers.insert(CardLinesFor(level, name).number);
     EXPECT_GT(numbers.size(), 25u);  // another visitor, another card
 
     // The card on the desk shows the lines of the visitor at the desk, and again when

@@ -344,8 +344,9 @@ TEST_F(Offline, AnOfferIsOwedUntilTakenAndTakingItPaysItOnce) {
         } else {
             ASSERT_TRUE(Click("offlineCollect3Btn"));
             // Owed whole while its coins fly, paid off as they land.
-            EXPECT_EQ(*gw::BigInt::Parse(prefs.GetString(CoinManager::owedKey)) + CoinManager::coin(),
-                      gw::BigInt(2700));
+            EXPECT_EQ(
+                *gw::BigInt::Parse(prefs.GetString(CoinManager::owedKey)) + CoinManager::coin(),
+                gw::BigInt(2700));
             Seconds(1.5);
             EXPECT_EQ(CoinManager::coin(), gw::BigInt(2700));
         }

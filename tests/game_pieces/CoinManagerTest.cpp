@@ -145,7 +145,8 @@ TEST_F(Wallet, TheBalanceStopsGrowingAtTheLongestItReadsAndSaysSoOnce) {
     for (auto& line : Log()) lines += line.find("at its largest") != std::string::npos;
     EXPECT_EQ(lines, 1);
     CoinManager::AddCoin(-1);
-    EXPECT_EQ(prefs.GetString("coinKey"), std::string(CoinManager::kMaxStoredDigits - 1, '9') + "8");
+    EXPECT_EQ(prefs.GetString("coinKey"),
+              std::string(CoinManager::kMaxStoredDigits - 1, '9') + "8");
     CoinManager::ResetForTests();
     EXPECT_EQ(CoinManager::coin().ToString().size(), CoinManager::kMaxStoredDigits);
 }

@@ -172,16 +172,17 @@ TEST_P(SwipeThresholds, OnlyADeliberateSidewaysSwipeJudges) {
 
 constexpr float kSwipe = PlayerController::kSwipeDistance;  // 8 % of the canvas width
 
-INSTANTIATE_TEST_SUITE_P(Moves, SwipeThresholds,
-                         ::testing::Values(SwipeCase{"driftRight", 2.0f, 0.0f, 0, false},
-                                           SwipeCase{"driftLeft", -2.0f, 0.0f, 0, false},
-                                           SwipeCase{"justShortRight", kSwipe - 1.0f, 0.0f, 0, false},
-                                           SwipeCase{"justShortLeft", 1.0f - kSwipe, 0.0f, 0, false},
-                                           SwipeCase{"right", kSwipe + 0.5f, 0.0f, 1, true},
-                                           SwipeCase{"left", -kSwipe - 0.5f, 0.0f, 1, false},
-                                           SwipeCase{"vertical", 0.0f, 400.0f, 0, false},
-                                           SwipeCase{"diagonalRight", 200.0f, -150.0f, 1, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Moves, SwipeThresholds,
+    ::testing::Values(SwipeCase{"driftRight", 2.0f, 0.0f, 0, false},
+                      SwipeCase{"driftLeft", -2.0f, 0.0f, 0, false},
+                      SwipeCase{"justShortRight", kSwipe - 1.0f, 0.0f, 0, false},
+                      SwipeCase{"justShortLeft", 1.0f - kSwipe, 0.0f, 0, false},
+                      SwipeCase{"right", kSwipe + 0.5f, 0.0f, 1, true},
+                      SwipeCase{"left", -kSwipe - 0.5f, 0.0f, 1, false},
+                      SwipeCase{"vertical", 0.0f, 400.0f, 0, false},
+                      SwipeCase{"diagonalRight", 200.0f, -150.0f, 1, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Queue, TheSwipeIsMeasuredFromWhereThePressBegan) {
     // Many small moves of a held button add up; a drift that comes back gives nothing.

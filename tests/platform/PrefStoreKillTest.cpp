@@ -105,7 +105,8 @@ TEST(PrefStoreKill, EverySetThatReturnedBeforeAKillIsKept) {
         int report = 0;
         const bool waitForOpen = round % 4 != 0;
         if (waitForOpen) {
-            ASSERT_EQ(read(writer.reports, &report, sizeof report), static_cast<ssize_t>(sizeof report));
+            ASSERT_EQ(read(writer.reports, &report, sizeof report),
+                      static_cast<ssize_t>(sizeof report));
         }
         usleep(waitForOpen ? whileWriting(random) : fromStart(random));
         kill(child, SIGKILL);

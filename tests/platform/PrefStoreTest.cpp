@@ -71,7 +71,8 @@ protected:
             case Backend::Sqlite: {
                 MemoryPrefStore file;
                 std::string why;
-                EXPECT_TRUE(SqlitePrefStore::ReadInto(dir_.File("prefs.sqlite3"), file, why)) << why;
+                EXPECT_TRUE(SqlitePrefStore::ReadInto(dir_.File("prefs.sqlite3"), file, why))
+                    << why;
                 return file.All();
             }
             case Backend::Browser:
@@ -132,10 +133,10 @@ TEST_P(StoreKinds, ReadingTheOtherTypeAnswersTheDefault) {
     EXPECT_EQ(store->KindOf("number"), PrefStore::Kind::Int);
     EXPECT_EQ(store->KindOf("nothing"), PrefStore::Kind::Missing);
     // Never silently: one line per key, naming it.
-    EXPECT_EQ(TakeCapturedLog(),
-              (std::vector<std::string>{"prefs: \"text\" does not hold an integer; read as -1",
-                                        "prefs: \"number\" does not hold text; read as \"none\"",
-                                        "prefs: \"changes\" does not hold an integer; read as -1"}));
+    EXPECT_EQ(TakeCapturedLog(), (std::vector<std::string>{
+                                     "prefs: \"text\" does not hold an integer; read as -1",
+                                     "prefs: \"number\" does not hold text; read as \"none\"",
+                                     "prefs: \"changes\" does not hold an integer; read as -1"}));
     SetLogQuiet(false);
     SetLogCapture(false);
 }
@@ -201,7 +202,8 @@ std::function<void(const std::string&)> TamperedStore(const char* sql) {
         MakeStore(path, 3);
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(db);
         sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
         sqlite3_close(db);
     };
@@ -351,7 +353,9 @@ public:
         EXPECT_EQ(sqlite3_open(path.c_str(), &db_), SQLITE_OK);
     }
     ~OtherProgram() { sqlite3_close(db_); }
-    void Hold() { EXPECT_EQ(sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK); }
+    void Hold() {
+        EXPECT_EQ(sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
     void Release() { EXPECT_EQ(sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK); }
 
 private:

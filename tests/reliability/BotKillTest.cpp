@@ -74,7 +74,8 @@ TEST(BotKill, AKilledGameNeverLosesCoinsOrPasses) {
         kill(bot, SIGKILL);
         int status = 0;
         waitpid(bot, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round << ": the bot stopped by itself, status " << status;
+        ASSERT_TRUE(WIFSIGNALED(status))
+            << "round " << round << ": the bot stopped by itself, status " << status;
 
         if (!std::filesystem::exists(file)) {
             ++killsBeforeAnySave;
@@ -85,8 +86,9 @@ TEST(BotKill, AKilledGameNeverLosesCoinsOrPasses) {
             << "round " << round << ": " << opening.message;
         const Progress now = ProgressOf(*opening.store);
         ASSERT_FALSE(now.coins.IsNegative()) << "round " << round << ": coinKey unreadable";
-        EXPECT_GE(now.coins, before.coins) << "round " << round << ": coins fell from "
-                                           << before.coins.ToString() << " to " << now.coins.ToString();
+        EXPECT_GE(now.coins, before.coins)
+            << "round " << round << ": coins fell from " << before.coins.ToString() << " to "
+            << now.coins.ToString();
         EXPECT_GE(now.bestLevel, before.bestLevel) << "round " << round;
         for (const auto& [key, stars] : before.bestStars)
             EXPECT_GE(now.bestStars.count(key) ? now.bestStars.at(key) : -1, stars)

@@ -29,7 +29,8 @@ using Values = std::vector<std::pair<std::string, std::string>>;
 // One run of the game on a data folder, as `gatewatch --headless --autoplay` is.
 class DiskRun {
 public:
-    explicit DiskRun(const std::string& dataDir) : platform_({true, dataDir, DateTime::Parse("2026-03-02 10:00:00"), AdsMode::Instant}) {
+    explicit DiskRun(const std::string& dataDir)
+        : platform_({true, dataDir, DateTime::Parse("2026-03-02 10:00:00"), AdsMode::Instant}) {
         ResetProcessStateForTests();
         if (platform_.Start() == 0) run_.emplace(Options{}, &platform_);
     }
@@ -132,7 +133,8 @@ TEST_F(DiskFull, WhatWasSetWhileTheDiskWasFullIsSavedOnceThereIsRoom) {
     // Everything stored before is there still, passes and coins at least as they were.
     const Values after = FileValues(file);
     for (const auto& [key, value] : stored) {
-        auto it = std::find_if(after.begin(), after.end(), [&](const auto& kv) { return kv.first == key; });
+        auto it = std::find_if(after.begin(), after.end(),
+                               [&](const auto& kv) { return kv.first == key; });
         ASSERT_NE(it, after.end()) << key << " was lost";
         if (key.rfind("bestStar", 0) == 0 || key == "bestLevelNum") {
             EXPECT_GE(std::stoi(it->second), std::stoi(value)) << key;

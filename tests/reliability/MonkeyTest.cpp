@@ -66,7 +66,8 @@ private:
             if (rect.max.x > rect.min.x && rect.max.y > rect.min.y) buttons_.push_back(rect);
         });
         if (buttons_.empty()) return Tap(AnyPoint());
-        const gw::Rect& r = buttons_[static_cast<size_t>(Pick(0, static_cast<int>(buttons_.size()) - 1))];
+        const gw::Rect& r =
+            buttons_[static_cast<size_t>(Pick(0, static_cast<int>(buttons_.size()) - 1))];
         const glm::vec2 jitter = r.Size() * glm::vec2(Between(-0.4f, 0.4f), Between(-0.4f, 0.4f));
         return Tap(r.Center() + jitter);
     }
@@ -107,8 +108,8 @@ private:
     }
 
     int PressKey() {
-        scene_.input.KeyPressed(
-            static_cast<gw::Key>(Pick(static_cast<int>(gw::Key::A), static_cast<int>(gw::Key::Count) - 1)));
+        scene_.input.KeyPressed(static_cast<gw::Key>(
+            Pick(static_cast<int>(gw::Key::A), static_cast<int>(gw::Key::Count) - 1)));
         return Frames(1);
     }
 

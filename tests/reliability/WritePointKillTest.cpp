@@ -62,8 +62,8 @@ int RunGame(const std::string& dataDir, const std::string& args, long killAtWrit
     env += "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0\" ";
     if (killAtWrite >= 0) env += "GW_KILL_AT_WRITE=" + std::to_string(killAtWrite) + " ";
     if (!writesFile.empty()) env += "GW_WRITES_FILE='" + writesFile + "' ";
-    const std::string command = env + "exec '" + GW_GATEWATCH + "' --headless --data-dir '" + dataDir +
-                                "' " + args + " >/dev/null 2>&1";
+    const std::string command = env + "exec '" + GW_GATEWATCH + "' --headless --data-dir '" +
+                                dataDir + "' " + args + " >/dev/null 2>&1";
     return std::system(command.c_str());
 }
 
@@ -84,7 +84,8 @@ int64_t SpentOn(const PrefStore& store) {
 int64_t DecidedBy(const PrefStore& store) {
     static const int kPassCoins[] = {10, 30, 60, 90};
     int64_t decided = store.GetInt("Day0") == 1 ? 50 : 0;
-    if (store.HasKey("bestStar1")) decided += kPassCoins[std::clamp(store.GetInt("bestStar1"), 0, 3)];
+    if (store.HasKey("bestStar1"))
+        decided += kPassCoins[std::clamp(store.GetInt("bestStar1"), 0, 3)];
     return decided;
 }
 
@@ -112,7 +113,8 @@ TEST(WritePointKill, EveryCoinIsAccountedForAfterAKillAtAnyWrite) {
 
     int killed = 0, paidAtStart = 0;
     for (long k : points) {
-        SCOPED_TRACE("killed before write " + std::to_string(k + 1) + " of " + std::to_string(writes));
+        SCOPED_TRACE("killed before write " + std::to_string(k + 1) + " of " +
+                     std::to_string(writes));
         const std::string data = dir.File("kill-" + std::to_string(k));
         const int status = RunGame(data, args, k);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;

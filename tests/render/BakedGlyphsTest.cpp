@@ -62,7 +62,8 @@ TEST_F(BakedGlyphs, LayOutEveryTextAsTheFontFilesDo) {
         "\xE5\xA7\x94\xE6\x89\x98 Gate \xC3\xA9",  // Chinese and é: not baked, from the file
     };
     for (const char* text : texts)
-        for (bool bold : {false, true}) ExpectSameQuads(Quads(*fromFiles_, text, bold), Quads(*baked_, text, bold), text);
+        for (bool bold : {false, true})
+            ExpectSameQuads(Quads(*fromFiles_, text, bold), Quads(*baked_, text, bold), text);
     EXPECT_EQ(fromFiles_->Atlas().Pixels(), baked_->Atlas().Pixels());
     for (bool bold : {false, true}) {
         EXPECT_EQ(fromFiles_->Face(bold).Ascent(), baked_->Face(bold).Ascent());
@@ -76,8 +77,8 @@ TEST_F(BakedGlyphs, NeedNoFontFileForTheCommonLetters) {
     SetLogCapture(true);
     SetLogQuiet(true);
     ASSERT_TRUE(baked_->LoadBaked(path_, "no-such-font-folder"));
-    ExpectSameQuads(Quads(*fromFiles_, "Level passed!", true), Quads(*baked_, "Level passed!", true),
-                    "Level passed!");
+    ExpectSameQuads(Quads(*fromFiles_, "Level passed!", true),
+                    Quads(*baked_, "Level passed!", true), "Level passed!");
     EXPECT_TRUE(TakeCapturedLog().empty());
     // A letter beyond them is left out, and the log says once which package brings it.
     EXPECT_EQ(Quads(*baked_, "\xE5\xA7\x94 ok", false).size(), 2u);

@@ -167,8 +167,8 @@ TEST(RenderList, EachSubMeshDrawsWithItsSlotAndMissingSlotsDrawPlain) {
 
 TEST(RenderList, MeshesWhollyOutsideTheViewAreLeftOut) {
     // A camera at the origin looking along +z, 90 degrees wide; unit boxes about it.
-    const CameraView view =
-        MakeLookAtView(glm::vec3(0.0f), glm::vec3(0, 0, 1), glm::vec3(0, 1, 0), 90.0f, 1.0f, 0.1f, 50.0f);
+    const CameraView view = MakeLookAtView(glm::vec3(0.0f), glm::vec3(0, 0, 1), glm::vec3(0, 1, 0),
+                                           90.0f, 1.0f, 0.1f, 50.0f);
     struct Place {
         const char* name;
         glm::vec3 at;
@@ -232,7 +232,8 @@ TEST(RenderList, AGroundCoversThePictureBelowWhereItFillsItsWidth) {
     };
     for (const Shot& s : shots) {
         SCOPED_TRACE(s.name);
-        const CameraView view = MakeLookAtView(s.eye, s.target, s.up, 60.0f, 0.5625f, 0.1f, s.farPlane);
+        const CameraView view =
+            MakeLookAtView(s.eye, s.target, s.up, 60.0f, 0.5625f, 0.1f, s.farPlane);
         const GroundQuad quad{glm::vec3(-s.half, 0, -s.half), glm::vec3(s.half, 0, -s.half),
                               glm::vec3(s.half, 0, s.half), glm::vec3(-s.half, 0, s.half)};
         const float covered = GroundCoversBelow(quad, view.ViewProjection());
@@ -266,7 +267,8 @@ bool RayMeetsABox(const CameraView& view, glm::vec2 at, const std::vector<Bounds
                 if (a[axis] < b.min[axis] || a[axis] > b.max[axis]) t0 = 2.0f;
                 continue;
             }
-            const float u = (b.min[axis] - a[axis]) / d[axis], v = (b.max[axis] - a[axis]) / d[axis];
+            const float u = (b.min[axis] - a[axis]) / d[axis],
+                        v = (b.max[axis] - a[axis]) / d[axis];
             t0 = std::max(t0, std::min(u, v));
             t1 = std::min(t1, std::max(u, v));
         }
@@ -277,7 +279,8 @@ bool RayMeetsABox(const CameraView& view, glm::vec2 at, const std::vector<Bounds
 
 TEST(RenderList, SolidBoxesCoverThePictureBelowWhereTogetherTheyFillItsWidth) {
     // From a desk-like eye looking down and ahead: a desk top near, a counter beyond it.
-    const CameraView view = MakeLookAtView({0, 2, 4}, {0, 1.1f, 0}, {0, 1, 0}, 60.0f, 0.5625f, 0.1f, 100.0f);
+    const CameraView view =
+        MakeLookAtView({0, 2, 4}, {0, 1.1f, 0}, {0, 1, 0}, 60.0f, 0.5625f, 0.1f, 100.0f);
     const Bounds desk{{-1.2f, 0.9f, 2.0f}, {1.2f, 0.96f, 2.9f}};
     const Bounds counter{{-1.5f, 0.02f, 1.4f}, {1.5f, 0.86f, 1.6f}};
     const Bounds narrow{{-0.2f, 0.02f, 1.4f}, {0.2f, 0.86f, 1.6f}};
@@ -298,7 +301,8 @@ TEST(RenderList, SolidBoxesCoverThePictureBelowWhereTogetherTheyFillItsWidth) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<ScreenBand> bands;
-        for (const Bounds& b : c.boxes) bands.push_back(BoxCovers(Corners(b.min, b.max), view.ViewProjection()));
+        for (const Bounds& b : c.boxes)
+            bands.push_back(BoxCovers(Corners(b.min, b.max), view.ViewProjection()));
         const float covered = BandsCoverBelow(bands);
         EXPECT_GE(covered, c.least);
         EXPECT_LE(covered, c.most);
@@ -308,8 +312,9 @@ TEST(RenderList, SolidBoxesCoverThePictureBelowWhereTogetherTheyFillItsWidth) {
                 ASSERT_TRUE(RayMeetsABox(view, {x, y}, c.boxes)) << x << ", " << y;
     }
     // The counter beyond carries the covered rows on from where the desk leaves off.
-    std::vector<ScreenBand> both{BoxCovers(Corners(desk.min, desk.max), view.ViewProjection()),
-                                 BoxCovers(Corners(counter.min, counter.max), view.ViewProjection())};
+    std::vector<ScreenBand> both{
+        BoxCovers(Corners(desk.min, desk.max), view.ViewProjection()),
+        BoxCovers(Corners(counter.min, counter.max), view.ViewProjection())};
     EXPECT_GT(BandsCoverBelow(both), deskAlone + 0.1f);
 }
 
@@ -430,11 +435,18 @@ TEST(StaticBatch, MergesAgainWhenMarkedSceneryChanges) {
     };
     const Change changes[] = {
         {"hidden", [](Scenery& s) { s.scene.FindAny("wall L")->SetActive(false); }, 2 * kBox},
-        {"moved", [](Scenery& s) { s.scene.FindAny("wall L")->SetLocalPosition({-3, 0, 5}); }, 3 * kBox},
+        {"moved",
+         [](Scenery& s) {
+             s.scene.FindAny("wall L")->SetLocalPosition({-3, 0, 5});
+         },
+         3 * kBox},
         {"recoloured",
-         [](Scenery& s) { s.scene.FindAny("tree")->Get<MeshRenderer>()->Slot(0).SetMainColor({0, 1, 0, 1}); },
+         [](Scenery& s) {
+             s.scene.FindAny("tree")->Get<MeshRenderer>()->Slot(0).SetMainColor({0, 1, 0, 1});
+         },
          2 * kBox},
-        {"turned faded", [](Scenery& s) { s.scene.FindAny("tree")->Get<MeshRenderer>()->Slot(0) = Faded(); },
+        {"turned faded",
+         [](Scenery& s) { s.scene.FindAny("tree")->Get<MeshRenderer>()->Slot(0) = Faded(); },
          2 * kBox},
     };
     for (const Change& c : changes) {

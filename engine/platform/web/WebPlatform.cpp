@@ -34,7 +34,8 @@ WebPlatform::WebPlatform(const WebPlatformConfig& config)
     SetDataFolder(config.dataFolder);
     // Told once: the next visit finds the new game's save.
     if (!store_->MovedAsideTo().empty())
-        ShowPageNotice("The saved game could not be read: it was kept aside, and a new game begins.");
+        ShowPageNotice(
+            "The saved game could not be read: it was kept aside, and a new game begins.");
 }
 
 WebPlatform::~WebPlatform() {

@@ -685,8 +685,9 @@ float LongestEdge(const Mesh& mesh) {
 // none anywhere, per vertex exactly as per fragment (the farthest point of a box from the
 // eye is one of its corners).
 bool NeedsPixelFog(const GpuMesh& g, const glm::mat4& model, const MeshFrame& frame) {
-    const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
-                                  glm::length(glm::vec3(model[2]))});
+    const float scale =
+        std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                  glm::length(glm::vec3(model[2]))});
     if (g.longestEdge * scale <= kFogEdge) return false;
     for (int corner = 0; corner < 8; ++corner) {
         if (glm::distance(glm::vec3(model * glm::vec4(g.bounds.Corner(corner), 1.0f)),
@@ -711,7 +712,8 @@ public:
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
             return false;
         }
-        if (width != width_ || height != height_ || samples != samples_) Make(width, height, samples);
+        if (width != width_ || height != height_ || samples != samples_)
+            Make(width, height, samples);
         glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
         return fbo_ != 0;
     }
@@ -744,7 +746,8 @@ private:
                                              height);
             glGenFramebuffers(1, &fbo_);
             glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                                      color_);
             glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
         }
         if (count < 2 || glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
@@ -1038,10 +1041,12 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
         const GLsizei stride = sizeof(GpuVertex);
         const auto offset = [](size_t bytes) { return reinterpret_cast<const void*>(bytes); };
         for (GLuint a = 0; a < 4; ++a) glEnableVertexAttribArray(a);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, offset(offsetof(GpuVertex, position)));
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                              offset(offsetof(GpuVertex, position)));
         glVertexAttribPointer(1, 4, GL_INT_2_10_10_10_REV, GL_TRUE, stride,
                               offset(offsetof(GpuVertex, normal)));
-        glVertexAttribPointer(2, 2, GL_HALF_FLOAT, GL_FALSE, stride, offset(offsetof(GpuVertex, uv)));
+        glVertexAttribPointer(2, 2, GL_HALF_FLOAT, GL_FALSE, stride,
+                              offset(offsetof(GpuVertex, uv)));
         glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                               offset(offsetof(GpuVertex, color)));
         glBindVertexArray(0);
@@ -1297,7 +1302,8 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
             if (!g || item.submesh >= g->submeshes.size()) continue;
             DrawLook look = LookOf(item, *g);
             // Only depth is written: the fog does not matter.
-            const MeshProgram* program = MeshProgramFor(MeshVariant(look.texture != 0, true, false));
+            const MeshProgram* program =
+                MeshProgramFor(MeshVariant(look.texture != 0, true, false));
             if (!program) continue;
             const MeshProgram& p = *program;
             glUseProgram(p.id);
@@ -1478,7 +1484,8 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
                 copy->mesh = item.renderer->mesh;
                 copy->materials = item.renderer->materials;
             }
-            if (item.submesh < copy->materials.size()) item.material = &copy->materials[item.submesh];
+            if (item.submesh < copy->materials.size())
+                item.material = &copy->materials[item.submesh];
             item.renderer = copy;
             f.items.push_back(item);
         }

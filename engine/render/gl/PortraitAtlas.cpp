@@ -38,7 +38,8 @@ bool PortraitAtlas::EnsureDepth(int width, int height) {
 bool PortraitAtlas::AddPage(int width, int height) {
     const int slotW = width + 2 * kBorder, slotH = height + 2 * kBorder;
     if (slotW > kMaxPageSide || slotH > kMaxPageSide) return false;
-    auto freed = std::find_if(pages_.begin(), pages_.end(), [](const Page& p) { return !p.texture; });
+    auto freed =
+        std::find_if(pages_.begin(), pages_.end(), [](const Page& p) { return !p.texture; });
     Page& page = freed != pages_.end() ? *freed : pages_.emplace_back();
     page.width = width;
     page.height = height;
@@ -72,7 +73,8 @@ void PortraitAtlas::Free(Page& page) {
 
 PortraitAtlas::Slot PortraitAtlas::Take(int width, int height) {
     const auto fits = [&](const Page& p) {
-        return p.texture && p.width == width && p.height == height && p.UsedCount() < p.columns * p.rows;
+        return p.texture && p.width == width && p.height == height &&
+               p.UsedCount() < p.columns * p.rows;
     };
     auto page = std::find_if(pages_.begin(), pages_.end(), fits);
     if (page == pages_.end()) {
@@ -83,11 +85,13 @@ PortraitAtlas::Slot PortraitAtlas::Take(int width, int height) {
                                        page->used.begin());
     page->used[static_cast<size_t>(index)] = true;
     const glm::ivec4 r = SlotRect(*page, index);
-    const glm::vec2 size(static_cast<float>(page->columns * r.z), static_cast<float>(page->rows * r.w));
+    const glm::vec2 size(static_cast<float>(page->columns * r.z),
+                         static_cast<float>(page->rows * r.w));
     const glm::vec2 lo = glm::vec2(r.x + kBorder, r.y + kBorder) / size;
     const glm::vec2 hi = glm::vec2(r.x + kBorder + width, r.y + kBorder + height) / size;
     // GL rows go upwards: the picture's top is at the higher v.
-    return {static_cast<int>(page - pages_.begin()), index, page->texture, {lo.x, hi.y, hi.x, lo.y}};
+    return {
+        static_cast<int>(page - pages_.begin()), index, page->texture, {lo.x, hi.y, hi.x, lo.y}};
 }
 
 void PortraitAtlas::BeginDrawing(const Slot& slot, glm::vec4 background) {
@@ -105,7 +109,8 @@ void PortraitAtlas::BeginDrawing(const Slot& slot, glm::vec4 background) {
 glm::mat4 PortraitAtlas::Widened(const Slot& slot, const glm::mat4& projection) const {
     const Page& page = pages_.at(static_cast<size_t>(slot.page));
     const float sx = static_cast<float>(page.width) / static_cast<float>(page.width + 2 * kBorder);
-    const float sy = static_cast<float>(page.height) / static_cast<float>(page.height + 2 * kBorder);
+    const float sy =
+        static_cast<float>(page.height) / static_cast<float>(page.height + 2 * kBorder);
     glm::mat4 shrink(1.0f);
     shrink[0][0] = sx;
     shrink[1][1] = sy;
