@@ -286,7 +286,7 @@ async function openSecondTab() {
   return new GamePage(page);
 }
 
-async function playInSecondTab(second, first, kept) {
+async function playInSecondTab(second, first, kept, level = 2) {
   const firstWaits = first.page.waitForNavigation();
   await second.page.bringToFront();
   await second.page.click("#playHere");
@@ -294,12 +294,38 @@ async function playInSecondTab(second, first, kept) {
   await firstWaits;
   assert.match(await messageOf(first.page), /^Gatewatch is open in another tab\.$/);
   const there = await second.query();
-  assert.equal(there.level, 2, "the second tab's level");
+  assert.equal(there.level, level, "the second tab's level");
   assert.ok(BigInt(there.coins) >= BigInt(kept.coinKey), `the second tab has ${there.coins} coins`);
   // Closed, the second tab lets the first play again, from the same save.
   await second.page.close();
   await first.page.bringToFront();
   await first.firstFrame();
+}
+
+// A browser without locks keeps to one playing tab all the same: a second tab waits while
+// the first renews its turn, says so, and its Play here takes the game with what the first
+// had stored; closed, it gives the game back.
+async function checkTabsWithoutLocks() {
+  const open = async () => {
+    const page = await browser.context.newPage();
+    await page.addInitScript(() => { delete Navigator.prototype.locks; });
+    return new GamePage(page);
+  };
+  const first = await open();
+  await first.load(url);
+  await first.takeWelcomePanels();
+  const second = await open();
+  await second.page.goto(url);
+  assert.match(await messageOf(second.page), /^Gatewatch is open in another tab\.$/);
+  assert.ok(await second.page.isVisible("#playHere"), "no Play here");
+  await first.page.bringToFront();
+  await second.page.waitForTimeout(5000);  // longer than a turn lasts unrenewed
+  assert.equal(await second.page.evaluate(() => window.gatewatchFirstFrameAt), undefined,
+               "the second tab started beside the first");
+  const { level } = await first.query();
+  await playInSecondTab(second, first, (await first.stored()).prefs, level);
+  assert.equal((await first.query()).level, level, "the level was not kept over the hand-over");
+  await first.page.close();
 }
 
 // A GET of the page's server as it answers (nothing decoded); with `keep` false the body
@@ -555,6 +581,7 @@ try {
   await checkCannotStart();
   await checkLostContext();
   await checkHiddenTab();
+  await checkTabsWithoutLocks();
   await checkFullscreen();
   await checkTouch();
   await checkScreenshotDownloads();
