@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <system_error>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/sdl/DesktopPlatform.h"
+#include "game/content/levels/ShareCodes.h"
 #include "game/services/HouseAds.h"
 
 namespace gw {
@@ -63,7 +66,7 @@ const Conflict kConflicts[] = {
      "--autoplay plays without a window: add --headless"},
     {[](const Options& o) { return !o.daysFrom.empty() && !o.checkFiles.empty(); },
      "--days and level files cannot be checked together: check one or the other"},
-    {[](const Options& o) { return !o.levelFile.empty() && o.autoplay; },
+    {[](const Options& o) { return (!o.levelFile.empty() || !o.levelCode.empty()) && o.autoplay; },
      "--level and --autoplay cannot run together: the bot plays the levels of the save"},
     {[](const Options& o) { return !o.daysFrom.empty() && !o.checkContent; },
      "--days names the daily shifts that --check-content checks: add --check-content"},
@@ -173,9 +176,14 @@ const std::vector<OptionRow>& OptionTable() {
              const auto from = DateTime::ParseDate(o.daysFrom), to = DateTime::ParseDate(o.daysTo);
              return o.daysFrom.size() == 10 && o.daysTo.size() == 10 && from && to && *from <= *to;
          }},
-        {"--level", "FILE", "FILE", "play this level file at once, without copying it", false,
+        {"--level", "FILE", "FILE",
+         "play this level file at once, without copying it; or a share code, when no file has "
+         "that name",
+         false,
          [](Options& o, const std::string& v) {
-             o.levelFile = v;
+             std::error_code unknown;  // a code longer than a file name may be is no file
+             const bool code = LooksLikeShareCode(v) && !std::filesystem::exists(v, unknown);
+             (code ? o.levelCode : o.levelFile) = v;
              return !v.empty();
          }},
         {"--level-guide", nullptr, nullptr, "print the guide to writing a level file and exit",

@@ -33,6 +33,7 @@ struct Options {
     bool levelGuide = false;
     std::vector<std::string> checkFiles;  // level files after --check-content
     std::string levelFile;                // --level: the level file to play at once
+    std::string levelCode;                // --level: or the share code, when it is no file
     std::string daysFrom, daysTo;         // --days: the daily shifts to check, "yyyy-MM-dd"
     bool demo = false;                    // the renderer's demo scene instead of the game
     bool help = false;

@@ -29,9 +29,10 @@ GameRun::GameRun(const Options& options, Platform* platform)
     : GameRun(options, platform, GameSceneFor(options)) {}
 
 GameRun::Builder GameSceneFor(const Options& options) {
-    return [levelFile = options.levelFile](Scene& scene) {
+    return [levelFile = options.levelFile, levelCode = options.levelCode](Scene& scene) {
         BuildGameScene(scene);
         if (!levelFile.empty()) PlayLevelFileAtStart(scene, levelFile);
+        if (!levelCode.empty()) PlayShareCodeAtStart(scene, levelCode);
     };
 }
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -36,6 +37,7 @@
 #include "engine/ui/PaintedSprite.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "game/content/GameScene.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
 #include "game/economy/CoinManager.h"
@@ -99,6 +101,29 @@ WebGame* game = nullptr;
 EM_JS(int, PageAsksForDeveloperKeys, (),
       { return new URLSearchParams(location.search).has("dev") ? 1 : 0; });
 
+// "#level=CODE" in the page's address plays that share code at once. The code is the
+// player's outside input: it only ever reaches the code reader, and the text is handed
+// over as given (a malformed escape in it is kept as it stands).
+EM_JS(char*, SharedCodeInAddress, (), {
+    const match = /(?:^#|&)level=([^&]*)/.exec(location.hash);
+    let code = match ? match[1] : "";
+    try {
+        code = decodeURIComponent(code);
+    } catch (error) {
+    }
+    const size = lengthBytesUTF8(code) + 1;
+    const copy = _malloc(size);
+    stringToUTF8(code, copy, size);
+    return copy;
+});
+
+std::string ShareCodeOfPage() {
+    char* text = SharedCodeInAddress();
+    std::string code = text ? text : "";
+    std::free(text);
+    return code;
+}
+
 EM_JS(void, ReportFirstFrame, (), {
     if (typeof gatewatchFirstFrame === "function") gatewatchFirstFrame();
 });
@@ -156,6 +181,15 @@ int Start() {
     // The desktop's defaults (its seed, so both play the same queues).
     Options options;
     options.dev = PageAsksForDeveloperKeys() != 0;
+    // A code that fails to decode or check is its one sentence; the game starts as usual.
+    options.levelCode = ShareCodeOfPage();
+    if (!options.levelCode.empty()) {
+        std::string codeError;
+        if (!LevelOfShareCode(options.levelCode, codeError)) {
+            ShowPageNotice(codeError);
+            options.levelCode.clear();
+        }
+    }
     PauseMenu::canQuit = false;  // a page is left by closing its tab
     SettingsBoardUI::windowRows = false;
     g->run = std::make_unique<GameRun>(options, &g->platform);

@@ -20,6 +20,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/SqlitePrefStore.h"
 #include "engine/platform/sdl/DesktopPlatform.h"
+#include "game/content/GameScene.h"
 #include "game/content/levels/LevelFiles.h"
 #include "game/content/levels/LevelGuide.h"
 
@@ -99,6 +100,13 @@ int main(int argc, char** argv) {
         if (!text || !read.levels) {
             std::fprintf(stderr, "gatewatch: %s\n",
                          (text ? read.faults.front() : options.levelFile + ": " + error).c_str());
+            return 1;
+        }
+    }
+    if (!options.levelCode.empty()) {  // and so is a code that fails to decode or check
+        std::string error;
+        if (!LevelOfShareCode(options.levelCode, error)) {
+            std::fprintf(stderr, "gatewatch: %s\n", error.c_str());
             return 1;
         }
     }

@@ -57,6 +57,25 @@ void BuildRewardKeepers(gw::SceneObject& managers, const gw::SceneObject& canvas
     daily->dailyPanel = canvas.FindChild("dailyPanel")->Get<DailyRewardPanel>();
 }
 
+}  // namespace
+
+std::optional<gw::Template> LevelOfShareCode(const std::string& code, std::string& error) {
+    const auto shared = ReadShareCode(code, error);
+    if (!shared) return std::nullopt;
+    if (shared->kind == SharedLevel::Kind::DailyShift) {
+        const auto day = DailyLevelOn(*gw::DateTime::ParseDate(shared->text));
+        if (day) return day->levels.Levels().front().scene;
+        error = "That code names no day.";
+        return std::nullopt;
+    }
+    const ReadLevel read = ReadLevelRecord(shared->text, "the shared level");
+    if (read.levels) return read.levels->Levels().front().scene;
+    error = "That level does not pass the check (" + read.faults.front() + ").";
+    return std::nullopt;
+}
+
+namespace {
+
 void BuildManagers(gw::SceneObject& game, gw::SceneObject& levelParent,
                    const gw::SceneObject& canvas) {
     gw::SceneObject* managers = game.AddChild("Managers");
@@ -70,21 +89,7 @@ void BuildManagers(gw::SceneObject& game, gw::SceneObject& levelParent,
     auto* levels = managers->AddChild("LevelManager")->Add<LevelManager>();
     levels->levels = LevelList::Game().Templates();
     levels->levelTable = &LevelList::Game().Table();
-    levels->sharedLevel = [](const std::string& code,
-                             std::string& error) -> std::optional<gw::Template> {
-        const auto shared = ReadShareCode(code, error);
-        if (!shared) return std::nullopt;
-        if (shared->kind == SharedLevel::Kind::DailyShift) {
-            const auto day = DailyLevelOn(*gw::DateTime::ParseDate(shared->text));
-            if (day) return day->levels.Levels().front().scene;
-            error = "That code names no day.";
-            return std::nullopt;
-        }
-        const ReadLevel read = ReadLevelRecord(shared->text, "the shared level");
-        if (read.levels) return read.levels->Levels().front().scene;
-        error = "That level does not pass the check (" + read.faults.front() + ").";
-        return std::nullopt;
-    };
+    levels->sharedLevel = LevelOfShareCode;
     levels->dailyShiftLevel = [](const std::string& date) -> std::optional<gw::Template> {
         const auto day = gw::DateTime::ParseDate(date);
         const auto level = day ? DailyLevelOn(*day) : std::nullopt;
@@ -142,6 +147,16 @@ public:
 protected:
     void OnStart() override {
         if (UIManager* ui = UIManager::instance.Get()) ui->StartLevelFile(fileName);
+    }
+};
+
+class StartShareCodeAtStart : public gw::Component {
+public:
+    std::string code;
+
+protected:
+    void OnStart() override {
+        if (UIManager* ui = UIManager::instance.Get()) ui->PlaySharedCode(code);
     }
 };
 
@@ -224,6 +239,10 @@ bool PlayLevelFileAtStart(Scene& scene, const std::string& path) {
     };
     scene.CreateObject("LevelFileAtStart")->Add<StartLevelFileAtStart>()->fileName = name;
     return true;
+}
+
+void PlayShareCodeAtStart(Scene& scene, const std::string& code) {
+    scene.CreateObject("ShareCodeAtStart")->Add<StartShareCodeAtStart>()->code = code;
 }
 
 }  // namespace gw

@@ -172,7 +172,9 @@ public:
     // Copies the share code of the side level just passed.
     void ShareSideLevel();
     // Plays the level of the code on the clipboard, or says in one sentence why not.
-    void PlayCode();
+    void PlayCode();  // the code on the clipboard
+    // Plays a share code; one that fails to decode or check is said under Play a code.
+    bool PlaySharedCode(const std::string& code);
     void SetOkTrue();
     void RestartGame();
     void Retry();

@@ -103,20 +103,24 @@ void UIManager::ShareSideLevel() {
 }
 
 void UIManager::PlayCode() {
+    PlaySharedCode(gw::TheClipboard().GetText());
+}
+
+bool UIManager::PlaySharedCode(const std::string& code) {
     LevelManager* levels = LevelManager::instance.Get();
-    if (!levels || !levels->sharedLevel) return;
-    const std::string code = gw::TheClipboard().GetText();
+    if (!levels || !levels->sharedLevel) return false;
     std::string error;
     if (!levels->sharedLevel(code, error)) {
         if (playCodeText) playCodeText->text = error;
-        return;
+        return false;
     }
     if (playCodeText) playCodeText->text = "";
     sideLevel = {SideLevel::Kind::SharedCode, code};
-    if (!MakeSideLevel()) return;
+    if (!MakeSideLevel()) return false;
     SetShown(levelPanel, false);
     GameManager::gameMode = GameMode::Normal;
     StartGame();
+    return true;
 }
 
 void UIManager::StartDailyShift() {

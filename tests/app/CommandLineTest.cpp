@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "app/CommandLine.h"
 #include "engine/core/Log.h"
@@ -52,6 +57,32 @@ TEST(CommandLine, LevelFilesFollowCheckContent) {
     ParseResult r = ParseCommandLine({"--check-content", "a.json", "b c.json"});
     EXPECT_EQ(r.error, "");
     EXPECT_EQ(r.options.checkFiles, (std::vector<std::string>{"a.json", "b c.json"}));
+}
+
+// --level takes a file as it always has; a text that is no file and reads as a share code
+// is played as one (a long code is no file name the system would take, and must not throw).
+TEST(CommandLine, LevelIsAFileOrAShareCode) {
+    const std::filesystem::path folder =
+        std::filesystem::path(::testing::TempDir()) / ("level-arg-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string fileLikeACode = (folder / "GWkept").string();
+    std::ofstream(fileLikeACode) << "{}";
+    struct Case {
+        std::string arg;
+        bool isCode;
+    };
+    const Case cases[] = {
+        {"a.json", false},      {"GWmissing.json", false}, {"levels/GWabc", false},
+        {fileLikeACode, false}, {"GWAQB7hjAsMy", true},    {"GW" + std::string(5000, 'A'), true},
+    };
+    for (const Case& c : cases) {
+        const ParseResult r = ParseCommandLine({"--level", c.arg});
+        ASSERT_EQ(r.error, "") << c.arg;
+        EXPECT_EQ(r.options.levelCode, c.isCode ? c.arg : "") << c.arg;
+        EXPECT_EQ(r.options.levelFile, c.isCode ? "" : c.arg) << c.arg;
+    }
+    EXPECT_NE(ParseCommandLine({"--headless", "--autoplay", "--level", "GWAQB7"}).error, "");
+    std::filesystem::remove_all(folder);
 }
 
 TEST(CommandLine, ParsesEveryOption) {

@@ -2,6 +2,7 @@
 
 #include "engine/audio/web/WebSoundDevice.h"
 #include "engine/platform/BrowserPrefStore.h"
+#include "engine/platform/Clipboard.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/InstantAds.h"
@@ -9,6 +10,7 @@
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/web/LocalStorage.h"
 #include "engine/platform/web/Page.h"
+#include "engine/platform/web/WebClipboard.h"
 #include "engine/platform/web/WebLinkOpener.h"
 #include "engine/platform/web/WebVibrator.h"
 
@@ -26,12 +28,14 @@ WebPlatform::WebPlatform(const WebPlatformConfig& config)
       vibrator_(std::make_unique<WebVibrator>()),
       links_(std::make_unique<WebLinkOpener>()),
       attribution_(std::make_unique<LoggedAttribution>()),
-      sound_(std::make_unique<WebSoundDevice>()) {
+      sound_(std::make_unique<WebSoundDevice>()),
+      clipboard_(std::make_unique<WebClipboard>()) {
     if (config.houseAds) ads_ = config.houseAds(PacedAdsBridge::SteadySeconds);
     if (!ads_) ads_ = std::make_unique<InstantAds>(PacedAdsBridge::SteadySeconds);
     InstallServices({store_.get(), clock_.get(), ads_.get(), vibrator_.get(), links_.get(),
                      attribution_.get(), sound_.get()});
     SetDataFolder(config.dataFolder);
+    SetClipboard(clipboard_.get());
     // Told once: the next visit finds the new game's save.
     if (!store_->MovedAsideTo().empty())
         ShowPageNotice(
@@ -40,6 +44,7 @@ WebPlatform::WebPlatform(const WebPlatformConfig& config)
 
 WebPlatform::~WebPlatform() {
     InstallServices({});
+    SetClipboard(nullptr);
     SetDataFolder("");
 }
 

@@ -7,6 +7,7 @@
 //   vibrator   navigator.vibrate where the browser has it
 //   links      a new tab (https:) or the mail program (mailto:)
 //   sound      Web Audio through OpenAL
+//   clipboard  the browser's clipboard, written to on a copy
 //   data       a folder in the page's memory (the game names it); screenshots are
 //              offered as downloads
 #pragma once
@@ -29,6 +30,7 @@ class WebVibrator;
 class LinkOpener;
 class Attribution;
 class SoundDevice;
+class WebClipboard;
 
 struct WebPlatformConfig {
     std::string storageKey;  // the localStorage key the store is kept under
@@ -60,6 +62,7 @@ private:
     std::unique_ptr<LinkOpener> links_;
     std::unique_ptr<Attribution> attribution_;
     std::unique_ptr<SoundDevice> sound_;
+    std::unique_ptr<WebClipboard> clipboard_;
 };
 
 }  // namespace gw

@@ -194,6 +194,10 @@ std::string ShareCodeOfDay(std::string_view date) {
     return Encode(SharedLevel::Kind::DailyShift, date);
 }
 
+bool LooksLikeShareCode(std::string_view text) {
+    return text.substr(0, kPrefix.size()) == kPrefix && text.find_first_of("/\\.") == text.npos;
+}
+
 std::optional<SharedLevel> ReadShareCode(std::string_view code, std::string& error) {
     while (!code.empty() && (code.front() == ' ' || code.front() == '\n')) code.remove_prefix(1);
     while (!code.empty() && (code.back() == ' ' || code.back() == '\n' || code.back() == '\r'))

@@ -18,5 +18,9 @@ struct SharedLevel {
 std::string ShareCodeOfRecord(std::string_view recordJson);
 std::string ShareCodeOfDay(std::string_view date);
 
+// Whether a text reads as a code rather than a file's name: it starts with GW and holds no
+// folder or extension (a damaged code still reads as one, and is told as damaged).
+bool LooksLikeShareCode(std::string_view text);
+
 // The level a code stands for, or none with `error` holding one sentence for the player.
 std::optional<SharedLevel> ReadShareCode(std::string_view code, std::string& error);
