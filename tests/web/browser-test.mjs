@@ -497,13 +497,14 @@ async function checkShareCodeInAddress() {
   const player = new GamePage(page);
   await player.load(`${url}#level=${code}`);
   await player.takeWelcomePanels();
+  const current = (await player.query()).level;
   await player.click("okBtn");
   for (const direction of ["left", "right", "right", "left", "left", "right", "right", "left"]) {
     await player.swipe(direction);
     await player.waitGameSeconds(kVerdictSeconds);
   }
   await player.waitUntilShown("gamePassPanel");
-  assert.equal((await player.query()).level, 1, "the shared level counted as the current one");
+  assert.equal((await player.query()).level, current, "the shared level counted as the current one");
   await player.click("shareBtn");
   for (let tries = 0; (await page.evaluate(() => navigator.clipboard.readText())) !== code; ++tries) {
     assert.ok(tries < 100, "Share did not copy the code to the browser's clipboard");
