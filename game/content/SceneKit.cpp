@@ -100,15 +100,17 @@ void AddShadowPatch(gw::MeshBuilder& b, glm::vec3 centre, glm::vec2 halfSize, fl
                    {halfSize.x, 1.0f, halfSize.y}));
 }
 
-gw::Material ShadowMaterial() {
-    gw::Material m("Shadow", glm::vec4(1.0f, 1.0f, 1.0f, kShadowDarkness));
-    m.SetInt("_SrcBlend", 5);
-    m.SetInt("_DstBlend", 10);
+gw::Material BlendedMaterial(const char* name, float alpha) {
+    gw::Material m(name, glm::vec4(1.0f, 1.0f, 1.0f, alpha));
+    m.SetInt("_SrcBlend", 5);   // source alpha
+    m.SetInt("_DstBlend", 10);  // one minus source alpha
     m.SetInt("_ZWrite", 0);
     m.EnableKeyword("_ALPHABLEND_ON");
     m.renderQueue = 3000;
     return m;
 }
+
+gw::Material ShadowMaterial() { return BlendedMaterial("Shadow", kShadowDarkness); }
 
 gw::MeshRenderer* MakeShadow(gw::SceneObject& parent, glm::vec2 halfSize, glm::vec3 centre) {
     static const gw::MeshRef unit = [] {

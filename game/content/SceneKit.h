@@ -45,6 +45,8 @@ gw::Material PlainMaterial(const std::string& name, glm::vec4 color = glm::vec4(
 // own). `halfSize` is its half width along x and z; it lies a hair over y = 0 of its space.
 void AddShadowPatch(gw::MeshBuilder& b, glm::vec3 centre, glm::vec2 halfSize,
                     float yawDegrees = 0.0f);
+// White, blended by its alpha over what is behind, drawn after the opaque scene.
+gw::Material BlendedMaterial(const char* name, float alpha);
 gw::Material ShadowMaterial();
 // A patch of its own under an object, in the object's space: it shows, moves and grows
 // with the object (a building shown on an upgrade, a plant growing).

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/content/SceneKit.h"
 #include "game/content/choice/PixelArt.h"
 
 namespace choice_art {
@@ -570,13 +571,7 @@ gw::Material PlainMaterial(const char* name) {
 }
 
 gw::Material GlowMaterial(const char* name, float alpha) {
-    gw::Material m(name, glm::vec4(1.0f, 1.0f, 1.0f, alpha));
-    m.SetInt("_SrcBlend", 5);  // source alpha
-    m.SetInt("_DstBlend", 10);  // one minus source alpha
-    m.SetInt("_ZWrite", 0);
-    m.EnableKeyword("_ALPHABLEND_ON");
-    m.renderQueue = 3000;
-    return m;
+    return scenekit::BlendedMaterial(name, alpha);
 }
 
 }  // namespace choice_art
