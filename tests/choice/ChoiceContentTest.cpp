@@ -95,20 +95,18 @@ TEST(ChoiceCast, AFaceChangeStaysOnItsCharacterAndBlackeningSparesTheFace) {
     EXPECT_NE(bodyB->Slot(0), black);
 }
 
-TEST(ChoiceArt, TheThreeAnswersOfEveryLevelLookDifferent) {
+TEST(ChoiceArt, EveryAnswerPictureLooksDifferent) {
     std::set<std::vector<uint32_t>> all;
-    for (int level = 1; level <= 6; ++level) {
-        for (int answer = 1; answer <= 3; ++answer) {
-            SCOPED_TRACE("level " + std::to_string(level) + " answer " + std::to_string(answer));
-            gw::SpriteRef picture = choice_art::AnswerPicture(level, answer);
-            ASSERT_NE(picture, nullptr);
-            EXPECT_EQ(picture->pixels.size(),
-                      static_cast<size_t>(picture->width * picture->height));
-            all.insert(picture->pixels);
-        }
+    for (const std::string& name : choice_art::AnswerPictures().Words()) {
+        SCOPED_TRACE("answer picture " + name);
+        gw::SpriteRef picture = choice_art::AnswerPicture(name);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->pixels.size(), static_cast<size_t>(picture->width * picture->height));
+        all.insert(picture->pixels);
     }
-    EXPECT_EQ(all.size(), 18u);
-    EXPECT_EQ(choice_art::AnswerPicture(1, 2), choice_art::AnswerPicture(1, 2));  // drawn once
+    EXPECT_EQ(all.size(), choice_art::AnswerPictures().Rows().size());
+    EXPECT_EQ(choice_art::AnswerPicture("beef"), choice_art::AnswerPicture("beef"));  // drawn once
+    EXPECT_EQ(choice_art::AnswerPicture("no such picture"), nullptr);
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ TEST_P(ChoiceAnswer, PlaysItsOutcomeAndEndsTheLevelAsItsRecordSays) {
     for (int i = 1; i <= 3; ++i) {
         EXPECT_FALSE(Shown("levelC_Btn" + std::to_string(i)));
         EXPECT_EQ(Find("levelC_Btn" + std::to_string(i))->Get<gw::Image>()->sprite,
-                  choice_art::AnswerPicture(c.level / 4, i));
+                  choice_art::AnswerPicture(record["pictures"][i - 1].get<std::string>()));
     }
 
     // Play: a fresh copy, whose announcement comes 0.1 s later; no camera move, no desk OK.

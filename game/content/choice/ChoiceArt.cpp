@@ -492,51 +492,37 @@ gw::SpriteRef Shared(std::map<Key, std::weak_ptr<gw::Sprite>>& cache, Key key, D
 
 }  // namespace
 
-gw::SpriteRef AnswerPicture(int choiceLevel, int answer) {
-    static std::map<int, std::weak_ptr<gw::Sprite>> cache;
-    const int key = choiceLevel * 10 + answer;
-    return Shared(cache, key, [&]() -> gw::SpriteRef {
-        switch (key) {
-            case 11:
-                return Cow();
-            case 12:
-                return Beef();
-            case 13:
-                return Dinosaur();
-            case 21:
-                return IdCard();
-            case 22:
-                return Chest();
-            case 23:
-                return DragonHead("answer giant and dragon", true);
-            case 31:
-                return Flowers();
-            case 32:
-                return WaterGlass();
-            case 33:
-                return Handcuffs();
-            case 41:
-                return SearchMan();
-            case 42:
-                return DragonHead("answer dragon", false);
-            case 43:
-                return Fist();
-            case 51:
-                return Battery();
-            case 52:
-                return Bucket();
-            case 53:
-                return Hammer();
-            case 61:
-                return Firecrackers();
-            case 62:
-                return BananaPeel();
-            case 63:
-                return RedCarpet();
-            default:
-                return nullptr;
-        }
-    });
+const Vocabulary<AnswerPainter>& AnswerPictures() {
+    static const Vocabulary<AnswerPainter> pictures{
+        "answer picture",
+        {
+            {"cow", Cow},
+            {"beef", Beef},
+            {"dinosaur", Dinosaur},
+            {"id card", IdCard},
+            {"chest", Chest},
+            {"giant and dragon", [] { return DragonHead("answer giant and dragon", true); }},
+            {"flowers", Flowers},
+            {"water glass", WaterGlass},
+            {"handcuffs", Handcuffs},
+            {"search man", SearchMan},
+            {"dragon", [] { return DragonHead("answer dragon", false); }},
+            {"fist", Fist},
+            {"battery", Battery},
+            {"bucket", Bucket},
+            {"hammer", Hammer},
+            {"firecrackers", Firecrackers},
+            {"banana peel", BananaPeel},
+            {"red carpet", RedCarpet},
+        }};
+    return pictures;
+}
+
+gw::SpriteRef AnswerPicture(std::string_view name) {
+    static std::map<size_t, std::weak_ptr<gw::Sprite>> cache;
+    const AnswerPainter* painter = AnswerPictures().Find(name);
+    if (!painter) return nullptr;
+    return Shared(cache, AnswerPictures().IndexOf(*painter), painter->paint);
 }
 
 gw::SpriteRef EmojiSprite(Emoji emoji) {

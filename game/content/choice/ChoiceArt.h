@@ -3,8 +3,11 @@
 // Everything is drawn once, on first use, and shared.
 #pragma once
 
+#include <string_view>
+
 #include "engine/render/Material.h"
 #include "engine/ui/Sprite.h"
+#include "game/content/Vocabulary.h"
 
 namespace choice_art {
 
@@ -26,8 +29,16 @@ enum class Expression {
 
 enum class Emoji { Angry, Question, Hearts, Exclaim };
 
-// The picture of answer 1, 2 or 3 of choice level 1 to 6.
-gw::SpriteRef AnswerPicture(int choiceLevel, int answer);
+// An answer picture as a choice record names it, and how it is painted.
+struct AnswerPainter {
+    std::string_view name;
+    gw::SpriteRef (*paint)();
+};
+// Every answer picture a choice record may name.
+const Vocabulary<AnswerPainter>& AnswerPictures();
+// The answer picture of that name, painted at first use and shared while something shows
+// it; null for a name the vocabulary lacks.
+gw::SpriteRef AnswerPicture(std::string_view name);
 gw::SpriteRef EmojiSprite(Emoji emoji);
 gw::SpriteRef FaceSprite(Expression expression);
 

@@ -1,7 +1,6 @@
 #include "game/content/choice/ChoiceLevels.h"
 
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -14,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/content/UiKit.h"
+#include "game/content/Vocabulary.h"
 #include "game/content/choice/ChoiceArt.h"
 #include "game/content/choice/ChoiceCast.h"
 #include "game/content/choice/ChoiceProps.h"
@@ -108,88 +108,97 @@ gw::SceneObject* EmojiCanvas(gw::SceneObject& root, const std::string& name,
 
 // --- The content's words for what a choice record names ----------------------------------
 
+// A word and the thing it names.
 template <class T>
-using Names = std::map<std::string, T, std::less<>>;
+struct Word {
+    std::string_view name;
+    T value;
+};
 
 template <class T>
-const T* Named(const Names<T>& names, std::string_view name) {
-    auto found = names.find(name);
-    return found == names.end() ? nullptr : &found->second;
+const T* Named(const Vocabulary<Word<T>>& words, std::string_view name) {
+    const Word<T>* word = words.Find(name);
+    return word ? &word->value : nullptr;
 }
 
-const Names<Role>& Roles() {
-    static const Names<Role> roles{
-        {"dino king", Role::DinoKing},   {"police", Role::Police},
-        {"soldier", Role::Soldier},      {"cow", Role::Cow},
-        {"pirate", Role::Pirate},        {"alien", Role::Alien},
-        {"normal man", Role::NormalMan}, {"bomb man", Role::BombMan},
-        {"robot", Role::Robot},          {"queen", Role::Queen},
-    };
+const Vocabulary<Word<Role>>& Roles() {
+    static const Vocabulary<Word<Role>> roles{
+        "role",
+        {
+            {"dino king", Role::DinoKing},
+            {"police", Role::Police},
+            {"soldier", Role::Soldier},
+            {"cow", Role::Cow},
+            {"pirate", Role::Pirate},
+            {"alien", Role::Alien},
+            {"normal man", Role::NormalMan},
+            {"bomb man", Role::BombMan},
+            {"robot", Role::Robot},
+            {"queen", Role::Queen},
+        }};
     return roles;
 }
 
-const Names<Expression>& Faces() {
-    static const Names<Expression> faces{
-        {"neutral", Expression::Neutral}, {"happy", Expression::Happy},
-        {"laugh", Expression::Laugh},     {"shock", Expression::Shock},
-        {"scared", Expression::Scared},   {"angry", Expression::Angry},
-        {"dead", Expression::Dead},       {"faint", Expression::Faint},
-        {"mocking", Expression::Mocking}, {"smirk", Expression::Smirk},
-        {"disgust", Expression::Disgust}, {"aggrieved", Expression::Aggrieved},
-        {"dizzy", Expression::Dizzy},
-    };
+const Vocabulary<Word<Expression>>& Faces() {
+    static const Vocabulary<Word<Expression>> faces{
+        "face",
+        {
+            {"neutral", Expression::Neutral},
+            {"happy", Expression::Happy},
+            {"laugh", Expression::Laugh},
+            {"shock", Expression::Shock},
+            {"scared", Expression::Scared},
+            {"angry", Expression::Angry},
+            {"dead", Expression::Dead},
+            {"faint", Expression::Faint},
+            {"mocking", Expression::Mocking},
+            {"smirk", Expression::Smirk},
+            {"disgust", Expression::Disgust},
+            {"aggrieved", Expression::Aggrieved},
+            {"dizzy", Expression::Dizzy},
+        }};
     return faces;
 }
 
-const Names<Prop>& PropKinds() {
-    static const Names<Prop> kinds{
-        {"beef", Prop::Beef},
-        {"dinosaur", Prop::Dinosaur},
-        {"gold bag", Prop::GoldBag},
-        {"plane", Prop::Plane},
-        {"id card", Prop::IdCard},
-        {"chest", Prop::Chest},
-        {"giant", Prop::Giant},
-        {"dragon", Prop::Dragon},
-        {"cannon", Prop::Cannon},
-        {"sword", Prop::Sword},
-        {"flowers", Prop::Flowers},
-        {"water glass", Prop::WaterGlass},
-        {"handcuffs", Prop::Handcuffs},
-        {"saucer", Prop::Saucer},
-        {"saucer taking off", Prop::SaucerTakingOff},
-        {"explosion", Prop::Explosion},
-        {"bomb", Prop::Bomb},
-        {"battery", Prop::Battery},
-        {"bucket", Prop::Bucket},
-        {"hammer", Prop::Hammer},
-        {"sparks", Prop::Sparks},
-        {"firecrackers", Prop::Firecrackers},
-        {"banana peel", Prop::BananaPeel},
-        {"red carpet", Prop::RedCarpet},
-    };
+const Vocabulary<Word<Prop>>& PropKinds() {
+    static const Vocabulary<Word<Prop>> kinds{
+        "prop kind",
+        {
+            {"beef", Prop::Beef},
+            {"dinosaur", Prop::Dinosaur},
+            {"gold bag", Prop::GoldBag},
+            {"plane", Prop::Plane},
+            {"id card", Prop::IdCard},
+            {"chest", Prop::Chest},
+            {"giant", Prop::Giant},
+            {"dragon", Prop::Dragon},
+            {"cannon", Prop::Cannon},
+            {"sword", Prop::Sword},
+            {"flowers", Prop::Flowers},
+            {"water glass", Prop::WaterGlass},
+            {"handcuffs", Prop::Handcuffs},
+            {"saucer", Prop::Saucer},
+            {"saucer taking off", Prop::SaucerTakingOff},
+            {"explosion", Prop::Explosion},
+            {"bomb", Prop::Bomb},
+            {"battery", Prop::Battery},
+            {"bucket", Prop::Bucket},
+            {"hammer", Prop::Hammer},
+            {"sparks", Prop::Sparks},
+            {"firecrackers", Prop::Firecrackers},
+            {"banana peel", Prop::BananaPeel},
+            {"red carpet", Prop::RedCarpet},
+        }};
     return kinds;
 }
 
-const Names<Emoji>& Emojis() {
-    static const Names<Emoji> emojis{{"angry", Emoji::Angry},
-                                     {"question", Emoji::Question},
-                                     {"hearts", Emoji::Hearts},
-                                     {"exclaim", Emoji::Exclaim}};
+const Vocabulary<Word<Emoji>>& Emojis() {
+    static const Vocabulary<Word<Emoji>> emojis{"emoji",
+                                                {{"angry", Emoji::Angry},
+                                                 {"question", Emoji::Question},
+                                                 {"hearts", Emoji::Hearts},
+                                                 {"exclaim", Emoji::Exclaim}}};
     return emojis;
-}
-
-// The answer pictures by name: where the painter keeps each (its level and answer).
-const Names<std::pair<int, int>>& Pictures() {
-    static const Names<std::pair<int, int>> pictures{
-        {"cow", {1, 1}},          {"beef", {1, 2}},        {"dinosaur", {1, 3}},
-        {"id card", {2, 1}},      {"chest", {2, 2}},       {"giant and dragon", {2, 3}},
-        {"flowers", {3, 1}},      {"water glass", {3, 2}}, {"handcuffs", {3, 3}},
-        {"search man", {4, 1}},   {"dragon", {4, 2}},      {"fist", {4, 3}},
-        {"battery", {5, 1}},      {"bucket", {5, 2}},      {"hammer", {5, 3}},
-        {"firecrackers", {6, 1}}, {"banana peel", {6, 2}}, {"red carpet", {6, 3}},
-    };
-    return pictures;
 }
 
 // What a prop can be held by besides a whole character: its body or an arm.
@@ -282,11 +291,6 @@ void TakeFaces(ChoiceLevel::Playback& playback) {
     for (const ChoiceAnswer& answer : playback.script.answers) take(answer.cues);
 }
 
-gw::SpriteRef PictureNamed(const std::string& name) {
-    const std::pair<int, int>* picture = Named(Pictures(), name);
-    return picture ? choice_art::AnswerPicture(picture->first, picture->second) : nullptr;
-}
-
 // The meshes and pictures of the choice level built last stay after it ends, until
 // another choice level is built: a replay, or the level grid's copies of the level
 // picked, find them made, while what they take is never more than one level's.
@@ -322,9 +326,10 @@ void BuildChoiceLevel(gw::SceneObject& root, const LevelClass& levelClass,
     BuildViews(set, script);
     BuildEmojiCanvases(root, set, script);
     const std::vector<std::string>& pictures = script.pictures;
-    level->btnSprite1 = pictures.size() > 0 ? PictureNamed(pictures[0]) : nullptr;
-    level->btnSprite2 = pictures.size() > 1 ? PictureNamed(pictures[1]) : nullptr;
-    level->btnSprite3 = pictures.size() > 2 ? PictureNamed(pictures[2]) : nullptr;
+    using choice_art::AnswerPicture;
+    level->btnSprite1 = pictures.size() > 0 ? AnswerPicture(pictures[0]) : nullptr;
+    level->btnSprite2 = pictures.size() > 1 ? AnswerPicture(pictures[1]) : nullptr;
+    level->btnSprite3 = pictures.size() > 2 ? AnswerPicture(pictures[2]) : nullptr;
     KeepWhatTheLastLevelMade(root, *level, playback);
 }
 
@@ -415,15 +420,14 @@ std::vector<std::string> CheckChoiceLevel(const LevelRecord& record) {
         const std::string at = "cast[" + std::to_string(i) + "]";
         name(at + ".name", member.name);
         cast.insert(member.name);
-        if (!Named(Roles(), member.role)) fault(at + ".role", "no role " + quoted(member.role));
-        if (!member.face.empty() && !Named(Faces(), member.face))
-            fault(at + ".face", "no face " + quoted(member.face));
+        if (!Roles().Has(member.role)) fault(at + ".role", Roles().Missing(member.role));
+        if (!member.face.empty() && !Faces().Has(member.face))
+            fault(at + ".face", Faces().Missing(member.face));
     }
     for (size_t i = 0; i < script.props.size(); ++i) {
         const ChoiceProp& prop = script.props[i];
         const std::string at = "props[" + std::to_string(i) + "]";
-        if (!Named(PropKinds(), prop.kind))
-            fault(at + ".kind", "no prop kind " + quoted(prop.kind));
+        if (!PropKinds().Has(prop.kind)) fault(at + ".kind", PropKinds().Missing(prop.kind));
         const size_t slash = prop.on.find('/');
         const std::string holder = prop.on.substr(0, slash);
         const std::string part = slash == std::string::npos ? "" : prop.on.substr(slash + 1);
@@ -448,13 +452,13 @@ std::vector<std::string> CheckChoiceLevel(const LevelRecord& record) {
         const ChoiceEmoji& emoji = script.emojis[i];
         const std::string at = "emojis[" + std::to_string(i) + "]";
         if (canvases.insert(emoji.canvas).second) name(at + ".canvas", emoji.canvas);
-        if (!Named(Emojis(), emoji.emoji)) fault(at + ".emoji", "no emoji " + quoted(emoji.emoji));
+        if (!Emojis().Has(emoji.emoji)) fault(at + ".emoji", Emojis().Missing(emoji.emoji));
         if (!cast.count(emoji.over)) fault(at + ".over", "no cast member " + quoted(emoji.over));
     }
     for (size_t i = 0; i < script.pictures.size(); ++i)
-        if (!Named(Pictures(), script.pictures[i]))
+        if (!choice_art::AnswerPictures().Has(script.pictures[i]))
             fault("pictures[" + std::to_string(i) + "]",
-                  "no answer picture " + quoted(script.pictures[i]));
+                  choice_art::AnswerPictures().Missing(script.pictures[i]));
 
     auto checkCues = [&](const std::string& field, const std::vector<ChoiceCue>& cues) {
         for (size_t i = 0; i < cues.size(); ++i) {
@@ -467,8 +471,8 @@ std::vector<std::string> CheckChoiceLevel(const LevelRecord& record) {
                 fault(at + ".play", "no cast member " + quoted(cue.play));
             if (!cue.clip.empty() && !IsClip(cue.clip))
                 fault(at + ".clip", "no clip " + quoted(cue.clip));
-            if (!cue.face.empty() && !Named(Faces(), cue.face))
-                fault(at + ".face", "no face " + quoted(cue.face));
+            if (!cue.face.empty() && !Faces().Has(cue.face))
+                fault(at + ".face", Faces().Missing(cue.face));
             if (!cue.verb.empty() && !levelClass->does(cue.verb))
                 fault(at + ".do", "no verb " + quoted(cue.verb) + " in the level's class");
         }
