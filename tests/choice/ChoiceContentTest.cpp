@@ -43,14 +43,11 @@ std::vector<glm::vec3> Posed(gw::SceneObject& character) {
 }
 
 TEST(ChoiceCast, EveryTriggerPlaysAVisibleMoveForEveryCharacter) {
-    const Role roles[] = {Role::DinoKing, Role::Police,    Role::Soldier, Role::Cow,   Role::Pirate,
-                          Role::Alien,    Role::NormalMan, Role::BombMan, Role::Robot, Role::Queen};
-    for (Role role : roles) {
+    for (const Role& role : choice_cast::Roles().Rows()) {
         for (const char* trigger : choice_cast::kTriggers) {
             if (std::string(trigger) == "idle") continue;
-            if (role == Role::Cow && std::string(trigger) != "run") continue;  // the cow only runs
-            SCOPED_TRACE(std::string("role ") + std::to_string(static_cast<int>(role)) +
-                         ", trigger " + trigger);
+            if (role.name == "cow" && std::string(trigger) != "run") continue;  // it only runs
+            SCOPED_TRACE("role " + std::string(role.name) + ", trigger " + trigger);
             gw::Scene scene;
             gw::SceneObject* c = choice_cast::BuildCharacter(scene.Root(), "c", role, {}, 0.0f);
             scene.Step();
@@ -69,10 +66,9 @@ TEST(ChoiceCast, EveryTriggerPlaysAVisibleMoveForEveryCharacter) {
 
 TEST(ChoiceCast, AFaceChangeStaysOnItsCharacterAndBlackeningSparesTheFace) {
     gw::Scene scene;
-    gw::Ref<gw::SceneObject> a =
-        choice_cast::BuildCharacter(scene.Root(), "a", Role::Police, {}, 0.0f);
-    gw::Ref<gw::SceneObject> b =
-        choice_cast::BuildCharacter(scene.Root(), "b", Role::Police, {}, 0.0f);
+    const Role& police = choice_cast::Roles().At("police");
+    gw::Ref<gw::SceneObject> a = choice_cast::BuildCharacter(scene.Root(), "a", police, {}, 0.0f);
+    gw::Ref<gw::SceneObject> b = choice_cast::BuildCharacter(scene.Root(), "b", police, {}, 0.0f);
     scene.Step();
     const gw::Material shock = choice_art::FaceMaterial(Expression::Shock);
     ChoiceLevel::SetFace(a, shock);

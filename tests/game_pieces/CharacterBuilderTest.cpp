@@ -86,9 +86,9 @@ TEST_F(SharedParts, AVisitorsPartGoesWithItsLastWearerTheCastsStays) {
     {
         gw::Scene level;
         arm = PartOf(*BuildVisitor(level.Root(), 0, VisitorLook{}), "Model/ArmL");
-        castArm = PartOf(
-            *choice_cast::BuildCharacter(level.Root(), "queen", choice_cast::Role::Queen, {}, 0.0f),
-            "Body/ArmL");
+        castArm = PartOf(*choice_cast::BuildCharacter(level.Root(), "queen",
+                                                      choice_cast::Roles().At("queen"), {}, 0.0f),
+                         "Body/ArmL");
         EXPECT_FALSE(arm.expired());
         EXPECT_FALSE(castArm.expired());
     }

@@ -187,16 +187,6 @@ std::shared_ptr<gw::AnimatorController> MakeController() {
 
 // --- Looks ----------------------------------------------------------------------------
 
-struct Look {
-    vec4 skin{1.0f, 0.84f, 0.7f, 1.0f};
-    vec4 top{0.3f, 0.5f, 0.9f, 1.0f};
-    vec4 bottom{0.25f, 0.3f, 0.45f, 1.0f};
-    float headRadius = 0.3f;
-    float height = 1.0f;  // scale of the whole character
-    bool dress = false;
-    bool boxyHead = false;
-};
-
 gw::PartStyle Style(vec4 color, vec3 position, vec3 euler = vec3(0.0f), vec3 scale = vec3(1.0f)) {
     return character::Flat(color, gw::Pose(position, euler, scale));
 }
@@ -252,160 +242,103 @@ void PoliceCap(gw::MeshBuilder& b, vec4 color) {
           shapes::Sphere(0.05f, Style({1.0f, 0.82f, 0.2f, 1.0f}, {0, kHeadY + 0.3f, 0.31f})));
 }
 
-Look LookOf(Role role) {
-    Look look;
-    switch (role) {
-        case Role::DinoKing:
-            look.skin = {0.42f, 0.72f, 0.32f, 1.0f};
-            look.top = {0.72f, 0.12f, 0.2f, 1.0f};
-            look.bottom = {0.42f, 0.72f, 0.32f, 1.0f};
-            look.headRadius = 0.36f;
-            look.height = 1.25f;
-            break;
-        case Role::Police:
-            look.top = {0.16f, 0.28f, 0.6f, 1.0f};
-            look.bottom = {0.12f, 0.16f, 0.3f, 1.0f};
-            break;
-        case Role::Soldier:
-            look.skin = {0.9f, 0.7f, 0.52f, 1.0f};
-            look.top = {0.33f, 0.42f, 0.22f, 1.0f};
-            look.bottom = {0.28f, 0.33f, 0.2f, 1.0f};
-            break;
-        case Role::Pirate:
-            look.skin = {0.88f, 0.66f, 0.5f, 1.0f};
-            look.top = {0.85f, 0.2f, 0.2f, 1.0f};
-            look.bottom = {0.2f, 0.18f, 0.16f, 1.0f};
-            look.height = 1.1f;
-            break;
-        case Role::Alien:
-            look.skin = {0.55f, 0.85f, 0.45f, 1.0f};
-            look.top = {0.6f, 0.4f, 0.85f, 1.0f};
-            look.bottom = {0.4f, 0.3f, 0.6f, 1.0f};
-            look.headRadius = 0.4f;
-            look.height = 0.95f;
-            break;
-        case Role::NormalMan:
-            look.top = {0.95f, 0.95f, 0.95f, 1.0f};
-            look.bottom = {0.26f, 0.38f, 0.6f, 1.0f};
-            break;
-        case Role::BombMan:
-            look.skin = {0.85f, 0.64f, 0.48f, 1.0f};
-            look.top = {0.18f, 0.18f, 0.2f, 1.0f};
-            look.bottom = {0.15f, 0.15f, 0.17f, 1.0f};
-            break;
-        case Role::Robot:
-            look.skin = {0.72f, 0.76f, 0.82f, 1.0f};
-            look.top = {0.95f, 0.6f, 0.15f, 1.0f};
-            look.bottom = {0.5f, 0.54f, 0.6f, 1.0f};
-            look.boxyHead = true;
-            look.height = 1.1f;
-            break;
-        case Role::Queen:
-            look.top = {0.62f, 0.22f, 0.7f, 1.0f};
-            look.bottom = {0.62f, 0.22f, 0.7f, 1.0f};
-            look.dress = true;
-            break;
-        case Role::Cow:
-            look.skin = {0.97f, 0.97f, 0.95f, 1.0f};
-            look.top = {0.15f, 0.13f, 0.13f, 1.0f};
-            break;
-    }
-    return look;
+// --- What makes each role itself, beyond colours --------------------------------------
+
+constexpr vec4 kBlack{0.12f, 0.12f, 0.14f, 1.0f};
+
+void DinoKingExtras(gw::MeshBuilder& b, const Look& look) {
+    b.Add(kSkin,
+          shapes::Cone(0.25f, 1.0f, Style(look.skin, {0, 0.45f, -0.55f}, {-70, 0, 0})));
+    for (int i = 0; i < 4; ++i)
+        b.Add(kSkin, shapes::Cone(0.08f, 0.2f,
+                                  Style({0.3f, 0.55f, 0.25f, 1.0f},
+                                        {0, 1.75f - 0.3f * i, -0.3f - 0.02f * i},
+                                        {-20.0f - 15.0f * i, 0, 0})));
+    b.Add(kSkin, shapes::RoundedBox({0.4f, 0.22f, 0.3f}, 0.08f,
+                                    Style(look.skin, {0, kHeadY - 0.2f, 0.28f})));
+    Crown(b, kHeadY + 0.36f, 0.24f);
+    b.Add(kClothes,
+          shapes::Box({0.7f, 0.9f, 0.05f}, Style(look.top, {0, 0.7f, -0.22f}, {8, 0, 0})));
 }
 
-// What makes each role itself, beyond colours.
-void Extras(gw::MeshBuilder& b, Role role, const Look& look) {
-    const vec4 black{0.12f, 0.12f, 0.14f, 1.0f};
-    switch (role) {
-        case Role::DinoKing:
-            b.Add(kSkin,
-                  shapes::Cone(0.25f, 1.0f, Style(look.skin, {0, 0.45f, -0.55f}, {-70, 0, 0})));
-            for (int i = 0; i < 4; ++i)
-                b.Add(kSkin, shapes::Cone(0.08f, 0.2f,
-                                          Style({0.3f, 0.55f, 0.25f, 1.0f},
-                                                {0, 1.75f - 0.3f * i, -0.3f - 0.02f * i},
-                                                {-20.0f - 15.0f * i, 0, 0})));
-            b.Add(kSkin, shapes::RoundedBox({0.4f, 0.22f, 0.3f}, 0.08f,
-                                            Style(look.skin, {0, kHeadY - 0.2f, 0.28f})));
-            Crown(b, kHeadY + 0.36f, 0.24f);
-            b.Add(kClothes,
-                  shapes::Box({0.7f, 0.9f, 0.05f}, Style(look.top, {0, 0.7f, -0.22f}, {8, 0, 0})));
-            break;
-        case Role::Police:
-            PoliceCap(b, {0.12f, 0.2f, 0.45f, 1.0f});
-            b.Add(kAccessory, shapes::Box({0.1f, 0.12f, 0.03f}, Style({1.0f, 0.82f, 0.2f, 1.0f},
-                                                                      {-0.15f, 0.95f, 0.19f})));
-            break;
-        case Role::Soldier:
-            b.Add(kAccessory,
-                  shapes::Sphere(0.34f, Style({0.3f, 0.38f, 0.2f, 1.0f}, {0, kHeadY + 0.1f, -0.02f},
-                                              {0, 0, 0}, {1.0f, 0.7f, 1.0f})));
-            b.Add(kAccessory,
-                  shapes::Box({0.5f, 0.08f, 0.04f},
-                              Style({0.5f, 0.35f, 0.2f, 1.0f}, {0, 0.8f, 0.19f}, {0, 0, 40})));
-            break;
-        case Role::Pirate:
-            b.Add(kAccessory, shapes::Cylinder(0.46f, 0.06f, Style(black, {0, kHeadY + 0.25f, 0})));
-            b.Add(kAccessory,
-                  shapes::TaperedCylinder(0.3f, 0.22f, 0.3f, Style(black, {0, kHeadY + 0.4f, 0})));
-            b.Add(kAccessory, shapes::Sphere(0.06f, Style(vec4(1.0f), {0, kHeadY + 0.42f, 0.24f})));
-            b.Add(kAccessory,
-                  shapes::Cylinder(0.09f, 0.03f,
-                                   Style(black, {0.11f, kHeadY + 0.06f, 0.29f}, {90, 0, 0})));
-            b.Add(kAccessory, shapes::Box({0.62f, 0.03f, 0.62f},
-                                          Style(black, {0, kHeadY + 0.1f, 0}, {0, 0, -18})));
-            b.Add(kAccessory,
-                  shapes::Sphere(0.2f, Style({0.35f, 0.2f, 0.1f, 1.0f}, {0, kHeadY - 0.27f, 0.12f},
-                                             {0, 0, 0}, {1.2f, 0.8f, 0.8f})));
-            break;
-        case Role::Alien:
-            for (float x : {-0.18f, 0.18f}) {
-                b.Add(kAccessory, shapes::Cylinder(0.025f, 0.35f,
-                                                   Style(look.skin, {x, kHeadY + 0.5f, 0},
-                                                         {0, 0, x > 0 ? -20.0f : 20.0f})));
-                b.Add(kAccessory, shapes::Sphere(0.07f, Style({1.0f, 0.4f, 0.6f, 1.0f},
-                                                              {x * 1.4f, kHeadY + 0.68f, 0})));
-            }
-            break;
-        case Role::NormalMan:
-            b.Add(kAccessory, shapes::Sphere(0.31f, Style({0.4f, 0.26f, 0.15f, 1.0f},
-                                                          {0, kHeadY + 0.08f, -0.04f}, {0, 0, 0},
-                                                          {1.02f, 0.8f, 1.0f})));
-            b.Add(kAccessory, shapes::Box({0.08f, 0.3f, 0.03f},
-                                          Style({0.85f, 0.2f, 0.2f, 1.0f}, {0, 0.9f, 0.19f})));
-            break;
-        case Role::BombMan:
-            b.Add(kAccessory, shapes::Sphere(0.32f, Style(black, {0, kHeadY + 0.08f, 0}, {0, 0, 0},
-                                                          {1.0f, 0.85f, 1.0f})));
-            for (int i = 0; i < 4; ++i)
-                b.Add(kAccessory, shapes::Cylinder(0.05f, 0.34f,
-                                                   Style({0.9f, 0.15f, 0.15f, 1.0f},
-                                                         {-0.18f + 0.12f * i, 0.8f, 0.2f})));
-            b.Add(kAccessory, shapes::Box({0.2f, 0.1f, 0.04f},
-                                          Style({0.2f, 0.9f, 0.3f, 1.0f}, {0, 0.98f, 0.23f})));
-            break;
-        case Role::Robot:
-            b.Add(kAccessory,
-                  shapes::Cylinder(0.03f, 0.3f, Style(look.skin, {0, kHeadY + 0.42f, 0})));
-            b.Add(kAccessory,
-                  shapes::Sphere(0.08f, Style({1.0f, 0.25f, 0.2f, 1.0f}, {0, kHeadY + 0.6f, 0})));
-            for (float x : {-0.34f, 0.34f})
-                b.Add(kAccessory,
-                      shapes::Cylinder(0.08f, 0.08f, Style(look.top, {x, kHeadY, 0}, {0, 0, 90})));
-            b.Add(kAccessory, shapes::Box({0.3f, 0.2f, 0.04f},
-                                          Style({0.3f, 0.8f, 1.0f, 1.0f}, {0, 0.88f, 0.19f})));
-            break;
-        case Role::Queen:
-            Crown(b, kHeadY + 0.3f, 0.2f);
-            b.Add(kAccessory, shapes::Sphere(0.33f, Style({0.95f, 0.85f, 0.45f, 1.0f},
-                                                          {0, kHeadY + 0.05f, -0.06f}, {0, 0, 0},
-                                                          {1.05f, 0.95f, 1.0f})));
-            b.Add(kAccessory,
-                  shapes::Torus(0.16f, 0.03f, Style(vec4(1.0f), {0, 1.1f, 0.04f}, {15, 0, 0})));
-            break;
-        case Role::Cow:
-            break;
+void PoliceExtras(gw::MeshBuilder& b, const Look&) {
+    PoliceCap(b, {0.12f, 0.2f, 0.45f, 1.0f});
+    b.Add(kAccessory, shapes::Box({0.1f, 0.12f, 0.03f}, Style({1.0f, 0.82f, 0.2f, 1.0f},
+                                                              {-0.15f, 0.95f, 0.19f})));
+}
+
+void SoldierExtras(gw::MeshBuilder& b, const Look&) {
+    b.Add(kAccessory,
+          shapes::Sphere(0.34f, Style({0.3f, 0.38f, 0.2f, 1.0f}, {0, kHeadY + 0.1f, -0.02f},
+                                      {0, 0, 0}, {1.0f, 0.7f, 1.0f})));
+    b.Add(kAccessory,
+          shapes::Box({0.5f, 0.08f, 0.04f},
+                      Style({0.5f, 0.35f, 0.2f, 1.0f}, {0, 0.8f, 0.19f}, {0, 0, 40})));
+}
+
+void PirateExtras(gw::MeshBuilder& b, const Look&) {
+    b.Add(kAccessory, shapes::Cylinder(0.46f, 0.06f, Style(kBlack, {0, kHeadY + 0.25f, 0})));
+    b.Add(kAccessory,
+          shapes::TaperedCylinder(0.3f, 0.22f, 0.3f, Style(kBlack, {0, kHeadY + 0.4f, 0})));
+    b.Add(kAccessory, shapes::Sphere(0.06f, Style(vec4(1.0f), {0, kHeadY + 0.42f, 0.24f})));
+    b.Add(kAccessory,
+          shapes::Cylinder(0.09f, 0.03f,
+                           Style(kBlack, {0.11f, kHeadY + 0.06f, 0.29f}, {90, 0, 0})));
+    b.Add(kAccessory, shapes::Box({0.62f, 0.03f, 0.62f},
+                                  Style(kBlack, {0, kHeadY + 0.1f, 0}, {0, 0, -18})));
+    b.Add(kAccessory,
+          shapes::Sphere(0.2f, Style({0.35f, 0.2f, 0.1f, 1.0f}, {0, kHeadY - 0.27f, 0.12f},
+                                     {0, 0, 0}, {1.2f, 0.8f, 0.8f})));
+}
+
+void AlienExtras(gw::MeshBuilder& b, const Look& look) {
+    for (float x : {-0.18f, 0.18f}) {
+        b.Add(kAccessory, shapes::Cylinder(0.025f, 0.35f,
+                                           Style(look.skin, {x, kHeadY + 0.5f, 0},
+                                                 {0, 0, x > 0 ? -20.0f : 20.0f})));
+        b.Add(kAccessory, shapes::Sphere(0.07f, Style({1.0f, 0.4f, 0.6f, 1.0f},
+                                                      {x * 1.4f, kHeadY + 0.68f, 0})));
     }
+}
+
+void NormalManExtras(gw::MeshBuilder& b, const Look&) {
+    b.Add(kAccessory, shapes::Sphere(0.31f, Style({0.4f, 0.26f, 0.15f, 1.0f},
+                                                  {0, kHeadY + 0.08f, -0.04f}, {0, 0, 0},
+                                                  {1.02f, 0.8f, 1.0f})));
+    b.Add(kAccessory, shapes::Box({0.08f, 0.3f, 0.03f},
+                                  Style({0.85f, 0.2f, 0.2f, 1.0f}, {0, 0.9f, 0.19f})));
+}
+
+void BombManExtras(gw::MeshBuilder& b, const Look&) {
+    b.Add(kAccessory, shapes::Sphere(0.32f, Style(kBlack, {0, kHeadY + 0.08f, 0}, {0, 0, 0},
+                                                  {1.0f, 0.85f, 1.0f})));
+    for (int i = 0; i < 4; ++i)
+        b.Add(kAccessory, shapes::Cylinder(0.05f, 0.34f,
+                                           Style({0.9f, 0.15f, 0.15f, 1.0f},
+                                                 {-0.18f + 0.12f * i, 0.8f, 0.2f})));
+    b.Add(kAccessory, shapes::Box({0.2f, 0.1f, 0.04f},
+                                  Style({0.2f, 0.9f, 0.3f, 1.0f}, {0, 0.98f, 0.23f})));
+}
+
+void RobotExtras(gw::MeshBuilder& b, const Look& look) {
+    b.Add(kAccessory,
+          shapes::Cylinder(0.03f, 0.3f, Style(look.skin, {0, kHeadY + 0.42f, 0})));
+    b.Add(kAccessory,
+          shapes::Sphere(0.08f, Style({1.0f, 0.25f, 0.2f, 1.0f}, {0, kHeadY + 0.6f, 0})));
+    for (float x : {-0.34f, 0.34f})
+        b.Add(kAccessory,
+              shapes::Cylinder(0.08f, 0.08f, Style(look.top, {x, kHeadY, 0}, {0, 0, 90})));
+    b.Add(kAccessory, shapes::Box({0.3f, 0.2f, 0.04f},
+                                  Style({0.3f, 0.8f, 1.0f, 1.0f}, {0, 0.88f, 0.19f})));
+}
+
+void QueenExtras(gw::MeshBuilder& b, const Look&) {
+    Crown(b, kHeadY + 0.3f, 0.2f);
+    b.Add(kAccessory, shapes::Sphere(0.33f, Style({0.95f, 0.85f, 0.45f, 1.0f},
+                                                  {0, kHeadY + 0.05f, -0.06f}, {0, 0, 0},
+                                                  {1.05f, 0.95f, 1.0f})));
+    b.Add(kAccessory,
+          shapes::Torus(0.16f, 0.03f, Style(vec4(1.0f), {0, 1.1f, 0.04f}, {15, 0, 0})));
 }
 
 gw::Mesh CowBody(const Look& look) {
@@ -431,12 +364,12 @@ gw::Mesh CowBody(const Look& look) {
     return b.Build();
 }
 
-gw::Mesh Body(Role role, const Look& look) {
-    if (role == Role::Cow) return CowBody(look);
+gw::Mesh Body(const Role& role) {
+    if (role.body) return role.body(role.look);
     gw::MeshBuilder b;
     b.ReserveSlots(kBodySlots);
-    StandingBody(b, look);
-    Extras(b, role, look);
+    StandingBody(b, role.look);
+    if (role.extras) role.extras(b, role.look);
     return b.Build();
 }
 
@@ -449,18 +382,17 @@ std::vector<gw::Material> Materials(size_t slots, choice_art::Expression face) {
     return materials;
 }
 
-// A role's parts: its body, which carries the arms (the cow has none of its own).
-character::Figure CastFigure(Role role, choice_art::Expression face) {
-    const Look look = LookOf(role);
-    const std::string key = "cast " + std::to_string(static_cast<int>(role));
+// A role's parts: its body, which carries the arms (a role with a body of its own has none).
+character::Figure CastFigure(const Role& role, choice_art::Expression face) {
+    const Look& look = role.look;
+    const std::string key = "cast " + std::to_string(Roles().IndexOf(role));
     character::Figure figure;
     figure.pivot = "Body";
-    figure.bodyMesh =
-        character::SharedMesh(key + " body", kBodySlots, [&] { return Body(role, look); },
-                              character::Keep::ForTheRun);
+    figure.bodyMesh = character::SharedMesh(key + " body", kBodySlots, [&] { return Body(role); },
+                                            character::Keep::ForTheRun);
     figure.bodyMaterials = Materials(kBodySlots, face);
-    if (role == Role::Cow) return figure;
-    const vec4 sleeve = role == Role::Robot ? look.skin : look.top;
+    if (role.body) return figure;
+    const vec4 sleeve = role.bareArms ? look.skin : look.top;
     const gw::MeshRef arm =
         character::SharedMesh(key + " arm", kArmSlots, [&] { return Arm(look, sleeve); },
                               character::Keep::ForTheRun);
@@ -471,17 +403,80 @@ character::Figure CastFigure(Role role, choice_art::Expression face) {
 
 }  // namespace
 
+const Vocabulary<Role>& Roles() {
+    static const Vocabulary<Role> roles{
+        "role",
+        {
+            {"dino king",
+             {.skin = {0.42f, 0.72f, 0.32f, 1.0f},
+              .top = {0.72f, 0.12f, 0.2f, 1.0f},
+              .bottom = {0.42f, 0.72f, 0.32f, 1.0f},
+              .headRadius = 0.36f,
+              .height = 1.25f},
+             DinoKingExtras},
+            {"police",
+             {.top = {0.16f, 0.28f, 0.6f, 1.0f}, .bottom = {0.12f, 0.16f, 0.3f, 1.0f}},
+             PoliceExtras},
+            {"soldier",
+             {.skin = {0.9f, 0.7f, 0.52f, 1.0f},
+              .top = {0.33f, 0.42f, 0.22f, 1.0f},
+              .bottom = {0.28f, 0.33f, 0.2f, 1.0f}},
+             SoldierExtras},
+            {"cow",
+             {.skin = {0.97f, 0.97f, 0.95f, 1.0f}, .top = {0.15f, 0.13f, 0.13f, 1.0f}},
+             nullptr,
+             CowBody},
+            {"pirate",
+             {.skin = {0.88f, 0.66f, 0.5f, 1.0f},
+              .top = {0.85f, 0.2f, 0.2f, 1.0f},
+              .bottom = {0.2f, 0.18f, 0.16f, 1.0f},
+              .height = 1.1f},
+             PirateExtras},
+            {"alien",
+             {.skin = {0.55f, 0.85f, 0.45f, 1.0f},
+              .top = {0.6f, 0.4f, 0.85f, 1.0f},
+              .bottom = {0.4f, 0.3f, 0.6f, 1.0f},
+              .headRadius = 0.4f,
+              .height = 0.95f},
+             AlienExtras},
+            {"normal man",
+             {.top = {0.95f, 0.95f, 0.95f, 1.0f}, .bottom = {0.26f, 0.38f, 0.6f, 1.0f}},
+             NormalManExtras},
+            {"bomb man",
+             {.skin = {0.85f, 0.64f, 0.48f, 1.0f},
+              .top = {0.18f, 0.18f, 0.2f, 1.0f},
+              .bottom = {0.15f, 0.15f, 0.17f, 1.0f}},
+             BombManExtras},
+            {"robot",
+             {.skin = {0.72f, 0.76f, 0.82f, 1.0f},
+              .top = {0.95f, 0.6f, 0.15f, 1.0f},
+              .bottom = {0.5f, 0.54f, 0.6f, 1.0f},
+              .height = 1.1f,
+              .boxyHead = true},
+             RobotExtras,
+             nullptr,
+             true},
+            {"queen",
+             {.top = {0.62f, 0.22f, 0.7f, 1.0f},
+              .bottom = {0.62f, 0.22f, 0.7f, 1.0f},
+              .dress = true},
+             QueenExtras},
+        }};
+    return roles;
+}
+
 std::shared_ptr<const gw::AnimatorController> CastController() {
     static const std::shared_ptr<const gw::AnimatorController> controller = MakeController();
     return controller;
 }
 
-gw::SceneObject* BuildCharacter(gw::SceneObject& parent, const std::string& name, Role role,
-                                glm::vec3 position, float yaw, choice_art::Expression face) {
+gw::SceneObject* BuildCharacter(gw::SceneObject& parent, const std::string& name,
+                                const Role& role, glm::vec3 position, float yaw,
+                                choice_art::Expression face) {
     gw::SceneObject* root = parent.AddChild(name);
     root->SetLocalPosition(position);
     root->SetLocalEuler({0.0f, yaw, 0.0f});
-    root->SetLocalScale(vec3(LookOf(role).height));
+    root->SetLocalScale(vec3(role.look.height));
     character::Assemble(*root, CastFigure(role, face));
     root->Add<ContactShadow>();
     auto* animator = root->Add<gw::Animator>();

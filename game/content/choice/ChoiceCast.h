@@ -7,30 +7,44 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <glm/glm.hpp>
 
 #include "engine/anim/Animator.h"
+#include "game/content/Vocabulary.h"
 #include "game/content/choice/ChoiceArt.h"
 
 namespace gw {
+struct Mesh;
+class MeshBuilder;
 class SceneObject;
-}
+}  // namespace gw
 
 namespace choice_cast {
 
-enum class Role {
-    DinoKing,
-    Police,
-    Soldier,
-    Cow,
-    Pirate,
-    Alien,
-    NormalMan,
-    BombMan,
-    Robot,
-    Queen,
+// What a character looks like: its colours and proportions.
+struct Look {
+    glm::vec4 skin{1.0f, 0.84f, 0.7f, 1.0f};
+    glm::vec4 top{0.3f, 0.5f, 0.9f, 1.0f};
+    glm::vec4 bottom{0.25f, 0.3f, 0.45f, 1.0f};
+    float headRadius = 0.3f;
+    float height = 1.0f;  // scale of the whole character
+    bool dress = false;
+    bool boxyHead = false;
 };
+
+// A role as a choice record names it, and how its character is built: a standing body in
+// the role's look with what makes it itself added, or a body of its own (which has no arms).
+struct Role {
+    std::string_view name;
+    Look look;
+    void (*extras)(gw::MeshBuilder& b, const Look& look) = nullptr;
+    gw::Mesh (*body)(const Look& look) = nullptr;
+    bool bareArms = false;  // sleeves in the skin's colour
+};
+// Every role a choice record may cast.
+const Vocabulary<Role>& Roles();
 
 // The triggers every character's controller answers.
 inline constexpr const char* kTriggers[] = {"idle",    "run",    "die",   "shock", "angry", "laugh",
@@ -39,7 +53,7 @@ inline constexpr const char* kTriggers[] = {"idle",    "run",    "die",   "shock
 
 // Builds the character under parent at a place on the stage, turned by yaw degrees
 // about the vertical (0 faces +z, the audience). Its face starts as `face`.
-gw::SceneObject* BuildCharacter(gw::SceneObject& parent, const std::string& name, Role role,
+gw::SceneObject* BuildCharacter(gw::SceneObject& parent, const std::string& name, const Role& role,
                                 glm::vec3 position, float yaw,
                                 choice_art::Expression face = choice_art::Expression::Neutral);
 

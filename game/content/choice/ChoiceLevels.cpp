@@ -31,9 +31,9 @@ using choice_art::Emoji;
 using choice_art::Expression;
 using choice_art::FaceMaterial;
 using choice_cast::BuildCharacter;
-using choice_cast::Role;
+using choice_cast::Roles;
 using choice_props::BuildProp;
-using choice_props::Prop;
+using choice_props::PropKinds;
 using glm::vec3;
 using glm::vec4;
 
@@ -121,75 +121,24 @@ const T* Named(const Vocabulary<Word<T>>& words, std::string_view name) {
     return word ? &word->value : nullptr;
 }
 
-const Vocabulary<Word<Role>>& Roles() {
-    static const Vocabulary<Word<Role>> roles{
-        "role",
-        {
-            {"dino king", Role::DinoKing},
-            {"police", Role::Police},
-            {"soldier", Role::Soldier},
-            {"cow", Role::Cow},
-            {"pirate", Role::Pirate},
-            {"alien", Role::Alien},
-            {"normal man", Role::NormalMan},
-            {"bomb man", Role::BombMan},
-            {"robot", Role::Robot},
-            {"queen", Role::Queen},
-        }};
-    return roles;
-}
-
 const Vocabulary<Word<Expression>>& Faces() {
-    static const Vocabulary<Word<Expression>> faces{
-        "face",
-        {
-            {"neutral", Expression::Neutral},
-            {"happy", Expression::Happy},
-            {"laugh", Expression::Laugh},
-            {"shock", Expression::Shock},
-            {"scared", Expression::Scared},
-            {"angry", Expression::Angry},
-            {"dead", Expression::Dead},
-            {"faint", Expression::Faint},
-            {"mocking", Expression::Mocking},
-            {"smirk", Expression::Smirk},
-            {"disgust", Expression::Disgust},
-            {"aggrieved", Expression::Aggrieved},
-            {"dizzy", Expression::Dizzy},
-        }};
+    static const Vocabulary<Word<Expression>> faces{"face",
+                                                    {
+                                                        {"neutral", Expression::Neutral},
+                                                        {"happy", Expression::Happy},
+                                                        {"laugh", Expression::Laugh},
+                                                        {"shock", Expression::Shock},
+                                                        {"scared", Expression::Scared},
+                                                        {"angry", Expression::Angry},
+                                                        {"dead", Expression::Dead},
+                                                        {"faint", Expression::Faint},
+                                                        {"mocking", Expression::Mocking},
+                                                        {"smirk", Expression::Smirk},
+                                                        {"disgust", Expression::Disgust},
+                                                        {"aggrieved", Expression::Aggrieved},
+                                                        {"dizzy", Expression::Dizzy},
+                                                    }};
     return faces;
-}
-
-const Vocabulary<Word<Prop>>& PropKinds() {
-    static const Vocabulary<Word<Prop>> kinds{
-        "prop kind",
-        {
-            {"beef", Prop::Beef},
-            {"dinosaur", Prop::Dinosaur},
-            {"gold bag", Prop::GoldBag},
-            {"plane", Prop::Plane},
-            {"id card", Prop::IdCard},
-            {"chest", Prop::Chest},
-            {"giant", Prop::Giant},
-            {"dragon", Prop::Dragon},
-            {"cannon", Prop::Cannon},
-            {"sword", Prop::Sword},
-            {"flowers", Prop::Flowers},
-            {"water glass", Prop::WaterGlass},
-            {"handcuffs", Prop::Handcuffs},
-            {"saucer", Prop::Saucer},
-            {"saucer taking off", Prop::SaucerTakingOff},
-            {"explosion", Prop::Explosion},
-            {"bomb", Prop::Bomb},
-            {"battery", Prop::Battery},
-            {"bucket", Prop::Bucket},
-            {"hammer", Prop::Hammer},
-            {"sparks", Prop::Sparks},
-            {"firecrackers", Prop::Firecrackers},
-            {"banana peel", Prop::BananaPeel},
-            {"red carpet", Prop::RedCarpet},
-        }};
-    return kinds;
 }
 
 const Vocabulary<Word<Emoji>>& Emojis() {
@@ -227,7 +176,7 @@ vec3 Vec(const StagePoint& p) {
 // What a record names that the content lacks is left out (the content check says so).
 void BuildCast(gw::SceneObject& set, const ChoiceScript& script) {
     for (const ChoiceMember& member : script.cast) {
-        const Role* role = Named(Roles(), member.role);
+        const choice_cast::Role* role = Roles().Find(member.role);
         if (!role) continue;
         const Expression* face = Named(Faces(), member.face);
         gw::SceneObject* character = BuildCharacter(set, member.name, *role, Vec(member.place),
@@ -238,7 +187,7 @@ void BuildCast(gw::SceneObject& set, const ChoiceScript& script) {
 
 void BuildProps(gw::SceneObject& set, const ChoiceScript& script) {
     for (const ChoiceProp& prop : script.props) {
-        const Prop* kind = Named(PropKinds(), prop.kind);
+        const choice_props::PropKind* kind = PropKinds().Find(prop.kind);
         gw::SceneObject* holder = prop.on.empty() ? &set : set.FindChild(prop.on);
         if (!kind || !holder) continue;
         gw::SceneObject* o =

@@ -307,83 +307,6 @@ void RedCarpet(gw::MeshBuilder& b) {
         }
 }
 
-void Shape(gw::MeshBuilder& b, Prop prop) {
-    switch (prop) {
-        case Prop::Beef:
-            Beef(b);
-            break;
-        case Prop::Dinosaur:
-            Dinosaur(b);
-            break;
-        case Prop::GoldBag:
-            GoldBag(b);
-            break;
-        case Prop::Plane:
-            Plane(b);
-            break;
-        case Prop::IdCard:
-            IdCard(b);
-            break;
-        case Prop::Chest:
-            Chest(b);
-            break;
-        case Prop::Giant:
-            Giant(b);
-            break;
-        case Prop::Dragon:
-            Dragon(b);
-            break;
-        case Prop::Cannon:
-            Cannon(b);
-            break;
-        case Prop::Sword:
-            Sword(b);
-            break;
-        case Prop::Flowers:
-            Flowers(b);
-            break;
-        case Prop::WaterGlass:
-            WaterGlass(b);
-            break;
-        case Prop::Handcuffs:
-            Handcuffs(b);
-            break;
-        case Prop::Saucer:
-            Saucer(b);
-            break;
-        case Prop::SaucerTakingOff:
-            Saucer(b);  // its beam is a see-through mesh of its own (BuildProp)
-            break;
-        case Prop::Explosion:
-            Explosion(b);
-            break;
-        case Prop::Bomb:
-            Bomb(b);
-            break;
-        case Prop::Battery:
-            Battery(b);
-            break;
-        case Prop::Bucket:
-            Bucket(b);
-            break;
-        case Prop::Hammer:
-            Hammer(b);
-            break;
-        case Prop::Sparks:
-            Sparks(b);
-            break;
-        case Prop::Firecrackers:
-            Firecrackers(b);
-            break;
-        case Prop::BananaPeel:
-            BananaPeel(b);
-            break;
-        case Prop::RedCarpet:
-            RedCarpet(b);
-            break;
-    }
-}
-
 gw::Mesh StageSet(vec4 groundColor) {
     gw::MeshBuilder b;
     b.Add(0, shapes::Box({30.0f, 0.2f, 24.0f}, Style(groundColor, {0, -0.1f, -4.0f})));
@@ -443,28 +366,63 @@ gw::MeshRenderer* AddMesh(gw::SceneObject& o, gw::MeshRef mesh) {
     return r;
 }
 
+// The saucer taking off shines its beam down, a see-through mesh of its own.
+void AddBeam(gw::SceneObject& saucer) {
+    const gw::MeshRef beam = character::SharedMesh("saucer beam", 1, [] {
+        gw::MeshBuilder b;
+        Beam(b);
+        return b.Build();
+    });
+    AddMesh(*saucer.AddChild("beam"), beam)->materials[0] = choice_art::GlowMaterial("beam", 0.4f);
+}
+
 }  // namespace
 
-gw::SceneObject* BuildProp(gw::SceneObject& parent, const std::string& name, Prop prop,
+const Vocabulary<PropKind>& PropKinds() {
+    static const Vocabulary<PropKind> kinds{"prop kind",
+                                            {
+                                                {"beef", Beef},
+                                                {"dinosaur", Dinosaur},
+                                                {"gold bag", GoldBag},
+                                                {"plane", Plane},
+                                                {"id card", IdCard},
+                                                {"chest", Chest},
+                                                {"giant", Giant},
+                                                {"dragon", Dragon},
+                                                {"cannon", Cannon},
+                                                {"sword", Sword},
+                                                {"flowers", Flowers},
+                                                {"water glass", WaterGlass},
+                                                {"handcuffs", Handcuffs},
+                                                {"saucer", Saucer},
+                                                {"saucer taking off", Saucer, AddBeam},
+                                                {"explosion", Explosion},
+                                                {"bomb", Bomb},
+                                                {"battery", Battery},
+                                                {"bucket", Bucket},
+                                                {"hammer", Hammer},
+                                                {"sparks", Sparks},
+                                                {"firecrackers", Firecrackers},
+                                                {"banana peel", BananaPeel},
+                                                {"red carpet", RedCarpet},
+                                            }};
+    return kinds;
+}
+
+gw::SceneObject* BuildProp(gw::SceneObject& parent, const std::string& name, const PropKind& kind,
                            glm::vec3 position, float yaw, float scale) {
     gw::SceneObject* o = parent.AddChild(name);
     o->SetLocalPosition(position);
     o->SetLocalEuler({0.0f, yaw, 0.0f});
     o->SetLocalScale(glm::vec3(scale));
     // Every copy of a level in the scene shares its props' meshes.
-    AddMesh(*o, character::SharedMesh("prop " + std::to_string(static_cast<int>(prop)), 1, [&] {
+    const size_t index = PropKinds().IndexOf(kind);
+    AddMesh(*o, character::SharedMesh("prop " + std::to_string(index), 1, [&] {
         gw::MeshBuilder b;
-        Shape(b, prop);
+        kind.shape(b);
         return b.Build();
     }));
-    if (prop == Prop::SaucerTakingOff) {
-        const gw::MeshRef beam = character::SharedMesh("saucer beam", 1, [] {
-            gw::MeshBuilder b;
-            Beam(b);
-            return b.Build();
-        });
-        AddMesh(*o->AddChild("beam"), beam)->materials[0] = choice_art::GlowMaterial("beam", 0.4f);
-    }
+    if (kind.dress) kind.dress(*o);
     o->Add<PropMotion>();
     o->SetActive(false);
     return o;

@@ -3,43 +3,30 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include <glm/glm.hpp>
 
+#include "game/content/Vocabulary.h"
+
 namespace gw {
+class MeshBuilder;
 class SceneObject;
-}
+}  // namespace gw
 
 namespace choice_props {
 
-enum class Prop {
-    Beef,
-    Dinosaur,
-    GoldBag,
-    Plane,
-    IdCard,
-    Chest,
-    Giant,
-    Dragon,
-    Cannon,
-    Sword,
-    Flowers,
-    WaterGlass,
-    Handcuffs,
-    Saucer,
-    SaucerTakingOff,
-    Explosion,
-    Bomb,
-    Battery,
-    Bucket,
-    Hammer,
-    Sparks,
-    Firecrackers,
-    BananaPeel,
-    RedCarpet,
+// A kind of prop as a choice record names it, and how it is built.
+struct PropKind {
+    std::string_view name;
+    void (*shape)(gw::MeshBuilder& b);
+    // What the prop holds besides its mesh (a see-through beam), if anything.
+    void (*dress)(gw::SceneObject& prop) = nullptr;
 };
+// Every kind of prop a choice record may name.
+const Vocabulary<PropKind>& PropKinds();
 
-gw::SceneObject* BuildProp(gw::SceneObject& parent, const std::string& name, Prop prop,
+gw::SceneObject* BuildProp(gw::SceneObject& parent, const std::string& name, const PropKind& kind,
                            glm::vec3 position, float yaw = 0.0f, float scale = 1.0f);
 
 // The stage itself: ground, a low wall and lamps behind the cast, made shown.
