@@ -16,7 +16,6 @@
 
 namespace {
 
-using choice_art::Expression;
 using choice_cast::Role;
 
 // How far the posed parts of a character stand from where they stood at rest.
@@ -70,12 +69,12 @@ TEST(ChoiceCast, AFaceChangeStaysOnItsCharacterAndBlackeningSparesTheFace) {
     gw::Ref<gw::SceneObject> a = choice_cast::BuildCharacter(scene.Root(), "a", police, {}, 0.0f);
     gw::Ref<gw::SceneObject> b = choice_cast::BuildCharacter(scene.Root(), "b", police, {}, 0.0f);
     scene.Step();
-    const gw::Material shock = choice_art::FaceMaterial(Expression::Shock);
+    const gw::Material shock = choice_art::FaceMaterial(choice_art::Faces().At("shock"));
     ChoiceLevel::SetFace(a, shock);
     gw::MeshRenderer* bodyA = a->GetInChildren<gw::MeshRenderer>();
     gw::MeshRenderer* bodyB = b->GetInChildren<gw::MeshRenderer>();
     EXPECT_EQ(bodyA->Slot(2), shock);
-    EXPECT_EQ(bodyB->Slot(2), choice_art::FaceMaterial(Expression::Neutral));
+    EXPECT_EQ(bodyB->Slot(2), choice_art::FaceMaterial(choice_art::NeutralFace()));
 
     const gw::Material black = choice_art::BlackMaterial();
     ChoiceLevel::SetBlackMat(a, black);

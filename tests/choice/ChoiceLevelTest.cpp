@@ -275,10 +275,10 @@ TEST_F(ChoiceFlow, ARecordsCueSheetPlaysAsItIsWritten) {
     };
     Seconds(0.9);
     EXPECT_EQ(king->Get<gw::Animator>()->CurrentStateName(), "idle");
-    EXPECT_NE(kingsFace(), choice_art::FaceSprite(choice_art::Expression::Dead));
+    EXPECT_NE(kingsFace(), choice_art::FaceSprite(choice_art::Faces().At("dead")));
     Seconds(0.2);
     EXPECT_EQ(king->Get<gw::Animator>()->CurrentStateName(), "die");
-    EXPECT_EQ(kingsFace(), choice_art::FaceSprite(choice_art::Expression::Dead));
+    EXPECT_EQ(kingsFace(), choice_art::FaceSprite(choice_art::Faces().At("dead")));
     EXPECT_FALSE(Shown("gamePassPanel"));
     Seconds(1.0);
     EXPECT_TRUE(Shown("gamePassPanel"));

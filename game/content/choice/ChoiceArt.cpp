@@ -332,142 +332,144 @@ void Blush(Picture& p) {
     p.Fill(Ellipse({0.55f, -0.15f}, {0.13f, 0.07f}), vec4(1.0f, 0.4f, 0.45f, 0.55f));
 }
 
-Picture DrawFace(Expression e) {
-    Picture p(kFaceSize);
-    const vec2 l{-0.36f, 0.2f}, r{0.36f, 0.2f};
-    switch (e) {
-        case Expression::Neutral:
-            Eye(p, l), Eye(p, r);
-            p.Fill(Arc({0.0f, -0.2f}, 0.2f, 210.0f, 330.0f, 0.035f), kInk);
-            break;
-        case Expression::Happy:
-            ClosedHappyEye(p, l), ClosedHappyEye(p, r);
-            p.Inked(pixelart::Intersect(Circle({0.0f, -0.25f}, 0.3f),
-                                        Box({0.0f, -0.45f}, {0.4f, 0.2f})),
-                    kDarkRed, 0.03f);
-            Blush(p);
-            break;
-        case Expression::Laugh:
-            p.Fill(Arc(l, 0.11f, 200.0f, 340.0f, 0.035f), kInk);
-            p.Fill(Arc(r, 0.11f, 200.0f, 340.0f, 0.035f), kInk);
-            p.Inked(pixelart::Intersect(Circle({0.0f, -0.15f}, 0.42f),
-                                        Box({0.0f, -0.4f}, {0.5f, 0.25f})),
-                    kDarkRed, 0.03f);
-            p.Fill(Ellipse({0.0f, -0.5f}, {0.18f, 0.09f}), kPink);
-            Blush(p);
-            break;
-        case Expression::Shock:
-            WideEye(p, l), WideEye(p, r);
-            p.Inked(Ellipse({0.0f, -0.38f}, {0.14f, 0.19f}), kDarkRed, 0.03f);
-            Brow(p, {-0.5f, 0.5f}, {-0.22f, 0.55f}), Brow(p, {0.22f, 0.55f}, {0.5f, 0.5f});
-            break;
-        case Expression::Scared:
-            WideEye(p, l), WideEye(p, r);
-            p.Fill(Arc({-0.12f, -0.45f}, 0.12f, 20.0f, 160.0f, 0.03f), kInk);
-            p.Fill(Arc({0.12f, -0.45f}, 0.12f, 20.0f, 160.0f, 0.03f), kInk);
-            Brow(p, {-0.5f, 0.45f}, {-0.22f, 0.58f}), Brow(p, {0.22f, 0.58f}, {0.5f, 0.45f});
-            p.Inked(Ellipse({0.72f, 0.45f}, {0.09f, 0.14f}), kTear, 0.025f);
-            break;
-        case Expression::Angry:
-            Eye(p, l, 0.11f), Eye(p, r, 0.11f);
-            Brow(p, {-0.55f, 0.5f}, {-0.18f, 0.35f}), Brow(p, {0.18f, 0.35f}, {0.55f, 0.5f});
-            p.Fill(Arc({0.0f, -0.55f}, 0.24f, 30.0f, 150.0f, 0.04f), kInk);
-            p.Fill(Ellipse({-0.55f, -0.15f}, {0.13f, 0.07f}), vec4(1.0f, 0.2f, 0.2f, 0.5f));
-            p.Fill(Ellipse({0.55f, -0.15f}, {0.13f, 0.07f}), vec4(1.0f, 0.2f, 0.2f, 0.5f));
-            break;
-        case Expression::Dead:
-            Cross(p, l), Cross(p, r);
-            p.Fill(Segment({-0.22f, -0.35f}, {0.22f, -0.35f}, 0.035f), kInk);
-            p.Inked(Ellipse({0.1f, -0.45f}, {0.09f, 0.11f}), kPink, 0.025f);
-            break;
-        case Expression::Faint:
-            Spiral(p, l), Spiral(p, r);
-            p.Inked(Circle({0.0f, -0.38f}, 0.09f), kDarkRed, 0.03f);
-            break;
-        case Expression::Mocking:
-            p.Fill(Segment(l + vec2(-0.12f, 0.05f), l + vec2(0.12f, -0.02f), 0.035f), kInk);
-            Eye(p, r);
-            p.Inked(pixelart::Intersect(Circle({0.05f, -0.15f}, 0.4f),
-                                        Box({0.0f, -0.4f}, {0.5f, 0.25f})),
-                    kDarkRed, 0.03f);
-            p.Fill(Box({0.05f, -0.19f}, {0.3f, 0.05f}), kWhite);
-            break;
-        case Expression::Smirk:
-            p.Fill(Intersect(Ellipse(l, {0.12f, 0.13f}), Box(l - vec2(0.0f, 0.1f), {0.2f, 0.1f})),
-                   kInk);
-            p.Fill(Intersect(Ellipse(r, {0.12f, 0.13f}), Box(r - vec2(0.0f, 0.1f), {0.2f, 0.1f})),
-                   kInk);
-            p.Fill(Segment(l + vec2(-0.15f, 0.02f), l + vec2(0.15f, 0.02f), 0.03f), kInk);
-            p.Fill(Segment(r + vec2(-0.15f, 0.02f), r + vec2(0.15f, 0.02f), 0.03f), kInk);
-            p.Fill(Arc({0.15f, -0.15f}, 0.25f, 230.0f, 320.0f, 0.035f), kInk);
-            break;
-        case Expression::Disgust:
-            p.Fill(Intersect(Ellipse(l + vec2(0.05f, 0.0f), {0.12f, 0.13f}),
-                             Box(l - vec2(0.0f, 0.1f), {0.2f, 0.1f})),
-                   kInk);
-            p.Fill(Intersect(Ellipse(r + vec2(0.05f, 0.0f), {0.12f, 0.13f}),
-                             Box(r - vec2(0.0f, 0.1f), {0.2f, 0.1f})),
-                   kInk);
-            Brow(p, {-0.5f, 0.42f}, {-0.2f, 0.48f}), Brow(p, {0.2f, 0.5f}, {0.5f, 0.56f});
-            p.Fill(Segment({-0.2f, -0.4f}, {0.25f, -0.3f}, 0.035f), kInk);
-            break;
-        case Expression::Aggrieved:
-            p.Inked(Circle(l, 0.14f), kWhite, 0.035f);
-            p.Inked(Circle(r, 0.14f), kWhite, 0.035f);
-            p.Fill(Circle(l - vec2(0.0f, 0.04f), 0.08f), kInk);
-            p.Fill(Circle(r - vec2(0.0f, 0.04f), 0.08f), kInk);
-            Brow(p, {-0.5f, 0.38f}, {-0.22f, 0.5f}), Brow(p, {0.22f, 0.5f}, {0.5f, 0.38f});
-            p.Fill(Arc({0.0f, -0.55f}, 0.2f, 40.0f, 140.0f, 0.035f), kInk);
-            p.Inked(Ellipse({-0.38f, -0.15f}, {0.06f, 0.12f}), kTear, 0.02f);
-            break;
-        case Expression::Dizzy:
-            Spiral(p, l), Spiral(p, r);
-            p.Fill(Segment({-0.25f, -0.38f}, {-0.08f, -0.3f}, 0.03f), kInk);
-            p.Fill(Segment({-0.08f, -0.3f}, {0.08f, -0.38f}, 0.03f), kInk);
-            p.Fill(Segment({0.08f, -0.38f}, {0.25f, -0.3f}, 0.03f), kInk);
-            break;
-    }
-    return p;
+constexpr vec2 kLeftEye{-0.36f, 0.2f}, kRightEye{0.36f, 0.2f};
+
+void NeutralFace(Picture& p) {
+    Eye(p, kLeftEye), Eye(p, kRightEye);
+    p.Fill(Arc({0.0f, -0.2f}, 0.2f, 210.0f, 330.0f, 0.035f), kInk);
+}
+
+void HappyFace(Picture& p) {
+    ClosedHappyEye(p, kLeftEye), ClosedHappyEye(p, kRightEye);
+    p.Inked(pixelart::Intersect(Circle({0.0f, -0.25f}, 0.3f), Box({0.0f, -0.45f}, {0.4f, 0.2f})),
+            kDarkRed, 0.03f);
+    Blush(p);
+}
+
+void LaughFace(Picture& p) {
+    p.Fill(Arc(kLeftEye, 0.11f, 200.0f, 340.0f, 0.035f), kInk);
+    p.Fill(Arc(kRightEye, 0.11f, 200.0f, 340.0f, 0.035f), kInk);
+    p.Inked(pixelart::Intersect(Circle({0.0f, -0.15f}, 0.42f), Box({0.0f, -0.4f}, {0.5f, 0.25f})),
+            kDarkRed, 0.03f);
+    p.Fill(Ellipse({0.0f, -0.5f}, {0.18f, 0.09f}), kPink);
+    Blush(p);
+}
+
+void ShockFace(Picture& p) {
+    WideEye(p, kLeftEye), WideEye(p, kRightEye);
+    p.Inked(Ellipse({0.0f, -0.38f}, {0.14f, 0.19f}), kDarkRed, 0.03f);
+    Brow(p, {-0.5f, 0.5f}, {-0.22f, 0.55f}), Brow(p, {0.22f, 0.55f}, {0.5f, 0.5f});
+}
+
+void ScaredFace(Picture& p) {
+    WideEye(p, kLeftEye), WideEye(p, kRightEye);
+    p.Fill(Arc({-0.12f, -0.45f}, 0.12f, 20.0f, 160.0f, 0.03f), kInk);
+    p.Fill(Arc({0.12f, -0.45f}, 0.12f, 20.0f, 160.0f, 0.03f), kInk);
+    Brow(p, {-0.5f, 0.45f}, {-0.22f, 0.58f}), Brow(p, {0.22f, 0.58f}, {0.5f, 0.45f});
+    p.Inked(Ellipse({0.72f, 0.45f}, {0.09f, 0.14f}), kTear, 0.025f);
+}
+
+void AngryFace(Picture& p) {
+    Eye(p, kLeftEye, 0.11f), Eye(p, kRightEye, 0.11f);
+    Brow(p, {-0.55f, 0.5f}, {-0.18f, 0.35f}), Brow(p, {0.18f, 0.35f}, {0.55f, 0.5f});
+    p.Fill(Arc({0.0f, -0.55f}, 0.24f, 30.0f, 150.0f, 0.04f), kInk);
+    p.Fill(Ellipse({-0.55f, -0.15f}, {0.13f, 0.07f}), vec4(1.0f, 0.2f, 0.2f, 0.5f));
+    p.Fill(Ellipse({0.55f, -0.15f}, {0.13f, 0.07f}), vec4(1.0f, 0.2f, 0.2f, 0.5f));
+}
+
+void DeadFace(Picture& p) {
+    Cross(p, kLeftEye), Cross(p, kRightEye);
+    p.Fill(Segment({-0.22f, -0.35f}, {0.22f, -0.35f}, 0.035f), kInk);
+    p.Inked(Ellipse({0.1f, -0.45f}, {0.09f, 0.11f}), kPink, 0.025f);
+}
+
+void FaintFace(Picture& p) {
+    Spiral(p, kLeftEye), Spiral(p, kRightEye);
+    p.Inked(Circle({0.0f, -0.38f}, 0.09f), kDarkRed, 0.03f);
+}
+
+void MockingFace(Picture& p) {
+    p.Fill(Segment(kLeftEye + vec2(-0.12f, 0.05f), kLeftEye + vec2(0.12f, -0.02f), 0.035f), kInk);
+    Eye(p, kRightEye);
+    p.Inked(pixelart::Intersect(Circle({0.05f, -0.15f}, 0.4f), Box({0.0f, -0.4f}, {0.5f, 0.25f})),
+            kDarkRed, 0.03f);
+    p.Fill(Box({0.05f, -0.19f}, {0.3f, 0.05f}), kWhite);
+}
+
+void SmirkFace(Picture& p) {
+    p.Fill(Intersect(Ellipse(kLeftEye, {0.12f, 0.13f}),
+                     Box(kLeftEye - vec2(0.0f, 0.1f), {0.2f, 0.1f})),
+           kInk);
+    p.Fill(Intersect(Ellipse(kRightEye, {0.12f, 0.13f}),
+                     Box(kRightEye - vec2(0.0f, 0.1f), {0.2f, 0.1f})),
+           kInk);
+    p.Fill(Segment(kLeftEye + vec2(-0.15f, 0.02f), kLeftEye + vec2(0.15f, 0.02f), 0.03f), kInk);
+    p.Fill(Segment(kRightEye + vec2(-0.15f, 0.02f), kRightEye + vec2(0.15f, 0.02f), 0.03f), kInk);
+    p.Fill(Arc({0.15f, -0.15f}, 0.25f, 230.0f, 320.0f, 0.035f), kInk);
+}
+
+void DisgustFace(Picture& p) {
+    p.Fill(Intersect(Ellipse(kLeftEye + vec2(0.05f, 0.0f), {0.12f, 0.13f}),
+                     Box(kLeftEye - vec2(0.0f, 0.1f), {0.2f, 0.1f})),
+           kInk);
+    p.Fill(Intersect(Ellipse(kRightEye + vec2(0.05f, 0.0f), {0.12f, 0.13f}),
+                     Box(kRightEye - vec2(0.0f, 0.1f), {0.2f, 0.1f})),
+           kInk);
+    Brow(p, {-0.5f, 0.42f}, {-0.2f, 0.48f}), Brow(p, {0.2f, 0.5f}, {0.5f, 0.56f});
+    p.Fill(Segment({-0.2f, -0.4f}, {0.25f, -0.3f}, 0.035f), kInk);
+}
+
+void AggrievedFace(Picture& p) {
+    p.Inked(Circle(kLeftEye, 0.14f), kWhite, 0.035f);
+    p.Inked(Circle(kRightEye, 0.14f), kWhite, 0.035f);
+    p.Fill(Circle(kLeftEye - vec2(0.0f, 0.04f), 0.08f), kInk);
+    p.Fill(Circle(kRightEye - vec2(0.0f, 0.04f), 0.08f), kInk);
+    Brow(p, {-0.5f, 0.38f}, {-0.22f, 0.5f}), Brow(p, {0.22f, 0.5f}, {0.5f, 0.38f});
+    p.Fill(Arc({0.0f, -0.55f}, 0.2f, 40.0f, 140.0f, 0.035f), kInk);
+    p.Inked(Ellipse({-0.38f, -0.15f}, {0.06f, 0.12f}), kTear, 0.02f);
+}
+
+void DizzyFace(Picture& p) {
+    Spiral(p, kLeftEye), Spiral(p, kRightEye);
+    p.Fill(Segment({-0.25f, -0.38f}, {-0.08f, -0.3f}, 0.03f), kInk);
+    p.Fill(Segment({-0.08f, -0.3f}, {0.08f, -0.38f}, 0.03f), kInk);
+    p.Fill(Segment({0.08f, -0.38f}, {0.25f, -0.3f}, 0.03f), kInk);
 }
 
 // --- Emojis ---------------------------------------------------------------------------
 
-Picture DrawEmoji(Emoji e) {
-    Picture p(kFaceSize);
-    switch (e) {
-        case Emoji::Angry:
-            for (int k = 0; k < 4; ++k) {
-                float a = 0.785f + 1.5708f * static_cast<float>(k);
-                vec2 d(std::cos(a), std::sin(a));
-                vec2 side(-d.y, d.x);
-                p.Inked(Segment(d * 0.25f + side * 0.18f, d * 0.7f, 0.09f), kRed, 0.04f, kWhite);
-                p.Inked(Segment(d * 0.25f - side * 0.18f, d * 0.7f, 0.09f), kRed, 0.04f, kWhite);
-            }
-            break;
-        case Emoji::Question:
-            p.Inked(Circle({0.0f, 0.0f}, 0.85f), kWhite, 0.05f);
-            p.Fill(Arc({0.0f, 0.25f}, 0.3f, -90.0f, 180.0f, 0.1f), kBlue);
-            p.Fill(Segment({0.0f, -0.05f}, {0.0f, -0.25f}, 0.1f), kBlue);
-            p.Fill(Circle({0.0f, -0.55f}, 0.11f), kBlue);
-            break;
-        case Emoji::Hearts:
-            for (auto [c, s] :
-                 {std::pair{vec2{-0.3f, 0.2f}, 0.5f}, std::pair{vec2{0.4f, -0.2f}, 0.38f}}) {
-                pixelart::Shape heart =
-                    pixelart::Union(pixelart::Union(Circle(c + vec2(-0.45f, 0.2f) * s, 0.5f * s),
-                                                    Circle(c + vec2(0.45f, 0.2f) * s, 0.5f * s)),
-                                    Polygon({c + vec2(-0.88f, 0.0f) * s, c + vec2(0.88f, 0.0f) * s,
-                                             c + vec2(0.0f, -0.95f) * s}));
-                p.Inked(heart, kRed, 0.05f, kWhite);
-            }
-            break;
-        case Emoji::Exclaim:
-            p.Inked(Polygon({{-0.2f, 0.8f}, {0.2f, 0.8f}, {0.1f, -0.3f}, {-0.1f, -0.3f}}), kRed,
-                    0.06f, kWhite);
-            p.Inked(Circle({0.0f, -0.6f}, 0.16f), kRed, 0.06f, kWhite);
-            break;
+void AngryEmoji(Picture& p) {
+    for (int k = 0; k < 4; ++k) {
+        float a = 0.785f + 1.5708f * static_cast<float>(k);
+        vec2 d(std::cos(a), std::sin(a));
+        vec2 side(-d.y, d.x);
+        p.Inked(Segment(d * 0.25f + side * 0.18f, d * 0.7f, 0.09f), kRed, 0.04f, kWhite);
+        p.Inked(Segment(d * 0.25f - side * 0.18f, d * 0.7f, 0.09f), kRed, 0.04f, kWhite);
     }
-    return p;
+}
+
+void QuestionEmoji(Picture& p) {
+    p.Inked(Circle({0.0f, 0.0f}, 0.85f), kWhite, 0.05f);
+    p.Fill(Arc({0.0f, 0.25f}, 0.3f, -90.0f, 180.0f, 0.1f), kBlue);
+    p.Fill(Segment({0.0f, -0.05f}, {0.0f, -0.25f}, 0.1f), kBlue);
+    p.Fill(Circle({0.0f, -0.55f}, 0.11f), kBlue);
+}
+
+void HeartsEmoji(Picture& p) {
+    for (auto [c, s] : {std::pair{vec2{-0.3f, 0.2f}, 0.5f}, std::pair{vec2{0.4f, -0.2f}, 0.38f}}) {
+        pixelart::Shape heart =
+            pixelart::Union(pixelart::Union(Circle(c + vec2(-0.45f, 0.2f) * s, 0.5f * s),
+                                            Circle(c + vec2(0.45f, 0.2f) * s, 0.5f * s)),
+                            Polygon({c + vec2(-0.88f, 0.0f) * s, c + vec2(0.88f, 0.0f) * s,
+                                     c + vec2(0.0f, -0.95f) * s}));
+        p.Inked(heart, kRed, 0.05f, kWhite);
+    }
+}
+
+void ExclaimEmoji(Picture& p) {
+    p.Inked(Polygon({{-0.2f, 0.8f}, {0.2f, 0.8f}, {0.1f, -0.3f}, {-0.1f, -0.3f}}), kRed, 0.06f,
+            kWhite);
+    p.Inked(Circle({0.0f, -0.6f}, 0.16f), kRed, 0.06f, kWhite);
 }
 
 template <class Key, class Draw>
@@ -525,24 +527,65 @@ gw::SpriteRef AnswerPicture(std::string_view name) {
     return Shared(cache, AnswerPictures().IndexOf(*painter), painter->paint);
 }
 
-gw::SpriteRef EmojiSprite(Emoji emoji) {
-    static std::map<Emoji, std::weak_ptr<gw::Sprite>> cache;
+const Vocabulary<Face>& Faces() {
+    static const Vocabulary<Face> faces{"face",
+                                        {
+                                            {"neutral", NeutralFace},
+                                            {"happy", HappyFace},
+                                            {"laugh", LaughFace},
+                                            {"shock", ShockFace},
+                                            {"scared", ScaredFace},
+                                            {"angry", AngryFace},
+                                            {"dead", DeadFace},
+                                            {"faint", FaintFace},
+                                            {"mocking", MockingFace},
+                                            {"smirk", SmirkFace},
+                                            {"disgust", DisgustFace},
+                                            {"aggrieved", AggrievedFace},
+                                            {"dizzy", DizzyFace},
+                                        }};
+    return faces;
+}
+
+const Vocabulary<Emoji>& Emojis() {
+    static const Vocabulary<Emoji> emojis{"emoji",
+                                          {
+                                              {"angry", AngryEmoji},
+                                              {"question", QuestionEmoji},
+                                              {"hearts", HeartsEmoji},
+                                              {"exclaim", ExclaimEmoji},
+                                          }};
+    return emojis;
+}
+
+gw::SpriteRef EmojiSprite(const Emoji& emoji) {
+    static std::map<size_t, std::weak_ptr<gw::Sprite>> cache;
+    const size_t index = Emojis().IndexOf(emoji);
     // One name per picture: the baked pictures are found by name and size.
-    return Shared(cache, emoji, [&] {
-        return DrawEmoji(emoji).Make("emoji " + std::to_string(static_cast<int>(emoji)));
+    return Shared(cache, index, [&] {
+        Picture p(kFaceSize);
+        emoji.draw(p);
+        return p.Make("emoji " + std::to_string(index));
     });
 }
 
-gw::SpriteRef FaceSprite(Expression expression) {
-    static std::map<Expression, gw::SpriteRef> cache;
-    return Cached(cache, expression, [&] {
-        return DrawFace(expression).Make("face " + std::to_string(static_cast<int>(expression)));
+gw::SpriteRef FaceSprite(const Face& face) {
+    static std::map<size_t, gw::SpriteRef> cache;
+    const size_t index = Faces().IndexOf(face);
+    return Cached(cache, index, [&] {
+        Picture p(kFaceSize);
+        face.draw(p);
+        return p.Make("face " + std::to_string(index));
     });
 }
 
-gw::Material FaceMaterial(Expression expression) {
+const Face& NeutralFace() {
+    return Faces().Rows().front();
+}
+
+gw::Material FaceMaterial(const Face& face) {
     gw::Material m("face");
-    m.SetMainTexture(FaceSprite(expression));
+    m.SetMainTexture(FaceSprite(face));
     m.EnableKeyword("_ALPHATEST_ON");
     m.SetFloat("_Cutoff", 0.5f);
     return m;

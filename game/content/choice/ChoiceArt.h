@@ -8,26 +8,26 @@
 #include "engine/render/Material.h"
 #include "engine/ui/Sprite.h"
 #include "game/content/Vocabulary.h"
+#include "game/content/choice/PixelArt.h"
 
 namespace choice_art {
 
-enum class Expression {
-    Neutral,
-    Happy,   // smiling
-    Laugh,   // laughing out loud
-    Shock,   // eyes wide open
-    Scared,  // shocked, with a drop of sweat
-    Angry,
-    Dead,       // crosses for eyes
-    Faint,      // spirals for eyes
-    Mocking,    // a laugh at someone
-    Smirk,      // up to no good
-    Disgust,    // looking down on someone
-    Aggrieved,  // about to cry
-    Dizzy,
+// A face a character may put on, as a choice record names it, and how it is drawn.
+struct Face {
+    std::string_view name;
+    void (*draw)(pixelart::Picture& p);
 };
+// Every face a choice record may name; the first is the neutral one.
+const Vocabulary<Face>& Faces();
+const Face& NeutralFace();
 
-enum class Emoji { Angry, Question, Hearts, Exclaim };
+// An emoji over a character's head, as a choice record names it, and how it is drawn.
+struct Emoji {
+    std::string_view name;
+    void (*draw)(pixelart::Picture& p);
+};
+// Every emoji a choice record may name.
+const Vocabulary<Emoji>& Emojis();
 
 // An answer picture as a choice record names it, and how it is painted.
 struct AnswerPainter {
@@ -39,11 +39,12 @@ const Vocabulary<AnswerPainter>& AnswerPictures();
 // The answer picture of that name, painted at first use and shared while something shows
 // it; null for a name the vocabulary lacks.
 gw::SpriteRef AnswerPicture(std::string_view name);
-gw::SpriteRef EmojiSprite(Emoji emoji);
-gw::SpriteRef FaceSprite(Expression expression);
+// Each drawn at first use and shared.
+gw::SpriteRef EmojiSprite(const Emoji& emoji);
+gw::SpriteRef FaceSprite(const Face& face);
 
 // A face material: the face picture, cut out along its outline.
-gw::Material FaceMaterial(Expression expression);
+gw::Material FaceMaterial(const Face& face);
 // What an explosion leaves of a character.
 gw::Material BlackMaterial();
 // The slots of a character's or a prop's mesh: white, so the vertex colours show.

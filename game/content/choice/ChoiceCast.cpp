@@ -373,7 +373,7 @@ gw::Mesh Body(const Role& role) {
     return b.Build();
 }
 
-std::vector<gw::Material> Materials(size_t slots, choice_art::Expression face) {
+std::vector<gw::Material> Materials(size_t slots, const choice_art::Face& face) {
     const char* names[] = {"skin", "clothes", "face", "accessory"};
     std::vector<gw::Material> materials;
     for (size_t i = 0; i < slots; ++i)
@@ -383,7 +383,7 @@ std::vector<gw::Material> Materials(size_t slots, choice_art::Expression face) {
 }
 
 // A role's parts: its body, which carries the arms (a role with a body of its own has none).
-character::Figure CastFigure(const Role& role, choice_art::Expression face) {
+character::Figure CastFigure(const Role& role, const choice_art::Face& face) {
     const Look& look = role.look;
     const std::string key = "cast " + std::to_string(Roles().IndexOf(role));
     character::Figure figure;
@@ -470,9 +470,8 @@ std::shared_ptr<const gw::AnimatorController> CastController() {
     return controller;
 }
 
-gw::SceneObject* BuildCharacter(gw::SceneObject& parent, const std::string& name,
-                                const Role& role, glm::vec3 position, float yaw,
-                                choice_art::Expression face) {
+gw::SceneObject* BuildCharacter(gw::SceneObject& parent, const std::string& name, const Role& role,
+                                glm::vec3 position, float yaw, const choice_art::Face& face) {
     gw::SceneObject* root = parent.AddChild(name);
     root->SetLocalPosition(position);
     root->SetLocalEuler({0.0f, yaw, 0.0f});

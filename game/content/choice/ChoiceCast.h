@@ -55,7 +55,7 @@ inline constexpr const char* kTriggers[] = {"idle",    "run",    "die",   "shock
 // about the vertical (0 faces +z, the audience). Its face starts as `face`.
 gw::SceneObject* BuildCharacter(gw::SceneObject& parent, const std::string& name, const Role& role,
                                 glm::vec3 position, float yaw,
-                                choice_art::Expression face = choice_art::Expression::Neutral);
+                                const choice_art::Face& face = choice_art::NeutralFace());
 
 // The controller all characters share.
 std::shared_ptr<const gw::AnimatorController> CastController();

@@ -28,8 +28,10 @@
 namespace {
 
 using choice_art::Emoji;
-using choice_art::Expression;
+using choice_art::Emojis;
+using choice_art::Face;
 using choice_art::FaceMaterial;
+using choice_art::Faces;
 using choice_cast::BuildCharacter;
 using choice_cast::Roles;
 using choice_props::BuildProp;
@@ -90,13 +92,13 @@ gw::SceneObject& BuildStage(gw::SceneObject& root, ChoiceLevel& level, vec4 grou
 
 // A small overlay with emojis over the heads of the cast, hidden until an outcome shows it.
 gw::SceneObject* EmojiCanvas(gw::SceneObject& root, const std::string& name,
-                             const std::vector<std::pair<Emoji, gw::SceneObject*>>& emojis) {
+                             const std::vector<std::pair<const Emoji*, gw::SceneObject*>>& emojis) {
     gw::SceneObject* canvas = uikit::MakeCanvas(root, name, kOverlayOrder);
     int i = 0;
     for (const auto& [emoji, character] : emojis) {
         gw::Image* image = uikit::MakeImage(canvas, "emoji " + std::to_string(++i),
                                             uikit::At({0.0f, 0.0f}, {150.0f, 150.0f}),
-                                            uikit::color::kWhite, choice_art::EmojiSprite(emoji));
+                                            uikit::color::kWhite, choice_art::EmojiSprite(*emoji));
         image->raycastTarget = false;
         auto* follow = image->Object().Add<OverHeadEmoji>();
         follow->target = character;
@@ -107,48 +109,6 @@ gw::SceneObject* EmojiCanvas(gw::SceneObject& root, const std::string& name,
 }
 
 // --- The content's words for what a choice record names ----------------------------------
-
-// A word and the thing it names.
-template <class T>
-struct Word {
-    std::string_view name;
-    T value;
-};
-
-template <class T>
-const T* Named(const Vocabulary<Word<T>>& words, std::string_view name) {
-    const Word<T>* word = words.Find(name);
-    return word ? &word->value : nullptr;
-}
-
-const Vocabulary<Word<Expression>>& Faces() {
-    static const Vocabulary<Word<Expression>> faces{"face",
-                                                    {
-                                                        {"neutral", Expression::Neutral},
-                                                        {"happy", Expression::Happy},
-                                                        {"laugh", Expression::Laugh},
-                                                        {"shock", Expression::Shock},
-                                                        {"scared", Expression::Scared},
-                                                        {"angry", Expression::Angry},
-                                                        {"dead", Expression::Dead},
-                                                        {"faint", Expression::Faint},
-                                                        {"mocking", Expression::Mocking},
-                                                        {"smirk", Expression::Smirk},
-                                                        {"disgust", Expression::Disgust},
-                                                        {"aggrieved", Expression::Aggrieved},
-                                                        {"dizzy", Expression::Dizzy},
-                                                    }};
-    return faces;
-}
-
-const Vocabulary<Word<Emoji>>& Emojis() {
-    static const Vocabulary<Word<Emoji>> emojis{"emoji",
-                                                {{"angry", Emoji::Angry},
-                                                 {"question", Emoji::Question},
-                                                 {"hearts", Emoji::Hearts},
-                                                 {"exclaim", Emoji::Exclaim}}};
-    return emojis;
-}
 
 // What a prop can be held by besides a whole character: its body or an arm.
 bool IsCharacterPart(std::string_view path) {
@@ -178,9 +138,10 @@ void BuildCast(gw::SceneObject& set, const ChoiceScript& script) {
     for (const ChoiceMember& member : script.cast) {
         const choice_cast::Role* role = Roles().Find(member.role);
         if (!role) continue;
-        const Expression* face = Named(Faces(), member.face);
-        gw::SceneObject* character = BuildCharacter(set, member.name, *role, Vec(member.place),
-                                                    member.yaw, face ? *face : Expression::Neutral);
+        const Face* face = Faces().Find(member.face);
+        gw::SceneObject* character =
+            BuildCharacter(set, member.name, *role, Vec(member.place), member.yaw,
+                           face ? *face : choice_art::NeutralFace());
         if (member.hidden) character->SetActive(false);
     }
 }
@@ -217,12 +178,12 @@ void BuildEmojiCanvases(gw::SceneObject& root, gw::SceneObject& set, const Choic
         if (std::find(canvases.begin(), canvases.end(), emoji.canvas) == canvases.end())
             canvases.push_back(emoji.canvas);
     for (const std::string& canvas : canvases) {
-        std::vector<std::pair<Emoji, gw::SceneObject*>> emojis;
+        std::vector<std::pair<const Emoji*, gw::SceneObject*>> emojis;
         for (const ChoiceEmoji& emoji : script.emojis) {
-            const Emoji* picture = Named(Emojis(), emoji.emoji);
+            const Emoji* picture = Emojis().Find(emoji.emoji);
             gw::SceneObject* character = set.FindChild(emoji.over);
             if (emoji.canvas == canvas && picture && character)
-                emojis.emplace_back(*picture, Head(character));
+                emojis.emplace_back(picture, Head(character));
         }
         EmojiCanvas(root, canvas, emojis);
     }
@@ -232,7 +193,7 @@ void BuildEmojiCanvases(gw::SceneObject& root, gw::SceneObject& set, const Choic
 void TakeFaces(ChoiceLevel::Playback& playback) {
     auto take = [&playback](const std::vector<ChoiceCue>& cues) {
         for (const ChoiceCue& cue : cues)
-            if (const Expression* face = Named(Faces(), cue.face))
+            if (const Face* face = Faces().Find(cue.face))
                 if (!playback.faces.count(cue.face))
                     playback.faces.emplace(cue.face, FaceMaterial(*face));
     };
