@@ -39,8 +39,6 @@ Picture& Face(Picture& p) {
         .Fill(Segment({-0.25f, -0.42f}, {0.25f, -0.42f}, 0.05f), kInk);
 }
 
-}  // namespace
-
 gw::SpriteRef Tentacles() {
     static const gw::SpriteRef sprite = [] {
         // Three wavy arms under a round head, thinner towards the curled tips.
@@ -260,6 +258,69 @@ gw::SpriteRef Ghost() {
 
 gw::SpriteRef Heart() {
     return uikit::HeartSprite();
+}
+
+// Lv1's own icon: the day of formal dress.
+gw::SpriteRef BowTie() {
+    static const gw::SpriteRef sprite = [] {
+        const glm::vec4 ink = uikit::color::kInk, red{0.85f, 0.15f, 0.2f, 1.0f};
+        const Shape tie =
+            Union({Polygon({{-0.9f, 0.55f}, {-0.05f, 0.08f}, {-0.05f, -0.08f}, {-0.9f, -0.55f}}),
+                   Polygon({{0.9f, 0.55f}, {0.05f, 0.08f}, {0.05f, -0.08f}, {0.9f, -0.55f}}),
+                   Box({0, 0}, {0.2f, 0.22f}, 0.08f)});
+        return Picture(128)
+            .Rimmed(tie, red, 0.08f, ink)
+            .Fill(Box({0, 0}, {0.12f, 0.14f}, 0.05f), ink)
+            .Make("bow tie");
+    }();
+    return sprite;
+}
+
+// Lv2's own icon, an octopus: nobody with tentacles.
+gw::SpriteRef Octopus() {
+    static const gw::SpriteRef sprite = [] {
+        const glm::vec4 ink = uikit::color::kInk, purple{0.62f, 0.5f, 0.86f, 1.0f};
+        std::vector<Shape> legs;
+        for (int i = 0; i < 4; ++i) {
+            const float x = -0.45f + 0.3f * static_cast<float>(i);
+            legs.push_back(Segment({x * 0.7f, 0.0f}, {x, -0.55f}, 0.1f));
+            legs.push_back(Segment({x, -0.55f}, {x + (i % 2 ? 0.15f : -0.15f), -0.8f}, 0.08f));
+        }
+        return Picture(128)
+            .Rimmed(Union(Circle({0.0f, 0.3f}, 0.5f), Union(legs)), purple, 0.07f, ink)
+            .Fill(Circle({-0.18f, 0.35f}, 0.09f), ink)
+            .Fill(Circle({0.18f, 0.35f}, 0.09f), ink)
+            .Make("tentacles sign");  // the rule icon of the same subject is "tentacles"
+    }();
+    return sprite;
+}
+
+}  // namespace
+
+const Vocabulary<RuleIcon>& RuleIcons() {
+    static const Vocabulary<RuleIcon> ruleIcons{"rule icon",
+                                                {
+                                                    {"adult", Adult},
+                                                    {"blindfold", Blindfold},
+                                                    {"bow tie", BowTie},
+                                                    {"casual shirt", [] { return Shirt(false); }},
+                                                    {"eye patch", EyePatch},
+                                                    {"frog", Frog},
+                                                    {"ghost", Ghost},
+                                                    {"glasses", Glasses},
+                                                    {"hat", Hat},
+                                                    {"heart", Heart},
+                                                    {"mask", Mask},
+                                                    {"mustache", Mustache},
+                                                    {"octopus", Octopus},
+                                                    {"paw", Paw},
+                                                    {"police badge", PoliceBadge},
+                                                    {"red shirt", [] { return Shirt(true); }},
+                                                    {"swapped photo", SwappedPhoto},
+                                                    {"tentacles", Tentacles},
+                                                    {"thermometer", Thermometer},
+                                                }};
+    return ruleIcons;
 }
 
 gw::SpriteRef MaskButton() {

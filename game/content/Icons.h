@@ -3,27 +3,20 @@
 // first use, and shared.
 #pragma once
 
+#include <string_view>
+
 #include "engine/ui/Sprite.h"
+#include "game/content/Vocabulary.h"
 
 namespace icons {
 
-// Rule icons.
-gw::SpriteRef Tentacles();
-gw::SpriteRef Mask();
-gw::SpriteRef Glasses();
-gw::SpriteRef Thermometer();
-gw::SpriteRef Hat();
-gw::SpriteRef Paw();
-gw::SpriteRef EyePatch();
-gw::SpriteRef Frog();
-gw::SpriteRef Shirt(bool red);  // a T-shirt: casual clothes, or red clothes
-gw::SpriteRef Blindfold();
-gw::SpriteRef Mustache();
-gw::SpriteRef SwappedPhoto();  // a photo that is not the bearer's
-gw::SpriteRef Adult();         // "18+"
-gw::SpriteRef PoliceBadge();
-gw::SpriteRef Ghost();  // see-through
-gw::SpriteRef Heart();
+// A rule icon as a level record names it, and its painter.
+struct RuleIcon {
+    std::string_view name;
+    gw::SpriteRef (*paint)();
+};
+// Every rule icon a level record may name.
+const Vocabulary<RuleIcon>& RuleIcons();
 
 // Tool buttons.
 gw::SpriteRef MaskButton();

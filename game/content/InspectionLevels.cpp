@@ -3,32 +3,13 @@
 #include <string>
 
 #include "engine/render/MeshBuilder.h"
-#include "engine/render/ShapePicture.h"
 #include "game/content/SceneKit.h"
-#include "game/content/UiKit.h"
 
 namespace {
 using gw::Pose;
 namespace shapes = gw::shapes;
-}  // namespace
 
 // --- Lv1: Formal Dress day ---------------------------------------------------------------
-
-gw::SpriteRef BowTieSprite() {
-    using namespace gw::sdf;
-    static const gw::SpriteRef sprite = [] {
-        const glm::vec4 ink = uikit::color::kInk, red{0.85f, 0.15f, 0.2f, 1.0f};
-        const Shape tie =
-            Union({Polygon({{-0.9f, 0.55f}, {-0.05f, 0.08f}, {-0.05f, -0.08f}, {-0.9f, -0.55f}}),
-                   Polygon({{0.9f, 0.55f}, {0.05f, 0.08f}, {0.05f, -0.08f}, {0.9f, -0.55f}}),
-                   Box({0, 0}, {0.2f, 0.22f}, 0.08f)});
-        return Picture(128)
-            .Rimmed(tie, red, 0.08f, ink)
-            .Fill(Box({0, 0}, {0.12f, 0.14f}, 0.05f), ink)
-            .Make("bow tie");
-    }();
-    return sprite;
-}
 
 // A red carpet and bunting for the day of formal dress.
 void AddFormalDayProps(gw::SceneObject& root) {
@@ -50,25 +31,6 @@ void AddFormalDayProps(gw::SceneObject& root) {
 
 // --- Lv2: no tentacles ----------------------------------------------------------------------
 
-gw::SpriteRef TentacleSprite() {
-    using namespace gw::sdf;
-    static const gw::SpriteRef sprite = [] {
-        const glm::vec4 ink = uikit::color::kInk, purple{0.62f, 0.5f, 0.86f, 1.0f};
-        std::vector<Shape> legs;
-        for (int i = 0; i < 4; ++i) {
-            const float x = -0.45f + 0.3f * static_cast<float>(i);
-            legs.push_back(Segment({x * 0.7f, 0.0f}, {x, -0.55f}, 0.1f));
-            legs.push_back(Segment({x, -0.55f}, {x + (i % 2 ? 0.15f : -0.15f), -0.8f}, 0.08f));
-        }
-        return Picture(128)
-            .Rimmed(Union(Circle({0.0f, 0.3f}, 0.5f), Union(legs)), purple, 0.07f, ink)
-            .Fill(Circle({-0.18f, 0.35f}, 0.09f), ink)
-            .Fill(Circle({0.18f, 0.35f}, 0.09f), ink)
-            .Make("tentacles sign");  // the rule icon of the same subject is "tentacles"
-    }();
-    return sprite;
-}
-
 // A flying saucer over the road: the visitors with tentacles came in it.
 void AddSaucerProps(gw::SceneObject& root) {
     gw::MeshBuilder b;
@@ -83,4 +45,12 @@ void AddSaucerProps(gw::SceneObject& root) {
                             .transform = Pose({1.3f * std::cos(a), -0.05f, 1.3f * std::sin(a)})}));
     }
     scenekit::MakeProp(root, "Saucer", b.BuildShared(), {3.5f, 6.0f, -9.0f}, {8.0f, 0.0f, -12.0f});
+}
+
+}  // namespace
+
+const Vocabulary<LevelProps>& LevelPropSets() {
+    static const Vocabulary<LevelProps> sets{
+        "props", {{"formal day", AddFormalDayProps}, {"saucer", AddSaucerProps}}};
+    return sets;
 }

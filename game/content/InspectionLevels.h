@@ -1,15 +1,20 @@
-// The own art of the first two levels: Lv1's bow tie icon and its red carpet with
-// bunting for the day of formal dress, Lv2's octopus icon and the flying saucer over the
-// road. The level table names them ("bow tie", "formal day", "octopus", "saucer").
+// The own props of the first two levels: Lv1's red carpet with bunting for the day of
+// formal dress and Lv2's flying saucer over the road, as the level table names them
+// ("formal day", "saucer"); their rule icons are with the others (game/content/Icons.h).
 #pragma once
 
-#include "engine/scene/Template.h"
-#include "engine/ui/Sprite.h"
+#include <string_view>
 
-gw::SpriteRef BowTieSprite();
-gw::SpriteRef TentacleSprite();
-void AddFormalDayProps(gw::SceneObject& root);
-void AddSaucerProps(gw::SceneObject& root);
+#include "engine/scene/Template.h"
+#include "game/content/Vocabulary.h"
+
+// Props of a level's own, as a level record names them, and what adds them to its scene.
+struct LevelProps {
+    std::string_view name;
+    void (*add)(gw::SceneObject& root);
+};
+// Every set of props a level record may name.
+const Vocabulary<LevelProps>& LevelPropSets();
 
 // The scenes of Lv1 and Lv2 as the game's level table makes them.
 gw::Template Lv1Template();

@@ -3,6 +3,8 @@
 #include <sstream>
 #include <vector>
 
+#include "game/content/Icons.h"
+#include "game/content/InspectionLevels.h"
 #include "game/content/levels/LevelCasts.h"
 #include "game/content/levels/LevelClasses.h"
 #include "game/content/levels/LevelScenes.h"
@@ -55,9 +57,9 @@ std::string LevelGuide() {
         << "## Words\n\n";
     for (const auto& [what, words] : LookWords())
         out << "- Look " << what << ": " << Words(words) << "\n";
-    out << "- Rule icons: " << Words(RuleIconNames()) << "\n"
-        << "- Rule meanings: " << Words(MeaningNames()) << "\n"
-        << "- Props: " << Words(LevelPropNames()) << "\n";
+    out << "- Rule icons: " << Words(icons::RuleIcons().Words()) << "\n"
+        << "- Rule meanings: " << Words(RuleMeanings().Words()) << "\n"
+        << "- Props: " << Words(LevelPropSets().Words()) << "\n";
     std::vector<std::string> classes;
     for (const LevelClass& row : LevelClasses())
         if (!row.IsChoice()) classes.push_back(std::string(row.name));

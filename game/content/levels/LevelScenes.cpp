@@ -1,7 +1,5 @@
 #include "game/content/levels/LevelScenes.h"
 
-#include <functional>
-#include <map>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -22,44 +20,6 @@
 #include "game/levels/Lv22.h"
 
 namespace {
-
-// --- Rule icons and props by the names the table gives them ----------------------------
-
-const std::map<std::string, gw::SpriteRef (*)()>& RuleIcons() {
-    static const std::map<std::string, gw::SpriteRef (*)()> icons{
-        {"bow tie", BowTieSprite},
-        {"octopus", TentacleSprite},
-        {"mask", icons::Mask},
-        {"glasses", icons::Glasses},
-        {"thermometer", icons::Thermometer},
-        {"hat", icons::Hat},
-        {"paw", icons::Paw},
-        {"eye patch", icons::EyePatch},
-        {"frog", icons::Frog},
-        {"tentacles", icons::Tentacles},
-        {"casual shirt", [] { return icons::Shirt(false); }},
-        {"red shirt", [] { return icons::Shirt(true); }},
-        {"blindfold", icons::Blindfold},
-        {"mustache", icons::Mustache},
-        {"swapped photo", icons::SwappedPhoto},
-        {"adult", icons::Adult},
-        {"police badge", icons::PoliceBadge},
-        {"ghost", icons::Ghost},
-        {"heart", icons::Heart},
-    };
-    return icons;
-}
-
-gw::SpriteRef RuleIcon(const std::string& name) {
-    auto found = RuleIcons().find(name);
-    return found == RuleIcons().end() ? nullptr : found->second();
-}
-
-const std::map<std::string, void (*)(gw::SceneObject&)>& LevelProps() {
-    static const std::map<std::string, void (*)(gw::SceneObject&)> props{
-        {"formal day", AddFormalDayProps}, {"saucer", AddSaucerProps}};
-    return props;
-}
 
 // Fades every material of a visitor the way the invisible button does.
 void MakeSeeThrough(gw::SceneObject& visitor) {
@@ -102,7 +62,8 @@ void BuildInspectionLevel(gw::SceneObject& root, const LevelRecord& record,
     auto* photos = root.Add<IdPhotos>();
     InspectionLevel* level = AddInspectionScript(root, record);
     photos->level = level;
-    level->conditionSprite = RuleIcon(record.icon);
+    const icons::RuleIcon* icon = icons::RuleIcons().Find(record.icon);
+    level->conditionSprite = icon ? icon->paint() : nullptr;
     gw::SceneObject* queue = root.AddChild("Queue");
     for (size_t i = 0; i < cast.size(); ++i) {
         const CastMember& member = cast[i];
@@ -117,8 +78,7 @@ void BuildInspectionLevel(gw::SceneObject& root, const LevelRecord& record,
         gw::SceneObject* sitter = BuildSitter(root, *cast[i].cardPhoto);
         level->TakeSwappedPhoto(static_cast<int>(i), gw::Portraits().Take(*sitter, photos->shot));
     }
-    auto props = LevelProps().find(record.props);
-    if (props != LevelProps().end()) props->second(root);
+    if (const LevelProps* props = LevelPropSets().Find(record.props)) props->add(root);
 }
 
 }  // namespace
@@ -154,23 +114,11 @@ std::vector<std::string> CheckInspectionContent(const LevelRecord& record) {
     const std::string& name = record.className;
     if (IsChoiceClass(name))
         problems.push_back(name + " class: a choice level's class on an inspection level");
-    if (!RuleIcons().count(record.icon))
-        problems.push_back(name + " icon: no rule icon \"" + record.icon + "\"");
+    if (!icons::RuleIcons().Has(record.icon))
+        problems.push_back(name + " icon: " + icons::RuleIcons().Missing(record.icon));
     if (!MeaningNamed(record.meaning))
-        problems.push_back(name + " meaning: no rule meaning \"" + record.meaning + "\"");
-    if (!record.props.empty() && !LevelProps().count(record.props))
-        problems.push_back(name + " props: no props \"" + record.props + "\"");
+        problems.push_back(name + " meaning: " + RuleMeanings().Missing(record.meaning));
+    if (!record.props.empty() && !LevelPropSets().Has(record.props))
+        problems.push_back(name + " props: " + LevelPropSets().Missing(record.props));
     return problems;
-}
-
-std::vector<std::string> RuleIconNames() {
-    std::vector<std::string> names;
-    for (const auto& [name, icon] : RuleIcons()) names.push_back(name);
-    return names;
-}
-
-std::vector<std::string> LevelPropNames() {
-    std::vector<std::string> names;
-    for (const auto& [name, props] : LevelProps()) names.push_back(name);
-    return names;
 }

@@ -22,7 +22,3 @@ gw::Template InspectionLevelTemplate(int levelClass);
 // (LevelCast says those): a class, rule icon, rule meaning or props. One line each, naming
 // the level and the field.
 std::vector<std::string> CheckInspectionContent(const LevelRecord& level);
-
-// The names a record may give its rule icon and its own props.
-std::vector<std::string> RuleIconNames();
-std::vector<std::string> LevelPropNames();

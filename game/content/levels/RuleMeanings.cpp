@@ -1,7 +1,6 @@
 #include "game/content/levels/RuleMeanings.h"
 
 #include <cstdlib>
-#include <map>
 
 #include "game/core/LevelTable.h"
 
@@ -91,38 +90,6 @@ const char* MaskLookalike(const VisitorView& v) {
                : nullptr;
 }
 
-// The rule meanings by name, as a level's record names them: "wearing a bow tie" reads
-// "admitted exactly when wearing a bow tie".
-using Admitted = bool (*)(const VisitorView&);
-const std::map<std::string, Admitted>& Meanings() {
-    static const std::map<std::string, Admitted> meanings{
-        {"wearing a bow tie", HasBowTie},
-        {"without tentacles", HasNoTentacles},
-        {"already masked", IsMasked},
-        {"without glasses", HasNoGlasses},
-        {"the reading is at most 37", ReadsAtMost37},
-        {"wearing no hat", HasNoHat},
-        {"an animal", IsAnAnimal},
-        {"without an eye patch", HasBothEyes},
-        {"not green-skinned", IsNotGreenSkinned},
-        {"the reading is under 37", ReadsUnder37},
-        {"with tentacles", HasTentacles},
-        {"wearing casual clothes", WearsCasual},
-        {"wearing a hat", HasAHat},
-        {"without a blindfold", HasNoBlindfold},
-        {"without a mustache", HasNoMustache},
-        {"green-skinned", IsGreenSkinned},
-        {"not an animal", IsNoAnimal},
-        {"the ID photo shows the visitor's own face", CarriesOwnPhoto},
-        {"the age is 18 or over", IsAdult},
-        {"in police uniform", IsPolice},
-        {"already invisible", IsInvisible},
-        {"not wearing red clothes", WearsNoRed},
-        {"already carrying a heart", HasAHeart},
-    };
-    return meanings;
-}
-
 }  // namespace
 
 bool IsAnimal(Species species) {
@@ -171,21 +138,44 @@ std::optional<double> ReadingValue(const std::string& reading) {
     return value;
 }
 
-// The meanings whose trait has look-alikes in the look vocabulary.
-using Lookalike = const char* (*)(const VisitorView&);
-const std::map<std::string, Lookalike>& Lookalikes() {
-    static const std::map<std::string, Lookalike> lookalikes{
-        {"wearing no hat", HatLookalike},
-        {"wearing a hat", HatLookalike},
-        {"already masked", MaskLookalike},
-    };
-    return lookalikes;
+// The rule meanings as the level records name them, in the order of the words: "wearing a
+// bow tie" reads "admitted exactly when wearing a bow tie". A meaning about a trait that the
+// look vocabulary has look-alikes for says what could be taken for it.
+const Vocabulary<NamedMeaning>& RuleMeanings() {
+    static const Vocabulary<NamedMeaning> meanings{
+        "rule meaning",
+        {
+            {"already carrying a heart", HasAHeart},
+            {"already invisible", IsInvisible},
+            {"already masked", IsMasked, MaskLookalike},
+            {"an animal", IsAnAnimal},
+            {"green-skinned", IsGreenSkinned},
+            {"in police uniform", IsPolice},
+            {"not an animal", IsNoAnimal},
+            {"not green-skinned", IsNotGreenSkinned},
+            {"not wearing red clothes", WearsNoRed},
+            {"the ID photo shows the visitor's own face", CarriesOwnPhoto},
+            {"the age is 18 or over", IsAdult},
+            {"the reading is at most 37", ReadsAtMost37},
+            {"the reading is under 37", ReadsUnder37},
+            {"wearing a bow tie", HasBowTie},
+            {"wearing a hat", HasAHat, HatLookalike},
+            {"wearing casual clothes", WearsCasual},
+            {"wearing no hat", HasNoHat, HatLookalike},
+            {"with tentacles", HasTentacles},
+            {"without a blindfold", HasNoBlindfold},
+            {"without a mustache", HasNoMustache},
+            {"without an eye patch", HasBothEyes},
+            {"without glasses", HasNoGlasses},
+            {"without tentacles", HasNoTentacles},
+        }};
+    return meanings;
 }
 
 std::optional<RuleMeaning> MeaningNamed(const std::string& name) {
-    auto found = Meanings().find(name);
+    const NamedMeaning* found = RuleMeanings().Find(name);
     const size_t joint = name.find(" and ");
-    if (found == Meanings().end() && joint != std::string::npos) {
+    if (!found && joint != std::string::npos) {
         auto first = MeaningNamed(name.substr(0, joint));
         auto second = MeaningNamed(name.substr(joint + 5));
         if (!first || !second) return std::nullopt;
@@ -199,20 +189,12 @@ std::optional<RuleMeaning> MeaningNamed(const std::string& name) {
                          }};
         return both;
     }
-    if (found == Meanings().end()) return std::nullopt;
-    auto lookalike = Lookalikes().find(name);
-    return RuleMeaning{"admitted exactly when " + name, found->second,
-                       lookalike == Lookalikes().end() ? nullptr : lookalike->second};
+    if (!found) return std::nullopt;
+    return RuleMeaning{"admitted exactly when " + name, found->admitted, found->lookalike};
 }
 
 std::optional<RuleMeaning> MeaningOfRule(int levelClass) {
     const LevelRecord* level = LevelTable::Game().Find("Lv" + std::to_string(levelClass));
     if (!level || level->IsChoice()) return std::nullopt;
     return MeaningNamed(level->meaning);
-}
-
-std::vector<std::string> MeaningNames() {
-    std::vector<std::string> names;
-    for (const auto& [name, admitted] : Meanings()) names.push_back(name);
-    return names;
 }

@@ -6,9 +6,11 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/content/VisitorLook.h"
+#include "game/content/Vocabulary.h"
 
 // What the guard sees of one visitor.
 struct VisitorView {
@@ -27,12 +29,19 @@ struct RuleMeaning {
 
 // The meaning a level's record names ("wearing a bow tie"); none for a name not known.
 // Two known names joined by " and " mean both at once ("wearing a hat and without
-// glasses"). A new rule needs one entry here.
+// glasses").
 std::optional<RuleMeaning> MeaningNamed(const std::string& name);
 // The meaning of LvN's rule in the game's level table; none where the table has no LvN.
 std::optional<RuleMeaning> MeaningOfRule(int levelClass);
-// The names of every rule meaning, in order.
-std::vector<std::string> MeaningNames();
+// A rule meaning as a level's record names it: who is admitted, and on a rule about a trait
+// with look-alikes, what could be taken for it.
+struct NamedMeaning {
+    std::string_view name;
+    bool (*admitted)(const VisitorView& visitor);
+    const char* (*lookalike)(const VisitorView& visitor) = nullptr;
+};
+// Every rule meaning a record may name on its own. A new rule needs one row here.
+const Vocabulary<NamedMeaning>& RuleMeanings();
 
 // The look vocabulary's look-alikes, at phone size: which hair shapes may read as
 // headwear, and which props over the face may read as a mask.
