@@ -146,9 +146,9 @@ RowWidgets BuildRow(Object* rows, const RowLook& look, float y, const std::strin
     }
     w.level = uikit::MakeText(row, "levelText" + kind, "", Place{{115, 0}, {150, 110}}, 32.0f,
                               color::kBlue);
-    w.button = uikit::MakeButton(row, "upgradeBtn" + kind, "", Place{{330, 0}, {210, 100}},
+    w.button = uikit::MakeButton(row, "upgradeBtn" + kind, "", Place{{330, 0}, {220, 100}},
                                  color::kOrange);
-    w.coin = &uikit::MakeCoin(&w.button->Object(), "Coin", Place{{-66, 2}, {54, 54}})->Object();
+    w.coin = &uikit::MakeCoin(&w.button->Object(), "Coin", Place{{-66, 2}, {48, 48}})->Object();
     w.price = uikit::MakeText(&w.button->Object(), priceName + kind, "", Place{{26, 4}, {150, 80}},
                               36.0f, color::kWhite);
     w.price->wrap = false;

@@ -3,11 +3,13 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/economy/CoinManager.h"
 
 namespace {
 constexpr glm::vec4 kGreyed{0.66f, 0.68f, 0.72f, 1.0f};
-}
+constexpr float kCoinGap = 12.0f;  // between a price's coin and its amount
+}  // namespace
 
 bool BuyButton::Affordable(int32_t price) {
     return CoinManager::coin() >= gw::BigInt(price);
@@ -40,6 +42,17 @@ void PriceTag::Show(gw::Text* text, gw::SceneObject* coin, const std::string& la
     if (coin) coin->SetActive(withCoin);
     auto* rect = text->Object().Get<gw::RectTransform>();
     if (!rect) return;
-    if (!amountAt_) amountAt_ = rect->AnchoredPosition();
-    rect->SetAnchoredPosition(withCoin ? *amountAt_ : glm::vec2(0.0f, amountAt_->y));
+    auto* coinRect = coin ? coin->Get<gw::RectTransform>() : nullptr;
+    if (!withCoin || !coinRect) {
+        rect->SetAnchoredPosition({0.0f, rect->AnchoredPosition().y});
+        return;
+    }
+    // The coin and the amount side by side, a gap between them, centred as a pair: a long
+    // amount pushes the coin aside instead of running into it.
+    const float amountWidth = gw::BoldLabelWidth(label, text->fontSize);
+    const float coinWidth = coinRect->sizeDelta.x;
+    const float left = -(coinWidth + kCoinGap + amountWidth) * 0.5f;
+    coinRect->SetAnchoredPosition({left + coinWidth * 0.5f, coinRect->AnchoredPosition().y});
+    rect->SetAnchoredPosition(
+        {left + coinWidth + kCoinGap + amountWidth * 0.5f, rect->AnchoredPosition().y});
 }

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -33,6 +32,4 @@ public:
 
 private:
     void Show(gw::Text* text, gw::SceneObject* coin, const std::string& label, bool withCoin);
-
-    std::optional<glm::vec2> amountAt_;  // where the amount stands beside the coin
 };

@@ -146,6 +146,32 @@ TEST_F(UpgradeScreen, TheCoinShowsOnlyBesideAPrice) {
     EXPECT_TRUE(coinShown("SpeedData"));
 }
 
+// However long the price, its coin stands clear of the amount and both stay on the button.
+TEST_F(UpgradeScreen, APricesCoinStandsClearOfItsAmount) {
+    Start();
+    Open();
+    Seconds(0.5);  // popped in
+    SpeedData* speed = DataManager::GetData<SpeedData>();
+    for (int level = 1; level < speed->maxLevel; level += 3) {
+        speed->level = level;
+        SetBalance(1000000 + level);  // the rows weigh the new balance and show the new price
+        const gw::Text* amount = Find("priceTextSpeedData")->Get<gw::Text>();
+        SCOPED_TRACE(amount->text);
+        const gw::Rect coin = ButtonOf("SpeedData")
+                                  ->Object()
+                                  .FindChild("Coin")
+                                  ->Get<gw::RectTransform>()
+                                  ->ScreenRect();
+        const gw::Rect button =
+            ButtonOf("SpeedData")->Object().Get<gw::RectTransform>()->ScreenRect();
+        const float middle = amount->Object().Get<gw::RectTransform>()->ScreenRect().Center().x;
+        const float half = gw::BoldLabelWidth(amount->text, amount->fontSize) * 0.5f;
+        EXPECT_GE(middle - half - coin.max.x, 8.0f) << "the amount runs into the coin";
+        EXPECT_GE(coin.min.x, button.min.x);
+        EXPECT_LE(middle + half, button.max.x);
+    }
+}
+
 TEST_F(UpgradeScreen, RowsBindOnceThoughTheScreenOpensAgain) {
     Start();
     Open();
@@ -223,8 +249,9 @@ TEST_F(UpgradeScreen, NoRunOfTapsPaysTwiceOrForNothing) {
     Open();
     SetBalance(60000);
     std::mt19937 rng(7);
-    const char* buttons[] = {"upgradeBtnSpeedData", "upgradeBtnPriceData", "upgradeBtnOfflineData",
-                             "upgradeBtnEarningObjectData", "upgradeBackBtn", "upgradeEntryBtn"};
+    const char* buttons[] = {"upgradeBtnSpeedData",   "upgradeBtnPriceData",
+                             "upgradeBtnOfflineData", "upgradeBtnEarningObjectData",
+                             "upgradeBackBtn",        "upgradeEntryBtn"};
     long long spentOnLevels = 0;
     auto levels = [] {
         std::vector<std::pair<int, int>> now;  // level and the price of the next purchase
