@@ -1,6 +1,7 @@
 // The game in a window beside the bare window that clears and swaps at the same size, in
 // the same run: wall and CPU time per frame of the menu and of a level in play with the
-// edges the GL gets by default (plain on a software GL), a level with smooth
+// edges the GL gets by default (plain on a software GL), each choice level with its answers
+// up over its stage, a level with smooth
 // (multisampled) edges forced (the `x_floor` counters are the ratios), and the window's
 // memory over 1, 30 and 300 levels played by the bot (with how often and how long the
 // renderer handed freed memory back). A frame's draws, triangles and the fragments it
@@ -222,6 +223,38 @@ void GameFrames(benchmark::State& state, bool inLevel, bool smoothEdges = false)
     CountFragments(state, game);
 }
 
+// A choice level (the third argument, 1 to 6) picked in the level grid, its answers up
+// over its stage: the cast idles, the camera holds the level's framing.
+void BM_ChoiceLevelInPlay(benchmark::State& state) {
+    if (!bare::HaveDisplay(state)) return;
+    const std::pair<int, int> size{static_cast<int>(state.range(0)),
+                                   static_cast<int>(state.range(1))};
+    WindowedGame game(size.first, size.second);
+    if (!game.scene) {
+        state.SkipWithError(game.error.c_str());
+        return;
+    }
+    game.prefs.SetInt("bestLevelNum", 24);
+    game.Frames(2);
+    auto click = [&game](const std::string& name) {
+        if (gw::SceneObject* o = game.scene->FindAny(name))
+            if (auto* button = o->Get<gw::Button>()) button->Click();
+    };
+    click("signInBtn");
+    game.Frames(60);
+    UIManager& ui = *UIManager::instance;
+    ui.levelBtn->Click();
+    game.Frames(30);
+    click("Level (" + std::to_string(4 * state.range(2)) + ")");
+    game.Frames(30);
+    ui.lvC1_OkBtn->Click();
+    game.Frames(60);
+    const FrameCost cost = TimeFrames(state, [&] { game.Frames(1); });
+    Report(state, cost, size);
+    state.counters["mesh_draws"] = game.renderer.LastStats().meshDraws;
+    state.counters["mesh_triangles"] = game.renderer.LastStats().meshTriangles;
+}
+
 void BM_Menu(benchmark::State& state) {
     GameFrames(state, false);
 }
@@ -289,6 +322,11 @@ BENCHMARK(BM_BareWindow)->Apply(Sizes);
 BENCHMARK(BM_Menu)->Apply(Sizes);
 BENCHMARK(BM_LevelInPlay)->Apply(Sizes);
 BENCHMARK(BM_LevelInPlaySmoothEdges)->Apply(Sizes);
+BENCHMARK(BM_ChoiceLevelInPlay)
+    ->ArgsProduct({{1080}, {1920}, benchmark::CreateDenseRange(1, 6, 1)})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->UseRealTime();
 BENCHMARK(BM_WindowMemoryOverLevels)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
