@@ -56,3 +56,10 @@ private:
     std::string what_;
     std::vector<Row> rows_;
 };
+
+// The row of a vocabulary whose words each stand for a value.
+template <class T>
+struct Word {
+    std::string_view name;
+    T value;
+};

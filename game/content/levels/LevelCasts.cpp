@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <initializer_list>
 #include <optional>
 
 #include <nlohmann/json.hpp>
+
+#include "game/content/Vocabulary.h"
 
 namespace {
 
@@ -82,52 +83,94 @@ VisitorLook WithHat(VisitorLook look, int seed) {
 // the traits it has on top: "hat" (a number picks an everyday hat, a name says which),
 // colours, outfit, hair and height, and "with" for the accessories and marks.
 
-template <class T>
-using Names = std::initializer_list<std::pair<const char*, T>>;
+const Vocabulary<Word<Species>>& SpeciesWords() {
+    static const Vocabulary<Word<Species>> species{"species",
+                                                   {{"person", Species::Human},
+                                                    {"dog", Species::Dog},
+                                                    {"cat", Species::Cat},
+                                                    {"bear", Species::Bear},
+                                                    {"rabbit", Species::Rabbit},
+                                                    {"pig", Species::Pig},
+                                                    {"alien", Species::Alien},
+                                                    {"frog", Species::Frog}}};
+    return species;
+}
 
-const Names<Species> kSpecies{{"person", Species::Human},  {"dog", Species::Dog},
-                              {"cat", Species::Cat},       {"bear", Species::Bear},
-                              {"rabbit", Species::Rabbit}, {"pig", Species::Pig},
-                              {"alien", Species::Alien},   {"frog", Species::Frog}};
-const Names<glm::vec4> kColours{{"pale skin", SkinPale},
-                                {"tan skin", SkinTan},
-                                {"brown skin", SkinBrown},
-                                {"dark skin", SkinDark},
-                                {"green skin", SkinGreen},
-                                {"alien skin", SkinAlien},
-                                {"brown fur", FurBrown},
-                                {"grey fur", FurGrey},
-                                {"white fur", FurWhite},
-                                {"pink fur", FurPink},
-                                {"red", Red},
-                                {"blue", Blue},
-                                {"navy", Navy},
-                                {"green", Green},
-                                {"yellow", Yellow},
-                                {"orange", Orange},
-                                {"purple", Purple},
-                                {"black", Black},
-                                {"grey", Grey},
-                                {"white", White},
-                                {"brown", Brown},
-                                {"blond", Blond},
-                                {"denim", Denim}};
-const Names<Outfit> kOutfitNames{{"casual", Outfit::Casual}, {"formal", Outfit::Formal},
-                                 {"police", Outfit::Police}, {"suit", Outfit::Suit},
-                                 {"dress", Outfit::Dress},   {"sporty", Outfit::Sporty}};
-const Names<Headwear> kHeadwear{
-    {"cap", Headwear::Cap},       {"top hat", Headwear::TopHat},       {"beanie", Headwear::Beanie},
-    {"cowboy", Headwear::Cowboy}, {"police cap", Headwear::PoliceCap}, {"beret", Headwear::Beret}};
-const Names<Hair> kHairNames{{"none", Hair::None}, {"short", Hair::Short},   {"long", Hair::Long},
-                             {"bun", Hair::Bun},   {"mohawk", Hair::Mohawk}, {"bowl", Hair::Bowl}};
-const Names<bool VisitorLook::*> kMarks{
-    {"bow tie", &VisitorLook::bowTie},      {"glasses", &VisitorLook::glasses},
-    {"mustache", &VisitorLook::mustache},   {"eye patch", &VisitorLook::eyePatch},
-    {"blindfold", &VisitorLook::blindfold}, {"mask", &VisitorLook::mask},
-    {"heart", &VisitorLook::heart},         {"invisible", &VisitorLook::invisible}};
-const std::initializer_list<const char*> kTraits{"skin",   "outfit",    "top",  "bottom",
-                                                 "hair",   "hairColor", "hat",  "hatColor",
-                                                 "height", "with",      "photo"};
+const Vocabulary<Word<glm::vec4>>& Colours() {
+    static const Vocabulary<Word<glm::vec4>> colours{"colour",
+                                                     {{"pale skin", SkinPale},
+                                                      {"tan skin", SkinTan},
+                                                      {"brown skin", SkinBrown},
+                                                      {"dark skin", SkinDark},
+                                                      {"green skin", SkinGreen},
+                                                      {"alien skin", SkinAlien},
+                                                      {"brown fur", FurBrown},
+                                                      {"grey fur", FurGrey},
+                                                      {"white fur", FurWhite},
+                                                      {"pink fur", FurPink},
+                                                      {"red", Red},
+                                                      {"blue", Blue},
+                                                      {"navy", Navy},
+                                                      {"green", Green},
+                                                      {"yellow", Yellow},
+                                                      {"orange", Orange},
+                                                      {"purple", Purple},
+                                                      {"black", Black},
+                                                      {"grey", Grey},
+                                                      {"white", White},
+                                                      {"brown", Brown},
+                                                      {"blond", Blond},
+                                                      {"denim", Denim}}};
+    return colours;
+}
+
+const Vocabulary<Word<Outfit>>& Outfits() {
+    static const Vocabulary<Word<Outfit>> outfits{"outfit",
+                                                  {{"casual", Outfit::Casual},
+                                                   {"formal", Outfit::Formal},
+                                                   {"police", Outfit::Police},
+                                                   {"suit", Outfit::Suit},
+                                                   {"dress", Outfit::Dress},
+                                                   {"sporty", Outfit::Sporty}}};
+    return outfits;
+}
+
+const Vocabulary<Word<Headwear>>& Hats() {
+    static const Vocabulary<Word<Headwear>> hats{"hat",
+                                                 {{"cap", Headwear::Cap},
+                                                  {"top hat", Headwear::TopHat},
+                                                  {"beanie", Headwear::Beanie},
+                                                  {"cowboy", Headwear::Cowboy},
+                                                  {"police cap", Headwear::PoliceCap},
+                                                  {"beret", Headwear::Beret}}};
+    return hats;
+}
+
+const Vocabulary<Word<Hair>>& Hairs() {
+    static const Vocabulary<Word<Hair>> hairs{"hair",
+                                              {{"none", Hair::None},
+                                               {"short", Hair::Short},
+                                               {"long", Hair::Long},
+                                               {"bun", Hair::Bun},
+                                               {"mohawk", Hair::Mohawk},
+                                               {"bowl", Hair::Bowl}}};
+    return hairs;
+}
+
+// The accessories and marks a visitor may have "with" it.
+const Vocabulary<Word<bool VisitorLook::*>>& Marks() {
+    static const Vocabulary<Word<bool VisitorLook::*>> marks{
+        "accessory",
+        {{"bow tie", &VisitorLook::bowTie},
+         {"glasses", &VisitorLook::glasses},
+         {"mustache", &VisitorLook::mustache},
+         {"eye patch", &VisitorLook::eyePatch},
+         {"blindfold", &VisitorLook::blindfold},
+         {"mask", &VisitorLook::mask},
+         {"heart", &VisitorLook::heart},
+         {"invisible", &VisitorLook::invisible}}};
+    return marks;
+}
 
 // Reads one look, adding a line per word it does not know.
 class LookReader {
@@ -135,91 +178,120 @@ public:
     LookReader(std::string where, std::vector<std::string>& problems)
         : where_(std::move(where)), problems_(problems) {}
 
-    VisitorLook Read(const Json& json) {
-        VisitorLook look;
-        if (!json.is_object()) {
-            Fault("is not a look");
-            return look;
-        }
-        ReadSpecies(json, look);
-        if (json.contains("hat")) {
-            const Json& hat = json["hat"];
-            if (hat.is_number_integer())
-                look = WithHat(look, hat.get<int>());
-            else
-                Named(hat, kHeadwear, "hat", look.headwear);
-        }
-        if (json.contains("skin")) Named(json["skin"], kColours, "colour", look.skin);
-        if (json.contains("outfit")) Named(json["outfit"], kOutfitNames, "outfit", look.outfit);
-        if (json.contains("top")) Named(json["top"], kColours, "colour", look.top);
-        if (json.contains("bottom")) Named(json["bottom"], kColours, "colour", look.bottom);
-        if (json.contains("hair")) Named(json["hair"], kHairNames, "hair", look.hair);
-        if (json.contains("hairColor"))
-            Named(json["hairColor"], kColours, "colour", look.hairColor);
-        if (json.contains("hatColor")) Named(json["hatColor"], kColours, "colour", look.hat);
-        if (json.contains("height")) {
-            if (json["height"].is_number())
-                look.height = json["height"].get<float>();
-            else
-                Fault("height " + json["height"].dump() + " is not a number");
-        }
-        if (json.contains("with")) {
-            for (const Json& mark : json["with"]) {
-                bool VisitorLook::*flag = nullptr;
-                if (Named(mark, kMarks, "accessory", flag)) look.*flag = true;
-            }
-        }
-        for (const auto& [key, value] : json.items()) {
-            const bool species = Find(kSpecies, key).has_value();
-            const bool trait = std::find(kTraits.begin(), kTraits.end(), key) != kTraits.end();
-            if (!species && !trait) Fault("unknown trait \"" + key + "\"");
-        }
-        return look;
-    }
+    VisitorLook Read(const Json& json);
 
-private:
-    void ReadSpecies(const Json& json, VisitorLook& look) {
-        int found = 0;
-        for (const auto& [name, species] : kSpecies) {
-            if (!json.contains(name)) continue;
-            ++found;
-            const Json& seed = json[name];
-            if (seed.is_number_integer()) {
-                look = species == Species::Human ? Person(seed.get<int>())
-                                                 : Animal(species, look.skin, seed.get<int>());
-            } else if (seed.is_boolean() && seed.get<bool>()) {
-                look.species = species;
-                if (species != Species::Human) look.hair = Hair::None;
-            } else {
-                Fault(std::string(name) + " takes a seed or true, not " + seed.dump());
-            }
-        }
-        if (found != 1) Fault("needs exactly one species");
-    }
-
+    // The value of a word of `words` into `out`; a word it lacks is a fault.
     template <class T>
-    static std::optional<T> Find(const Names<T>& names, const std::string& word) {
-        for (const auto& [name, value] : names)
-            if (word == name) return value;
-        return std::nullopt;
-    }
-
-    template <class T>
-    bool Named(const Json& word, const Names<T>& names, const char* what, T& out) {
+    bool Named(const Json& word, const Vocabulary<Word<T>>& words, T& out) {
         if (word.is_string())
-            if (auto value = Find(names, word.get<std::string>())) {
-                out = *value;
+            if (const Word<T>* found = words.Find(word.get<std::string>())) {
+                out = found->value;
                 return true;
             }
-        Fault(std::string("unknown ") + what + " " + word.dump());
+        Fault("unknown " + words.What() + " " + word.dump());
         return false;
     }
 
     void Fault(const std::string& what) { problems_.push_back(where_ + ": " + what); }
 
+private:
+    void ReadSpecies(const Json& json, VisitorLook& look);
+
     std::string where_;
     std::vector<std::string>& problems_;
 };
+
+// A trait a look may have on top of its species, and how it is read.
+struct Trait {
+    std::string_view name;
+    void (*read)(LookReader& reader, const Json& value, VisitorLook& look);
+};
+
+void ReadHat(LookReader& reader, const Json& hat, VisitorLook& look) {
+    if (hat.is_number_integer())
+        look = WithHat(look, hat.get<int>());
+    else
+        reader.Named(hat, Hats(), look.headwear);
+}
+
+void ReadHeight(LookReader& reader, const Json& height, VisitorLook& look) {
+    if (height.is_number())
+        look.height = height.get<float>();
+    else
+        reader.Fault("height " + height.dump() + " is not a number");
+}
+
+void ReadMarks(LookReader& reader, const Json& marks, VisitorLook& look) {
+    for (const Json& mark : marks) {
+        bool VisitorLook::*flag = nullptr;
+        if (reader.Named(mark, Marks(), flag)) look.*flag = true;
+    }
+}
+
+// In the order they are read, and their faults said. A photo is another look, which the
+// cast reads.
+const Vocabulary<Trait>& Traits() {
+    static const Vocabulary<Trait> traits{
+        "trait",
+        {
+            {"hat", ReadHat},
+            {"skin", [](LookReader& r, const Json& v,
+                        VisitorLook& look) { r.Named(v, Colours(), look.skin); }},
+            {"outfit", [](LookReader& r, const Json& v,
+                          VisitorLook& look) { r.Named(v, Outfits(), look.outfit); }},
+            {"top", [](LookReader& r, const Json& v,
+                       VisitorLook& look) { r.Named(v, Colours(), look.top); }},
+            {"bottom", [](LookReader& r, const Json& v,
+                          VisitorLook& look) { r.Named(v, Colours(), look.bottom); }},
+            {"hair", [](LookReader& r, const Json& v,
+                        VisitorLook& look) { r.Named(v, Hairs(), look.hair); }},
+            {"hairColor", [](LookReader& r, const Json& v,
+                             VisitorLook& look) { r.Named(v, Colours(), look.hairColor); }},
+            {"hatColor", [](LookReader& r, const Json& v,
+                            VisitorLook& look) { r.Named(v, Colours(), look.hat); }},
+            {"height", ReadHeight},
+            {"with", ReadMarks},
+            {"photo", nullptr},
+        }};
+    return traits;
+}
+
+VisitorLook LookReader::Read(const Json& json) {
+    VisitorLook look;
+    if (!json.is_object()) {
+        Fault("is not a look");
+        return look;
+    }
+    ReadSpecies(json, look);
+    for (const Trait& trait : Traits().Rows()) {
+        const std::string name(trait.name);
+        if (trait.read && json.contains(name)) trait.read(*this, json[name], look);
+    }
+    for (const auto& [key, value] : json.items())
+        if (!SpeciesWords().Has(key) && !Traits().Has(key)) Fault("unknown trait \"" + key + "\"");
+    return look;
+}
+
+void LookReader::ReadSpecies(const Json& json, VisitorLook& look) {
+    int found = 0;
+    for (const auto& [name, species] : SpeciesWords().Rows()) {
+        const std::string key(name);
+        if (!json.contains(key)) continue;
+        ++found;
+        const Json& seed = json[key];
+        if (seed.is_number_integer()) {
+            look = species == Species::Human ? Person(seed.get<int>())
+                                             : Animal(species, look.skin, seed.get<int>());
+        } else if (seed.is_boolean() && seed.get<bool>()) {
+            look.species = species;
+            if (species != Species::Human) look.hair = Hair::None;
+        } else {
+            Fault(key + " takes a seed or true, not " + seed.dump());
+        }
+    }
+    if (found != 1) Fault("needs exactly one species");
+}
+
 }  // namespace
 
 std::vector<CastMember> LevelCast(const LevelRecord& level, std::vector<std::string>* problems) {
@@ -241,16 +313,8 @@ std::vector<CastMember> LevelCast(const LevelRecord& level, std::vector<std::str
 }
 
 std::vector<std::pair<std::string, std::vector<std::string>>> LookWords() {
-    auto words = [](const auto& names) {
-        std::vector<std::string> out;
-        for (const auto& [name, value] : names) out.push_back(name);
-        return out;
-    };
-    return {{"species", words(kSpecies)},
-            {"colours", words(kColours)},
-            {"outfits", words(kOutfitNames)},
-            {"hats", words(kHeadwear)},
-            {"hair", words(kHairNames)},
-            {"with", words(kMarks)},
-            {"traits", {kTraits.begin(), kTraits.end()}}};
+    return {{"species", SpeciesWords().Words()}, {"colours", Colours().Words()},
+            {"outfits", Outfits().Words()},      {"hats", Hats().Words()},
+            {"hair", Hairs().Words()},           {"with", Marks().Words()},
+            {"traits", Traits().Words()}};
 }
