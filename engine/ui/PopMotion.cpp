@@ -22,6 +22,11 @@ SceneObject& PopMotion::Scaled() const {
     return s ? *s : Object();
 }
 
+void PopMotion::SetRestScale(glm::vec3 scale) {
+    restScale_ = scale;
+    if (!Animating()) Scaled().SetLocalScale(scale);
+}
+
 void PopMotion::OnCreate() {
     rect_ = Object().Get<RectTransform>();
     restScale_ = Scaled().LocalScale();
@@ -73,8 +78,8 @@ void PopMotion::OnDisable() {
 void PopMotion::FadeOut() {
     rect_->lingering = true;
     grow_ = GetScene()
-                .tweens.Scale(Scaled(), restScale_ * (reducedMotion ? 1.0f : kOutScale),
-                              style.outDuration)
+                .tweens
+                .Scale(Scaled(), restScale_ * (reducedMotion ? 1.0f : kOutScale), style.outDuration)
                 .SetEase(Ease::InBack);
     fade_ =
         Alpha(0.0f, style.outDuration).SetEase(Ease::InQuad).OnComplete(this, [this] { Settle(); });

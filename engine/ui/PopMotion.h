@@ -37,6 +37,10 @@ public:
 
     // The pop or the fade-out is still running.
     bool Animating() const;
+    // What it scales, and the size that settles at (larger for a panel in a wide window):
+    // taken at once when nothing moves, else when the motion ends.
+    SceneObject& Scaled() const;
+    void SetRestScale(glm::vec3 scale);
 
 protected:
     void OnCreate() override;
@@ -44,7 +48,6 @@ protected:
     void OnDisable() override;
 
 private:
-    SceneObject& Scaled() const;
     void Settle();
     void FadeOut();
     TweenHandle Alpha(float to, float seconds);

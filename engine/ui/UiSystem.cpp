@@ -7,13 +7,25 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/PanelFit.h"
 #include "engine/ui/ScrollView.h"
 
 namespace gw {
 
-bool UiSystem::ClipsChildren(const SceneObject& o) { return o.Get<RectMask>() != nullptr; }
+bool UiSystem::ClipsChildren(const SceneObject& o) {
+    return o.Get<RectMask>() != nullptr;
+}
 
 namespace {
+
+// Panels that grow in a wide window, once every widget is back at its offset.
+void FitPanels(SceneObject& o, const Rect& screen) {
+    for (size_t i = 0; i < o.ChildCount(); ++i) {
+        SceneObject& child = *o.Child(i);
+        if (auto* fit = child.Get<PanelFit>()) fit->Fit(screen);
+        FitPanels(child, screen);
+    }
+}
 
 void CollectAnchored(SceneObject& o, std::vector<std::pair<RectTransform*, glm::vec2>>& out) {
     for (size_t i = 0; i < o.ChildCount(); ++i) {
@@ -40,6 +52,7 @@ void UiSystem::FitToScreen(Canvas& canvas) {
     root->sizeDelta = screenArea_.Size();
     canvas.Object().SetLocalPosition(centre);
     for (auto& [rect, anchored] : anchoredBeforeFit_) rect->SetAnchoredPosition(anchored);
+    FitPanels(canvas.Object(), screenArea_);
 }
 
 void UiSystem::SetScreenArea(Scene& scene, const Rect& area) {

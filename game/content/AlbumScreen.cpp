@@ -178,7 +178,7 @@ void BuildAlbumScreen(gw::SceneObject& canvas, gw::SceneObject& menu) {
                                        color::kBlue, 80.0f);
     album->backBtn =
         uikit::MakeButton(s, "albumBackBtn", "Back", Place{{0, -620}, {360, 130}}, color::kGreen);
-    uikit::PopIn(screen, s);
+    uikit::PopInPanel(screen, s);
     uikit::Hidden(screen);
 
     // What a page completed in play paid, for a moment, under the praise and clear of the

@@ -20,7 +20,10 @@ Object* VeiledPanel(Object* canvas, const std::string& name, glm::vec2 size,
     Object* panel =
         &uikit::MakePanel(screen, "Panel", Place{{0, 0}, size}, color::kCream)->Object();
     uikit::MakeText(panel, "Title", title, Place{{0, titleY}, {size.x - 60, 100}}, 76.0f);
-    if (popsIn) uikit::PopIn(screen, panel);
+    if (popsIn)
+        uikit::PopInPanel(screen, panel);
+    else
+        uikit::GrowsInWideWindow(panel);
     uikit::Hidden(screen);
     return panel;
 }

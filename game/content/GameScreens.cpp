@@ -460,7 +460,7 @@ void BuildPassPanel(Object* canvas, UIManager& ui) {
     ui.nextBtn =
         uikit::MakeButton(p, "nextBtn", "Next", Place{{0, -380}, {460, 150}}, color::kGreen, 70.0f);
     ui.gamePassPanel = pass;
-    uikit::PopIn(pass, p);
+    uikit::PopInPanel(pass, p);
     uikit::Hidden(pass);
 }
 
@@ -490,7 +490,7 @@ void BuildFailPanel(Object* canvas, UIManager& ui) {
     gw::Text* label = uikit::MakeButtonLabel(&ui.retryBtn->Object(), "Retry", {240, 130}, 70.0f);
     uikit::CenterRow({&again->Object(), &label->Object()}, 20.0f);
     ui.gameFailPanel = fail;
-    uikit::PopIn(fail, p);
+    uikit::PopInPanel(fail, p);
     uikit::Hidden(fail);
 }
 
@@ -520,7 +520,7 @@ void BuildSidePanels(Object* canvas, UIManager& ui) {
     ui.levelBackBtn =
         uikit::MakeButton(&grid->Object(), "levelBackBtn", "Back", Place{{0, -650}, {360, 130}});
     ui.levelPanel = levels;
-    uikit::PopIn(levels, &grid->Object());
+    uikit::PopInPanel(levels, &grid->Object());
     uikit::Hidden(levels);
 
     Object* upgrades = Screen(canvas, "upgradePanel");
@@ -532,7 +532,7 @@ void BuildSidePanels(Object* canvas, UIManager& ui) {
     ui.upgradeBackBtn =
         uikit::MakeButton(&sheet->Object(), "upgradeBackBtn", "Back", Place{{0, -430}, {360, 120}});
     ui.upgradePanel = upgrades;
-    uikit::PopIn(upgrades, &sheet->Object());
+    uikit::PopInPanel(upgrades, &sheet->Object());
     uikit::Hidden(upgrades);
 }
 

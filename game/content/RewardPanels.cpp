@@ -18,7 +18,7 @@ using Object = gw::SceneObject;
 Object* Card(Object* screen, const Place& place, const std::string& title, glm::vec4 ribbon) {
     uikit::MakeVeil(screen);
     Object* card = &uikit::MakePanel(screen, "Panel", place, color::kCream)->Object();
-    uikit::PopIn(screen, card);
+    uikit::PopInPanel(screen, card);
     gw::Image* band = uikit::MakePanel(
         card, "Ribbon", Place{{0, place.size.y * 0.5f - 20}, {760, 160}}, ribbon, 50.0f);
     uikit::MakeText(&band->Object(), "Title", title, Place{{0, 0}, {720, 130}}, 80.0f,

@@ -40,7 +40,7 @@ void BuildRoundCompletePanel(Object& canvas, UIManager& ui) {
                                           Place{{0, -330}, {480, 160}}, color::kGreen, 70.0f);
     close->AddListener(panel, "OnCloseBtnClick", [panel] { panel->OnCloseBtnClick(); });
     panel->panel = screen;
-    uikit::PopIn(screen, card);
+    uikit::PopInPanel(screen, card);
     uikit::Hidden(screen);
     ui.roundCompletePanel = panel;
 }

@@ -9,6 +9,7 @@
 
 #include "engine/render/ShapePicture.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/PanelFit.h"
 
 namespace uikit {
 
@@ -199,6 +200,15 @@ gw::PopMotion* PopIn(gw::SceneObject* shown, gw::SceneObject* grows) {
     // Two motions on one object would fight over its scale.
     if (auto* motion = shown->Get<gw::PopMotion>()) return motion;
     return shown->Add<gw::PopMotion>(gw::PopStyle{}, grows);
+}
+
+void GrowsInWideWindow(gw::SceneObject* panel) {
+    if (!panel->Get<gw::PanelFit>()) panel->Add<gw::PanelFit>();
+}
+
+gw::PopMotion* PopInPanel(gw::SceneObject* screen, gw::SceneObject* panel) {
+    GrowsInWideWindow(panel);
+    return PopIn(screen, panel);
 }
 
 gw::PopMotion* FadeIn(gw::SceneObject* shown) {

@@ -120,6 +120,10 @@ float LabelWidth(const std::string& text, float fontSize);
 // is shown and fades out when hidden; with `grows`, the whole of `shown` fades while
 // only `grows` (its panel, not its veil) pops. The shown state never waits for it.
 gw::PopMotion* PopIn(gw::SceneObject* shown, gw::SceneObject* grows = nullptr);
+// A panel on its screen (over a veil) grows to read well in a window wider than the
+// phone's column (gw::PanelFit); PopInPanel also pops it in as the screen shows, as PopIn.
+void GrowsInWideWindow(gw::SceneObject* panel);
+gw::PopMotion* PopInPanel(gw::SceneObject* screen, gw::SceneObject* panel);
 // Only the fade of PopIn, for what has a motion of its own (the rating box's panel).
 gw::PopMotion* FadeIn(gw::SceneObject* shown);
 // Items that pop one after another once their panel is shown (stars, answers).
@@ -141,10 +145,10 @@ gw::SpriteRef HeartSprite();
 gw::SpriteRef GearSprite();
 gw::SpriteRef HomeSprite();
 gw::SpriteRef RestartSprite();
-gw::SpriteRef VideoSprite();  // a play sign on a screen: watch a video for it
-gw::SpriteRef IdSprite();     // a little ID card
-gw::SpriteRef RuleSprite();   // a notice board
-gw::SpriteRef PhoneSprite();  // a vibrating phone
+gw::SpriteRef VideoSprite();    // a play sign on a screen: watch a video for it
+gw::SpriteRef IdSprite();       // a little ID card
+gw::SpriteRef RuleSprite();     // a notice board
+gw::SpriteRef PhoneSprite();    // a vibrating phone
 gw::SpriteRef SpeakerSprite();  // a loudspeaker with sound coming out
 
 }  // namespace uikit

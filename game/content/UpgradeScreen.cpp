@@ -212,7 +212,7 @@ void BuildPlayerLevel(gw::SceneObject& menu, gw::SceneObject& canvas) {
     uikit::MakeVeil(panelRoot);
     gw::Image* sheet =
         uikit::MakePanel(panelRoot, "Panel", Place{{0, 0}, {860, 820}}, color::kCream);
-    uikit::PopIn(panelRoot, &sheet->Object());
+    uikit::PopInPanel(panelRoot, &sheet->Object());
     Object* p = &sheet->Object();
     gw::Image* ribbon =
         uikit::MakePanel(p, "Ribbon", Place{{0, 360}, {700, 150}}, color::kBlue, 50.0f);

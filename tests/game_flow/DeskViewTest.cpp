@@ -41,8 +41,7 @@ struct Box {
 };
 
 std::ostream& operator<<(std::ostream& out, const Box& b) {
-    return out << "[" << b.min.x << ", " << b.min.y << " .. " << b.max.x << ", " << b.max.y
-               << "]";
+    return out << "[" << b.min.x << ", " << b.min.y << " .. " << b.max.x << ", " << b.max.y << "]";
 }
 
 const Box kScreen{{0.0f, 0.0f}, {1080.0f, 1920.0f}};
@@ -128,18 +127,18 @@ protected:
     // What the play screen draws over the scene: every shown picture and label.
     std::vector<std::pair<std::string, Box>> Hud() {
         std::vector<std::pair<std::string, Box>> hud;
-        S().Ui().ForEachWidget(S(), [&](gw::SceneObject& o, gw::RectTransform& rect,
-                                        const gw::WidgetPass& pass) {
-            if (pass.lingering || pass.alpha <= 0.0f) return;
-            const auto* image = o.Get<gw::Image>();
-            const auto* text = o.Get<gw::Text>();
-            const bool draws = (image && image->Enabled() && image->color.a > 0.0f) ||
-                               (text && text->Enabled() && !text->text.empty());
-            const gw::Rect r = rect.ScreenRect();
-            const bool fill = r.Size().x >= 1080.0f && r.Size().y >= 1920.0f;  // veils
-            const bool nothing = r.Size().x <= 0.0f || r.Size().y <= 0.0f;  // scaled to nothing
-            if (draws && !fill && !nothing) hud.push_back({o.Name(), Box{r.min, r.max}});
-        });
+        S().Ui().ForEachWidget(
+            S(), [&](gw::SceneObject& o, gw::RectTransform& rect, const gw::WidgetPass& pass) {
+                if (pass.lingering || pass.alpha <= 0.0f) return;
+                const auto* image = o.Get<gw::Image>();
+                const auto* text = o.Get<gw::Text>();
+                const bool draws = (image && image->Enabled() && image->color.a > 0.0f) ||
+                                   (text && text->Enabled() && !text->text.empty());
+                const gw::Rect r = rect.ScreenRect();
+                const bool fill = r.Size().x >= 1080.0f && r.Size().y >= 1920.0f;  // veils
+                const bool nothing = r.Size().x <= 0.0f || r.Size().y <= 0.0f;  // scaled to nothing
+                if (draws && !fill && !nothing) hud.push_back({o.Name(), Box{r.min, r.max}});
+            });
         return hud;
     }
 
@@ -163,12 +162,12 @@ protected:
 };
 
 // In sight: on the screen and clear of every button and label of the play screen.
-#define EXPECT_IN_SIGHT(box, what)                                                   \
-    do {                                                                             \
-        const Box b_ = (box);                                                        \
-        EXPECT_TRUE(b_.Inside(kScreen)) << what << " runs off the screen: " << b_;   \
-        const std::string over_ = Covering(b_);                                      \
-        EXPECT_EQ(over_, "") << what << " " << b_ << " is under " << over_;          \
+#define EXPECT_IN_SIGHT(box, what)                                                 \
+    do {                                                                           \
+        const Box b_ = (box);                                                      \
+        EXPECT_TRUE(b_.Inside(kScreen)) << what << " runs off the screen: " << b_; \
+        const std::string over_ = Covering(b_);                                    \
+        EXPECT_EQ(over_, "") << what << " " << b_ << " is under " << over_;        \
     } while (0)
 
 class EveryInspectionLevel : public DeskViewTest, public ::testing::WithParamInterface<int> {};
@@ -407,6 +406,34 @@ TEST_P(PanelsOverTheDesk, TheMenusPanelsLeaveItsCornersWhole) {
             ASSERT_TRUE(Shown(corner)) << corner;
             EXPECT_FALSE(panel.Overlaps(OnCanvas(corner))) << "the panel cuts through " << corner;
         }
+        screen->SetActive(false);
+    }
+}
+
+// A panel fits the window it shows in; in a window wider than the phone's column it grows
+// to read well there instead of standing phone-sized in the middle.
+TEST_P(PanelsOverTheDesk, PanelsFitTheWindowAndGrowInAWideOne) {
+    Start();
+    InWindow(GetParam());
+    Frames(1);
+    const bool wide = window_.Size().x > gw::kReferenceCanvas.x;
+    for (const char* name : {"gamePassPanel", "gameFailPanel", "levelPanel", "upgradePanel",
+                             "dailyPanel", "offlinePanel", "levelUpRewardPanel", "pausePanel"}) {
+        SCOPED_TRACE(name);
+        gw::SceneObject* screen = S().FindAny(name);
+        ASSERT_NE(screen, nullptr);
+        screen->SetActive(true);
+        Seconds(0.5);
+        gw::SceneObject* panel = screen->FindChild("Panel");
+        ASSERT_NE(panel, nullptr);
+        const gw::Rect r = panel->Get<gw::RectTransform>()->ScreenRect();
+        const Box onScreen{r.min, r.max};
+        EXPECT_TRUE(onScreen.Inside(Box{window_.min, window_.max})) << onScreen;
+        const float phoneHeight = panel->Get<gw::RectTransform>()->sizeDelta.y;
+        if (wide)
+            EXPECT_GE(r.Size().y, 1.15f * phoneHeight) << "phone-sized in a wide window";
+        else
+            EXPECT_FLOAT_EQ(r.Size().y, phoneHeight) << "a phone's panel changed its size";
         screen->SetActive(false);
     }
 }
