@@ -37,18 +37,25 @@ GameRun::Builder GameSceneFor(const Options& options) {
 }
 
 GameRun::GameRun(const Options& options, Platform* platform, const Builder& build)
-    : scene_(SetUp(options, owned_)) {
+    : ownSession_(std::make_unique<Session>()),
+      session_(*ownSession_),
+      inSession_(session_),
+      scene_(SetUp(options, owned_)) {
     build(scene_);
     RunOn(platform);  // once the scene is built, so house ads show over all of it
 }
 
-GameRun::GameRun(Scene& scene, Platform* platform) : scene_(scene) {
+GameRun::GameRun(Scene& scene, Platform* platform)
+    : session_(Session::Current()), inSession_(session_), scene_(scene) {
     RunOn(platform);
 }
 
-// Rewards whose coins are still in the air are paid now: quitting never loses them.
+// Rewards whose coins are still in the air are paid now: quitting never loses them. The
+// scene goes while its session is current, so what it lets go of is its own.
 GameRun::~GameRun() {
+    const Session::Use in(session_);
     Guarded("quitting", [] { CoinManager::PayAllOwed(); });
+    owned_.reset();
 }
 
 void GameRun::RunOn(Platform* platform) {
@@ -59,6 +66,7 @@ void GameRun::RunOn(Platform* platform) {
 }
 
 void GameRun::Step() {
+    const Session::Use in(session_);  // runs side by side each step in their own
     {
         // What the frame sets (an earner's payment, a purchase's coins and record, a
         // pass's keys) is saved in one commit when the step ends: a kill loses at most
@@ -78,6 +86,7 @@ void GameRun::SetAfterStep(std::function<void()> afterStep) {
 }
 
 void GameRun::FirstFrameShown() {
+    const Session::Use in(session_);
     if (platform_) platform_->FirstFrameShown();
 }
 
