@@ -1,13 +1,16 @@
-// What every game benchmark stands on: a fresh in-memory store, the game's process-wide
-// state reset, and a silent log, from construction to destruction.
+// What every game benchmark stands on: a fresh in-memory store, a session of its own (the
+// game's class-level state as a new process has it), and a silent log, from construction
+// to destruction.
 #pragma once
 
 #include "engine/core/Log.h"
+#include "engine/core/Session.h"
 #include "engine/platform/AdsBridge.h"
 #include "engine/platform/PrefStore.h"
 #include "game/content/ProcessState.h"
 
 struct QuietGame {
+    gw::OwnSession session;
     gw::MemoryPrefStore prefs;
     QuietGame() {
         gw::SetPrefs(&prefs);

@@ -3,7 +3,6 @@
 #include "engine/core/QuitRequest.h"
 #include "engine/ui/Feedback.h"
 #include "game/core/EventCenter.h"
-#include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
 #include "game/core/PlayerController.h"
 #include "game/core/UIManager.h"
@@ -18,7 +17,6 @@
 
 void ResetProcessStateForTests() {
     EventCenter::ResetForTests();
-    GameManager::ResetForTests();
     LevelManager::ResetForTests();
     PlayerController::ResetForTests();
     CoinManager::ResetForTests();

@@ -33,12 +33,3 @@ void GameManager::OnUpdate() {
         if (UIManager::instance) UIManager::instance->RestartGame();
     }
 }
-
-void GameManager::ResetForTests() {
-    instance = nullptr;
-    gameState = GameState::Menu;
-    gameMode = GameMode::Normal;
-    KeyNum = 1;
-    developerKeys = false;
-    paused = false;
-}

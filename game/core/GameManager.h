@@ -5,23 +5,23 @@
 #include <cstdint>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Ref.h"
+#include "engine/core/Session.h"
+#include "engine/scene/SessionRef.h"
 #include "game/core/GameState.h"
 
 class GameManager : public gw::Component {
 public:
-    static inline gw::Ref<GameManager> instance;
-    static inline GameState gameState = GameState::Menu;
-    static inline GameMode gameMode = GameMode::Normal;
-    static inline int32_t KeyNum = 1;
+    // Kept in the run's session, as is every class-level field of the game.
+    static inline gw::SessionRef<GameManager> instance;
+    static inline gw::SessionField<GameState> gameState{GameState::Menu};
+    static inline gw::SessionField<GameMode> gameMode{GameMode::Normal};
+    static inline gw::SessionField<int32_t> KeyNum{1};
 
     // The pause panel is up: time stands still and nothing of the level moves.
-    static inline bool paused = false;
+    static inline gw::SessionField<bool> paused{false};
 
     // Whether the developer keys are answered (the --dev switch, and scenario scripts).
-    static inline bool developerKeys = false;
-
-    static void ResetForTests();
+    static inline gw::SessionField<bool> developerKeys{false};
 
 protected:
     void OnCreate() override;

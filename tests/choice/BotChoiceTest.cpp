@@ -37,7 +37,7 @@ TEST_F(BotChoice, TheBotPassesEveryChoiceLevelWithTheAnswersItsAccuracyGives) {
             EXPECT_EQ(Exceptions(), 0);
             scene.reset();
             log.clear();
-            ResetProcessState();
+            NewSession();
         }
     }
 }

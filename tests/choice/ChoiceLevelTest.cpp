@@ -329,7 +329,7 @@ TEST_F(ChoiceFlow, TheLevelsOwnStepsChangeTheStageWhenTheirCuesCome) {
         EXPECT_EQ(Exceptions(), 0);
         scene.reset();
         log.clear();
-        ResetProcessState();
+        NewSession();
     }
 }
 

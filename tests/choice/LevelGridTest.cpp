@@ -103,7 +103,7 @@ TEST_F(LevelGrid, ABestLevelBelowOneOpensLevelOneOnce) {
                            ", not a number from 1 to 2147483647; stored 1 instead"),
                   1);
         EXPECT_EQ(prefs.GetInt(Constants::bestLevelNum), 1) << "healed in the store at once";
-        ResetProcessState();
+        NewSession();
         Log().clear();
     }
 }
@@ -170,7 +170,7 @@ TEST_F(LevelGrid, OpeningCentresOnTheCurrentLevelClampedAtTheEnds) {
         EXPECT_GE(LogLinesStartingWith("Item Anchor Pos In Scroll: "), 1);
         scene.reset();
         log.clear();
-        ResetProcessState();
+        NewSession();
     }
 }
 

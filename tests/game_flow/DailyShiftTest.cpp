@@ -51,7 +51,7 @@ TEST_F(DailyShifts, TheButtonShowsOnceLevelFiveIsPassed) {
         Start();
         EXPECT_EQ(Shown("dailyShiftBtn"), best > 5);
         scene.reset();
-        ResetProcessState();
+        NewSession();
     }
 }
 

@@ -43,7 +43,7 @@ protected:
     }
     void Restart() {
         scene.reset();
-        ResetProcessState();
+        NewSession();
         Start();
     }
 };

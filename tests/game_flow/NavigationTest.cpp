@@ -58,7 +58,7 @@ TEST_F(Navigation, TheFirstVerdictHidesTheTipsForGood) {
     EXPECT_FALSE(Find("tips")->ActiveSelf());
     EXPECT_EQ(prefs.GetInt(Constants::isFirst, 1), 0);
     scene.reset();
-    ResetProcessState();
+    NewSession();
     Start();
     EXPECT_FALSE(Find("tips")->ActiveSelf());
 }
@@ -116,7 +116,7 @@ TEST_F(Navigation, LeavingRightAfterAVerdictStartsTheFreshLevelAtItsFirstVisitor
         EXPECT_EQ(Level()->changeIndex, 0);
         EXPECT_EQ(S().FindWithTag("Name")->Get<gw::Text>()->text, Level()->nameList[0]);
         scene.reset();
-        ResetProcessState();
+        NewSession();
     }
 }
 

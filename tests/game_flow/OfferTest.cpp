@@ -58,7 +58,7 @@ TEST_F(Offers, EvenLevelsOfferTheDanceOddOnesTheBribe) {
         EXPECT_FALSE(VisitorAtDesk());
         EXPECT_FALSE(Shown(c.other));
         scene.reset();
-        ResetProcessState();
+        NewSession();
     }
 }
 
@@ -182,7 +182,7 @@ TEST_F(Offers, LeavingTheLevelEndsTheOfferAndTheCountdown) {
         EXPECT_EQ(LogCount("step: accept"), accepted);
         EXPECT_EQ(Level()->getPoint, 0);
         scene.reset();
-        ResetProcessState();
+        NewSession();
     }
     StartAt(3);
     UpToFourthVisitor();

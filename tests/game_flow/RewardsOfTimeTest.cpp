@@ -251,7 +251,7 @@ TEST_F(Offline, EachButtonPaysOnceOrThreeTimesAndOnlyOnce) {
         Seconds(1.5);
         EXPECT_FALSE(Shown("offlinePanel"));
         scene.reset();
-        ResetProcessState();
+        NewSession();
         prefs = gw::MemoryPrefStore();
     }
 }
@@ -271,7 +271,7 @@ TEST_F(Offline, TheAmountIsTheMinutesTimesTheOfflineValueUpToAThousandMinutes) {
             EXPECT_EQ(CoinText(), c.shown);
         }
         scene.reset();
-        ResetProcessState();
+        NewSession();
         prefs = gw::MemoryPrefStore();
     }
 }
@@ -302,7 +302,7 @@ TEST_F(Offline, ATimeThatIsNoPastTimeGivesNothingAndIsReplaced) {
         Seconds(1);
         EXPECT_TRUE(Shown("offlinePanel")) << "the next measure is a good one";
         scene.reset();
-        ResetProcessState();
+        NewSession();
         prefs = gw::MemoryPrefStore();
         clock = gw::ManualClock(At("2026-03-02 10:00:00"));
         log.clear();
@@ -352,7 +352,7 @@ TEST_F(Offline, AnOfferIsOwedUntilTakenAndTakingItPaysItOnce) {
         }
         EXPECT_EQ(prefs.GetString(CoinManager::owedKey), "0");
         scene.reset();
-        ResetProcessState();
+        NewSession();
         prefs = gw::MemoryPrefStore();
         clock = gw::ManualClock(At("2026-03-02 10:00:00"));
     }

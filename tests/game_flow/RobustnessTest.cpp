@@ -33,7 +33,7 @@ TEST_F(Robustness, StoredValuesOutOfRangeAreClampedOrReadAsTheGameDoes) {
         EXPECT_EQ(Find("tips")->ActiveSelf(), c.tipsShown);
         EXPECT_EQ(Exceptions(), 0);
         scene.reset();
-        ResetProcessState();
+        NewSession();
     }
 }
 
@@ -115,7 +115,7 @@ TEST_F(Robustness, NoInputSequenceBreaksTheGame) {
             ASSERT_EQ(Exceptions(), 0) << Log().back();
         }
         scene.reset();
-        ResetProcessState();
+        NewSession();
     }
 }
 

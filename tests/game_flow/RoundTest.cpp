@@ -133,7 +133,7 @@ TEST_F(ToolHints, EachToolIsTaughtTheFirstTimeALevelHasItAndGoesAfterTwoVisitors
         EXPECT_FALSE(Shown("toolHintHand"));
         EXPECT_EQ(prefs.GetInt(lesson->key), 1);
         scene.reset();
-        ResetProcessState();
+        NewSession();
     }
 }
 
@@ -148,7 +148,7 @@ TEST_F(ToolHints, ATaughtToolAndALevelWithoutAToolShowNoHint) {
         Frames(2);
         EXPECT_FALSE(Shown("toolHint"));
         scene.reset();
-        ResetProcessState();
+        NewSession();
     }
 }
 

@@ -98,7 +98,7 @@ TEST_F(Scoring, StarsAndCoinsOfAPass) {
         EXPECT_EQ(LevelScenes(), 1);
         EXPECT_FLOAT_EQ(Ui().fillImage->fillAmount, 0.0f);
         scene.reset();
-        ResetProcessState();
+        NewSession();
         prefs = gw::MemoryPrefStore();
     }
 }

@@ -184,7 +184,7 @@ TEST_F(Wallet, OwedCoinsArePaidByTheLandingsAtQuitOrAtTheNextStart) {
 
 TEST_F(Wallet, OwedCoinsThatAreNoAmountAreKeptAsideAndNotPaid) {
     for (const std::string text : {"-5", "abc"}) {
-        ResetProcessState();
+        NewSession();
         prefs.SetString("coinKey", "10");
         prefs.SetString(CoinManager::owedKey, text);
         EXPECT_EQ(CoinManager::coin(), gw::BigInt(10)) << text;

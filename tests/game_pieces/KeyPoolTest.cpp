@@ -220,7 +220,7 @@ TEST_F(CoinFlight, OutOfRangeCoinCounts) {
 }
 
 TEST(CoinFlightPool, APoolDestroyedMidFlightPaysNoMoreAndBreaksNothing) {
-    PiecesTest::ResetProcessState();
+    const gw::OwnSession session;
     gw::MemoryPrefStore prefs;
     gw::SetPrefs(&prefs);
     gw::SetLogQuiet(true);
@@ -245,7 +245,6 @@ TEST(CoinFlightPool, APoolDestroyedMidFlightPaysNoMoreAndBreaksNothing) {
     EXPECT_LT(std::stoi(prefs.GetString("coinKey", "0")), 100);
     gw::SetPrefs(nullptr);
     gw::SetLogQuiet(false);
-    PiecesTest::ResetProcessState();
 }
 
 }  // namespace

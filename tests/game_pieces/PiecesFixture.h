@@ -1,16 +1,19 @@
 // Shared ground for the tests of the visitors, the wallet, the coin flight, vibration and
-// the rating prompt: a fresh in-memory store, the class-level state of a fresh process,
+// the rating prompt: a fresh in-memory store, a session of its own (the class-level state
+// of a fresh process),
 // and the log captured.
 #pragma once
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Session.h"
 #include "engine/platform/PrefStore.h"
 #include "tests/support/CommitRecorder.h"
 #include "engine/scene/Scene.h"
@@ -27,22 +30,28 @@ namespace pieces {
 using gw::test::CommitRecorder;
 
 struct PiecesTest : ::testing::Test {
+    std::optional<gw::OwnSession> session{std::in_place};
     gw::MemoryPrefStore prefs;
     std::vector<std::string> log;
 
     PiecesTest() {
         gw::SetPrefs(&prefs);
-        ResetProcessState();
+        ResetProcessStateForTests();
         gw::SetLogCapture(true);
         gw::SetLogQuiet(true);
     }
     ~PiecesTest() override {
         gw::SetLogCapture(false);
         gw::SetLogQuiet(false);
-        ResetProcessState();
+        ResetProcessStateForTests();
         gw::SetPrefs(nullptr);
     }
-    static void ResetProcessState() { ResetProcessStateForTests(); }
+    // The game starts again in a fresh session, as a new process would, on the same store.
+    void NewSession() {
+        session.reset();
+        ResetProcessStateForTests();
+        session.emplace();
+    }
 
     // Every line logged since the last call.
     std::vector<std::string>& Log() {

@@ -271,7 +271,7 @@ TEST_F(Upgrades, TheStoredVersionDecidesWhetherTheListLoadsOrIsKeptAside) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ResetProcessState();
+        NewSession();
         prefs = gw::MemoryPrefStore();
         log.clear();
         prefs.SetString("dataJsonKey", list);
@@ -313,7 +313,7 @@ TEST_F(Upgrades, ADoctoredListIsHealedAndStoredHealed) {
 TEST_F(Upgrades, AnUnreadableSaveIsKeptAsideAndTheDefaultsApply) {
     for (const std::string text : {"[{\"id\":0,", "{\"level\":5}", "[1,2,3]", "\"hello\""}) {
         SCOPED_TRACE(text);
-        ResetProcessState();
+        NewSession();
         log.clear();
         Store(text);
         Make();

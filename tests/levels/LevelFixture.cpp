@@ -7,8 +7,6 @@ namespace levels {
 
 namespace {
 
-void ResetProcessState() { ResetProcessStateForTests(); }
-
 template <class W>
 W* Widget(gw::SceneObject& parent, const std::string& name, bool shown = true) {
     gw::SceneObject* o = parent.AddChild(name);
@@ -22,7 +20,7 @@ W* Widget(gw::SceneObject& parent, const std::string& name, bool shown = true) {
 
 LevelTest::LevelTest() {
     gw::SetPrefs(&prefs);
-    ResetProcessState();
+    ResetProcessStateForTests();
     gw::SetLogCapture(true);
     gw::SetLogQuiet(true);
     BuildScreen();
@@ -32,7 +30,7 @@ LevelTest::~LevelTest() {
     scene.reset();
     gw::SetLogCapture(false);
     gw::SetLogQuiet(false);
-    ResetProcessState();
+    ResetProcessStateForTests();
     gw::SetPrefs(nullptr);
 }
 

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Session.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/Scene.h"
@@ -35,6 +36,7 @@ class LevelTest : public ::testing::Test {
 protected:
     static constexpr size_t kBodySlots = 5;
 
+    gw::OwnSession session;
     gw::MemoryPrefStore prefs;
     std::unique_ptr<gw::Scene> scene = std::make_unique<gw::Scene>();
     UIManager* ui = nullptr;

@@ -20,7 +20,7 @@ struct ClockCampaign : flow::GameTest {
     // A start of the game at `at`: every reward of time it offers is taken.
     void PlayAt(const DateTime& at) {
         scene.reset();
-        ResetProcessState();
+        NewSession();
         clock = ManualClock(at);
         Start();
         Seconds(1.0);  // the offline keeper's first tick

@@ -159,7 +159,7 @@ TEST_F(MonkeyRun, RandomInputOverEveryScreenAndLevelBreaksNothing) {
     int runs = 0, levelCount = 0;
     while (done < events) {
         scene.reset();
-        ResetProcessState();
+        NewSession();
         Prepare(levelCount > 0 ? runs % levelCount + 1 : 1, rng);
         Start();
         levelCount = LevelManager::levelTotalNum;

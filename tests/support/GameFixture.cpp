@@ -13,7 +13,7 @@ GameTest::GameTest() {
     gw::SetAds(&ads);
     gw::SetLinks(&links);
     gw::SetLocalClock(&clock);
-    ResetProcessState();
+    ResetProcessStateForTests();
     gw::SetLogCapture(true);
     gw::SetLogQuiet(true);
 }
@@ -22,14 +22,18 @@ GameTest::~GameTest() {
     scene.reset();
     gw::SetLogCapture(false);
     gw::SetLogQuiet(false);
-    ResetProcessState();
+    ResetProcessStateForTests();
     gw::SetLinks(nullptr);
     gw::SetLocalClock(nullptr);
     gw::SetAds(nullptr);
     gw::SetPrefs(nullptr);
 }
 
-void GameTest::ResetProcessState() { ResetProcessStateForTests(); }
+void GameTest::NewSession() {
+    session.reset();
+    ResetProcessStateForTests();
+    session.emplace();
+}
 
 void GameTest::PrepareStore() {
     if (signedInToday) prefs.SetString(DailyManager::lastSignDayKey, clock.Now().DateString());

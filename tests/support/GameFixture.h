@@ -1,6 +1,6 @@
 // The whole game scene in a test (shared by the test programs of the game flow and the
 // choice levels): a fresh in-memory store, ads and links that write down
-// what they are asked, the class-level state of a fresh process, a clock that stands
+// what they are asked, a session of its own (the class-level state of a fresh process), a clock that stands
 // still at a known time, and a player's hands (clicks and swipes through the screen,
 // waiting in game time). Start() takes today's sign-in in the store first, so the menu
 // starts with nothing over it; tests of the sign-in turn that off.
@@ -8,12 +8,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Session.h"
 #include "engine/platform/AdsBridge.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Links.h"
@@ -73,6 +75,7 @@ public:
 
 class GameTest : public ::testing::Test {
 protected:
+    std::optional<gw::OwnSession> session{std::in_place};
     gw::MemoryPrefStore prefs;
     gw::ManualClock clock{gw::DateTime{2026, 3, 2, 10, 0, 0}};
     TestAds ads;
@@ -82,7 +85,8 @@ protected:
 
     GameTest();
     ~GameTest() override;
-    static void ResetProcessState();
+    // The game starts again in a fresh session, as a new process would, on the same store.
+    void NewSession();
 
     // The coin plants beside the booth pay on their own as time passes. The tests of the
     // other payouts count coins, so the plants stand still unless a test lets them grow.
