@@ -3,9 +3,6 @@
 #include "engine/core/QuitRequest.h"
 #include "engine/ui/Feedback.h"
 #include "game/core/EventCenter.h"
-#include "game/core/LevelManager.h"
-#include "game/core/PlayerController.h"
-#include "game/core/UIManager.h"
 #include "game/economy/CoinManager.h"
 #include "game/economy/DataManager.h"
 #include "game/economy/PlayerLevel.h"
@@ -17,15 +14,12 @@
 
 void ResetProcessStateForTests() {
     EventCenter::ResetForTests();
-    LevelManager::ResetForTests();
-    PlayerController::ResetForTests();
     CoinManager::ResetForTests();
     DataManager::ResetForTests();
     PlayerLevel::ResetForTests();
     VibratorManager::ResetForTests();
     AudioManager::ResetForTests();
     AndroidTaptic::ResetForTests();
-    UIManager::instance = nullptr;
     GameSettings::ResetForTests();
     gw::reducedMotion = false;
     gw::ClearQuitRequest();

@@ -7,10 +7,11 @@
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SessionRef.h"
 
 class FaceManager : public gw::Component {
 public:
-    static inline gw::Ref<FaceManager> instance;
+    static inline gw::SessionRef<FaceManager> instance;
 
     std::vector<gw::Material> faceMaterials;
     std::vector<gw::Material> faceChangeMaterials;

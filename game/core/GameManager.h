@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "engine/scene/Component.h"
 #include "engine/core/Session.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/SessionRef.h"
 #include "game/core/GameState.h"
 

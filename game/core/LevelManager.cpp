@@ -79,9 +79,3 @@ const LevelTable& LevelManager::Table() {
 bool LevelManager::IsChoiceLevelNum(int levelNum) {
     return Table().IsChoice(levelNum);
 }
-
-void LevelManager::ResetForTests() {
-    instance = nullptr;
-    curLevelNum = 1;
-    levelTotalNum = 0;
-}

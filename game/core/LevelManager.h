@@ -12,15 +12,16 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SessionRef.h"
 #include "engine/scene/Template.h"
 
 class LevelTable;
 
 class LevelManager : public gw::Component {
 public:
-    static inline gw::Ref<LevelManager> instance;
-    static inline int32_t curLevelNum = 1;
-    static inline int32_t levelTotalNum = 0;
+    static inline gw::SessionRef<LevelManager> instance;
+    static inline gw::SessionField<int32_t> curLevelNum{1};
+    static inline gw::SessionField<int32_t> levelTotalNum{0};
 
     // Scene settings: entry i is the template of level i + 1.
     std::vector<gw::Template> levels;
@@ -59,8 +60,6 @@ public:
     static const LevelTable& Table();
     // Whether the level table has a choice level at this number.
     static bool IsChoiceLevelNum(int levelNum);
-
-    static void ResetForTests();
 
 private:
     gw::Template sideLevel_;  // the template of the side level made last

@@ -7,11 +7,12 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SessionRef.h"
 #include "engine/ui/Button.h"
 
 class PauseMenu : public gw::Component {
 public:
-    static inline gw::Ref<PauseMenu> instance;
+    static inline gw::SessionRef<PauseMenu> instance;
     // Whether the run can end itself: a window can, a web page is left by closing its tab
     // and shows no Quit.
     static inline bool canQuit = true;

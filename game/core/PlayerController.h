@@ -10,6 +10,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Session.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -25,7 +26,7 @@ class MeshRenderer;
 class PlayerController : public gw::Component {
 public:
     // Queue position of the visitor whose turn it is, shared by every visitor.
-    static inline int index = 0;
+    static inline gw::SessionField<int> index{0};
 
     // Scene settings.
     gw::Material rejectMaterial;  // face after being turned away
@@ -34,7 +35,7 @@ public:
     // in who should not have been, outrage for one turned away wrongly.
     gw::Material sneakyMaterial;
     gw::Material wrongedMaterial;
-    float step = 3.0f;            // movement per frame
+    float step = 3.0f;  // movement per frame
 
     // Own state (public so the level tools and tests can look at it).
     int playerIndex = 0;
@@ -77,10 +78,6 @@ public:
 
     // The queue position written in a visitor's name, "Visitor (3)" -> 3; -1 when there is none.
     static int QueuePositionFromName(const std::string& name);
-    static void ResetForTests() {
-        index = 0;
-        keyVerdictFrame_ = -1;
-    }
 
 protected:
     void OnCreate() override;
@@ -91,8 +88,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    static inline int64_t keyVerdictFrame_ = -1;
-    static inline bool keyVerdictLetsIn_ = false;
+    static inline gw::SessionField<int64_t> keyVerdictFrame_{-1};
+    static inline gw::SessionField<bool> keyVerdictLetsIn_{false};
     void ReadTouch();
     void StepForward();
     void Move();

@@ -15,6 +15,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SessionRef.h"
 #include "engine/scene/Timers.h"
 #include "engine/scene/Tweens.h"
 #include "engine/ui/Button.h"
@@ -30,7 +31,7 @@ public:
     using Ref = gw::Ref<T>;
     using Object = gw::Ref<gw::SceneObject>;
 
-    static inline gw::Ref<UIManager> instance;
+    static inline gw::SessionRef<UIManager> instance;
 
     // Menu screen.
     Object gameMenuPanel;

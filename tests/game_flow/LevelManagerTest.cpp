@@ -1,6 +1,7 @@
 // Which level comes next, what is stored, and how out-of-range numbers are clamped.
 #include <gtest/gtest.h>
 
+#include "engine/core/Session.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/scene/Scene.h"
 #include "game/core/Constants.h"
@@ -10,19 +11,14 @@ namespace {
 
 class LevelManagerTest : public ::testing::Test {
 protected:
+    gw::OwnSession session;
     gw::MemoryPrefStore prefs;
     gw::Scene scene;
     LevelManager* manager = nullptr;
     gw::SceneObject* parent = nullptr;
 
-    LevelManagerTest() {
-        gw::SetPrefs(&prefs);
-        LevelManager::ResetForTests();
-    }
-    ~LevelManagerTest() override {
-        LevelManager::ResetForTests();
-        gw::SetPrefs(nullptr);
-    }
+    LevelManagerTest() { gw::SetPrefs(&prefs); }
+    ~LevelManagerTest() override { gw::SetPrefs(nullptr); }
 
     void Make(int levelCount) {
         parent = scene.CreateObject("Levels");
@@ -44,6 +40,7 @@ TEST_F(LevelManagerTest, RestoresTheStoredLevelUnclampedAndClampsAtCreation) {
     };
     for (Case c : {Case{3, 3}, Case{-5, 1}, Case{0, 1}, Case{999, 5}}) {
         SCOPED_TRACE(c.stored);
+        const gw::OwnSession thisCase;  // a manager of its own, as at a launch
         prefs.SetInt(Constants::savedLevelNum, c.stored);
         Make(5);
         EXPECT_EQ(LevelManager::curLevelNum, c.stored);
@@ -52,7 +49,6 @@ TEST_F(LevelManagerTest, RestoresTheStoredLevelUnclampedAndClampsAtCreation) {
         EXPECT_EQ(LevelManager::curLevelNum, c.created);
         EXPECT_EQ(prefs.GetInt(Constants::savedLevelNum), c.created);
         EXPECT_EQ(manager->lastClonedLevel->Name(), "L" + std::to_string(c.created));
-        LevelManager::ResetForTests();
     }
 }
 
@@ -86,6 +82,7 @@ TEST_F(LevelManagerTest, UnlockingFollowsTheBestLevelAndWrapsAfterTheLast) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        const gw::OwnSession thisCase;
         prefs.SetInt(Constants::bestLevelNum, c.best);
         Make(c.total);
         manager->InstantiateNewLevel(c.passed);
@@ -95,7 +92,6 @@ TEST_F(LevelManagerTest, UnlockingFollowsTheBestLevelAndWrapsAfterTheLast) {
         EXPECT_EQ(prefs.GetInt(Constants::savedLevelNum), c.nextLevel);
         manager->InstantiateNewLevel(LevelManager::curLevelNum);
         EXPECT_EQ(LevelManager::curLevelNum, std::min(c.nextLevel, c.total));
-        LevelManager::ResetForTests();
     }
 }
 

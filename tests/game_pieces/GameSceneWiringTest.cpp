@@ -24,7 +24,6 @@ struct GameSceneWiring : PiecesTest {
     gw::Scene scene;
     GameSceneWiring() {
         gw::SetLinks(&links);
-        LevelManager::ResetForTests();
         gw::BuildGameScene(scene);
         Steps(scene, 2);  // the level made at the scene's start starts a frame later
     }

@@ -15,7 +15,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Session.h"
 #include "engine/platform/PrefStore.h"
-#include "tests/support/CommitRecorder.h"
 #include "engine/scene/Scene.h"
 #include "game/content/ProcessState.h"
 #include "game/core/EventCenter.h"
@@ -24,6 +23,7 @@
 #include "game/economy/CoinManager.h"
 #include "game/services/AndroidTaptic.h"
 #include "game/services/VibratorManager.h"
+#include "tests/support/CommitRecorder.h"
 
 namespace pieces {
 

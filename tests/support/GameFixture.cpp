@@ -1,8 +1,8 @@
 #include "tests/support/GameFixture.h"
 
-#include "game/content/ProcessState.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "game/content/ProcessState.h"
 #include "game/economy/DailyManager.h"
 #include "game/economy/KeyPool.h"
 

@@ -1,7 +1,7 @@
 // The whole game scene in a test (shared by the test programs of the game flow and the
 // choice levels): a fresh in-memory store, ads and links that write down
-// what they are asked, a session of its own (the class-level state of a fresh process), a clock that stands
-// still at a known time, and a player's hands (clicks and swipes through the screen,
+// what they are asked, a session of its own (the class-level state of a fresh process), a clock
+// that stands still at a known time, and a player's hands (clicks and swipes through the screen,
 // waiting in game time). Start() takes today's sign-in in the store first, so the menu
 // starts with nothing over it; tests of the sign-in turn that off.
 #pragma once
