@@ -2,7 +2,6 @@
 
 #include "engine/core/QuitRequest.h"
 #include "engine/ui/Feedback.h"
-#include "game/core/EventCenter.h"
 #include "game/economy/CoinManager.h"
 #include "game/economy/DataManager.h"
 #include "game/economy/PlayerLevel.h"
@@ -13,7 +12,6 @@
 #include "game/services/VibratorManager.h"
 
 void ResetProcessStateForTests() {
-    EventCenter::ResetForTests();
     CoinManager::ResetForTests();
     DataManager::ResetForTests();
     PlayerLevel::ResetForTests();

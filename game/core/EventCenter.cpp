@@ -1,5 +1,7 @@
 #include "game/core/EventCenter.h"
 
+#include "engine/core/Session.h"
+
 namespace {
 
 // The designers' message texts carry {0}, {1} and {2} placeholders.
@@ -41,8 +43,8 @@ const char* EventCenterTypeName(EventCenterType type) {
 }
 
 std::map<EventCenterType, EventCenter::Entry>& EventCenter::Table() {
-    static std::map<EventCenterType, Entry> table;
-    return table;
+    static gw::SessionField<std::map<EventCenterType, Entry>> table;  // each run's own
+    return table.Value();
 }
 
 EventCenter::List& EventCenter::Mutable(Entry& entry) {
@@ -100,8 +102,4 @@ size_t EventCenter::ListenerCount(EventCenterType type) {
 
 bool EventCenter::HasEntry(EventCenterType type) {
     return Table().count(type) != 0;
-}
-
-void EventCenter::ResetForTests() {
-    Table().clear();
 }

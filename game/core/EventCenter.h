@@ -152,8 +152,6 @@ public:
     // Listener counts, for tests and the developer's eye; 0 for an event without an entry.
     static size_t ListenerCount(EventCenterType type);
     static bool HasEntry(EventCenterType type);
-    // The table is process-wide: tests start from an empty one.
-    static void ResetForTests();
 
 private:
     struct HolderBase {

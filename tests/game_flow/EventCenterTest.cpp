@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Session.h"
 #include "engine/scene/Scene.h"
 #include "game/core/EventCenter.h"
 
@@ -21,8 +22,7 @@ struct Listener {
 
 class EventCenterTest : public ::testing::Test {
 protected:
-    void SetUp() override { EventCenter::ResetForTests(); }
-    void TearDown() override { EventCenter::ResetForTests(); }
+    gw::OwnSession session;  // an empty table of listeners
 
     std::string ErrorOf(const std::function<void()>& call) {
         try {

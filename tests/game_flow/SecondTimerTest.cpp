@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Session.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "game/core/EventCenter.h"
@@ -18,6 +19,7 @@ struct OverCounter {
 
 class SecondTimerTest : public ::testing::Test {
 protected:
+    gw::OwnSession session;
     gw::Scene scene;
     OverCounter over;
     gw::SceneObject* label = nullptr;
@@ -25,7 +27,6 @@ protected:
     std::vector<std::string> shown;  // each text the label showed, once per change
 
     SecondTimerTest() {
-        EventCenter::ResetForTests();
         EventCenter::AddListener(EventCenterType::DanceBribeOver,
                                  CallBack<>(&over, &OverCounter::OnOver));
         label = scene.CreateObject("timerText");
@@ -33,7 +34,6 @@ protected:
         text = label->Add<gw::Text>();
         label->Add<SecondTimer>();
     }
-    ~SecondTimerTest() override { EventCenter::ResetForTests(); }
 
     void Seconds(double s) {
         for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) {
