@@ -43,9 +43,9 @@ std::vector<glm::vec3> Posed(gw::SceneObject& character) {
 
 TEST(ChoiceCast, EveryTriggerPlaysAVisibleMoveForEveryCharacter) {
     for (const Role& role : choice_cast::Roles().Rows()) {
-        for (const char* trigger : choice_cast::kTriggers) {
-            if (std::string(trigger) == "idle") continue;
-            if (role.name == "cow" && std::string(trigger) != "run") continue;  // it only runs
+        for (const std::string& trigger : choice_cast::Clips().Words()) {
+            if (trigger == "idle") continue;
+            if (role.name == "cow" && trigger != "run") continue;  // it only runs
             SCOPED_TRACE("role " + std::string(role.name) + ", trigger " + trigger);
             gw::Scene scene;
             gw::SceneObject* c = choice_cast::BuildCharacter(scene.Root(), "c", role, {}, 0.0f);

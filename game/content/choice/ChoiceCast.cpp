@@ -87,100 +87,123 @@ gw::AnimClip RunClip() {
     return MakeClip(kLength, false, keys);
 }
 
+gw::AnimClip IdleClip() {
+    return MakeClip(2.0f, true,
+                    {{0.0f, Pose{}},
+                     {1.0f, Arms(At({0.0f, 0.03f, 0.0f}), {0, 0, 12}, {0, 0, -12})},
+                     {2.0f, Pose{}}});
+}
+
+gw::AnimClip DieClip() {
+    return MakeClip(
+        0.8f, false,
+        {{0.0f, Pose{}},
+         {0.3f, At({0.0f, 0.1f, 0.0f}, {-20.0f, 0.0f, 0.0f})},
+         {0.8f, Arms(At({0.0f, 0.05f, -0.2f}, {-90.0f, 0.0f, 0.0f}), {0, 0, 90}, {0, 0, -90})}});
+}
+
+gw::AnimClip ShockClip() {
+    Pose up = Arms(At({0.0f, 0.35f, 0.0f}), {0, 0, 150}, {0, 0, -150});
+    up.scale = {0.9f, 1.15f, 0.9f};
+    Pose land = Arms(At({0.0f, 0.0f, -0.1f}), {0, 0, 140}, {0, 0, -140});
+    land.scale = {1.1f, 0.9f, 1.1f};
+    Pose hold = Arms(At({0.0f, 0.0f, -0.15f}, {-8.0f, 0.0f, 0.0f}), {0, 0, 140}, {0, 0, -140});
+    return MakeClip(0.6f, false, {{0.0f, Pose{}}, {0.15f, up}, {0.35f, land}, {0.6f, hold}});
+}
+
+gw::AnimClip AngryClip() {
+    Pose a = Arms(At({0.0f, 0.0f, 0.0f}, {0, 0, -4}), {-100, 0, 20}, {-100, 0, -20});
+    Pose b = Arms(At({0.0f, 0.06f, 0.0f}, {0, 0, 4}), {-60, 0, 20}, {-60, 0, -20});
+    return MakeClip(0.4f, true, {{0.0f, a}, {0.2f, b}, {0.4f, a}});
+}
+
+gw::AnimClip LaughClip() {
+    Pose a = Arms(At({0.0f, 0.0f, 0.0f}, {-12, 0, 0}), {0, 0, 30}, {0, 0, -30});
+    Pose b = Arms(At({0.0f, 0.08f, 0.0f}, {-20, 0, 0}), {0, 0, 50}, {0, 0, -50});
+    return MakeClip(0.5f, true, {{0.0f, a}, {0.25f, b}, {0.5f, a}});
+}
+
+gw::AnimClip HappyClip() {
+    Pose a = Arms(Pose{}, {0, 0, 150}, {0, 0, -150});
+    Pose b = Arms(At({0.0f, 0.35f, 0.0f}), {0, 0, 170}, {0, 0, -170});
+    b.scale = {0.95f, 1.05f, 0.95f};
+    return MakeClip(0.6f, true, {{0.0f, a}, {0.3f, b}, {0.6f, a}});
+}
+
+gw::AnimClip AttackClip() {
+    Pose a = Arms(Pose{}, {0, 0, 20}, {-160, 0, -10});
+    Pose b = Arms(At({0.0f, 0.0f, 0.4f}, {12, 0, 0}), {-20, 0, 20}, {30, 0, -10});
+    return MakeClip(0.7f, true, {{0.0f, a}, {0.25f, b}, {0.7f, a}});
+}
+
+gw::AnimClip UpsetClip() {
+    Pose slump = Arms(At({0.0f, -0.05f, 0.0f}, {18, 0, 0}), {-15, 0, 3}, {-15, 0, -3});
+    slump.scale = {1.0f, 0.95f, 1.0f};
+    return MakeClip(1.0f, false, {{0.0f, Pose{}}, {1.0f, slump}});
+}
+
+gw::AnimClip FaintClip() {
+    return MakeClip(1.2f, false,
+                    {{0.0f, Pose{}},
+                     {0.4f, At({0.0f, 0.0f, 0.0f}, {-5, 0, 10})},
+                     {1.2f, Arms(At({0.1f, 0.1f, 0.0f}, {0, 0, 90}), {0, 0, 60}, {0, 0, -60})}});
+}
+
+// Looking down on someone, arms crossed.
+gw::AnimClip AomanClip() {
+    return MakeClip(
+        0.5f, false,
+        {{0.0f, Pose{}},
+         {0.5f, Arms(At({0.0f, 0.0f, 0.0f}, {-12, 25, 0}), {-70, 0, -45}, {-70, 0, 45})}});
+}
+
+gw::AnimClip NoClip() {
+    Pose a = Arms(At({0.0f, 0.0f, 0.0f}, {0, -20, 0}), {0, 0, 30}, {0, 0, -30});
+    Pose b = Arms(At({0.0f, 0.0f, 0.0f}, {0, 20, 0}), {0, 0, 30}, {0, 0, -30});
+    return MakeClip(0.5f, true, {{0.0f, a}, {0.25f, b}, {0.5f, a}});
+}
+
+gw::AnimClip VictoryClip() {
+    Pose a = Arms(Pose{}, {0, 0, 160}, {0, 0, -160});
+    Pose b = Arms(At({0.0f, 0.25f, 0.0f}), {0, 0, 175}, {0, 0, -175});
+    return MakeClip(0.6f, true, {{0.0f, a}, {0.3f, b}, {0.6f, a}});
+}
+
+// A nod with both hands up: the bomb carrier gives himself up this way.
+gw::AnimClip YesClip() {
+    Pose a = Arms(Pose{}, {0, 0, 170}, {0, 0, -170});
+    Pose b = Arms(At({0.0f, 0.0f, 0.0f}, {15, 0, 0}), {0, 0, 165}, {0, 0, -165});
+    return MakeClip(0.6f, true, {{0.0f, a}, {0.3f, b}, {0.6f, a}});
+}
+
+// Dizzy: a wobble on the spot.
+gw::AnimClip YunClip() {
+    auto wobble = [](vec3 euler, float y) {
+        return Arms(At({0.0f, y, 0.0f}, euler), {0, 0, 40}, {0, 0, -40});
+    };
+    return MakeClip(1.2f, true,
+                    {{0.0f, wobble({6, 0, -8}, 0.0f)},
+                     {0.3f, wobble({0, 0, 0}, -0.05f)},
+                     {0.6f, wobble({-6, 0, 8}, 0.0f)},
+                     {0.9f, wobble({0, 0, 0}, -0.05f)},
+                     {1.2f, wobble({6, 0, -8}, 0.0f)}});
+}
+
+gw::AnimClip IdCardClip() {
+    return MakeClip(
+        0.5f, false,
+        {{0.0f, Pose{}}, {0.5f, Arms(At({0.0f, 0.0f, 0.0f}, {5, 0, 0}), {0, 0, 8}, {-90, 0, -5})}});
+}
+
+// Every clip is a state that its own trigger starts from any other; the first is the rest.
 std::shared_ptr<gw::AnimatorController> MakeController() {
     auto c = std::make_shared<gw::AnimatorController>();
-    const Pose rest;
-    auto add = [&](const char* name, gw::AnimClip clip) {
-        int state = c->AddState(name, std::move(clip));
+    for (const Clip& clip : Clips().Rows()) {
+        const std::string name(clip.name);
+        int state = c->AddState(name, clip.make());
         c->triggers.push_back(name);
         c->OnTrigger(gw::AnimTransition::kAnyState, state, name);
-    };
-    add("idle", MakeClip(2.0f, true,
-                         {{0.0f, rest},
-                          {1.0f, Arms(At({0.0f, 0.03f, 0.0f}), {0, 0, 12}, {0, 0, -12})},
-                          {2.0f, rest}}));
-    add("run", RunClip());
-    add("die", MakeClip(0.8f, false,
-                        {{0.0f, rest},
-                         {0.3f, At({0.0f, 0.1f, 0.0f}, {-20.0f, 0.0f, 0.0f})},
-                         {0.8f, Arms(At({0.0f, 0.05f, -0.2f}, {-90.0f, 0.0f, 0.0f}), {0, 0, 90},
-                                     {0, 0, -90})}}));
-    {
-        Pose up = Arms(At({0.0f, 0.35f, 0.0f}), {0, 0, 150}, {0, 0, -150});
-        up.scale = {0.9f, 1.15f, 0.9f};
-        Pose land = Arms(At({0.0f, 0.0f, -0.1f}), {0, 0, 140}, {0, 0, -140});
-        land.scale = {1.1f, 0.9f, 1.1f};
-        Pose hold = Arms(At({0.0f, 0.0f, -0.15f}, {-8.0f, 0.0f, 0.0f}), {0, 0, 140}, {0, 0, -140});
-        add("shock",
-            MakeClip(0.6f, false, {{0.0f, rest}, {0.15f, up}, {0.35f, land}, {0.6f, hold}}));
     }
-    {
-        Pose a = Arms(At({0.0f, 0.0f, 0.0f}, {0, 0, -4}), {-100, 0, 20}, {-100, 0, -20});
-        Pose b = Arms(At({0.0f, 0.06f, 0.0f}, {0, 0, 4}), {-60, 0, 20}, {-60, 0, -20});
-        add("angry", MakeClip(0.4f, true, {{0.0f, a}, {0.2f, b}, {0.4f, a}}));
-    }
-    {
-        Pose a = Arms(At({0.0f, 0.0f, 0.0f}, {-12, 0, 0}), {0, 0, 30}, {0, 0, -30});
-        Pose b = Arms(At({0.0f, 0.08f, 0.0f}, {-20, 0, 0}), {0, 0, 50}, {0, 0, -50});
-        add("laugh", MakeClip(0.5f, true, {{0.0f, a}, {0.25f, b}, {0.5f, a}}));
-    }
-    {
-        Pose a = Arms(rest, {0, 0, 150}, {0, 0, -150});
-        Pose b = Arms(At({0.0f, 0.35f, 0.0f}), {0, 0, 170}, {0, 0, -170});
-        b.scale = {0.95f, 1.05f, 0.95f};
-        add("happy", MakeClip(0.6f, true, {{0.0f, a}, {0.3f, b}, {0.6f, a}}));
-    }
-    {
-        Pose a = Arms(rest, {0, 0, 20}, {-160, 0, -10});
-        Pose b = Arms(At({0.0f, 0.0f, 0.4f}, {12, 0, 0}), {-20, 0, 20}, {30, 0, -10});
-        add("attack", MakeClip(0.7f, true, {{0.0f, a}, {0.25f, b}, {0.7f, a}}));
-    }
-    {
-        Pose slump = Arms(At({0.0f, -0.05f, 0.0f}, {18, 0, 0}), {-15, 0, 3}, {-15, 0, -3});
-        slump.scale = {1.0f, 0.95f, 1.0f};
-        add("upset", MakeClip(1.0f, false, {{0.0f, rest}, {1.0f, slump}}));
-    }
-    add("faint",
-        MakeClip(1.2f, false,
-                 {{0.0f, rest},
-                  {0.4f, At({0.0f, 0.0f, 0.0f}, {-5, 0, 10})},
-                  {1.2f, Arms(At({0.1f, 0.1f, 0.0f}, {0, 0, 90}), {0, 0, 60}, {0, 0, -60})}}));
-    add("aoman",
-        MakeClip(
-            0.5f, false,
-            {{0.0f, rest},
-             {0.5f, Arms(At({0.0f, 0.0f, 0.0f}, {-12, 25, 0}), {-70, 0, -45}, {-70, 0, 45})}}));
-    {
-        Pose a = Arms(At({0.0f, 0.0f, 0.0f}, {0, -20, 0}), {0, 0, 30}, {0, 0, -30});
-        Pose b = Arms(At({0.0f, 0.0f, 0.0f}, {0, 20, 0}), {0, 0, 30}, {0, 0, -30});
-        add("no", MakeClip(0.5f, true, {{0.0f, a}, {0.25f, b}, {0.5f, a}}));
-    }
-    {
-        Pose a = Arms(rest, {0, 0, 160}, {0, 0, -160});
-        Pose b = Arms(At({0.0f, 0.25f, 0.0f}), {0, 0, 175}, {0, 0, -175});
-        add("victory", MakeClip(0.6f, true, {{0.0f, a}, {0.3f, b}, {0.6f, a}}));
-    }
-    {
-        // A nod with both hands up: the bomb carrier gives himself up this way.
-        Pose a = Arms(rest, {0, 0, 170}, {0, 0, -170});
-        Pose b = Arms(At({0.0f, 0.0f, 0.0f}, {15, 0, 0}), {0, 0, 165}, {0, 0, -165});
-        add("yes", MakeClip(0.6f, true, {{0.0f, a}, {0.3f, b}, {0.6f, a}}));
-    }
-    {
-        auto wobble = [](vec3 euler, float y) {
-            return Arms(At({0.0f, y, 0.0f}, euler), {0, 0, 40}, {0, 0, -40});
-        };
-        add("yun", MakeClip(1.2f, true,
-                            {{0.0f, wobble({6, 0, -8}, 0.0f)},
-                             {0.3f, wobble({0, 0, 0}, -0.05f)},
-                             {0.6f, wobble({-6, 0, 8}, 0.0f)},
-                             {0.9f, wobble({0, 0, 0}, -0.05f)},
-                             {1.2f, wobble({6, 0, -8}, 0.0f)}}));
-    }
-    add("idCard",
-        MakeClip(0.5f, false,
-                 {{0.0f, rest},
-                  {0.5f, Arms(At({0.0f, 0.0f, 0.0f}, {5, 0, 0}), {0, 0, 8}, {-90, 0, -5})}}));
     c->defaultState = 0;
     return c;
 }
@@ -402,6 +425,29 @@ character::Figure CastFigure(const Role& role, const choice_art::Face& face) {
 }
 
 }  // namespace
+
+const Vocabulary<Clip>& Clips() {
+    static const Vocabulary<Clip> clips{"clip",
+                                        {
+                                            {"idle", IdleClip},
+                                            {"run", RunClip},
+                                            {"die", DieClip},
+                                            {"shock", ShockClip},
+                                            {"angry", AngryClip},
+                                            {"laugh", LaughClip},
+                                            {"happy", HappyClip},
+                                            {"attack", AttackClip},
+                                            {"upset", UpsetClip},
+                                            {"faint", FaintClip},
+                                            {"aoman", AomanClip},
+                                            {"no", NoClip},
+                                            {"victory", VictoryClip},
+                                            {"yes", YesClip},
+                                            {"yun", YunClip},
+                                            {"idCard", IdCardClip},
+                                        }};
+    return clips;
+}
 
 const Vocabulary<Role>& Roles() {
     static const Vocabulary<Role> roles{

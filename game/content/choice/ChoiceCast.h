@@ -1,8 +1,7 @@
 // The characters of the choice levels, built from low-poly parts: a root object with the
 // animation controller, a "Body" child whose mesh holds skin (slot 0), clothes (1), the
 // face (2) and accessories (3), and arms "Body/ArmL" and "Body/ArmR" of their own. Every
-// character answers the same triggers: "idle", "run", "die", "shock", "angry", "laugh",
-// "happy", "attack", "upset", "faint", "aoman", "no", "victory", "yes", "yun", "idCard".
+// character answers the same triggers, one per clip.
 #pragma once
 
 #include <memory>
@@ -46,10 +45,14 @@ struct Role {
 // Every role a choice record may cast.
 const Vocabulary<Role>& Roles();
 
-// The triggers every character's controller answers.
-inline constexpr const char* kTriggers[] = {"idle",    "run",    "die",   "shock", "angry", "laugh",
-                                            "happy",   "attack", "upset", "faint", "aoman", "no",
-                                            "victory", "yes",    "yun",   "idCard"};
+// A clip every character can play, by the name of the trigger that starts it, and how it
+// is made.
+struct Clip {
+    std::string_view name;
+    gw::AnimClip (*make)();
+};
+// Every clip a cue may play; the first, "idle", is where a character rests.
+const Vocabulary<Clip>& Clips();
 
 // Builds the character under parent at a place on the stage, turned by yaw degrees
 // about the vertical (0 faces +z, the audience). Its face starts as `face`.

@@ -115,12 +115,6 @@ bool IsCharacterPart(std::string_view path) {
     return path == "Body" || path == "Body/ArmL" || path == "Body/ArmR";
 }
 
-bool IsClip(std::string_view clip) {
-    for (const char* trigger : choice_cast::kTriggers)
-        if (clip == trigger) return true;
-    return false;
-}
-
 // The choice level class of that name in the spawn table, or null.
 const LevelClass* ChoiceClassNamed(std::string_view name) {
     const LevelClass* row = FindLevelClass(name);
@@ -379,8 +373,8 @@ std::vector<std::string> CheckChoiceLevel(const LevelRecord& record) {
                     fault(at + (node == &cue.show ? ".show" : ".hide"), "no node " + quoted(*node));
             if (!cue.play.empty() && !cast.count(cue.play))
                 fault(at + ".play", "no cast member " + quoted(cue.play));
-            if (!cue.clip.empty() && !IsClip(cue.clip))
-                fault(at + ".clip", "no clip " + quoted(cue.clip));
+            if (!cue.clip.empty() && !choice_cast::Clips().Has(cue.clip))
+                fault(at + ".clip", choice_cast::Clips().Missing(cue.clip));
             if (!cue.face.empty() && !Faces().Has(cue.face))
                 fault(at + ".face", Faces().Missing(cue.face));
             if (!cue.verb.empty() && !levelClass->does(cue.verb))

@@ -5,6 +5,9 @@
 
 #include "game/content/Icons.h"
 #include "game/content/InspectionLevels.h"
+#include "game/content/choice/ChoiceArt.h"
+#include "game/content/choice/ChoiceCast.h"
+#include "game/content/choice/ChoiceProps.h"
 #include "game/content/levels/LevelCasts.h"
 #include "game/content/levels/LevelClasses.h"
 #include "game/content/levels/LevelScenes.h"
@@ -16,6 +19,25 @@ std::string Words(const std::vector<std::string>& words) {
     std::string line;
     for (size_t i = 0; i < words.size(); ++i) line += (i ? ", `" : "`") + words[i] + "`";
     return line;
+}
+
+// The built-in choice levels are records of the level table, not level files; their words
+// are here for whoever writes one.
+void ChoiceWords(std::ostringstream& out) {
+    std::vector<std::string> classes;
+    for (const LevelClass& row : LevelClasses())
+        if (row.IsChoice()) classes.push_back(std::string(row.name));
+    out << "\n## Words of a choice level\n\n"
+        << "The choice levels are records of kind `choice` in "
+           "`game/content/levels/levels.json`, not level files. What their cast, props, cues, "
+           "emojis and answer pictures may name:\n\n"
+        << "- Roles: " << Words(choice_cast::Roles().Words()) << "\n"
+        << "- Faces: " << Words(choice_art::Faces().Words()) << "\n"
+        << "- Clips: " << Words(choice_cast::Clips().Words()) << "\n"
+        << "- Prop kinds: " << Words(choice_props::PropKinds().Words()) << "\n"
+        << "- Emojis: " << Words(choice_art::Emojis().Words()) << "\n"
+        << "- Answer pictures: " << Words(choice_art::AnswerPictures().Words()) << "\n"
+        << "- Classes: " << Words(classes) << "\n";
 }
 
 }  // namespace
@@ -64,5 +86,6 @@ std::string LevelGuide() {
     for (const LevelClass& row : LevelClasses())
         if (!row.IsChoice()) classes.push_back(std::string(row.name));
     out << "- Classes with a tool, a reading or a swapped photo: " << Words(classes) << "\n";
+    ChoiceWords(out);
     return out.str();
 }
