@@ -195,16 +195,17 @@ void AddHead(MeshBuilder& b, const VisitorLook& look) {
                                             Pose({s * 0.035f, kHeadY - 0.08f, kFaceZ + 0.08f}))));
             break;
         case Species::Alien:
-            // Tentacles: two feelers on top and a fringe hanging from the chin.
+            // Tentacles: two short feelers on top (low enough that a tall alien at the desk
+            // keeps them under the rule board) and a fringe hanging from the chin.
             for (float s : {-1.0f, 1.0f}) {
-                b.Add(kSkin, shapes::Capsule(0.045f, 0.3f,
-                                             Smooth(dark, Pose({s * 0.13f, top + 0.1f, 0},
+                b.Add(kSkin, shapes::Capsule(0.045f, 0.2f,
+                                             Smooth(dark, Pose({s * 0.12f, top + 0.05f, 0},
                                                                {0, 0, -s * 20.0f}))));
-                b.Add(kSkin, shapes::Capsule(0.04f, 0.22f,
-                                             Smooth(dark, Pose({s * 0.24f, top + 0.3f, 0},
-                                                               {0, 0, -s * 65.0f}))));
-                b.Add(kDetails, shapes::Sphere(0.06f, Smooth(palette::Yellow,
-                                                             Pose({s * 0.32f, top + 0.36f, 0}))));
+                b.Add(kSkin, shapes::Capsule(0.04f, 0.18f,
+                                             Smooth(dark, Pose({s * 0.21f, top + 0.16f, 0},
+                                                               {0, 0, -s * 60.0f}))));
+                b.Add(kDetails, shapes::Sphere(0.055f, Smooth(palette::Yellow,
+                                                              Pose({s * 0.29f, top + 0.21f, 0}))));
             }
             for (int i = 0; i < 5; ++i) {
                 const float x = (static_cast<float>(i) - 2.0f) * 0.085f;

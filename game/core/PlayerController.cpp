@@ -148,6 +148,7 @@ void PlayerController::ReadTouch() {
 }
 
 void PlayerController::StepForward() {
+    if (!walk) stepHeading = Object().Forward();
     walk = true;
     if (gw::Animator* a = anim.Get()) a->SetBool(Constants::walk, true);
     Cancel(animTimer);
@@ -167,7 +168,7 @@ void PlayerController::Move() {
     };
     if (reject) moveBy(glm::vec3(1.0f, 0.0f, 1.0f) * step);
     if (accept) moveBy(glm::vec3(-1.0f, 0.0f, 1.0f) * step);
-    if (walk) moveBy(Object().Forward() * step * 0.3f);
+    if (walk) moveBy(stepHeading * step * 0.3f);
 }
 
 void PlayerController::Leave(bool letIn) {

@@ -44,6 +44,9 @@ public:
     bool accept = false;
     bool reject = false;
     bool walk = false;
+    // The way a step forward goes: the visitor's facing as the step begins. The visitor may
+    // turn while it walks (to face the desk as it comes up) without bending its path.
+    glm::vec3 stepHeading{0.0f, 0.0f, 1.0f};
     glm::vec2 mouseStartPos{0.0f};
     glm::vec2 mouseEndPos{0.0f};
     gw::Ref<gw::MeshRenderer> smr;  // the body; material slot 2 is the face

@@ -4,6 +4,7 @@
 // at the desk stands clear of the one behind. Everything is projected through the main
 // camera as it rests at the desk, headless.
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <sstream>
 
@@ -18,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "game/content/Booth.h"
 #include "game/core/LevelTable.h"
 #include "tests/support/GameFixture.h"
 
@@ -206,9 +208,31 @@ TEST_P(EveryInspectionLevel, EachVisitorAtTheDeskStandsClearOfTheNextOneAndOfThe
     }
 }
 
-// The ground each visitor stands on, as the points of its parts seen from above (x, z),
-// and whether two such footprints are apart: along the sides of either visitor's own
-// frame (its right and its facing), one lies wholly beyond the other.
+// The convex outline of the points, counter-clockwise (the monotone chain).
+std::vector<glm::vec2> Outline(std::vector<glm::vec2> points) {
+    std::sort(points.begin(), points.end(),
+              [](glm::vec2 a, glm::vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    if (points.size() < 3) return points;
+    const auto turn = [](glm::vec2 o, glm::vec2 a, glm::vec2 b) {
+        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+    };
+    std::vector<glm::vec2> hull(2 * points.size());
+    size_t k = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        while (k >= 2 && turn(hull[k - 2], hull[k - 1], points[i]) <= 0.0f) --k;
+        hull[k++] = points[i];
+    }
+    for (size_t i = points.size() - 1, lower = k + 1; i-- > 0;) {
+        while (k >= lower && turn(hull[k - 2], hull[k - 1], points[i]) <= 0.0f) --k;
+        hull[k++] = points[i];
+    }
+    hull.resize(k - 1);
+    return hull;
+}
+
+// The ground each visitor stands on: the outline, seen from above (x, z), of the points of
+// its parts. Two such outlines are apart when some side of either one has the other wholly
+// beyond it.
 std::vector<glm::vec2> Footprint(PlayerController& visitor) {
     std::vector<glm::vec2> points;
     std::vector<gw::MeshRenderer*> parts;
@@ -221,26 +245,22 @@ std::vector<glm::vec2> Footprint(PlayerController& visitor) {
             points.push_back({w.x, w.z});
         }
     }
-    return points;
+    return Outline(std::move(points));
 }
 
-bool Apart(const std::vector<glm::vec2>& a, const std::vector<glm::vec2>& b,
-           const std::vector<glm::vec2>& axes) {
-    for (glm::vec2 axis : axes) {
-        float aMin = 1e30f, aMax = -1e30f, bMin = 1e30f, bMax = -1e30f;
-        for (glm::vec2 p : a)
-            aMin = std::min(aMin, glm::dot(p, axis)), aMax = std::max(aMax, glm::dot(p, axis));
-        for (glm::vec2 p : b)
-            bMin = std::min(bMin, glm::dot(p, axis)), bMax = std::max(bMax, glm::dot(p, axis));
-        if (aMax < bMin || bMax < aMin) return true;
-    }
+bool Apart(const std::vector<glm::vec2>& a, const std::vector<glm::vec2>& b) {
+    for (const auto* outline : {&a, &b})
+        for (size_t i = 0; i < outline->size(); ++i) {
+            const glm::vec2 side = (*outline)[(i + 1) % outline->size()] - (*outline)[i];
+            const glm::vec2 axis{-side.y, side.x};
+            float aMin = 1e30f, aMax = -1e30f, bMin = 1e30f, bMax = -1e30f;
+            for (glm::vec2 p : a)
+                aMin = std::min(aMin, glm::dot(p, axis)), aMax = std::max(aMax, glm::dot(p, axis));
+            for (glm::vec2 p : b)
+                bMin = std::min(bMin, glm::dot(p, axis)), bMax = std::max(bMax, glm::dot(p, axis));
+            if (aMax < bMin || bMax < aMin) return true;
+        }
     return false;
-}
-
-std::vector<glm::vec2> FrameAxes(PlayerController& visitor) {
-    const glm::vec3 forward = visitor.Object().Forward();
-    const glm::vec2 f = glm::normalize(glm::vec2(forward.x, forward.z));
-    return {f, {-f.y, f.x}};
 }
 
 // The queue as it waits, as it steps up and while the judged visitor walks off through the
@@ -254,9 +274,7 @@ TEST_P(EveryInspectionLevel, NoTwoVisitorsOfTheQueueStandInsideEachOther) {
         for (PlayerController* visitor : shown) footprints.push_back(Footprint(*visitor));
         for (size_t i = 0; i < shown.size(); ++i)
             for (size_t k = i + 1; k < shown.size(); ++k) {
-                std::vector<glm::vec2> axes = FrameAxes(*shown[i]);
-                for (glm::vec2 axis : FrameAxes(*shown[k])) axes.push_back(axis);
-                EXPECT_TRUE(Apart(footprints[i], footprints[k], axes))
+                EXPECT_TRUE(Apart(footprints[i], footprints[k]))
                     << when << ": visitors " << shown[i]->playerIndex << " and "
                     << shown[k]->playerIndex << " stand inside each other";
             }
@@ -269,6 +287,43 @@ TEST_P(EveryInspectionLevel, NoTwoVisitorsOfTheQueueStandInsideEachOther) {
             Frames(10);
             expectApart("after verdict " + std::to_string(turn) + ", frame " +
                         std::to_string(frame));
+        }
+    }
+}
+
+// The visitor stepping up to the desk turns to the guard as it walks: over the half of the
+// way that the guard sees it faces the desk within 30 degrees, it arrives facing the desk,
+// and it does not turn on the spot once there. Its way stays the straight line it was.
+TEST_F(DeskViewTest, TheNextVisitorComesUpFacingTheDesk) {
+    AtTheDesk(1);
+    for (bool letIn : {true, false}) {
+        ASSERT_TRUE(WaitForDesk());
+        PlayerController* next = Visitor(VisitorAtDesk()->playerIndex + 1);
+        ASSERT_NE(next, nullptr);
+        gw::SceneObject& body = next->Object();
+        const glm::vec3 from = body.Position(), to = VisitorAtDesk()->Object().Position();
+        const auto offDesk = [&body] {
+            const glm::vec3 toGuard = booth::kDeskEye - body.Position();
+            const glm::vec3 f = body.Forward();
+            const float turn = std::atan2(f.x, f.z) - std::atan2(toGuard.x, toGuard.z);
+            return std::abs(glm::degrees(std::remainder(turn, 2.0f * glm::pi<float>())));
+        };
+        Swipe(letIn);
+        float lastYaw = 0.0f;
+        for (int frame = 0; frame < 200; ++frame) {
+            Frames(1);
+            const glm::vec3 at = body.Position();
+            const float along = glm::dot(at - from, to - from) / glm::dot(to - from, to - from);
+            const glm::vec3 onLine = from + (to - from) * along;
+            EXPECT_LT(glm::distance(at, onLine), 0.01f) << "off the way at frame " << frame;
+            if (along > 0.5f && next->walk) {
+                EXPECT_LT(offDesk(), 30.0f) << "frame " << frame;
+            }
+            if (!next->walk && frame > 10) {
+                EXPECT_LT(offDesk(), 1.0f) << "arrived turned away, frame " << frame;
+                EXPECT_NEAR(body.LocalEuler().y, lastYaw, 0.01f) << "turns on the spot";
+            }
+            lastYaw = body.LocalEuler().y;
         }
     }
 }
