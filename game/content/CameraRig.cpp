@@ -6,11 +6,13 @@
 #include "game/content/Booth.h"
 #include "game/content/SceneKit.h"
 #include "game/content/Town.h"
+#include "game/content/WideLooks.h"
 #include "game/services/CameraController.h"
 
 namespace {
 
 using Channel = gw::AnimTrack::Channel;
+constexpr float kFieldOfView = 62.0f;  // the main camera's, vertical
 
 // A camera pose in the rig's space: the rig turns the camera round to face the queue,
 // so the poses stay within small angles and interpolate cleanly.
@@ -53,14 +55,40 @@ const View& ApproachView() {
 }
 // A close look at the card, square to its holder, from just far enough for the whole card
 // and a margin to fill a phone's width.
+glm::vec3 IdCardFacing() {
+    return {0.0f, std::sin(glm::radians(50.0f)), std::cos(glm::radians(50.0f))};
+}
 const View& IdCardView() {
-    const glm::vec3 facing{0.0f, std::sin(glm::radians(50.0f)), std::cos(glm::radians(50.0f))};
-    static const View v = Looking(booth::kIdCardSpot + facing * 1.0f, booth::kIdCardSpot);
+    static const View v = Looking(booth::kIdCardSpot + IdCardFacing() * 1.0f, booth::kIdCardSpot);
     return v;
 }
 // Out through the window, over the visitor's head, up at the board.
+constexpr glm::vec3 kBoardEye{0.0f, 2.75f, 0.9f};
 const View& BoardView() {
-    static const View v = Looking({0.0f, 2.75f, 0.9f}, booth::kBoardSpot);
+    static const View v = Looking(kBoardEye, booth::kBoardSpot);
+    return v;
+}
+
+// A close look in a window much wider than the phone's column, which the phone's framing
+// leaves mostly empty round a small card or board: from `nearer` of the distance, with what
+// is looked at moved `lower` (a share of half the screen's height) below the middle, so
+// that the tool hint's line under the rule board's place stays clear of it.
+View CloserLook(glm::vec3 eye, glm::vec3 spot, float nearer, float lower) {
+    const glm::vec3 toEye = glm::normalize(eye - spot);
+    const float distance = glm::length(eye - spot) * nearer;
+    const glm::vec3 worldUp{0.0f, 1.0f, 0.0f};
+    const glm::vec3 screenUp = glm::normalize(worldUp - toEye * glm::dot(worldUp, toEye));
+    const float halfHeight = std::tan(glm::radians(kFieldOfView * 0.5f)) * distance;
+    const glm::vec3 aim = spot + screenUp * (lower * halfHeight);
+    return Looking(aim + toEye * distance, aim);
+}
+const View& IdCardWideView() {
+    static const View v =
+        CloserLook(booth::kIdCardSpot + IdCardFacing(), booth::kIdCardSpot, 0.62f, 0.23f);
+    return v;
+}
+const View& BoardWideView() {
+    static const View v = CloserLook(kBoardEye, booth::kBoardSpot, 0.47f, 0.16f);
     return v;
 }
 const View& ChangeView() {
@@ -105,6 +133,13 @@ std::shared_ptr<const gw::AnimatorController> MainCameraController() {
         int board = c->AddState(
             "Board",
             Moves({{0.0f, desk}, {0.35f, BoardView()}, {1.9f, BoardView()}, {2.3f, desk}}));
+        int idCardWide = c->AddState(
+            "IdCard wide",
+            Moves(
+                {{0.0f, desk}, {0.35f, IdCardWideView()}, {1.9f, IdCardWideView()}, {2.3f, desk}}));
+        int boardWide = c->AddState(
+            "Board wide",
+            Moves({{0.0f, desk}, {0.35f, BoardWideView()}, {1.9f, BoardWideView()}, {2.3f, desk}}));
         int change =
             c->AddState("Change", Moves({{0.0f, desk}, {0.5f, ChangeView()}, {1.2f, desk}}));
         int back = c->AddState("Back", Moves({{0.0f, desk},
@@ -118,15 +153,24 @@ std::shared_ptr<const gw::AnimatorController> MainCameraController() {
         c->AddTransition(back, menuState).hasExitTime = true;
         c->OnTrigger(go, ok, "ok");
         c->AddTransition(ok, deskState).hasExitTime = true;
-        for (int from : {deskState, ok, idCard, board, change}) {
-            c->OnTrigger(from, idCard, "leftD");
-            c->OnTrigger(from, board, "leftA");
+        // The close looks come closer in a wide window (the "wide" flag, see WideLooks).
+        c->bools[kWideLooks] = false;
+        const auto look = [&](int from, int to, const char* trigger, bool wide) {
+            c->AddTransition(from, to).conditions = {
+                {gw::AnimCondition::Kind::Trigger, trigger},
+                {wide ? gw::AnimCondition::Kind::BoolTrue : gw::AnimCondition::Kind::BoolFalse,
+                 kWideLooks}};
+        };
+        for (int from : {deskState, ok, idCard, board, idCardWide, boardWide, change}) {
+            look(from, idCard, "leftD", false);
+            look(from, idCardWide, "leftD", true);
+            look(from, board, "leftA", false);
+            look(from, boardWide, "leftA", true);
         }
-        c->OnTrigger(deskState, change, "change");
-        c->OnTrigger(idCard, change, "change");
-        c->OnTrigger(board, change, "change");
-        for (int look : {idCard, board, change})
-            c->AddTransition(look, deskState).hasExitTime = true;
+        for (int from : {deskState, idCard, board, idCardWide, boardWide})
+            c->OnTrigger(from, change, "change");
+        for (int state : {idCard, board, idCardWide, boardWide, change})
+            c->AddTransition(state, deskState).hasExitTime = true;
         c->defaultState = menuState;
         return c;
     }();
@@ -147,9 +191,10 @@ gw::Animator* BuildMainCamera(gw::SceneObject& world) {
         scenekit::MakeObject(*mount, "Main Camera", menu.position, menu.euler);
     camera->SetTag("MainCamera");
     auto* lens = camera->Add<gw::Camera>();
-    lens->fieldOfView = 62.0f;
+    lens->fieldOfView = kFieldOfView;
     auto* animator = camera->Add<gw::Animator>();
     animator->controller = MainCameraController();
+    camera->Add<WideLooks>();
     return animator;
 }
 

@@ -9,7 +9,7 @@ void TipsAside::OnUpdate() {
     const gw::Animator* camera = ui ? ui->cameraAnim.Get() : nullptr;
     if (!camera) return;
     const std::string& state = camera->CurrentStateName();
-    const bool looking = state == "IdCard" || state == "Board";
+    const bool looking = state.starts_with("IdCard") || state.starts_with("Board");
     gw::SceneObject& tips = Object();
     for (size_t i = 0; i < tips.ChildCount(); ++i)
         if (tips.Child(i)->ActiveSelf() == looking) tips.Child(i)->SetActive(!looking);

@@ -151,6 +151,17 @@ protected:
         return "";
     }
 
+    // The ID card on screen once the camera has come close to it.
+    Box CardInItsCloseLook(int level, WindowShape window) {
+        AtTheDesk(level, false, window);
+        EXPECT_TRUE(Click("idBtn"));
+        Seconds(0.8);
+        gw::Camera* camera = gw::FindMainCamera(S());
+        const float aspect = static_cast<float>(window.width) / static_cast<float>(window.height);
+        view_ =
+            gw::MakeCameraView(*camera, aspect, gw::SceneFieldOfView(camera->fieldOfView, aspect));
+        return Widget("IdCard");
+    }
     PlayerController* Visitor(int queueIndex) {
         std::vector<PlayerController*> visitors;
         LevelScene()->GetAllInChildren(visitors);
@@ -509,23 +520,29 @@ TEST_P(PanelsOverTheDesk, TheMenusTitleLeavesTheRuleBoardWhole) {
             EXPECT_FALSE(OnCanvas(title).Overlaps(Widget(rule))) << title << " covers " << rule;
 }
 
-// The close look at the ID card frames the whole card, in the middle and large.
+// The close look at the ID card frames the whole card, in the middle and large (in a wide
+// window filling half its height).
 TEST_P(PanelsOverTheDesk, TheCardViewFramesTheWholeCard) {
-    AtTheDesk(1, false, GetParam());
-    ASSERT_TRUE(Click("idBtn"));
-    Seconds(0.8);
-    gw::Camera* camera = gw::FindMainCamera(S());
-    const WindowShape window = GetParam();
-    const float aspect = static_cast<float>(window.width) / static_cast<float>(window.height);
-    view_ = gw::MakeCameraView(*camera, aspect, gw::SceneFieldOfView(camera->fieldOfView, aspect));
-    const Box card = Widget("IdCard");
-    const Box margin{{kScreen.min.x + 40.0f, kScreen.min.y + 40.0f},
-                     {kScreen.max.x - 40.0f, kScreen.max.y - 40.0f}};
+    const Box card = CardInItsCloseLook(1, GetParam());
+    const Box margin{{window_.min.x + 40.0f, window_.min.y + 40.0f},
+                     {window_.max.x - 40.0f, window_.max.y - 40.0f}};
     EXPECT_TRUE(card.Inside(margin)) << "the card " << card << " is cut or at the edge";
     EXPECT_GT(card.max.x - card.min.x, 0.7f * kScreen.max.x) << "the card is small: " << card;
+    if (window_.Size().x > 1.25f * window_.Size().y) {
+        EXPECT_GT(card.max.y - card.min.y, 0.45f * window_.Size().y) << "small: " << card;
+    }
     const glm::vec2 middle = (card.min + card.max) * 0.5f;
     EXPECT_NEAR(middle.x, 540.0f, 40.0f);
-    EXPECT_NEAR(middle.y, 960.0f, 200.0f);
+    EXPECT_NEAR(middle.y, 960.0f, 250.0f);
+}
+
+// On a mask day the tool hint's line stays up during the close look: in a wide window, where
+// the card comes closer, it stays off the card. (A phone's look keeps its framing.)
+TEST_F(DeskViewTest, InAWideWindowTheToolHintStaysOffTheCardInItsCloseLook) {
+    const Box card = CardInItsCloseLook(3, kWindowShapes[2]);
+    ASSERT_TRUE(Shown("toolHint"));
+    const gw::Rect r = Find("toolHint")->FindChild("Back")->Get<gw::RectTransform>()->ScreenRect();
+    EXPECT_FALSE(card.Overlaps(Box{r.min, r.max})) << "the tool hint covers the card " << card;
 }
 
 INSTANTIATE_TEST_SUITE_P(DeskView, PanelsOverTheDesk, ::testing::ValuesIn(kWindowShapes),
