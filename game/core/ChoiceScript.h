@@ -69,9 +69,25 @@ struct ChoiceEmoji {
     std::string over;
 };
 
+using StageColour = std::array<float, 4>;
+
+// What a choice level's stage is built from and how the stage's own viewpoint frames it. A
+// record leaves out what it keeps as every stage has it.
+struct ChoiceStage {
+    std::string set = "town square";  // the stage set: what stands around and behind the cast
+    StageColour ground{};
+    std::optional<std::array<StageColour, 2>> sky;  // its top and bottom, else the game's sky
+    // The framing: a box around `aim`, `frame` half its width and height across the view,
+    // watched from the side of `from` and kept whole between the signboard and the answers.
+    StagePoint aim{0.1f, 1.3f, 0.0f};
+    StagePoint from{0.0f, 1.7f, 10.8f};
+    std::array<float, 2> frame{3.0f, 1.6f};
+    float fieldOfView = 46.0f;
+};
+
 struct ChoiceScript {
     std::string announcement;
-    std::array<float, 4> ground{};  // the stage's ground colour
+    ChoiceStage stage;
     std::vector<ChoiceMember> cast;
     std::vector<ChoiceProp> props;
     std::vector<ChoiceView> views;

@@ -141,15 +141,41 @@ private:
 
     // --- A choice level -----------------------------------------------------------------
 
+    void ReadStage(ChoiceStage& stage) {
+        const Field field(*this, "stage", json_["stage"]);
+        if (!field.Json().is_object()) {
+            Fault("stage", "is not an object");
+            return;
+        }
+        auto colour = [&](const Json& json, StageColour& out, const char* member) {
+            if (!Numbers(json, out)) field.Fault(member, "is not a colour of four numbers");
+        };
+        colour(field.Json().value("ground", Json()), stage.ground, "ground");
+        stage.set = field.Text("set", stage.set.c_str());
+        if (field.Has("sky")) {
+            const Json& sky = field.Json()["sky"];
+            std::array<StageColour, 2> colours{};
+            if (!sky.is_array() || sky.size() != 2)
+                field.Fault("sky", "is not a top and a bottom colour");
+            else if (Numbers(sky[0], colours[0]) && Numbers(sky[1], colours[1]))
+                stage.sky = colours;
+            else
+                field.Fault("sky", "is not a top and a bottom colour");
+        }
+        if (!field.Has("view")) return;
+        const Field view = field.Member("view");
+        stage.aim = view.Point("aim");
+        stage.from = view.Point("from");
+        stage.fieldOfView = view.Number("fov", stage.fieldOfView);
+        if (!view.Has("frame") || !Numbers(view.Json()["frame"], stage.frame) ||
+            stage.frame[0] <= 0.0f || stage.frame[1] <= 0.0f)
+            view.Fault("frame", "is not a half width and a half height above zero");
+    }
+
     void ReadChoice() {
         ChoiceScript& script = level_.choice;
         script.announcement = String("announcement");
-        if (const Json* stage = Member("stage")) {
-            const Json* ground =
-                stage->is_object() && stage->contains("ground") ? &(*stage)["ground"] : nullptr;
-            if (!ground || !Numbers(*ground, script.ground))
-                Fault("stage.ground", "is not a colour of four numbers");
-        }
+        if (Member("stage")) ReadStage(script.stage);
         ForEach("cast", true, [&](Field& field) {
             ChoiceMember& member = script.cast.emplace_back();
             member.name = field.Text("name");

@@ -138,6 +138,18 @@ TEST_F(LevelTableTest, EachFaultOfATableIsOneLineNamingTheLevelAndTheField) {
          "level table: LvC1 answers[1].ending: \"win\" is neither pass nor fail"},
         {"an unknown picture", [](Json& t) { LvC1Of(t)["pictures"][0] = "steak"; },
          "level table: LvC1 pictures[0]: no answer picture \"steak\""},
+        {"an unknown stage set", [](Json& t) { LvC1Of(t)["stage"]["set"] = "moon base"; },
+         "level table: LvC1 stage.set: no stage set \"moon base\""},
+        {"a sky of one colour",
+         [](Json& t) {
+             LvC1Of(t)["stage"]["sky"] = {{0.1, 0.2, 0.3, 1}};
+         },
+         "level table: LvC1 stage.sky: is not a top and a bottom colour"},
+        {"a framing of no height",
+         [](Json& t) {
+             LvC1Of(t)["stage"]["view"]["frame"] = {3, 0};
+         },
+         "level table: LvC1 stage.view.frame: is not a half width and a half height above zero"},
         {"a prop held by a part no character has",
          [](Json& t) { Record(t, "LvC2")["props"][5]["on"] = "haidao/Body/Hook"; },
          "level table: LvC2 props[5].on: no part \"Body/Hook\" on \"haidao\""},

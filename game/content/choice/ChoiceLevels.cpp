@@ -17,6 +17,7 @@
 #include "game/content/choice/ChoiceArt.h"
 #include "game/content/choice/ChoiceCast.h"
 #include "game/content/choice/ChoiceProps.h"
+#include "game/content/choice/ChoiceStages.h"
 #include "game/content/levels/LevelClasses.h"
 #include "game/core/LevelTable.h"
 #include "game/core/UIManager.h"
@@ -41,10 +42,6 @@ using glm::vec4;
 
 // The stages stand far to the side of the checkpoint, out of each other's sight.
 constexpr vec3 kStageOffset{240.0f, 0.0f, 0.0f};
-// Close enough that the cast fills the stage's width; the front hedges fill the bottom.
-constexpr vec3 kEye{0.1f, 3.0f, 10.8f};
-constexpr vec3 kTarget{0.1f, 1.3f, 0.0f};
-constexpr float kFieldOfView = 46.0f;
 // The level's own overlays draw under the game's screens.
 constexpr int kOverlayOrder = -5;
 
@@ -65,15 +62,36 @@ gw::SceneObject* AddView(gw::SceneObject& set, const std::string& name, vec3 eye
     return view;
 }
 
-// The stage with its viewpoint, and the signboard; returns the set where the cast and the
-// props go.
-gw::SceneObject& BuildStage(gw::SceneObject& root, ChoiceLevel& level, vec4 ground) {
+vec3 Vec(const StagePoint& p) {
+    return {p[0], p[1], p[2]};
+}
+
+vec4 Colour(const StageColour& c) {
+    return {c[0], c[1], c[2], c[3]};
+}
+
+// The stage's own viewpoint: it frames the record's box for the window it is seen in, under
+// the record's sky.
+gw::SceneObject* AddStageView(gw::SceneObject& set, const ChoiceStage& stage) {
+    gw::SceneObject* view = set.AddChild("stageView");
+    auto* camera = view->Add<ChoiceCamera>();
+    camera->fieldOfView = stage.fieldOfView;
+    camera->framing =
+        ChoiceFraming{Vec(stage.aim), Vec(stage.from), glm::vec2(stage.frame[0], stage.frame[1])};
+    if (stage.sky) camera->sky = std::pair{Colour((*stage.sky)[0]), Colour((*stage.sky)[1])};
+    view->SetActive(false);
+    return view;
+}
+
+// The stage with its set and viewpoint, and the signboard; returns the set where the cast
+// and the props go. A set the content lacks leaves the stage bare (the content check says so).
+gw::SceneObject& BuildStage(gw::SceneObject& root, ChoiceLevel& level, const ChoiceStage& stage) {
     gw::SceneObject& set = *root.AddChild("stage");
     set.SetLocalPosition(kStageOffset);
-    choice_props::BuildStageSet(set, ground);
-    choice_props::BuildBackdropTown(set, "town");
+    if (const choice_stages::StageSet* kind = choice_stages::StageSets().Find(stage.set))
+        choice_stages::BuildStageSet(set, *kind, Colour(stage.ground));
 
-    level.stageView = AddView(set, "stageView", kEye, kTarget, kFieldOfView);
+    level.stageView = AddStageView(set, stage);
 
     using uikit::Place;
     gw::SceneObject* overlay = uikit::MakeCanvas(root, "kanbanCanvas", kOverlayOrder);
@@ -122,10 +140,6 @@ const LevelClass* ChoiceClassNamed(std::string_view name) {
 }
 
 // --- Building a choice level from its record ------------------------------------------------
-
-vec3 Vec(const StagePoint& p) {
-    return {p[0], p[1], p[2]};
-}
 
 // What a record names that the content lacks is left out (the content check says so).
 void BuildCast(gw::SceneObject& set, const ChoiceScript& script) {
@@ -223,8 +237,7 @@ void BuildChoiceLevel(gw::SceneObject& root, const LevelClass& levelClass,
     const ChoiceScript& script = playback->script;
     ChoiceLevel* level = levelClass.choice(root);
     level->UsePlayback(playback);
-    const auto& [r, g, b, a] = script.ground;
-    gw::SceneObject& set = BuildStage(root, *level, {r, g, b, a});
+    gw::SceneObject& set = BuildStage(root, *level, script.stage);
     BuildCast(set, script);
     BuildProps(set, script);
     BuildViews(set, script);
@@ -313,6 +326,8 @@ std::vector<std::string> CheckChoiceLevel(const LevelRecord& record) {
         return problems;
     }
     const ChoiceScript& script = record.choice;
+    const auto& sets = choice_stages::StageSets();
+    if (!sets.Has(script.stage.set)) fault("stage.set", sets.Missing(script.stage.set));
     // The names cues may show and hide, and the cast they may play.
     std::set<std::string, std::less<>> nodes, cast;
     auto name = [&](const std::string& field, const std::string& node) {

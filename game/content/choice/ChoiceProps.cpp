@@ -1,9 +1,6 @@
 #include "game/content/choice/ChoiceProps.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -132,29 +129,80 @@ void Giant(gw::MeshBuilder& b) {
                                      Style(kBrown, {-1.05f, 1.6f, 0.8f}, {60, 0, 0})));
 }
 
+// A part along Y turned to run from `from` to `to` in the XY plane (z kept from `from`).
+gw::PartStyle Along(vec4 color, vec3 from, vec3 to) {
+    const vec3 d = to - from;
+    const float turn = glm::degrees(std::atan2(-d.x, d.y));
+    return Style(color, (from + to) * 0.5f, {0, 0, turn});
+}
+
+// A dragon standing on four legs, seen from the side: its head up on a neck at +x, its
+// wings spread over its back, its tail curling away behind, spikes down its spine.
 void Dragon(gw::MeshBuilder& b) {
-    const vec4 scales{0.85f, 0.18f, 0.16f, 1.0f};
-    constexpr int kSegments = 10;
-    for (int i = 0; i < kSegments; ++i) {
-        float t = static_cast<float>(i) / kSegments;
-        float r = 0.42f - 0.28f * t;
-        vec3 p{-3.0f * t, 1.8f + 0.5f * std::sin(t * 9.0f), -0.6f * t};
-        b.Add(0, shapes::Sphere(r, Style(scales, p)));
-        b.Add(0, shapes::Cone(0.1f, 0.3f, Style(kGold, p + vec3(0, r, 0))));
-    }
-    b.Add(0, shapes::RoundedBox({0.7f, 0.6f, 1.0f}, 0.18f,
-                                Style(scales, {0.5f, 2.0f, 0.3f}, {0, 60, 0})));
-    b.Add(0, shapes::RoundedBox({0.5f, 0.3f, 0.6f}, 0.1f,
-                                Style(scales, {0.85f, 1.85f, 0.65f}, {0, 60, 0})));
+    const vec4 scales{0.82f, 0.16f, 0.14f, 1.0f};
+    const vec4 dark{0.6f, 0.1f, 0.1f, 1.0f};
+    const vec4 belly{1.0f, 0.78f, 0.35f, 1.0f};
+    const vec4 wing{0.95f, 0.45f, 0.2f, 1.0f};
+    b.Add(0, shapes::Sphere(0.8f, Style(scales, {0, 1.35f, 0}, {}, {1.5f, 0.9f, 0.85f}), 10, 6));
+    b.Add(0, shapes::Sphere(0.7f, Style(belly, {0.1f, 1.2f, 0}, {}, {1.35f, 0.75f, 0.8f}), 10, 6));
+    for (float x : {-0.65f, 0.65f})
+        for (float z : {-0.42f, 0.42f}) {
+            b.Add(0, shapes::Capsule(0.2f, 1.0f, Style(scales, {x, 0.5f, z}), 8, 2));
+            for (float toe : {-0.1f, 0.1f})
+                b.Add(0, shapes::Cone(0.06f, 0.2f,
+                                      Style(kWhite, {x + 0.2f, 0.06f, z + toe}, {0, 0, -90})));
+        }
+    // Neck and head.
+    const vec3 shoulder{0.95f, 1.7f, 0}, jaw{1.7f, 2.85f, 0};
+    b.Add(0, shapes::TaperedCylinder(0.42f, 0.28f, glm::length(jaw - shoulder),
+                                     Along(scales, shoulder, jaw), 8));
+    b.Add(0, shapes::RoundedBox({0.8f, 0.6f, 0.62f}, 0.14f, Style(scales, {1.8f, 3.0f, 0})));
+    b.Add(0, shapes::RoundedBox({0.65f, 0.36f, 0.48f}, 0.1f, Style(scales, {2.35f, 2.88f, 0})));
+    b.Add(0, shapes::RoundedBox({0.6f, 0.12f, 0.42f}, 0.05f, Style(dark, {2.25f, 2.66f, 0})));
     for (float side : {-1.0f, 1.0f}) {
-        vec3 across = side * vec3(-0.25f, 0, 0.15f);
-        b.Add(0,
-              shapes::Cone(0.08f, 0.6f,
-                           Style(kGold, vec3(0.35f, 2.45f, 0.2f) + across, {-30, 0, side * 20})));
-        b.Add(0, shapes::Sphere(0.1f, Style(kGold, vec3(0.7f, 2.15f, 0.55f) + across)));
-        b.Add(0, shapes::Sphere(0.05f, Style(kBlack, vec3(0.76f, 2.17f, 0.62f) + across)));
+        b.Add(0, shapes::Sphere(0.12f, Style(kWhite, {1.92f, 3.15f, side * 0.3f})));
+        b.Add(0, shapes::Sphere(0.065f, Style(kBlack, {1.98f, 3.16f, side * 0.38f})));
+        b.Add(0, shapes::Sphere(0.04f, Style(kBlack, {2.66f, 2.98f, side * 0.12f})));
+        b.Add(0, shapes::Cone(0.09f, 0.55f,
+                              Style(kGold, {1.52f, 3.45f, side * 0.2f}, {side * 12.0f, 0, 50})));
+        for (float x : {2.1f, 2.45f})
+            b.Add(0,
+                  shapes::Cone(0.04f, 0.12f, Style(kWhite, {x, 2.72f, side * 0.18f}, {180, 0, 0})));
+        // A wing spread from the back, out to this side and up.
+        b.Add(0, shapes::Extrude({{0.0f, 0.0f},
+                                  {0.7f, 0.3f},
+                                  {0.9f, 1.6f},
+                                  {0.2f, 1.3f},
+                                  {-0.3f, 1.9f},
+                                  {-0.6f, 1.1f},
+                                  {-1.2f, 1.4f},
+                                  {-1.0f, 0.4f}},
+                                 0.05f,
+                                 Style(wing, {0.0f, 1.85f, side * 0.35f}, {side * 50.0f, 0, 0})));
+        b.Add(0, shapes::Capsule(
+                     0.05f, 1.9f,
+                     Along(dark, {0.0f, 1.85f, side * 0.35f}, {-0.3f, 3.2f, side * 1.45f}), 6, 2));
     }
-    b.Add(0, shapes::Capsule(0.03f, 0.9f, Style(kGold, {1.1f, 1.8f, 0.9f}, {0, 0, 70})));
+    // The tail, curling away behind and up at its tip.
+    const vec3 tail[] = {{-0.95f, 1.25f, 0},
+                         {-1.8f, 0.85f, 0},
+                         {-2.6f, 0.7f, 0},
+                         {-3.2f, 1.0f, 0},
+                         {-3.5f, 1.5f, 0}};
+    for (int i = 0; i + 1 < 5; ++i) {
+        const float r = 0.34f - 0.07f * static_cast<float>(i);
+        b.Add(0, shapes::TaperedCylinder(r, r - 0.07f, glm::length(tail[i + 1] - tail[i]) + 0.1f,
+                                         Along(scales, tail[i], tail[i + 1]), 8));
+        b.Add(0, shapes::Cone(0.08f, 0.28f,
+                              Style(kGold, (tail[i] + tail[i + 1]) * 0.5f + vec3(0, r, 0))));
+    }
+    b.Add(0, shapes::Cone(0.2f, 0.45f, Along(kGold, tail[4], tail[4] + vec3(-0.2f, 0.4f, 0)), 4));
+    // Spikes down the spine, from the head to the tail.
+    for (int i = 0; i < 5; ++i) {
+        const float t = static_cast<float>(i) / 4.0f;
+        const vec3 at = glm::mix(vec3(1.45f, 2.7f, 0), vec3(-0.8f, 2.05f, 0), t);
+        b.Add(0, shapes::Cone(0.1f, 0.32f, Style(kGold, at, {0, 0, 25})));
+    }
 }
 
 void Cannon(gw::MeshBuilder& b) {
@@ -307,58 +355,6 @@ void RedCarpet(gw::MeshBuilder& b) {
         }
 }
 
-gw::Mesh StageSet(vec4 groundColor) {
-    gw::MeshBuilder b;
-    b.Add(0, shapes::Box({30.0f, 0.2f, 24.0f}, Style(groundColor, {0, -0.1f, -4.0f})));
-    b.Add(0,
-          shapes::Box({30.0f, 0.22f, 2.0f}, Style({0.75f, 0.74f, 0.72f, 1.0f}, {0, -0.09f, 2.6f})));
-    b.Add(0, shapes::Box({14.0f, 1.0f, 0.5f}, Style({0.85f, 0.8f, 0.72f, 1.0f}, {0, 0.5f, -4.5f})));
-    for (float x : {-5.5f, 5.5f}) {
-        b.Add(0, shapes::Cylinder(0.08f, 3.2f, Style(kBlack, {x, 1.6f, -3.8f})));
-        b.Add(0, shapes::Sphere(0.28f, Style({1.0f, 0.95f, 0.7f, 1.0f}, {x, 3.3f, -3.8f})));
-    }
-    for (float x : {-7.0f, -4.0f, 4.0f, 7.0f}) {
-        b.Add(0, shapes::Cylinder(0.15f, 1.0f, Style(kBrown, {x, 0.5f, -6.0f})));
-        b.Add(0, shapes::Sphere(0.9f, Style({0.3f, 0.62f, 0.3f, 1.0f}, {x, 1.6f, -6.0f})));
-    }
-    // A row of flowering hedges in front, between the camera and the cast.
-    const vec4 blossoms[] = {{1.0f, 0.55f, 0.65f, 1.0f}, {1.0f, 0.85f, 0.3f, 1.0f},
-                             {0.95f, 0.95f, 1.0f, 1.0f}};
-    for (int i = 0; i < 9; ++i) {
-        const float x = -4.8f + 1.2f * static_cast<float>(i);
-        const float z = 4.6f + 0.25f * static_cast<float>(i % 2);
-        b.Add(0, shapes::Sphere(0.62f, Style({0.32f, 0.66f, 0.3f, 1.0f}, {x, 0.25f, z}, {},
-                                             {1.0f, 0.75f, 0.8f})));
-        for (int k = 0; k < 3; ++k)
-            b.Add(0, shapes::Sphere(0.1f, Style(blossoms[(i + k) % 3],
-                                                {x - 0.35f + 0.35f * static_cast<float>(k),
-                                                 0.68f - 0.08f * static_cast<float>(k % 2),
-                                                 z + 0.3f})));
-    }
-    return b.Build();
-}
-
-gw::Mesh BackdropTown() {
-    gw::MeshBuilder b;
-    const vec4 walls[] = {{0.95f, 0.78f, 0.62f, 1.0f},
-                          {0.7f, 0.82f, 0.95f, 1.0f},
-                          {0.98f, 0.9f, 0.7f, 1.0f},
-                          {0.85f, 0.7f, 0.85f, 1.0f}};
-    for (int i = 0; i < 9; ++i) {
-        float x = -12.0f + 3.0f * static_cast<float>(i);
-        float h = 3.0f + 1.7f * static_cast<float>((i * 7) % 4);
-        vec4 wall = walls[i % 4];
-        b.Add(0, shapes::Box({2.6f, h, 2.4f}, Style(wall, {x, h * 0.5f, -10.0f})));
-        b.Add(0, shapes::Cone(1.9f, 1.2f, Style({0.75f, 0.3f, 0.25f, 1.0f}, {x, h + 0.6f, -10.0f}),
-                              4));
-        for (float wy = 1.2f; wy < h - 0.5f; wy += 1.3f)
-            for (float wx : {-0.6f, 0.6f})
-                b.Add(0, shapes::Box({0.5f, 0.6f, 0.05f},
-                                     Style({0.35f, 0.5f, 0.7f, 1.0f}, {x + wx, wy, -8.78f})));
-    }
-    return b.Build();
-}
-
 gw::MeshRenderer* AddMesh(gw::SceneObject& o, gw::MeshRef mesh) {
     auto* r = o.Add<gw::MeshRenderer>();
     r->mesh = std::move(mesh);
@@ -425,26 +421,6 @@ gw::SceneObject* BuildProp(gw::SceneObject& parent, const std::string& name, con
     if (kind.dress) kind.dress(*o);
     o->Add<PropMotion>();
     o->SetActive(false);
-    return o;
-}
-
-gw::SceneObject* BuildStageSet(gw::SceneObject& parent, glm::vec4 groundColor) {
-    gw::SceneObject* o = parent.AddChild("stageSet");
-    // One set per ground colour, told apart to the last bit.
-    std::string key = "stage set";
-    for (int i = 0; i < 4; ++i) {
-        uint32_t bits = 0;
-        std::memcpy(&bits, &groundColor[i], sizeof bits);
-        char channel[12] = " ";
-        key.append(channel, std::to_chars(channel + 1, std::end(channel), bits, 16).ptr);
-    }
-    AddMesh(*o, character::SharedMesh(key, 1, [&] { return StageSet(groundColor); }));
-    return o;
-}
-
-gw::SceneObject* BuildBackdropTown(gw::SceneObject& parent, const std::string& name) {
-    gw::SceneObject* o = parent.AddChild(name);
-    AddMesh(*o, character::SharedMesh("backdrop town", 1, BackdropTown));
     return o;
 }
 

@@ -29,9 +29,4 @@ const Vocabulary<PropKind>& PropKinds();
 gw::SceneObject* BuildProp(gw::SceneObject& parent, const std::string& name, const PropKind& kind,
                            glm::vec3 position, float yaw = 0.0f, float scale = 1.0f);
 
-// The stage itself: ground, a low wall and lamps behind the cast, made shown.
-gw::SceneObject* BuildStageSet(gw::SceneObject& parent, glm::vec4 groundColor);
-// The town behind a choice level's stage.
-gw::SceneObject* BuildBackdropTown(gw::SceneObject& parent, const std::string& name);
-
 }  // namespace choice_props
