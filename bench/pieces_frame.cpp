@@ -105,13 +105,12 @@ BENCHMARK(BM_BigToString);
 // The balance label's text for the largest balances: a few hundred digits are what a
 // player can reach, 4096 the most the wallet reads back from the store.
 void BM_CoinStrOfALargeBalance(benchmark::State& state) {
+    const gw::OwnSession session;  // a wallet that loads this store
     gw::MemoryPrefStore prefs;
     gw::SetPrefs(&prefs);
-    CoinManager::ResetForTests();
     prefs.SetString(CoinManager::coinKey,
                     "9" + std::string(static_cast<size_t>(state.range(0)) - 1, '1'));
     for (auto _ : state) benchmark::DoNotOptimize(CoinManager::CoinStr());
-    CoinManager::ResetForTests();
     gw::SetPrefs(nullptr);
 }
 BENCHMARK(BM_CoinStrOfALargeBalance)->Arg(300)->Arg(4096);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Session.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Timers.h"
@@ -57,7 +58,7 @@ public:
     static std::vector<int> PayCompletedPages();
 
     // What the pages paid since the process started (the bot's account of its coins).
-    static inline int64_t paidThisRun = 0;
+    static inline gw::SessionField<int64_t> paidThisRun{0};
 
     // The bits as stored: hex text, four bits a character, lowest first.
     static std::vector<bool> ReadBits(const std::string& key, size_t count);

@@ -2,9 +2,6 @@
 
 #include "engine/core/QuitRequest.h"
 #include "engine/ui/Feedback.h"
-#include "game/economy/CoinManager.h"
-#include "game/economy/DataManager.h"
-#include "game/economy/PlayerLevel.h"
 #include "game/levels/ReadingLevel.h"
 #include "game/services/AndroidTaptic.h"
 #include "game/services/AudioManager.h"
@@ -12,9 +9,6 @@
 #include "game/services/VibratorManager.h"
 
 void ResetProcessStateForTests() {
-    CoinManager::ResetForTests();
-    DataManager::ResetForTests();
-    PlayerLevel::ResetForTests();
     VibratorManager::ResetForTests();
     AudioManager::ResetForTests();
     AndroidTaptic::ResetForTests();

@@ -24,12 +24,12 @@ gw::BigInt CoinManager::coin() {
 
 void CoinManager::AddCoin(const gw::BigInt& add) {
     LoadIfNeeded();
-    SetCoin(_coin + add);
+    SetCoin(_coin.Value() + add);
 }
 
 std::string CoinManager::CoinStr() {
     LoadIfNeeded();
-    return BigToString(_coinText);
+    return BigToString(_coinText.Value());
 }
 
 void CoinManager::BindEvent(std::function<void()> action) {
@@ -41,13 +41,13 @@ void CoinManager::BindEvent(gw::Component* owner, std::function<void()> action) 
     action();
     // A listener that is gone by now (it destroyed its own owner) is not kept.
     if (owner && !gw::Ref<gw::Component>(owner)) return;
-    UpdateCoin.push_back(Listener{owner != nullptr, owner, std::move(action)});
+    UpdateCoin->push_back(Listener{owner != nullptr, owner, std::move(action)});
 }
 
 void CoinManager::Owe(const gw::BigInt& amount) {
     LoadIfNeeded();
     if (!(amount > gw::BigInt(0))) return;
-    _owed = _owed + amount;
+    _owed = _owed.Value() + amount;
     SaveOwed();
 }
 
@@ -56,10 +56,10 @@ void CoinManager::PayOwed(const gw::BigInt& share) {
     gw::PrefTransaction landing;
     if (share > gw::BigInt(0)) {
         const gw::BigInt owedShare = share < _owed ? share : _owed;
-        _owed = _owed - owedShare;
+        _owed = _owed.Value() - owedShare;
         SaveOwed();
     }
-    SetCoin(_coin + share);
+    SetCoin(_coin.Value() + share);
 }
 
 void CoinManager::PayAllOwed() {
@@ -77,7 +77,7 @@ gw::BigInt CoinManager::Owed() {
 }
 
 void CoinManager::SaveOwed() {
-    gw::Prefs().SetString(owedKey, _owed.ToString());
+    gw::Prefs().SetString(owedKey, _owed->ToString());
 }
 
 // A reward owed by a run that was killed before its coins landed is paid now, with the
@@ -139,11 +139,11 @@ gw::BigInt CoinManager::ReadStoredBalance() {
 
 void CoinManager::SetCoin(const gw::BigInt& value) {
     _coin = value;
-    _coinText = _coin.ToString();
-    if (_coinText.size() > kMaxStoredDigits) {
+    _coinText = _coin->ToString();
+    if (_coinText->size() > kMaxStoredDigits) {
         // The largest balance the wallet reads back: what grows past it is not kept.
-        _coinText.assign(kMaxStoredDigits, '9');
-        _coin = *gw::BigInt::Parse(_coinText);
+        _coinText->assign(kMaxStoredDigits, '9');
+        _coin = *gw::BigInt::Parse(_coinText.Value());
         if (!cappedSaid)
             gw::Log("coins: the balance is at its largest, " + std::to_string(kMaxStoredDigits) +
                     " digits; more coins are not kept");
@@ -155,10 +155,10 @@ void CoinManager::SetCoin(const gw::BigInt& value) {
 
 void CoinManager::Notify() {
     // Listeners bound while these run are called from the next change on.
-    const size_t count = UpdateCoin.size();
+    const size_t count = UpdateCoin->size();
     bool anyGone = false;
     for (size_t i = 0; i < count; ++i) {
-        Listener& listener = UpdateCoin[i];
+        Listener& listener = UpdateCoin.Value()[i];
         if (listener.hasOwner && !listener.owner) {
             anyGone = true;
             continue;
@@ -168,7 +168,7 @@ void CoinManager::Notify() {
         gw::Guarded("coin listener", call);
     }
     if (anyGone)
-        std::erase_if(UpdateCoin, [](const Listener& l) { return l.hasOwner && !l.owner; });
+        std::erase_if(UpdateCoin.Value(), [](const Listener& l) { return l.hasOwner && !l.owner; });
 }
 
 std::string CoinManager::BigToString(const gw::BigInt& _big) {
@@ -190,13 +190,4 @@ std::string CoinManager::BigToString(std::string_view t) {
     const size_t power = n / 3;
     number += power < kSuffixes.size() ? kSuffixes[power] : std::string_view("E");
     return number;
-}
-
-void CoinManager::ResetForTests() {
-    _coin = gw::BigInt(0);
-    _coinText = "0";
-    _owed = gw::BigInt(0);
-    firstget = true;
-    cappedSaid = false;
-    UpdateCoin.clear();
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/BigInt.h"
+#include "engine/core/Session.h"
 #include "engine/scene/Ref.h"
 
 namespace gw {
@@ -58,9 +59,6 @@ public:
     // showing the balance never converts it again).
     static std::string BigToString(std::string_view decimalText);
 
-    // Back to the state of a fresh process: not loaded, no listeners.
-    static void ResetForTests();
-
 private:
     struct Listener {
         bool hasOwner = false;
@@ -74,10 +72,10 @@ private:
     static void SaveOwed();
     static void Notify();
 
-    static inline gw::BigInt _coin;
-    static inline std::string _coinText = "0";  // _coin in decimal, as saved
-    static inline gw::BigInt _owed;
-    static inline bool firstget = true;
-    static inline bool cappedSaid = false;
-    static inline std::vector<Listener> UpdateCoin;
+    static inline gw::SessionField<gw::BigInt> _coin{};
+    static inline gw::SessionField<std::string> _coinText{"0"};  // _coin in decimal, as saved
+    static inline gw::SessionField<gw::BigInt> _owed{};
+    static inline gw::SessionField<bool> firstget{true};
+    static inline gw::SessionField<bool> cappedSaid{false};
+    static inline gw::SessionField<std::vector<Listener>> UpdateCoin{};
 };

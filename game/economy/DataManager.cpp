@@ -27,8 +27,8 @@ gw::JsonRecord ToJson(const DataBase& r) {
 }  // namespace
 
 DataBase* DataManager::GetData(DataType type) {
-    auto it = dataDict.find(type);
-    return it == dataDict.end() ? nullptr : it->second.get();
+    auto it = dataDict->find(type);
+    return it == dataDict->end() ? nullptr : it->second.get();
 }
 
 void DataManager::OnCreate() {
@@ -50,7 +50,7 @@ void DataManager::InitData() {
     // What loading heals is written back with the version, in one commit.
     gw::PrefTransaction load;
     dataList.clear();
-    dataDict.clear();
+    dataDict->clear();
     const int version = StoredVersion();
     if (version == versionId) {
         LoadData();
@@ -67,7 +67,7 @@ void DataManager::InitData() {
         SaveData();
         gw::Prefs().SetInt(versionKey, versionId);
     }
-    for (const auto& record : dataList) dataDict[record->type] = record;
+    for (const auto& record : dataList) dataDict.Value()[record->type] = record;
 }
 
 void DataManager::LoadData() {
@@ -147,9 +147,4 @@ void DataManager::ShowBuilding(int index) {
     if (index < 0 || index >= static_cast<int>(buildings.size())) return;
     if (gw::SceneObject* building = buildings[static_cast<size_t>(index)].Get())
         building->SetActive(true);
-}
-
-void DataManager::ResetForTests() {
-    dataDict.clear();
-    Instance = nullptr;
 }

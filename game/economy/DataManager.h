@@ -11,6 +11,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SessionRef.h"
 #include "game/economy/DataBase.h"
 #include "game/economy/DataType.h"
 
@@ -22,8 +23,8 @@ public:
     // Where a stored list that does not read as records is kept, so it is not lost.
     static inline const std::string brokenDataJsonKey = "dataJsonKeyUnreadable";
 
-    static inline std::map<DataType, std::shared_ptr<DataBase>> dataDict;
-    static inline gw::Ref<DataManager> Instance;  // the last one created
+    static inline gw::SessionField<std::map<DataType, std::shared_ptr<DataBase>>> dataDict{};
+    static inline gw::SessionRef<DataManager> Instance;  // the last one created
 
     std::vector<std::shared_ptr<DataBase>> dataList;  // in DataType order; what is saved
     gw::Ref<gw::SceneObject> oldWall;                 // gone from PriceData level 5 on
@@ -43,9 +44,6 @@ public:
     // Raises the building of the current PriceData level, and takes the old wall down
     // from level 5 on.
     void UpgradeBuilding();
-
-    // Back to a fresh process: no records, no instance.
-    static void ResetForTests();
 
 protected:
     void OnCreate() override;

@@ -11,6 +11,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SessionRef.h"
 
 class CoinTween;
 namespace gw {
@@ -19,7 +20,7 @@ class SceneObject;
 
 class KeyPool : public gw::Component {
 public:
-    static inline gw::Ref<KeyPool> Instance;
+    static inline gw::SessionRef<KeyPool> Instance;
     static constexpr int kRewardCoins = 20;  // the coins a reward paid in flight flies with
 
     std::vector<gw::Ref<CoinTween>> coins;  // every coin under the pool, in hierarchy order

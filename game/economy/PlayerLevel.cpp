@@ -33,19 +33,15 @@ void PlayerLevel::LevelUp() {
 void PlayerLevel::BindEvent(gw::Component* owner, Display display) {
     if (!owner || !display) return;
     display(Level(), Progress());
-    displays.push_back(Listener{owner, std::move(display)});
+    displays->push_back(Listener{owner, std::move(display)});
 }
 
 void PlayerLevel::Refresh() {
-    std::erase_if(displays, [](const Listener& l) { return !l.owner; });
+    std::erase_if(displays.Value(), [](const Listener& l) { return !l.owner; });
     const int level = Level();
     const float progress = Progress();
     // Copied: a display may bind another one, which moves the list.
-    const std::vector<Listener> now = displays;
+    const std::vector<Listener> now = displays.Value();
     for (const Listener& l : now)
         if (l.owner) gw::Guarded("player level display", [&] { l.call(level, progress); });
-}
-
-void PlayerLevel::ResetForTests() {
-    displays.clear();
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Session.h"
 #include "engine/scene/Ref.h"
 
 namespace gw {
@@ -37,12 +38,10 @@ public:
     static void BindEvent(gw::Component* owner, Display display);
     static void Refresh();
 
-    static void ResetForTests();
-
 private:
     struct Listener {
         gw::Ref<gw::Component> owner;
         Display call;
     };
-    static inline std::vector<Listener> displays;
+    static inline gw::SessionField<std::vector<Listener>> displays{};
 };

@@ -11,6 +11,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SessionRef.h"
 
 // What a decoration raises.
 enum class DecorBonus {
@@ -59,7 +60,7 @@ public:
 
     // The scene's decorations, object i for decoration i, shown once it stands.
     std::array<gw::Ref<gw::SceneObject>, kCount> decorations;
-    static inline gw::Ref<TownDecorations> Instance;
+    static inline gw::SessionRef<TownDecorations> Instance;
     void Apply();
 
 protected:

@@ -26,7 +26,7 @@ struct AlbumBook : PiecesTest {
         return n;
     }
     // A new run of the game: the wallet loads again from the store, nothing else is kept.
-    void Restart() { CoinManager::ResetForTests(); }
+    void Restart() { NewSession(); }
 };
 
 TEST_F(AlbumBook, EveryVisitorOfEveryInspectionLevelHasItsOwnPlace) {

@@ -147,7 +147,7 @@ TEST_F(Wallet, TheBalanceStopsGrowingAtTheLongestItReadsAndSaysSoOnce) {
     CoinManager::AddCoin(-1);
     EXPECT_EQ(prefs.GetString("coinKey"),
               std::string(CoinManager::kMaxStoredDigits - 1, '9') + "8");
-    CoinManager::ResetForTests();
+    NewSession();
     EXPECT_EQ(CoinManager::coin().ToString().size(), CoinManager::kMaxStoredDigits);
 }
 
@@ -169,7 +169,7 @@ TEST_F(Wallet, OwedCoinsArePaidByTheLandingsAtQuitOrAtTheNextStart) {
     EXPECT_EQ(CoinManager::Owed(), gw::BigInt(0));
 
     CoinManager::Owe(60);
-    CoinManager::ResetForTests();  // killed: the next run loads what was saved
+    NewSession();  // killed: the next run loads what was saved
     CommitRecorder recorder;
     for (const auto& [key, value] : prefs.All()) recorder.SetString(key, value);
     recorder.commits.clear();
