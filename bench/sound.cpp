@@ -14,6 +14,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ScoreSynth.h"
 #include "engine/core/Log.h"
+#include "engine/core/Session.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/scene/Scene.h"
 #include "game/content/sounds/GameSounds.h"
@@ -117,6 +118,7 @@ void BM_AllocationsPerEffect(benchmark::State& state) {
         state.SkipWithError("no sound font");
         return;
     }
+    const gw::OwnSession session;  // sound managers of its own
     gw::MemoryPrefStore prefs;
     gw::SetPrefs(&prefs);
     gw::SetLogQuiet(true);
@@ -144,7 +146,6 @@ void BM_AllocationsPerEffect(benchmark::State& state) {
             static_cast<double>(allocations.load() - before) / static_cast<double>(played);
         gw::AudioMixer::Instance().Clear();
     }
-    AudioManager::ResetForTests();
     gw::SetLogQuiet(false);
     gw::SetPrefs(nullptr);
 }

@@ -88,9 +88,8 @@ public:
     T& Value() const { return Session::Current().Value(slot_, first_); }
     operator T&() const { return Value(); }
     T* operator->() const { return &Value(); }
-    template <class U>
-    SessionField& operator=(U&& value) {
-        Value() = std::forward<U>(value);
+    SessionField& operator=(T value) {
+        Value() = std::move(value);
         return *this;
     }
 

@@ -120,10 +120,3 @@ void AndroidTaptic::Haptic(HapticTypes type) {
             break;
     }
 }
-
-void AndroidTaptic::ResetForTests() {
-    _sdkVersion = -1;
-    effectClassLookedUp_ = false;
-    VibrationEffectClass = false;
-    VibrationEffect = {};
-}

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Session.h"
 #include "game/services/HapticTypes.h"
 
 namespace gw {
@@ -51,9 +52,9 @@ public:
         0, MediumAmplitude, 0, MediumAmplitude, 0, HeavyAmplitude, 0, LightAmplitude};
 
     // The last effect made for the vibrator service.
-    static inline VibrationEffectRecord VibrationEffect;
+    static inline gw::SessionField<VibrationEffectRecord> VibrationEffect{};
     // Whether the effect class of API level 26 is there; looked up on first need.
-    static inline bool VibrationEffectClass = false;
+    static inline gw::SessionField<bool> VibrationEffectClass{false};
 
     static void Haptic(HapticTypes type);
     static void Haptic(int type) { Haptic(static_cast<HapticTypes>(type)); }
@@ -74,13 +75,11 @@ public:
     // The API level written in an operating-system text ("Android OS 9 / API-28 (...)"):
     // the three characters after the first "-"; -1 when there is no number there.
     static int ParseSdkVersion(const std::string& operatingSystem);
-    // Forgets what was looked up (tests swap vibrators).
-    static void ResetForTests();
 
 private:
     // The vibrator service, or null when the device has none.
     static gw::Vibrator* AndroidVibrator();
     static bool UsesEffects();
-    static inline int _sdkVersion = -1;
-    static inline bool effectClassLookedUp_ = false;
+    static inline gw::SessionField<int> _sdkVersion{-1};
+    static inline gw::SessionField<bool> effectClassLookedUp_{false};
 };

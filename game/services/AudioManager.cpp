@@ -15,7 +15,7 @@ void AudioManager::SetSoundOn(bool v) {
     _soundon = v;
     gw::Prefs().SetInt(kPrefKey, v ? 1 : 0);
     ApplyVolumes();
-    OnSwitch.Notify(v);
+    OnSwitch->Notify(v);
 }
 
 float AudioManager::GainFor(int percent, bool soundOn) {
@@ -33,8 +33,12 @@ int AudioManager::ReadVolume(const std::string& key) {
     return kFullVolume;
 }
 
-int AudioManager::MusicVolume() { return ReadVolume(kMusicVolumeKey); }
-int AudioManager::EffectsVolume() { return ReadVolume(kEffectsVolumeKey); }
+int AudioManager::MusicVolume() {
+    return ReadVolume(kMusicVolumeKey);
+}
+int AudioManager::EffectsVolume() {
+    return ReadVolume(kEffectsVolumeKey);
+}
 
 void AudioManager::SetMusicVolume(int percent) {
     gw::Prefs().SetInt(kMusicVolumeKey, std::clamp(percent, 0, kFullVolume));
@@ -71,14 +75,6 @@ void AudioManager::BindEvent(std::function<void(bool)> actionEvent) {
 
 void AudioManager::BindEvent(gw::Component* owner, std::function<void(bool)> actionEvent) {
     if (!actionEvent) return;
-    OnSwitch.Add(owner, std::move(actionEvent));
-    OnSwitch.Notify(SoundOn());
-}
-
-void AudioManager::ResetForTests() {
-    Instance = nullptr;
-    OnSwitch.Clear();
-    _soundon = true;
-    BGMManager::ResetForTests();
-    SFXManager::ResetForTests();
+    OnSwitch->Add(owner, std::move(actionEvent));
+    OnSwitch->Notify(SoundOn());
 }

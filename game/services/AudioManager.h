@@ -10,6 +10,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SessionRef.h"
 #include "game/services/BGMManager.h"
 #include "game/services/SFXManager.h"
 #include "game/services/SwitchListeners.h"
@@ -44,8 +45,6 @@ public:
     static void BindEvent(std::function<void(bool)> actionEvent);
     static void BindEvent(gw::Component* owner, std::function<void(bool)> actionEvent);
 
-    static void ResetForTests();
-
 protected:
     // Must be created after both players, so that the stored switch is the volume that holds.
     void OnCreate() override;
@@ -53,7 +52,8 @@ protected:
 private:
     static void ApplyVolumes();
     static int ReadVolume(const std::string& key);
-    static inline gw::Ref<AudioManager> Instance;
-    static inline SwitchListeners OnSwitch{"sound switch listener"};
-    static inline bool _soundon = true;
+    static inline gw::SessionRef<AudioManager> Instance;
+    static inline gw::SessionField<SwitchListeners> OnSwitch{
+        SwitchListeners("sound switch listener")};
+    static inline gw::SessionField<bool> _soundon{true};
 };

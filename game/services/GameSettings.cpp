@@ -14,10 +14,10 @@ bool GameSettings::Read(const std::string& key) {
 void GameSettings::Write(const std::string& key, bool on) {
     gw::Prefs().SetInt(key, on ? 1 : 0);
     ++changes;
-    onChange.Notify(on);
+    onChange->Notify(on);
 }
 
 void GameSettings::BindEvent(gw::Component* owner, std::function<void()> changed) {
     if (!changed) return;
-    onChange.Add(owner, [changed = std::move(changed)](bool) { changed(); });
+    onChange->Add(owner, [changed = std::move(changed)](bool) { changed(); });
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Session.h"
 #include "engine/scene/Component.h"
 #include "game/services/SwitchListeners.h"
 
@@ -27,11 +28,10 @@ public:
 
     // Called after every change.
     static void BindEvent(gw::Component* owner, std::function<void()> changed);
-    static void ResetForTests() { onChange.Clear(); }
 
 private:
     static bool Read(const std::string& key);
     static void Write(const std::string& key, bool on);
-    static inline SwitchListeners onChange{"setting listener"};
-    static inline int changes = 0;
+    static inline gw::SessionField<SwitchListeners> onChange{SwitchListeners("setting listener")};
+    static inline gw::SessionField<int> changes{0};
 };

@@ -8,6 +8,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SessionRef.h"
 #include "engine/scene/Template.h"
 
 class RateBoxUI;
@@ -19,7 +20,7 @@ class RateManager : public gw::Component {
 public:
     enum class BoxStyle { Style1 = 0, Style2 = 1, Style3 = 2 };
 
-    static inline gw::Ref<RateManager> instance;  // the latest one created
+    static inline gw::SessionRef<RateManager> instance;  // the latest one created
 
     // Scene settings.
     int minRatingToPublish = 4;

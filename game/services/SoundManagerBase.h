@@ -11,6 +11,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SessionRef.h"
 #include "game/services/AudioType.h"
 
 template <class T>
@@ -33,8 +34,6 @@ public:
         }
         return -1;
     }
-
-    static void ResetForTests() { instance = nullptr; }
 
 protected:
     void OnCreate() override { Init(); }
@@ -66,6 +65,6 @@ protected:
     }
 
 private:
-    static inline gw::Ref<T> instance;
+    static inline gw::SessionRef<T> instance;
     std::string logLine_;
 };

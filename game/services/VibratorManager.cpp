@@ -13,7 +13,7 @@ void VibratorManager::OnCreate() {
 void VibratorManager::SetVibratorEnable(bool v) {
     vibratorEnable = v;
     gw::Prefs().SetInt(kPrefKey, v ? 1 : 0);
-    OnSwitch.Notify(v);
+    OnSwitch->Notify(v);
 }
 
 void VibratorManager::Trigger(int level) {
@@ -30,15 +30,10 @@ void VibratorManager::BindEvent(std::function<void(bool)> actionEvent) {
 
 void VibratorManager::BindEvent(gw::Component* owner, std::function<void(bool)> actionEvent) {
     if (!actionEvent) return;
-    OnSwitch.Add(owner, std::move(actionEvent));
-    OnSwitch.Notify(VibratorEnable());
+    OnSwitch->Add(owner, std::move(actionEvent));
+    OnSwitch->Notify(VibratorEnable());
 }
 
 bool VibratorManager::IsiPad() {
     return gw::Vibration().DeviceModel().find("iPad") != std::string::npos;
-}
-
-void VibratorManager::ResetForTests() {
-    OnSwitch.Clear();
-    vibratorEnable = true;
 }

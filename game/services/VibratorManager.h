@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Session.h"
 #include "engine/scene/Component.h"
 #include "game/services/SwitchListeners.h"
 
@@ -23,12 +24,11 @@ public:
     static void BindEvent(gw::Component* owner, std::function<void(bool)> actionEvent);
     static bool IsiPad();
 
-    static void ResetForTests();
-
 protected:
     void OnCreate() override;
 
 private:
-    static inline SwitchListeners OnSwitch{"vibration switch listener"};
-    static inline bool vibratorEnable = true;
+    static inline gw::SessionField<SwitchListeners> OnSwitch{
+        SwitchListeners("vibration switch listener")};
+    static inline gw::SessionField<bool> vibratorEnable{true};
 };
