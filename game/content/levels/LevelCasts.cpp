@@ -207,6 +207,12 @@ struct Trait {
     void (*read)(LookReader& reader, const Json& value, VisitorLook& look);
 };
 
+// A trait that is one word of a vocabulary, for one field of the look.
+template <auto field, auto words>
+void ReadWord(LookReader& reader, const Json& word, VisitorLook& look) {
+    reader.Named(word, words(), look.*field);
+}
+
 void ReadHat(LookReader& reader, const Json& hat, VisitorLook& look) {
     if (hat.is_number_integer())
         look = WithHat(look, hat.get<int>());
@@ -235,20 +241,13 @@ const Vocabulary<Trait>& Traits() {
         "trait",
         {
             {"hat", ReadHat},
-            {"skin", [](LookReader& r, const Json& v,
-                        VisitorLook& look) { r.Named(v, Colours(), look.skin); }},
-            {"outfit", [](LookReader& r, const Json& v,
-                          VisitorLook& look) { r.Named(v, Outfits(), look.outfit); }},
-            {"top", [](LookReader& r, const Json& v,
-                       VisitorLook& look) { r.Named(v, Colours(), look.top); }},
-            {"bottom", [](LookReader& r, const Json& v,
-                          VisitorLook& look) { r.Named(v, Colours(), look.bottom); }},
-            {"hair", [](LookReader& r, const Json& v,
-                        VisitorLook& look) { r.Named(v, Hairs(), look.hair); }},
-            {"hairColor", [](LookReader& r, const Json& v,
-                             VisitorLook& look) { r.Named(v, Colours(), look.hairColor); }},
-            {"hatColor", [](LookReader& r, const Json& v,
-                            VisitorLook& look) { r.Named(v, Colours(), look.hat); }},
+            {"skin", ReadWord<&VisitorLook::skin, Colours>},
+            {"outfit", ReadWord<&VisitorLook::outfit, Outfits>},
+            {"top", ReadWord<&VisitorLook::top, Colours>},
+            {"bottom", ReadWord<&VisitorLook::bottom, Colours>},
+            {"hair", ReadWord<&VisitorLook::hair, Hairs>},
+            {"hairColor", ReadWord<&VisitorLook::hairColor, Colours>},
+            {"hatColor", ReadWord<&VisitorLook::hat, Colours>},
             {"height", ReadHeight},
             {"with", ReadMarks},
             {"photo", nullptr},
