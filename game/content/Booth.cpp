@@ -94,7 +94,9 @@ gw::MeshRef BoothMesh() {
     const float beamBottom = top + 0.1f, beamTop = roof - 0.09f;
     b.Add(0, shapes::Box({2.74f, beamTop - beamBottom, 0.3f},
                          At(tone::kWall, {0.0f, (beamTop + beamBottom) * 0.5f, front})));
-    b.Add(0, shapes::Box({2.72f, 0.1f, 0.34f}, At(tone::kTrim, {0.0f, top + 0.05f, front})));
+    // The trim runs along the beam's face, not under it: from the desk the guard looks up
+    // under the beam, where a trim's shaded underside showed as a dark band over the bunting.
+    b.Add(0, shapes::Box({2.72f, 0.1f, 0.34f}, At(tone::kTrim, {0.0f, top + 0.16f, front})));
     // Roof and awning stripes.
     b.Add(0, shapes::Box({3.8f, 0.18f, 3.4f}, At(tone::kRoof, {0.0f, roof, front + 1.2f})));
     for (int i = 0; i < 8; ++i) {
