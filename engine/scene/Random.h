@@ -1,8 +1,11 @@
-// The game's random numbers: one seeded generator, so a headless run repeats exactly.
+// The game's random numbers: one seeded generator per run, so a headless run repeats exactly
+// and two runs in one process draw their own.
 #pragma once
 
 #include <cstdint>
 #include <random>
+
+#include "engine/core/Session.h"
 
 namespace gw {
 
@@ -24,8 +27,8 @@ public:
 
 private:
     static std::mt19937_64& Engine() {
-        static std::mt19937_64 engine(20261223);
-        return engine;
+        static SessionField<std::mt19937_64> engine{std::mt19937_64(20261223)};
+        return engine.Value();
     }
 };
 

@@ -6,14 +6,15 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Session.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Tweens.h"
 
 namespace gw {
 
 // The player asked for less motion: no shakes or flashes, and panels fade instead of
-// popping (PopMotion reads it too).
-inline bool reducedMotion = false;
+// popping (PopMotion reads it too). The run's own setting.
+inline SessionField<bool> reducedMotion{false};
 
 class Pulse : public Component {
 public:

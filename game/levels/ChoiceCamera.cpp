@@ -6,6 +6,7 @@
 #include "engine/render/Letterbox.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SessionRef.h"
 #include "engine/ui/UiSystem.h"
 
 namespace {
@@ -20,8 +21,9 @@ struct Borrowed {
     float fieldOfView = 60.0f;
     glm::vec4 skyTop{0.0f}, skyBottom{0.0f}, fogColor{0.0f};
 };
-gw::Ref<ChoiceCamera> holder_;
-Borrowed borrowed_;
+// The run's own: each run has its main camera.
+gw::SessionRef<ChoiceCamera> holder_;
+gw::SessionField<Borrowed> borrowed_;
 
 gw::Camera* MainCamera(gw::Scene& scene) {
     gw::SceneObject* tagged = scene.FindWithTag("MainCamera");
@@ -80,7 +82,7 @@ void ChoiceCamera::PlaceFor(float aspect) {
 }
 
 void ChoiceCamera::MoveMainCamera() {
-    gw::Camera* camera = borrowed_.camera.Get();
+    gw::Camera* camera = borrowed_->camera.Get();
     if (!camera) return;
     SetWorldPose(camera->Object(), Object().Position(), Object().Rotation());
     camera->fieldOfView = fieldOfView;
@@ -91,18 +93,18 @@ void ChoiceCamera::OnEnable() {
     if (!camera) return;
     gw::SceneObject& eye = camera->Object();
     if (!holder_) {
-        borrowed_.camera = camera;
-        borrowed_.animator = eye.Get<gw::Animator>();
-        borrowed_.animatorWasEnabled = borrowed_.animator && borrowed_.animator->Enabled();
-        borrowed_.position = eye.LocalPosition();
-        borrowed_.rotation = eye.LocalRotation();
-        borrowed_.fieldOfView = camera->fieldOfView;
-        borrowed_.skyTop = camera->skyTop;
-        borrowed_.skyBottom = camera->skyBottom;
-        borrowed_.fogColor = camera->fogColor;
+        borrowed_->camera = camera;
+        borrowed_->animator = eye.Get<gw::Animator>();
+        borrowed_->animatorWasEnabled = borrowed_->animator && borrowed_->animator->Enabled();
+        borrowed_->position = eye.LocalPosition();
+        borrowed_->rotation = eye.LocalRotation();
+        borrowed_->fieldOfView = camera->fieldOfView;
+        borrowed_->skyTop = camera->skyTop;
+        borrowed_->skyBottom = camera->skyBottom;
+        borrowed_->fogColor = camera->fogColor;
     }
     holder_ = this;
-    if (gw::Animator* animator = borrowed_.animator.Get()) animator->SetEnabled(false);
+    if (gw::Animator* animator = borrowed_->animator.Get()) animator->SetEnabled(false);
     if (framing) PlaceFor(ScreenAspect());
     MoveMainCamera();
     if (sky) {
@@ -123,15 +125,15 @@ void ChoiceCamera::OnUpdate() {
 void ChoiceCamera::OnDisable() {
     if (holder_.Get() != this) return;
     holder_ = nullptr;
-    gw::Camera* camera = borrowed_.camera.Get();
+    gw::Camera* camera = borrowed_->camera.Get();
     if (!camera) return;
     gw::SceneObject& eye = camera->Object();
-    eye.SetLocalPosition(borrowed_.position);
-    eye.SetLocalRotation(borrowed_.rotation);
-    camera->fieldOfView = borrowed_.fieldOfView;
-    camera->skyTop = borrowed_.skyTop;
-    camera->skyBottom = borrowed_.skyBottom;
-    camera->fogColor = borrowed_.fogColor;
-    if (gw::Animator* animator = borrowed_.animator.Get())
-        animator->SetEnabled(borrowed_.animatorWasEnabled);
+    eye.SetLocalPosition(borrowed_->position);
+    eye.SetLocalRotation(borrowed_->rotation);
+    camera->fieldOfView = borrowed_->fieldOfView;
+    camera->skyTop = borrowed_->skyTop;
+    camera->skyBottom = borrowed_->skyBottom;
+    camera->fogColor = borrowed_->fogColor;
+    if (gw::Animator* animator = borrowed_->animator.Get())
+        animator->SetEnabled(borrowed_->animatorWasEnabled);
 }

@@ -21,6 +21,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SessionRef.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
@@ -97,5 +98,5 @@ private:
 
     std::map<std::string, std::function<void()>, std::less<>> verbs_;
     bool subscribed_ = false;
-    static inline gw::Ref<ChoiceLevel> playing_;
+    static inline gw::SessionRef<ChoiceLevel> playing_;
 };

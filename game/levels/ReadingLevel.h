@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/Ref.h"
+#include "engine/scene/SessionRef.h"
 #include "game/levels/InspectionLevel.h"
 
 class ReadingLevel : public InspectionLevel {
@@ -20,7 +21,7 @@ public:
     static constexpr float kRestFontSize = 70.0f;
 
     // The reading level whose look the reading widgets show now, if any.
-    static inline gw::Ref<ReadingLevel> widgetsOwner;
+    static inline gw::SessionRef<ReadingLevel> widgetsOwner;
 
     // The readings, one per visitor in the order they come.
     const std::vector<std::string>& ReadingList() const { return Readings(); }
