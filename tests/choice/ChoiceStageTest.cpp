@@ -1,6 +1,6 @@
-// The choice levels' stages as the player sees them: every character stays whole on the
-// screen through every outcome, on a phone and in a wide window, and no two levels share
-// a stage.
+// The choice levels' stages as the player sees them: every character and standing prop
+// stays whole on the screen through every outcome, on a phone and in a wide window, and no two
+// levels share a stage.
 #include <set>
 #include <string>
 #include <vector>
@@ -59,20 +59,26 @@ struct WatchedStage {
         scene.Step();
     }
 
-    // The characters on stage whose box leaves the window.
+    // The characters on stage and the props that stand on it (not those that fly across
+    // or are held) whose box leaves the window.
     std::vector<std::string> OffScreen() {
         const float aspect = window.Aspect();
         const gw::CameraView view =
             gw::MakeCameraView(*camera, aspect, gw::SceneFieldOfView(camera->fieldOfView, aspect));
+        std::vector<std::string> names;
+        const ChoiceScript& script = level->playback->script;
+        for (const ChoiceMember& member : script.cast) names.push_back(member.name);
+        for (const ChoiceProp& prop : script.props)
+            if (prop.on.empty() && prop.travelTime == 0.0f) names.push_back(prop.name);
         std::vector<std::string> off;
-        for (const ChoiceMember& member : level->playback->script.cast) {
-            gw::SceneObject* character = level->Find(member.name);
-            if (!character || !character->ActiveInHierarchy()) continue;
-            for (const glm::vec3& corner : Corners(*character)) {
+        for (const std::string& name : names) {
+            gw::SceneObject* thing = level->Find(name);
+            if (!thing || !thing->ActiveInHierarchy()) continue;
+            for (const glm::vec3& corner : Corners(*thing)) {
                 const glm::vec4 clip = view.ViewProjection() * glm::vec4(corner, 1.0f);
                 const glm::vec2 ndc = glm::vec2(clip) / clip.w;
                 if (clip.w <= 0.0f || std::abs(ndc.x) > 1.0f || std::abs(ndc.y) > 1.0f) {
-                    off.push_back(member.name);
+                    off.push_back(name);
                     break;
                 }
             }

@@ -179,16 +179,13 @@ void Dragon(gw::MeshBuilder& b) {
                                   {-1.0f, 0.4f}},
                                  0.05f,
                                  Style(wing, {0.0f, 1.85f, side * 0.35f}, {side * 50.0f, 0, 0})));
-        b.Add(0, shapes::Capsule(
-                     0.05f, 1.9f,
-                     Along(dark, {0.0f, 1.85f, side * 0.35f}, {-0.3f, 3.2f, side * 1.45f}), 6, 2));
     }
     // The tail, curling away behind and up at its tip.
     const vec3 tail[] = {{-0.95f, 1.25f, 0},
-                         {-1.8f, 0.85f, 0},
-                         {-2.6f, 0.7f, 0},
-                         {-3.2f, 1.0f, 0},
-                         {-3.5f, 1.5f, 0}};
+                         {-1.6f, 0.85f, 0},
+                         {-2.2f, 0.8f, 0},
+                         {-2.6f, 1.15f, 0},
+                         {-2.75f, 1.7f, 0}};
     for (int i = 0; i + 1 < 5; ++i) {
         const float r = 0.34f - 0.07f * static_cast<float>(i);
         b.Add(0, shapes::TaperedCylinder(r, r - 0.07f, glm::length(tail[i + 1] - tail[i]) + 0.1f,
