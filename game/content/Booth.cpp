@@ -16,6 +16,7 @@
 
 namespace {
 
+using gw::Bounds;
 using gw::MeshBuilder;
 using gw::Pose;
 namespace shapes = gw::shapes;
@@ -74,31 +75,94 @@ gw::MeshRef GroundMesh() {
 }
 
 // The guard's booth: a kiosk open in front from the counter up to a header beam under a
-// high roof (so the guard sees the rule board over the queue), pillars, a striped awning
-// and a desk inside, seen from behind by the guard. Stripes and trims stand a little proud
-// of what they lie on and end clear of it: no two faces share a plane.
+// high roof (so the guard sees the rule board over the queue), closed on the other three
+// sides, with a door at the back that stands open: the camera comes in and goes out
+// through it. Its solid parts are booth::Walls(); the rest is detail in the low-poly style
+// (window frames, the roof's edge, the door's frame and leaf, an awning and the desk).
+// Stripes and trims stand a little proud of what they lie on and end clear of it: no two
+// faces share a plane.
+void AddWalls(MeshBuilder& b) {
+    const glm::vec4 tones[] = {tone::kWall, tone::kWood, tone::kRoof, tone::kWoodDark};
+    for (const booth::Wall& wall : booth::Walls())
+        b.Add(0, shapes::Box(wall.box.Size(),
+                             At(tones[static_cast<int>(wall.tone)], wall.box.Center())));
+}
+
+// A framed window on the outside of a side wall (side -1 or 1), square to the wall.
+void AddSideWindow(MeshBuilder& b, float side) {
+    const float face = side * (booth::kSideX + booth::kWallThickness * 0.5f);
+    const float y = 1.8f, z = 3.0f, height = 0.8f, width = 1.1f;
+    b.Add(0, shapes::Box({0.02f, height, width}, At(tone::kGlass, {face + side * 0.01f, y, z})));
+    const float out = face + side * 0.035f;
+    for (float dy : {-1.0f, 1.0f})
+        b.Add(0, shapes::Box({0.06f, 0.08f, width + 0.16f},
+                             At(tone::kTrim, {out, y + dy * (height + 0.08f) * 0.5f, z})));
+    for (float dz : {-1.0f, 1.0f})
+        b.Add(0, shapes::Box({0.06f, height, 0.08f},
+                             At(tone::kTrim, {out, y, z + dz * (width + 0.08f) * 0.5f})));
+    b.Add(0, shapes::Box({0.04f, height, 0.05f}, At(tone::kTrim, {out - side * 0.01f, y, z})));
+    b.Add(0, shapes::Box({0.16f, 0.05f, width + 0.3f},
+                         At(tone::kWood, {face + side * 0.08f, y - height * 0.5f - 0.1f, z})));
+}
+
+// The roof's edge: a blue fascia round the sides and back of the roof slab with a white
+// lip along its top.
+void AddRoofEdge(MeshBuilder& b) {
+    const Bounds roof = booth::RoofSlab();
+    const float y = roof.Center().y, depth = roof.Size().z;
+    for (float side : {-1.0f, 1.0f}) {
+        const float x = side * (roof.max.x + 0.03f);
+        b.Add(0, shapes::Box({0.06f, 0.24f, depth + 0.12f},
+                             At(tone::kTrim, {x, y, roof.Center().z + 0.0f})));
+        b.Add(0, shapes::Box({0.1f, 0.05f, depth + 0.16f},
+                             At(tone::kWhite, {x, y + 0.145f, roof.Center().z})));
+    }
+    b.Add(0, shapes::Box({roof.Size().x + 0.12f, 0.24f, 0.06f},
+                         At(tone::kTrim, {0.0f, y, roof.max.z + 0.03f})));
+    b.Add(0, shapes::Box({roof.Size().x + 0.16f, 0.05f, 0.1f},
+                         At(tone::kWhite, {0.0f, y + 0.145f, roof.max.z + 0.03f})));
+}
+
+// The back door: a frame round the doorway and the leaf, swung out flat against the wall
+// on the side away from the camera's way round, with its panels and knob.
+void AddBackDoor(MeshBuilder& b) {
+    const float outside = booth::kBackZ + booth::kWallThickness * 0.5f;
+    const float half = booth::kDoorWidth * 0.5f, top = booth::kDoorHeight;
+    for (float side : {-1.0f, 1.0f})
+        b.Add(0, shapes::Box({0.1f, top + 0.05f, 0.06f},
+                             At(tone::kTrim,
+                                {side * (half + 0.05f), (top + 0.05f) * 0.5f, outside + 0.03f})));
+    b.Add(0, shapes::Box({booth::kDoorWidth + 0.2f, 0.1f, 0.06f},
+                         At(tone::kTrim, {0.0f, top + 0.05f, outside + 0.03f})));
+    const glm::mat4 leaf = Pose({-half - 0.1f, 0.0f, outside + 0.1f}, {0.0f, -160.0f, 0.0f});
+    const auto onLeaf = [&leaf](glm::vec4 color, glm::vec3 at) {
+        return gw::PartStyle{.color = color, .transform = leaf * Pose(at)};
+    };
+    const float width = booth::kDoorWidth - 0.04f, height = top - 0.04f;
+    b.Add(0, shapes::Box({width, height, 0.05f},
+                         onLeaf(tone::kWood, {width * 0.5f, height * 0.5f, 0.0f})));
+    for (float y : {0.65f, 1.6f})
+        for (float face : {-1.0f, 1.0f})
+            b.Add(0, shapes::Box({width - 0.3f, 0.7f, 0.02f},
+                                 onLeaf(tone::kWoodDark, {width * 0.5f, y, face * 0.035f})));
+    for (float face : {-1.0f, 1.0f})
+        b.Add(0,
+              shapes::Sphere(0.045f, onLeaf(tone::kMetal, {width - 0.12f, 1.05f, face * 0.06f})));
+}
+
 gw::MeshRef BoothMesh() {
     MeshBuilder b;
     const float front = booth::kFront, top = booth::kWindowTop, roof = booth::kRoofY;
-    const float height = roof - 0.09f;
-    // Counter below the window, with a blue trim along its front.
-    b.Add(0, shapes::Box({3.0f, 0.86f, 0.25f}, At(tone::kWall, {0.0f, 0.43f, front})));
-    b.Add(0, shapes::Box({3.3f, 0.07f, 0.45f}, At(tone::kWood, {0.0f, 0.895f, front})));
+    AddWalls(b);
+    // A trim along the counter's front.
     b.Add(0, shapes::Box({2.96f, 0.1f, 0.29f}, At(tone::kTrim, {0.0f, 0.7f, front})));
-    // Pillars and side walls up to the roof, the header beam over the window.
-    for (float x : {-1.5f, 1.5f}) {
-        b.Add(0, shapes::Box({0.3f, height, 0.3f}, At(tone::kWall, {x, height * 0.5f, front})));
-        b.Add(0, shapes::Box({0.25f, height, 2.6f},
-                             At(tone::kWall, {x, height * 0.5f, front + 1.32f})));
-    }
-    const float beamBottom = top + 0.1f, beamTop = roof - 0.09f;
-    b.Add(0, shapes::Box({2.74f, beamTop - beamBottom, 0.3f},
-                         At(tone::kWall, {0.0f, (beamTop + beamBottom) * 0.5f, front})));
     // The trim runs along the beam's face, not under it: from the desk the guard looks up
     // under the beam, where a trim's shaded underside showed as a dark band over the bunting.
     b.Add(0, shapes::Box({2.72f, 0.1f, 0.34f}, At(tone::kTrim, {0.0f, top + 0.16f, front})));
-    // Roof and awning stripes.
-    b.Add(0, shapes::Box({3.8f, 0.18f, 3.4f}, At(tone::kRoof, {0.0f, roof, front + 1.2f})));
+    for (float side : {-1.0f, 1.0f}) AddSideWindow(b, side);
+    AddRoofEdge(b);
+    AddBackDoor(b);
+    // Awning stripes.
     for (int i = 0; i < 8; ++i) {
         glm::vec4 c = i % 2 == 0 ? tone::kStripeRed : tone::kWhite;
         b.Add(0, shapes::Box(
@@ -106,8 +170,7 @@ gw::MeshRef BoothMesh() {
                      At(c, {-1.65f + 0.47f * static_cast<float>(i), roof - 0.2f, front - 0.45f},
                         {-22.0f, 0.0f, 0.0f})));
     }
-    // Floor and the guard's desk inside.
-    b.Add(0, shapes::Box({2.7f, 0.1f, 2.6f}, At(tone::kWoodDark, {0.0f, 0.05f, front + 1.32f})));
+    // The guard's desk inside.
     b.Add(0, shapes::Box({2.4f, 0.06f, 0.9f}, At(tone::kWood, {0.0f, 0.93f, 2.45f})));
     b.Add(0, shapes::Box({2.3f, 0.85f, 0.08f}, At(tone::kWoodDark, {0.0f, 0.45f, 2.05f})));
     // A little monitor and a mug on the desk.
@@ -379,7 +442,7 @@ void BuildGroundShadows(gw::SceneObject& world, const glm::vec3 (&trees)[8]) {
         return glm::vec3(gw::Pose(origin, {0.0f, yaw, 0.0f}) * glm::vec4(local, 1.0f));
     };
     for (const glm::vec3& tree : trees) scenekit::AddShadowPatch(b, tree, {1.05f, 1.05f});
-    scenekit::AddShadowPatch(b, {0.0f, 0.0f, booth::kFront + 1.3f}, {2.0f, 1.75f});
+    scenekit::AddShadowPatch(b, {0.0f, 0.0f, booth::kFront + 1.45f}, {2.0f, 1.9f});
     for (float x : {-1.4f, 1.4f})
         scenekit::AddShadowPatch(b, placed(kGateAt, kGateYaw, {x, 0.0f, 0.0f}), {0.4f, 0.4f});
     const glm::vec3 board = booth::kBoardSpot;
@@ -426,3 +489,45 @@ BoothParts BuildBooth(gw::SceneObject& world) {
     parts.tempBuildings = uikit::Hidden(scenekit::MakeObject(world, "tempBuildings"));
     return parts;
 }
+
+namespace booth {
+
+// The booth's solid parts, in world space (the booth stands at the origin, square to it).
+const std::vector<Wall>& Walls() {
+    static const std::vector<Wall> walls = [] {
+        const float front = kFront, height = kRoofY - 0.09f, t = kWallThickness;
+        const float backOuter = kBackZ + t * 0.5f, backInner = kBackZ - t * 0.5f;
+        const float inner = kSideX - t * 0.5f, door = kDoorWidth * 0.5f;
+        const float beamBottom = kWindowTop + 0.1f;
+        std::vector<Wall> w = {
+            // The counter below the window, and its wooden top.
+            {{{-1.5f, 0.0f, front - 0.125f}, {1.5f, 0.86f, front + 0.125f}}, Tone::Wall},
+            {{{-1.65f, 0.86f, front - 0.225f}, {1.65f, 0.93f, front + 0.225f}}, Tone::Wood},
+            // The header beam over the window.
+            {{{-1.37f, beamBottom, front - 0.15f}, {1.37f, height, front + 0.15f}}, Tone::Wall},
+            // The back wall on either side of the door and over it.
+            {{{-inner, 0.0f, backInner}, {-door, height, backOuter}}, Tone::Wall},
+            {{{door, 0.0f, backInner}, {inner, height, backOuter}}, Tone::Wall},
+            {{{-door, kDoorHeight, backInner}, {door, height, backOuter}}, Tone::Wall},
+            // The roof and the floor.
+            {RoofSlab(), Tone::Roof},
+            {{{-1.35f, 0.0f, front + 0.02f}, {1.35f, 0.1f, backInner}}, Tone::Floor},
+        };
+        for (float side : {-1.0f, 1.0f}) {
+            const float x = side * kSideX;
+            // The pillars at the front corners and the side walls behind them.
+            w.push_back({{{x - 0.15f, 0.0f, front - 0.15f}, {x + 0.15f, height, front + 0.15f}},
+                         Tone::Wall});
+            w.push_back({{{x - t * 0.5f, 0.0f, front + 0.02f}, {x + t * 0.5f, height, backOuter}},
+                         Tone::Wall});
+        }
+        return w;
+    }();
+    return walls;
+}
+
+Bounds RoofSlab() {
+    return {{-1.9f, kRoofY - 0.09f, kFront - 0.5f}, {1.9f, kRoofY + 0.09f, kBackZ + 0.4f}};
+}
+
+}  // namespace booth

@@ -4,12 +4,16 @@
 //
 // World layout (metres, left-handed: seen from the guard's desk, looking along -z, +x is
 // on the left): the visitor at the desk stands at the origin facing +z; the queue goes
-// back along -z; the booth's open window is at z = 1.5 and the guard (the camera) sits
-// inside at about z = 3.5. The gate is on the -x side (the player's right, where a swipe
-// to the right sends the visitor), the way back on +x.
+// back along -z; the booth's open window is at z = 1.5, the guard (the camera) sits
+// inside at about z = 3.7, and the booth's back wall, with its open door, is at z = 4.3. The gate
+// is on the -x side (the player's right, where a swipe to the right sends the visitor), the way
+// back on +x.
 #pragma once
 
+#include <vector>
+
 #include "engine/anim/Animator.h"
+#include "engine/render/MeshBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -41,6 +45,24 @@ inline constexpr glm::vec3 kBoardSpot{0.0f, 3.87f, -4.5f};  // the middle of the
 inline constexpr float kFront = 1.5f;
 inline constexpr float kWindowTop = 2.99f;
 inline constexpr float kRoofY = 3.42f;
+// The walls: the side walls' middles, every wall's thickness, the back wall's middle and
+// the doorway in it, tall and wide enough for the camera to pass through.
+inline constexpr float kSideX = 1.5f;
+inline constexpr float kWallThickness = 0.25f;
+inline constexpr float kBackZ = 4.3f;
+inline constexpr float kDoorWidth = 1.1f;
+inline constexpr float kDoorHeight = 2.5f;
+
+// A solid part of the booth: a box in world space, and its colour.
+struct Wall {
+    enum class Tone { Wall, Wood, Roof, Floor };
+    gw::Bounds box;
+    Tone tone;
+};
+using Tone = Wall::Tone;
+// The counter, pillars, walls, header beam, roof and floor: what a camera must stay out of.
+const std::vector<Wall>& Walls();
+gw::Bounds RoofSlab();
 }  // namespace booth
 
 BoothParts BuildBooth(gw::SceneObject& world);

@@ -39,18 +39,19 @@ const View& DeskView() {
     return v;
 }
 // The way between the menu and the desk keeps to open air: round the side of the booth,
-// behind it, and in through its open back.
+// behind it, and in through the open door in its back wall (booth::kDoorWidth wide), on
+// the door's middle line and below its top, to just inside.
 const View& BesideBoothView() {
     static const View v = Looking({6.0f, 3.8f, 7.6f}, {0.0f, 1.6f, 0.0f});
     return v;
 }
 const View& BehindBoothView() {
-    static const View v = Looking({0.0f, 2.6f, 8.0f}, booth::kDeskTarget);
+    static const View v = Looking({0.0f, 2.3f, 7.6f}, booth::kDeskTarget);
     return v;
 }
 const View& ApproachView() {
     static const View v =
-        Looking(booth::kDeskEye + glm::vec3(0.0f, 0.1f, 0.6f), booth::kDeskTarget);
+        Looking(booth::kDeskEye + glm::vec3(0.0f, 0.05f, 0.25f), booth::kDeskTarget);
     return v;
 }
 // A close look at the card, square to its holder, from just far enough for the whole card

@@ -3,8 +3,11 @@
 // pieces carry their tags, and the camera's views follow its triggers.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 
+#include "engine/render/Camera.h"
+#include "game/content/Booth.h"
 #include "game/content/CameraRig.h"
 #include "tests/support/GameFixture.h"
 
@@ -147,6 +150,40 @@ TEST_F(GameScene, ARestartsBackAndGoInOneFrameEndAtTheDesk) {
     anim->SetTrigger("ok");
     for (int i = 0; i < 60; ++i) scene.Step();
     EXPECT_EQ(anim->CurrentStateName(), "Desk");
+}
+
+// Every move of the camera, frame by frame, keeps its near plane out of the booth's walls,
+// roof and counter: it goes in and out through the open door and the window.
+TEST_F(GameScene, TheCameraKeepsOutOfTheBoothsWalls) {
+    const char* const moves[][3] = {{"go", "ok", nullptr},
+                                    {"leftD", nullptr, nullptr},
+                                    {"leftA", nullptr, nullptr},
+                                    {"change", nullptr, nullptr},
+                                    {"back", nullptr, nullptr}};
+    gw::Scene scene;
+    gw::Animator* anim = BuildMainCamera(*scene.CreateObject("world"));
+    gw::Camera* lens = anim->Object().Get<gw::Camera>();
+    ASSERT_NE(lens, nullptr);
+    // Clear of the near plane's corners, in the widest window the game is played in.
+    const float clearance = lens->nearPlane * 2.0f;
+    scene.Step();
+    for (const auto& move : moves) {
+        for (const char* trigger : move) {
+            if (!trigger) break;
+            anim->SetTrigger(trigger);
+            for (int frame = 0; frame < 150; ++frame) {
+                scene.Step();
+                const glm::vec3 eye = anim->Object().Position();
+                for (const booth::Wall& wall : booth::Walls()) {
+                    const glm::vec3 outside =
+                        glm::max(glm::max(wall.box.min - eye, eye - wall.box.max), 0.0f);
+                    ASSERT_GE(glm::length(outside), clearance)
+                        << trigger << " frame " << frame << ": the camera at " << eye.x << ", "
+                        << eye.y << ", " << eye.z << " is in a wall";
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
