@@ -281,7 +281,7 @@ private:
     bool FreePoint(glm::vec2& out) {
         for (float y : {960.0f, 1160.0f, 760.0f, 1360.0f, 560.0f})
             for (float x : {540.0f, 340.0f, 740.0f}) {
-                if (!scene_.Ui().HitTest(scene_, {x, y})) {
+                if (!UiOf(scene_).HitTest(scene_, {x, y})) {
                     out = {x, y};
                     return true;
                 }
@@ -293,7 +293,7 @@ private:
         auto* rect = button.Object().Get<RectTransform>();
         if (!rect) return false;
         const glm::vec2 at = rect->ScreenRect().Center();
-        if (scene_.Ui().ButtonAt(scene_, at) != &button) return false;  // covered by something
+        if (UiOf(scene_).ButtonAt(scene_, at) != &button) return false;  // covered by something
         scene_.input.PointerDown(at);
         Step();
         scene_.input.PointerUp(at);

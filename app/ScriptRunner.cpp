@@ -12,8 +12,8 @@
 #include "app/GameRun.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
 #include "engine/platform/PrefStore.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -264,9 +264,9 @@ private:
         if (!o->ActiveInHierarchy()) return "click " + name + ": the button is hidden";
         if (!button->interactable) return "click " + name + ": the button is not interactable";
         glm::vec2 at = rect->ScreenRect().Center();
-        Button* front = scene_.Ui().ButtonAt(scene_, at);
+        Button* front = UiOf(scene_).ButtonAt(scene_, at);
         if (front != button) {
-            Graphic* hit = scene_.Ui().HitTest(scene_, at);
+            Graphic* hit = UiOf(scene_).HitTest(scene_, at);
             return "click " + name + ": covered by " + (hit ? hit->Object().Name() : "nothing");
         }
         scene_.input.PointerDown(at);
@@ -282,7 +282,7 @@ private:
             for (float sign : {1.0f, -1.0f})
                 for (float x : {540.0f, 340.0f, 740.0f}) {
                     glm::vec2 p(x, 960.0f + sign * dy);
-                    if (!scene_.Ui().HitTest(scene_, p)) {
+                    if (!UiOf(scene_).HitTest(scene_, p)) {
                         out = p;
                         return true;
                     }

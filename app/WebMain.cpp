@@ -134,8 +134,9 @@ void Frame(WebGame& g) {
     g.lastFrameMs = now;
     // The canvases laid out for the page's shape before the game steps (see the desktop's).
     const glm::ivec2 shape = g.canvas.DrawableSize();
-    g.run->GetScene().Ui().SetScreenArea(
-        g.run->GetScene(), DrawableInCanvas(std::max(shape.x, 1), std::max(shape.y, 1)));
+    UiOf(g.run->GetScene())
+        .SetScreenArea(g.run->GetScene(),
+                       DrawableInCanvas(std::max(shape.x, 1), std::max(shape.y, 1)));
     while (g.pacer.StepDue()) {
         g.run->Step();
         g.pacer.Stepped();

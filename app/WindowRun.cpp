@@ -77,7 +77,7 @@ private:
 // aims at (a coin flying to the balance) is where the next frame draws it.
 void FitUiToWindow(Scene& scene, const SdlWindow& window) {
     const glm::ivec2 size = window.DrawableSize();
-    scene.Ui().SetScreenArea(scene, DrawableInCanvas(std::max(size.x, 1), std::max(size.y, 1)));
+    UiOf(scene).SetScreenArea(scene, DrawableInCanvas(std::max(size.x, 1), std::max(size.y, 1)));
 }
 
 class FrameLoop {

@@ -315,11 +315,11 @@ void UiMesh::AddWidget(SceneObject& o, RectTransform& rect, SpriteTextures& text
 
 void UiMesh::BuildOverlay(Scene& scene, SpriteTextures& textures, const Rect& drawable) {
     drawable_ = drawable;
-    scene.Ui().ForEachWidget(scene,
-                             [&](SceneObject& o, RectTransform& rect, const WidgetPass& pass) {
-                                 SetClip(pass.clip);
-                                 AddWidget(o, rect, textures, pass.alpha);
-                             });
+    UiOf(scene).ForEachWidget(scene,
+                              [&](SceneObject& o, RectTransform& rect, const WidgetPass& pass) {
+                                  SetClip(pass.clip);
+                                  AddWidget(o, rect, textures, pass.alpha);
+                              });
     SetClip(nullptr);
 }
 

@@ -3,12 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/Guard.h"
-#include "engine/ui/UiSystem.h"
 
 namespace gw {
 
-Scene::Scene()
-    : root_(std::make_unique<SceneObject>(*this, "")), ui_(std::make_unique<UiSystem>()) {
+Scene::Scene() : root_(std::make_unique<SceneObject>(*this, "")) {
     root_->isRoot_ = true;
     root_->RefreshActive();
 }
@@ -106,7 +104,7 @@ void Scene::QueueDestroy(SceneObject& o) { destroyQueue_.emplace_back(&o); }
 void Scene::Step(const std::function<void()>& afterFrameSteps) {
     time.BeginFrame();
     input.BeginFrame();
-    ui_->HandleInput(*this);
+    if (ui_) ui_->HandleInput(*this);
     RunPendingStarts();
     RunFrameSteps();
     if (afterFrameSteps) Guarded("frame step", afterFrameSteps);

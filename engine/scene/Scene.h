@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/input/Input.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
@@ -19,7 +19,15 @@
 
 namespace gw {
 
-class UiSystem;
+class Scene;
+
+// The overlay UI lives in the folder above the scene (engine/ui, reached through UiOf); the
+// scene only keeps it and hands it the latched input before the frame steps.
+class SceneUi {
+public:
+    virtual ~SceneUi() = default;
+    virtual void HandleInput(Scene& scene) = 0;
+};
 
 class Scene {
 public:
@@ -49,7 +57,9 @@ public:
     Timers timers;
     Tweens tweens;
     Input input;
-    UiSystem& Ui() { return *ui_; }
+    // Filled once, by the first UiOf(scene): when the first canvas is made, or when first asked.
+    SceneUi* UiSlot() const { return ui_.get(); }
+    void FillUiSlot(std::unique_ptr<SceneUi> ui) { ui_ = std::move(ui); }
 
     // Number of objects and components waiting for destruction at the end of the frame.
     size_t PendingDestroyCount() const { return destroyQueue_.size(); }
@@ -70,7 +80,7 @@ private:
     void DestroyHooks(SceneObject& o);
 
     std::unique_ptr<SceneObject> root_;
-    std::unique_ptr<UiSystem> ui_;
+    std::unique_ptr<SceneUi> ui_;
     std::vector<Component*> updates_;  // in creation order; nulls are swept after the frame steps
     bool updatesHaveHoles_ = false;
     std::vector<Ref<Component>> pendingStarts_;

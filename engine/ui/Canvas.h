@@ -21,6 +21,9 @@ public:
     // it), so that widgets anchored to its edges and corners sit at the window's. Off, the
     // canvas keeps to the column.
     bool fitsWindow = false;
+
+protected:
+    void OnCreate() override;
 };
 
 }  // namespace gw

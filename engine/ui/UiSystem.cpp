@@ -12,6 +12,12 @@
 
 namespace gw {
 
+UiSystem& UiOf(Scene& scene) {
+    // The UI is the only thing that fills the scene's UI slot.
+    if (!scene.UiSlot()) scene.FillUiSlot(std::make_unique<UiSystem>());
+    return static_cast<UiSystem&>(*scene.UiSlot());
+}
+
 bool UiSystem::ClipsChildren(const SceneObject& o) {
     return o.Get<RectMask>() != nullptr;
 }

@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/scene/Ref.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -31,7 +32,7 @@ struct WidgetPass {
     bool lingering = false;
 };
 
-class UiSystem {
+class UiSystem : public SceneUi {
 public:
     // A press that moves farther than this is a drag or a swipe, not a click.
     static constexpr float kClickSlop = 24.0f;
@@ -50,7 +51,7 @@ public:
     // The button (if any) that a press at this point would press.
     Button* ButtonAt(Scene& scene, glm::vec2 canvasPoint);
 
-    void HandleInput(Scene& scene);
+    void HandleInput(Scene& scene) override;
 
     // The pointer's current press went down on a widget that takes presses (a button, a
     // panel): it is the UI's, never a swipe of the game.
@@ -104,5 +105,9 @@ private:
     bool pressTaken_ = false;
     glm::vec2 lastPointer_{0.0f};
 };
+
+// The scene's UI, made on the first call (a canvas makes it when it is created, so that a
+// scene with widgets always takes their presses).
+UiSystem& UiOf(Scene& scene);
 
 }  // namespace gw

@@ -13,7 +13,7 @@ constexpr float kWideShape = 1.25f;
 void WideLooks::OnUpdate() {
     auto* camera = Object().Get<gw::Animator>();
     if (!camera) return;
-    const glm::vec2 window = GetScene().Ui().ScreenArea().Size();
+    const glm::vec2 window = gw::UiOf(GetScene()).ScreenArea().Size();
     const bool wide = window.x >= kWideShape * window.y;
     if (camera->GetBool(kWideLooks) != wide) camera->SetBool(kWideLooks, wide);
 }

@@ -171,12 +171,13 @@ bool DesktopControls::Reachable(gw::Button& button) {
     auto* rect = button.Object().Get<gw::RectTransform>();
     if (!rect) return false;
     gw::Scene& scene = GetScene();
-    return scene.Ui().ButtonAt(scene, rect->ScreenRect().Center()) == &button;
+    return gw::UiOf(scene).ButtonAt(scene, rect->ScreenRect().Center()) == &button;
 }
 
 void DesktopControls::Press(gw::Button& button) {
     gw::Scene& scene = GetScene();
-    if (scene.Ui().onClick) gw::Guarded("a click sound", [&] { scene.Ui().onClick(button); });
+    if (gw::UiOf(scene).onClick)
+        gw::Guarded("a click sound", [&] { gw::UiOf(scene).onClick(button); });
     button.Click();
 }
 
@@ -193,11 +194,11 @@ gw::Button* DesktopControls::DefaultButton() {
 void DesktopControls::MoveFocus() {
     gw::Scene& scene = GetScene();
     reachable_.clear();
-    scene.Ui().ForEachWidget(scene, [&](gw::SceneObject& o, gw::RectTransform&,
-                                        const gw::WidgetPass& pass) {
-        if (pass.lingering) return;
-        if (auto* b = o.Get<gw::Button>(); b && Reachable(*b)) reachable_.push_back(b);
-    });
+    gw::UiOf(scene).ForEachWidget(
+        scene, [&](gw::SceneObject& o, gw::RectTransform&, const gw::WidgetPass& pass) {
+            if (pass.lingering) return;
+            if (auto* b = o.Get<gw::Button>(); b && Reachable(*b)) reachable_.push_back(b);
+        });
     if (reachable_.empty()) {
         focused_ = nullptr;
         return;

@@ -8,8 +8,8 @@
 
 #include <vector>
 
-#include "engine/input/Input.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"

@@ -114,7 +114,7 @@ void PlayerController::ReadTouch() {
         // A touch on an ad that covers the game is the ad's, never a verdict; so is a press
         // that began on any button or panel, even one that then slides off it.
         const bool blocked =
-            gw::Ads().IsShowing() || GetScene().Ui().PressTaken() ||
+            gw::Ads().IsShowing() || gw::UiOf(GetScene()).PressTaken() ||
             (ui && (Inside(ui->idBtn, mouseStartPos) || Inside(ui->boardBtn, mouseStartPos) ||
                     Shown(ui->bribePanel) || Shown(ui->dancePanel)));
         check = !blocked;

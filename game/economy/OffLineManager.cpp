@@ -121,5 +121,5 @@ bool OffLineManager::MenuShows() const {
     gw::Button* play = ui ? ui->playBtn.Get() : nullptr;
     if (!play || !play->Object().ActiveInHierarchy()) return false;
     auto* rect = play->Object().Get<gw::RectTransform>();
-    return rect && GetScene().Ui().ButtonAt(GetScene(), rect->ScreenRect().Center()) == play;
+    return rect && gw::UiOf(GetScene()).ButtonAt(GetScene(), rect->ScreenRect().Center()) == play;
 }

@@ -70,7 +70,7 @@ void ChoiceCamera::Aim(glm::vec3 localTarget) {
 }
 
 float ChoiceCamera::ScreenAspect() {
-    const glm::vec2 size = GetScene().Ui().ScreenArea().Size();
+    const glm::vec2 size = gw::UiOf(GetScene()).ScreenArea().Size();
     return size.y > 0.0f ? size.x / size.y : 9.0f / 16.0f;
 }
 

@@ -39,7 +39,7 @@ void CameraController::OnUpdate() {
     // Only a press that no widget takes drags the view: buttons, and the veils of panels,
     // take theirs.
     if (input.PointerWentDown()) {
-        dragging_ = scene.Ui().HitTest(scene, input.PressPosition()) == nullptr;
+        dragging_ = gw::UiOf(scene).HitTest(scene, input.PressPosition()) == nullptr;
         last_ = input.PointerPosition();
     }
     if (!input.PointerHeld()) dragging_ = false;

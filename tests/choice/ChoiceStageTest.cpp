@@ -53,7 +53,7 @@ struct WatchedStage {
         gw::SceneObject* eye = scene.Root().AddChild("Main Camera");
         eye->SetTag("MainCamera");
         camera = eye->Add<gw::Camera>();
-        scene.Ui().SetScreenArea(scene, gw::DrawableInCanvas(window.width, window.height));
+        gw::UiOf(scene).SetScreenArea(scene, gw::DrawableInCanvas(window.width, window.height));
         level = scene.Instantiate(MakeChoiceLevel(number))->Get<ChoiceLevel>();
         ChoiceLevel::Show(level->stageView);
         scene.Step();

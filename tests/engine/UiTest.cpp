@@ -119,7 +119,7 @@ TEST_F(UiFixture, FrontMostWidgetTakesThePress) {
     Press({450, 960}, {450, 960});
     EXPECT_EQ(front, 1);
     EXPECT_EQ(back, 1);
-    EXPECT_EQ(scene.Ui().HitTest(scene, {100, 100}), nullptr);
+    EXPECT_EQ(gw::UiOf(scene).HitTest(scene, {100, 100}), nullptr);
     // A panel on top that takes presses hides the buttons behind it.
     Widget(canvas, "panel", {540, 960}, {1080, 1920});
     Press({620, 960}, {620, 960});
@@ -229,12 +229,13 @@ struct Seen {
 
 Seen Look(Scene& scene, SceneObject& widget, glm::vec2 at) {
     Seen seen;
-    scene.Ui().ForEachWidget(scene, [&](SceneObject& o, RectTransform&, const WidgetPass& pass) {
-        if (&o != &widget) return;
-        seen.drawn = true;
-        seen.alpha = pass.alpha;
-    });
-    Graphic* g = scene.Ui().HitTest(scene, at);
+    gw::UiOf(scene).ForEachWidget(scene,
+                                  [&](SceneObject& o, RectTransform&, const WidgetPass& pass) {
+                                      if (&o != &widget) return;
+                                      seen.drawn = true;
+                                      seen.alpha = pass.alpha;
+                                  });
+    Graphic* g = gw::UiOf(scene).HitTest(scene, at);
     seen.hit = g && &g->Object() == &widget;
     return seen;
 }

@@ -53,7 +53,7 @@ protected:
 
     void SetUp() override {
         Start();
-        ASSERT_EQ(scene->Ui().HitTest(*scene, kOpenGround), nullptr);
+        ASSERT_EQ(gw::UiOf(*scene).HitTest(*scene, kOpenGround), nullptr);
     }
 };
 

@@ -77,7 +77,7 @@ protected:
     // The canvases laid out for a window of this shape, as a window's renderer lays them out.
     void InWindow(WindowShape window) {
         window_ = gw::DrawableInCanvas(window.width, window.height);
-        S().Ui().SetScreenArea(S(), window_);
+        gw::UiOf(S()).SetScreenArea(S(), window_);
     }
 
     glm::vec2 OnScreen(glm::vec3 world) const {
@@ -129,7 +129,7 @@ protected:
     // What the play screen draws over the scene: every shown picture and label.
     std::vector<std::pair<std::string, Box>> Hud() {
         std::vector<std::pair<std::string, Box>> hud;
-        S().Ui().ForEachWidget(
+        gw::UiOf(S()).ForEachWidget(
             S(), [&](gw::SceneObject& o, gw::RectTransform& rect, const gw::WidgetPass& pass) {
                 if (pass.lingering || pass.alpha <= 0.0f) return;
                 const auto* image = o.Get<gw::Image>();

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/input/Input.h"
+#include "engine/scene/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/Constants.h"
@@ -54,17 +54,17 @@ private:
     // The centre of a shown, interactable button, moved by up to 40% of its size.
     int TapAButton() {
         buttons_.clear();
-        scene_.Ui().ForEachWidget(scene_, [&](gw::SceneObject& o, gw::RectTransform& r,
-                                              const gw::WidgetPass& pass) {
-            auto* b = o.Get<gw::Button>();
-            if (pass.lingering || !b || !b->interactable || !b->IsActiveAndEnabled()) return;
-            gw::Rect rect = r.ScreenRect();
-            if (pass.clip) {
-                rect.min = glm::max(rect.min, pass.clip->min);
-                rect.max = glm::min(rect.max, pass.clip->max);
-            }
-            if (rect.max.x > rect.min.x && rect.max.y > rect.min.y) buttons_.push_back(rect);
-        });
+        gw::UiOf(scene_).ForEachWidget(
+            scene_, [&](gw::SceneObject& o, gw::RectTransform& r, const gw::WidgetPass& pass) {
+                auto* b = o.Get<gw::Button>();
+                if (pass.lingering || !b || !b->interactable || !b->IsActiveAndEnabled()) return;
+                gw::Rect rect = r.ScreenRect();
+                if (pass.clip) {
+                    rect.min = glm::max(rect.min, pass.clip->min);
+                    rect.max = glm::min(rect.max, pass.clip->max);
+                }
+                if (rect.max.x > rect.min.x && rect.max.y > rect.min.y) buttons_.push_back(rect);
+            });
         if (buttons_.empty()) return Tap(AnyPoint());
         const gw::Rect& r =
             buttons_[static_cast<size_t>(Pick(0, static_cast<int>(buttons_.size()) - 1))];

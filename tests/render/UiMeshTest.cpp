@@ -198,7 +198,7 @@ TEST(UiMesh, DrawsInHitTestOrderWithPressTintsAndClipBatches) {
     Image* after = ui.Add(ui.canvas, "other", {0, 500}, {100, 100});
 
     // The front-most widget under a point is the one drawn last there.
-    EXPECT_EQ(ui.scene.Ui().HitTest(ui.scene, {540, 960}), button);
+    EXPECT_EQ(UiOf(ui.scene).HitTest(ui.scene, {540, 960}), button);
 
     ui.scene.input.PointerDown({540, 960});
     ui.scene.Step();

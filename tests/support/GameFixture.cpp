@@ -97,7 +97,7 @@ bool GameTest::Click(const std::string& name) {
     auto* rect = o ? o->Get<gw::RectTransform>() : nullptr;
     if (!button || !rect || !o->ActiveInHierarchy()) return false;
     const glm::vec2 at = rect->ScreenRect().Center();
-    if (scene->Ui().ButtonAt(*scene, at) != button) return false;
+    if (gw::UiOf(*scene).ButtonAt(*scene, at) != button) return false;
     scene->input.PointerDown(at);
     scene->Step();
     scene->input.PointerUp(at);
@@ -108,7 +108,7 @@ bool GameTest::Click(const std::string& name) {
 void GameTest::Swipe(bool right) {
     glm::vec2 from{540.0f, 960.0f};
     for (float y : {960.0f, 1200.0f, 700.0f})
-        if (!scene->Ui().HitTest(*scene, {540.0f, y})) {
+        if (!gw::UiOf(*scene).HitTest(*scene, {540.0f, y})) {
             from = {540.0f, y};
             break;
         }

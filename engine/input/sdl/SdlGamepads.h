@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <map>
 
-#include "engine/input/Input.h"
+#include "engine/scene/Input.h"
 
 union SDL_Event;
 struct _SDL_GameController;

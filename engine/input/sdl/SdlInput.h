@@ -6,7 +6,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/input/Input.h"
+#include "engine/scene/Input.h"
 
 union SDL_Event;
 

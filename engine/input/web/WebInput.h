@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "engine/input/Input.h"
+#include "engine/scene/Input.h"
 
 namespace gw {
 

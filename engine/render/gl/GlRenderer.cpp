@@ -177,7 +177,7 @@ void GlRenderer::Impl::Draw(Scene& scene, int width, int height) {
     FreezePortraits(scene);
     viewport = {0, 0, std::max(width, 1), std::max(height, 1)};
     uiArea = DrawableInCanvas(viewport.width, viewport.height);
-    scene.Ui().SetScreenArea(scene, uiArea);  // the canvases that fit the window follow it
+    UiOf(scene).SetScreenArea(scene, uiArea);  // the canvases that fit the window follow it
 
     // The scene across the whole window; the canvas's column sees what a phone would.
     Camera* camera = FindMainCamera(scene);

@@ -71,7 +71,7 @@ AudioManager* BuildSoundManagers(gw::SceneObject& parent) {
 }
 
 void PlayPressSounds(gw::Scene& scene) {
-    scene.Ui().onClick = [](gw::Button& button) {
+    gw::UiOf(scene).onClick = [](gw::Button& button) {
         if (!button.Object().Get<SoundBtnUI>()) AudioManager::PlaySFX(sfx::kButton);
     };
 }

@@ -1,4 +1,4 @@
-#include "engine/input/Input.h"
+#include "engine/scene/Input.h"
 
 #include <cctype>
 #include <charconv>
