@@ -7,23 +7,18 @@
 // whether a widget is shown and where its centre is on the page.
 #include <emscripten/emscripten.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "BuildSettings.h"
 #include "app/CommandLine.h"
+#include "app/FrameStep.h"
 #include "app/GameRun.h"
-#include "game/core/PauseMenu.h"
-#include "game/services/SettingsBoardUI.h"
-#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/input/web/WebInput.h"
-#include "engine/platform/ScreenCapture.h"
 #include "engine/platform/web/Page.h"
 #include "engine/platform/web/WebPlatform.h"
 #include "engine/render/Font.h"
@@ -36,46 +31,16 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/PaintedSprite.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiSystem.h"
 #include "game/content/GameScene.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
+#include "game/core/PauseMenu.h"
 #include "game/economy/CoinManager.h"
 #include "game/services/HouseAds.h"
+#include "game/services/SettingsBoardUI.h"
 
 namespace gw {
 namespace {
-
-// Screenshots the game asks for, offered as downloads once the frame is drawn. The file
-// is also kept in the page's own file system, where the game counts what it has taken.
-class PageScreen : public ScreenGrabber {
-public:
-    explicit PageScreen(const WebCanvas& canvas) : canvas_(canvas) {}
-    glm::ivec2 ScreenSize() const override { return canvas_.DrawableSize(); }
-    void CaptureAtEndOfFrame(const std::string& path) override { pending_.push_back(path); }
-
-    void OfferPending(const GlRenderer& renderer) {
-        if (pending_.empty()) return;
-        int w = 0, h = 0;
-        const bool read = renderer.ReadFrame(w, h, pixels_);
-        const std::vector<uint8_t> png = read ? EncodePng(w, h, pixels_) : std::vector<uint8_t>{};
-        for (const std::string& path : pending_) {
-            if (png.empty()) {
-                Log("gatewatch: the screenshot " + path + " could not be taken");
-                continue;
-            }
-            std::ofstream(path, std::ios::binary)
-                .write(reinterpret_cast<const char*>(png.data()), static_cast<long>(png.size()));
-            OfferDownload(path.substr(path.find_last_of('/') + 1), "image/png", png);
-        }
-        pending_.clear();
-    }
-
-private:
-    const WebCanvas& canvas_;
-    std::vector<std::string> pending_;
-    std::vector<uint8_t> pixels_;
-};
 
 // The page keeps its store under this localStorage key (stored data relies on it); files
 // the game writes (screenshots, before they are offered as downloads) live in this folder
@@ -90,7 +55,12 @@ struct WebGame {
     FramePacer pacer;
     double lastFrameMs = 0.0;
     bool shownFirst = false;
-    PageScreen screen{canvas};
+    // Screenshots the game asks for, offered as downloads once the frame is drawn. The file
+    // is also kept in the page's own file system, where the game counts what it has taken.
+    FrameShots screen{[this] { return canvas.DrawableSize(); },
+                      [](const std::string& path, const std::vector<uint8_t>& png) {
+                          OfferDownload(path.substr(path.find_last_of('/') + 1), "image/png", png);
+                      }};
     std::unique_ptr<GameRun> run;  // once the page can draw
     std::unique_ptr<WebInput> input;
 };
@@ -130,22 +100,12 @@ EM_JS(void, ReportFirstFrame, (), {
 
 void Frame(WebGame& g) {
     const double now = emscripten_get_now();
-    g.pacer.BeginFrame((now - g.lastFrameMs) / 1000.0);
+    const int steps =
+        StepFrame(*g.run, g.pacer, (now - g.lastFrameMs) / 1000.0, g.canvas.DrawableSize());
     g.lastFrameMs = now;
-    // The canvases laid out for the page's shape before the game steps (see the desktop's).
-    const glm::ivec2 shape = g.canvas.DrawableSize();
-    UiOf(g.run->GetScene())
-        .SetScreenArea(g.run->GetScene(),
-                       DrawableInCanvas(std::max(shape.x, 1), std::max(shape.y, 1)));
-    while (g.pacer.StepDue()) {
-        g.run->Step();
-        g.pacer.Stepped();
-    }
-    if (g.pacer.StepsThisFrame() == 0 && g.shownFirst) return;
+    if (steps == 0 && g.shownFirst) return;
     g.canvas.FollowPageSize();
-    const glm::ivec2 size = g.canvas.DrawableSize();
-    Guarded("drawing a frame", [&] { g.renderer.Draw(g.run->GetScene(), size.x, size.y); });
-    g.screen.OfferPending(g.renderer);
+    Present(g.run->GetScene(), g.renderer, g.canvas.DrawableSize(), g.screen);
     if (!g.shownFirst) {
         g.shownFirst = true;
         ReportFirstFrame();

@@ -12,6 +12,7 @@
 
 #include "BuildSettings.h"
 #include "app/DemoScene.h"
+#include "app/FrameStep.h"
 #include "app/GameRun.h"
 #include "app/Runs.h"
 #include "app/ScriptRunner.h"
@@ -22,12 +23,10 @@
 #include "engine/input/sdl/SdlGamepads.h"
 #include "engine/input/sdl/SdlInput.h"
 #include "engine/platform/PrefStore.h"
-#include "engine/platform/ScreenCapture.h"
 #include "engine/platform/SqlitePrefStore.h"
 #include "engine/platform/sdl/SdlClipboard.h"
 #include "engine/render/Font.h"
 #include "engine/render/FramePacer.h"
-#include "engine/render/Letterbox.h"
 #include "engine/render/Portraits.h"
 #include "engine/render/ScreenGrab.h"
 #include "engine/render/gl/GlRenderer.h"
@@ -35,7 +34,6 @@
 #include "engine/render/sdl/SdlWindow.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/PaintedSprite.h"
-#include "engine/ui/UiSystem.h"
 #include "game/content/GameScene.h"
 #include "game/economy/CoinManager.h"
 #include "game/services/GameSettings.h"
@@ -48,42 +46,10 @@ int Refuse(const std::string& what) {
     return 1;
 }
 
-// Screenshots the game asks for, written after the frame they were asked in is drawn.
-class WindowScreen : public ScreenGrabber {
-public:
-    explicit WindowScreen(const SdlWindow& window) : window_(window) {}
-    glm::ivec2 ScreenSize() const override { return window_.DrawableSize(); }
-    void CaptureAtEndOfFrame(const std::string& path) override { pending_.push_back(path); }
-    bool HasPending() const { return !pending_.empty(); }
-
-    // Called with the frame drawn, before it is shown.
-    void WritePending(const GlRenderer& renderer) {
-        if (pending_.empty()) return;
-        int w = 0, h = 0;
-        const bool read = renderer.ReadFrame(w, h, pixels_);
-        for (const std::string& path : pending_)
-            if (!read || !WritePng(path, w, h, pixels_))
-                Log("gatewatch: the screenshot could not be written to " + path);
-        pending_.clear();
-    }
-
-private:
-    const SdlWindow& window_;
-    std::vector<std::string> pending_;
-    std::vector<uint8_t> pixels_;
-};
-
-// The canvases laid out for the window's shape before the game steps, so that what a step
-// aims at (a coin flying to the balance) is where the next frame draws it.
-void FitUiToWindow(Scene& scene, const SdlWindow& window) {
-    const glm::ivec2 size = window.DrawableSize();
-    UiOf(scene).SetScreenArea(scene, DrawableInCanvas(std::max(size.x, 1), std::max(size.y, 1)));
-}
-
 class FrameLoop {
 public:
     FrameLoop(const Options& options, SdlWindow& window, GlRenderer& renderer, GameRun& run,
-              WindowScreen& screen)
+              FrameShots& screen)
         : options_(options),
           window_(window),
           renderer_(renderer),
@@ -103,15 +69,11 @@ public:
             redraw |= PumpEvents();
             if (!running_) break;
             const Uint64 now = SDL_GetPerformanceCounter();
-            pacer.BeginFrame(static_cast<double>(now - last) / frequency);
+            const double elapsed = static_cast<double>(now - last) / frequency;
             last = now;
             FollowFullscreenSetting();
-            FitUiToWindow(scene_, window_);
-            while (pacer.StepDue() && !MustDrawNow()) {
-                run_.Step();
-                pacer.Stepped();
-            }
-            const int steps = pacer.StepsThisFrame();
+            const int steps = StepFrame(run_, pacer, elapsed, window_.DrawableSize(),
+                                        [this] { return MustDrawNow(); });
             if (steps > 0 || redraw || MustDrawNow()) {
                 if (!minimized_) DrawFrame();
                 redraw = false;
@@ -188,10 +150,11 @@ private:
     bool Finished() const { return FramesDone() && (drewLast_ || minimized_); }
 
     void DrawFrame() {
-        const glm::ivec2 size = window_.DrawableSize();
-        Guarded("drawing a frame", [&] { renderer_.Draw(scene_, size.x, size.y); });
-        if (ScreenshotDue()) TakeScreenshot();
-        screen_.WritePending(renderer_);
+        if (ScreenshotDue()) {
+            screenshotTaken_ = true;
+            screen_.CaptureAtEndOfFrame(options_.screenshotFile);
+        }
+        Present(scene_, renderer_, window_.DrawableSize(), screen_);
         window_.Swap();
         drewLast_ = FramesDone();
         if (!shownFirst_) ReportFirstFrame();
@@ -206,20 +169,12 @@ private:
             Log("gatewatch: the first frame could not be reported");
     }
 
-    void TakeScreenshot() {
-        screenshotTaken_ = true;
-        int w = 0, h = 0;
-        std::vector<uint8_t> rgba;
-        if (!renderer_.ReadFrame(w, h, rgba) || !WritePng(options_.screenshotFile, w, h, rgba))
-            Log("gatewatch: the screenshot could not be written to " + options_.screenshotFile);
-    }
-
     const Options& options_;
     SdlWindow& window_;
     GlRenderer& renderer_;
     GameRun& run_;
     Scene& scene_;
-    WindowScreen& screen_;
+    FrameShots& screen_;
     SdlInput input_;
     SdlGamepads pads_;
     bool running_ = true;
@@ -235,25 +190,20 @@ private:
 // A scenario script in the window: the script sets the pace, frames are drawn only for
 // its screenshots, so a script runs as fast as it does headless.
 int RunScriptInWindow(const Options& options, SdlWindow& window, GlRenderer& renderer, GameRun& run,
-                      WindowScreen& screen) {
+                      FrameShots& screen) {
     Scene& scene = run.GetScene();
-    FitUiToWindow(scene, window);
+    FitUiToDrawable(scene, window.DrawableSize());
     run.SetAfterStep([&] {
         SDL_PumpEvents();  // keeps the window answering; the script is the only input
         // A picture the game asked for (the S key) needs this frame drawn.
         if (!screen.HasPending()) return;
-        const glm::ivec2 size = window.DrawableSize();
-        Guarded("drawing a frame", [&] { renderer.Draw(scene, size.x, size.y); });
-        screen.WritePending(renderer);
+        Present(scene, renderer, window.DrawableSize(), screen);
         window.Swap();
     });
     ScriptQueries queries = GameScriptQueries();
     queries.screenshot = [&](const std::string& path) {
-        const glm::ivec2 size = window.DrawableSize();
-        Guarded("drawing a frame", [&] { renderer.Draw(scene, size.x, size.y); });
-        int w = 0, h = 0;
-        std::vector<uint8_t> rgba;
-        const bool written = renderer.ReadFrame(w, h, rgba) && WritePng(path, w, h, rgba);
+        screen.CaptureAtEndOfFrame(path);
+        const bool written = Present(scene, renderer, window.DrawableSize(), screen);
         window.Swap();
         return written;
     };
@@ -280,7 +230,7 @@ int RunWindow(const Options& options, Platform& platform, const GameRun::Builder
     SpritePainters painters(PainterThreads());
     SdlWindow window;
     GlRenderer renderer;  // asked for portraits while the scene is built; draws once GL is up
-    WindowScreen screen(window);
+    FrameShots screen([&window] { return window.DrawableSize(); });
     SdlClipboard clipboard;
     SetPortraits(&renderer.Portraits());
     SetScreen(&screen);

@@ -44,7 +44,7 @@ gw_web_target(gw_game)
 target_link_libraries(gw_game PUBLIC gw_render gw_engine)
 
 set(GW_PAGE_DIR ${PROJECT_BINARY_DIR}/page)
-add_executable(gatewatch app/WebMain.cpp app/GameRun.cpp)
+add_executable(gatewatch app/WebMain.cpp app/GameRun.cpp app/FrameStep.cpp)
 gw_web_target(gatewatch)
 target_link_libraries(gatewatch PRIVATE gw_game)
 set_target_properties(gatewatch PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${GW_PAGE_DIR})
