@@ -331,6 +331,7 @@ private:
 }  // namespace
 
 int RunBot(GameRun& run, const Options& options) {
+    const Session::Use in(run.GetSession());  // what the bot reads between steps is the run's
     const int passes = options.levels.value_or(LevelManager::levelTotalNum);
     if (passes <= 0) {
         Log("bot: the game has no levels to play");

@@ -14,7 +14,8 @@ namespace gw {
 namespace {
 
 // Everything the game reads of the run before its scene exists.
-Scene& SetUp(const Options& options, std::unique_ptr<Scene>& owned) {
+Scene& SetUp(const Options& options, Platform* platform, std::unique_ptr<Scene>& owned) {
+    if (platform) InstallRunServices(platform->Services());
     Random::Seed(options.seed);
     GameManager::developerKeys = options.dev;
     // A script can check the lines logged while the scene is built (the music starting).
@@ -40,7 +41,7 @@ GameRun::GameRun(const Options& options, Platform* platform, const Builder& buil
     : ownSession_(std::make_unique<Session>()),
       session_(*ownSession_),
       inSession_(session_),
-      scene_(SetUp(options, owned_)) {
+      scene_(SetUp(options, platform, owned_)) {
     build(scene_);
     RunOn(platform);  // once the scene is built, so house ads show over all of it
 }

@@ -3,8 +3,6 @@
 #include <cmath>
 #include <ctime>
 
-#include "engine/core/ServiceSlot.h"
-
 namespace gw {
 
 DateTime SystemClock::Now() const {
@@ -26,18 +24,6 @@ DateTime StartedClock::Now() const {
 DateTime ManualClock::Now() const {
     // 60 steps of 1/60 s add up to a hair under one second in floating point.
     return start_.AddSeconds(static_cast<int64_t>(std::floor(elapsed_ + 1e-6)));
-}
-
-namespace {
-ServiceSlot<Clock, SystemClock> clockSlot;
-}  // namespace
-
-Clock& LocalClock() {
-    return clockSlot.Get();
-}
-
-void SetLocalClock(Clock* clock) {
-    clockSlot.Set(clock);
 }
 
 }  // namespace gw

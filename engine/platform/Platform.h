@@ -3,6 +3,8 @@
 // frame it steps, after the frame steps and before timers and tweens advance.
 #pragma once
 
+#include "engine/platform/PlatformServices.h"
+
 namespace gw {
 
 class Scene;
@@ -18,6 +20,9 @@ public:
     virtual void Frame(float realSeconds) = 0;
     // The window or page shows its first frame: what may wait until then (sound) starts.
     virtual void FirstFrameShown() = 0;
+    // The services the platform opened (its store, clock, ads...), which its run reaches
+    // before any other; none by default.
+    virtual PlatformServices Services() const { return {}; }
 };
 
 }  // namespace gw

@@ -22,7 +22,11 @@ struct PlatformServices {
     SoundDevice* sound = nullptr;
 };
 
-// Installs every service (not owned); an empty set puts the built-in stand-ins back.
+// Installs every service (not owned) for every run of the process; an empty set puts the
+// built-in stand-ins back.
 void InstallServices(const PlatformServices& services);
+// Installs the services (not owned) that only the current session's run reaches, before
+// any the process installed; they go with the session. A run installs its platform's.
+void InstallRunServices(const PlatformServices& services);
 
 }  // namespace gw

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <optional>
 #include <exception>
+#include <optional>
 
 #include "engine/core/Log.h"
-#include "engine/core/ServiceSlot.h"
 
 namespace gw {
 
@@ -106,22 +105,10 @@ int HealedInt(PrefStore& store, const std::string& key, int fallback, int lowest
             break;
         }
     }
-    Log("prefs: \"" + key + "\" holds " + stored + ", not a number from " +
-        std::to_string(lowest) + " to " + std::to_string(highest) + "; stored " +
-        std::to_string(healed) + " instead");
+    Log("prefs: \"" + key + "\" holds " + stored + ", not a number from " + std::to_string(lowest) +
+        " to " + std::to_string(highest) + "; stored " + std::to_string(healed) + " instead");
     store.SetInt(key, healed);
     return healed;
-}
-
-namespace {
-ServiceSlot<PrefStore, MemoryPrefStore> storeSlot;
-}  // namespace
-
-PrefStore& Prefs() {
-    return storeSlot.Get();
-}
-void SetPrefs(PrefStore* store) {
-    storeSlot.Set(store);
 }
 
 }  // namespace gw

@@ -18,6 +18,8 @@
 namespace gw {
 namespace {
 
+ServiceSlot<PrefStore, MemoryPrefStore> storeSlot;
+ServiceSlot<Clock, SystemClock> clockSlot;
 ServiceSlot<AdsBridge, InstantAds> ads;
 ServiceSlot<Vibrator, NoVibrator> vibrator;
 ServiceSlot<LinkOpener, LoggedLinkOpener> links;
@@ -26,6 +28,18 @@ ServiceSlot<SoundDevice, SilentSoundDevice> sound;
 
 }  // namespace
 
+PrefStore& Prefs() {
+    return storeSlot.Get();
+}
+void SetPrefs(PrefStore* store) {
+    storeSlot.Set(store);
+}
+Clock& LocalClock() {
+    return clockSlot.Get();
+}
+void SetLocalClock(Clock* clock) {
+    clockSlot.Set(clock);
+}
 AdsBridge& Ads() {
     return ads.Get();
 }
@@ -71,6 +85,16 @@ void InstallServices(const PlatformServices& services) {
     SetLinks(services.links);
     SetAttributionService(services.attribution);
     SetSound(services.sound);
+}
+
+void InstallRunServices(const PlatformServices& services) {
+    storeSlot.SetForRun(services.prefs);
+    clockSlot.SetForRun(services.clock);
+    ads.SetForRun(services.ads);
+    vibrator.SetForRun(services.vibrator);
+    links.SetForRun(services.links);
+    attribution.SetForRun(services.attribution);
+    sound.SetForRun(services.sound);
 }
 
 }  // namespace gw

@@ -76,11 +76,15 @@ int DesktopPlatform::Start() {
     }
     attribution_ = std::make_unique<LoggedAttribution>();
 
-    InstallServices({store_.get(), clock_.get(), ads_.get(), vibrator_.get(), links_.get(),
-                     attribution_.get(), sound_.get()});
+    InstallServices(Services());
     SetDataFolder(config_.dataDir);
     started_ = true;
     return 0;
+}
+
+PlatformServices DesktopPlatform::Services() const {
+    return {store_.get(), clock_.get(),       ads_.get(),  vibrator_.get(),
+            links_.get(), attribution_.get(), sound_.get()};
 }
 
 void DesktopPlatform::AttachScene(Scene& scene) {

@@ -65,6 +65,7 @@ public:
     // feeds the sound device and plays vibration patterns on.
     void Frame(float realSeconds) override;
     void FirstFrameShown() override;
+    PlatformServices Services() const override;
 
 private:
     PlatformConfig config_;

@@ -15,15 +15,15 @@
 #include "engine/platform/web/WebVibrator.h"
 
 namespace gw {
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 WebPlatform::WebPlatform(const WebPlatformConfig& config)
     : storage_(std::make_unique<LocalStorage>()),
-      store_(std::make_unique<BrowserPrefStore>(*storage_, config.storageKey, [] {
-          ShowPageNotice("This browser does not let the game save: progress will not be kept.");
-      })),
+      store_(std::make_unique<BrowserPrefStore>(
+          *storage_, config.storageKey,
+          [] {
+              ShowPageNotice("This browser does not let the game save: progress will not be kept.");
+          })),
       clock_(std::make_unique<SystemClock>()),
       vibrator_(std::make_unique<WebVibrator>()),
       links_(std::make_unique<WebLinkOpener>()),
@@ -32,8 +32,7 @@ WebPlatform::WebPlatform(const WebPlatformConfig& config)
       clipboard_(std::make_unique<WebClipboard>()) {
     if (config.houseAds) ads_ = config.houseAds(PacedAdsBridge::SteadySeconds);
     if (!ads_) ads_ = std::make_unique<InstantAds>(PacedAdsBridge::SteadySeconds);
-    InstallServices({store_.get(), clock_.get(), ads_.get(), vibrator_.get(), links_.get(),
-                     attribution_.get(), sound_.get()});
+    InstallServices(Services());
     SetDataFolder(config.dataFolder);
     SetClipboard(clipboard_.get());
     // Told once: the next visit finds the new game's save.
@@ -46,6 +45,11 @@ WebPlatform::~WebPlatform() {
     InstallServices({});
     SetClipboard(nullptr);
     SetDataFolder("");
+}
+
+PlatformServices WebPlatform::Services() const {
+    return {store_.get(), clock_.get(),       ads_.get(),  vibrator_.get(),
+            links_.get(), attribution_.get(), sound_.get()};
 }
 
 void WebPlatform::AttachScene(Scene& scene) {

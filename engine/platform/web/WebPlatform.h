@@ -52,6 +52,7 @@ public:
     void Frame(float realSeconds) override;
     // From now on sound may load.
     void FirstFrameShown() override;
+    PlatformServices Services() const override;
 
 private:
     std::unique_ptr<LocalStorage> storage_;
