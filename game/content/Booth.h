@@ -40,7 +40,7 @@ namespace booth {
 inline constexpr glm::vec3 kDeskEye{0.0f, 1.95f, 3.7f};
 inline constexpr glm::vec3 kDeskTarget{0.0f, 1.53f, 0.0f};
 inline constexpr glm::vec3 kIdCardSpot{0.0f, 1.08f, 1.95f};
-inline constexpr glm::vec3 kBoardSpot{0.0f, 3.87f, -4.5f};  // the middle of the board's face
+inline constexpr glm::vec3 kBoardSpot{0.0f, 3.9f, -4.5f};  // the middle of the board's face
 // The booth's open front: the counter below, the header beam above.
 inline constexpr float kFront = 1.5f;
 inline constexpr float kWindowTop = 2.99f;

@@ -296,7 +296,8 @@ void AddHeadwear(MeshBuilder& b, const VisitorLook& look) {
             break;
         case Headwear::TopHat:
             b.Add(kDetails, shapes::Cylinder(0.42f, 0.03f, Flat(c, Pose({0, top - 0.02f, 0})), 20));
-            b.Add(kDetails, shapes::Cylinder(0.24f, 0.42f, Flat(c, Pose({0, top + 0.2f, 0})), 20));
+            // A crown short enough that a tall visitor's hat stays under the rule board.
+            b.Add(kDetails, shapes::Cylinder(0.24f, 0.27f, Flat(c, Pose({0, top + 0.125f, 0})), 20));
             b.Add(kDetails, shapes::Cylinder(0.245f, 0.07f,
                                              Flat(palette::Red, Pose({0, top + 0.04f, 0})), 20));
             break;

@@ -105,6 +105,15 @@ protected:
         ForEachPoint(visitor, above, [&box](glm::vec2 p) { box.Add(p); });
         return box;
     }
+    // The rule board's wooden face, frame and all, on screen.
+    Box RuleBoard() {
+        Box box;
+        gw::SceneObject* board = Find("kanban")->FindChild("Board");
+        const glm::mat4& world = board->WorldMatrix();
+        for (const gw::Vertex& v : board->Get<gw::MeshRenderer>()->mesh->vertices)
+            box.Add(OnScreen(glm::vec3(world * glm::vec4(v.position, 1.0f))));
+        return box;
+    }
     // Whether any point of the visitor's body above this height falls in the box.
     bool Reaches(PlayerController& visitor, float above, const Box& box) {
         bool in = false;
@@ -212,9 +221,10 @@ TEST_P(EveryInspectionLevel, EachVisitorAtTheDeskStandsClearOfTheNextOneAndOfThe
         EXPECT_EQ(atDesk->playerIndex, turn);
         const Box desk = Body(*atDesk), behind = Body(*next);
         EXPECT_FALSE(desk.Overlaps(behind)) << desk << " and the next one " << behind;
-        // Nor does a tall hat or a pair of ears come up in front of the rule.
+        // Nor does a tall hat or a pair of ears come up in front of the rule board.
         for (const char* rule : {"levelCondiText", "conditionImg", "checkImgOK", "checkImgNo"})
             EXPECT_FALSE(Reaches(*atDesk, 1.4f, Widget(rule))) << "the head before " << rule;
+        EXPECT_FALSE(Reaches(*atDesk, 1.4f, RuleBoard())) << "the head before the board's frame";
         Verdict(true);
     }
 }
