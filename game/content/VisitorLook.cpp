@@ -245,16 +245,22 @@ void AddHair(MeshBuilder& b, const VisitorLook& look) {
                                            Flat(c, Pose({0, kHeadY + 0.08f, -0.23f}))));
         return;
     }
-    // A crown that hugs the head, the back of the head, and tufts along the hairline.
-    b.Add(kDetails, shapes::RoundedBox({0.56f, 0.12f, 0.48f}, 0.06f,
-                                       Smooth(c, Pose({0, top - 0.02f, -0.02f}))));
+    // A crown that hugs the head, the back of the head, and tufts along the hairline. A
+    // beanie's round crown comes down over the hairline: the hair's crown and tufts would
+    // poke out through it, so under one only the back and the sides show.
+    const bool underBeanie = look.headwear == Headwear::Beanie;
+    if (!underBeanie)
+        b.Add(kDetails, shapes::RoundedBox({0.56f, 0.12f, 0.48f}, 0.06f,
+                                           Smooth(c, Pose({0, top - 0.02f, -0.02f}))));
     b.Add(kDetails, shapes::RoundedBox({0.58f, 0.3f, 0.12f}, 0.06f,
                                        Smooth(c, Pose({0, kHeadY + 0.1f, -0.22f}))));
     const float tufts[][3] = {{-0.2f, 0.06f, 0.0f}, {-0.07f, 0.075f, 0.02f},
                               {0.07f, 0.065f, -0.01f}, {0.2f, 0.055f, 0.01f}};
-    for (const auto& t : tufts)
+    for (const auto& t : tufts) {
+        if (underBeanie) break;
         b.Add(kDetails, shapes::Sphere(t[1], Smooth(c, Pose({t[0], top - 0.05f + t[2], 0.19f},
                                                             {}, {1.0f, 0.8f, 0.8f}))));
+    }
     for (float s : {-1.0f, 1.0f})
         b.Add(kDetails, shapes::RoundedBox({0.04f, 0.16f, 0.1f}, 0.02f,
                                            Flat(c, Pose({s * 0.29f, kHeadY + 0.07f, 0.06f}))));
