@@ -7,7 +7,6 @@
 #include "engine/core/Session.h"
 #include "engine/platform/AdsBridge.h"
 #include "engine/platform/PrefStore.h"
-#include "game/content/ProcessState.h"
 
 struct QuietGame {
     gw::OwnSession session;
@@ -15,12 +14,10 @@ struct QuietGame {
     QuietGame() {
         gw::SetPrefs(&prefs);
         gw::SetLogQuiet(true);
-        ResetProcessStateForTests();
     }
     ~QuietGame() {
         gw::SetLogQuiet(false);
         gw::SetPrefs(nullptr);
-        ResetProcessStateForTests();
     }
 };
 

@@ -19,7 +19,6 @@
 #include "engine/platform/SqlitePrefStore.h"
 #include "engine/scene/Scene.h"
 #include "game/content/GameScene.h"
-#include "game/content/ProcessState.h"
 #include "game/core/UIManager.h"
 #include "game/economy/CoinManager.h"
 #include "game/economy/DataManager.h"

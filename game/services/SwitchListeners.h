@@ -14,7 +14,6 @@ public:
     explicit SwitchListeners(const char* what) : what_(what) {}
     void Add(gw::Component* owner, std::function<void(bool)> call);
     void Notify(bool on);
-    void Clear() { listeners_.clear(); }
 
 private:
     struct Listener {

@@ -1,7 +1,6 @@
 // Shared ground for the tests of the visitors, the wallet, the coin flight, vibration and
 // the rating prompt: a fresh in-memory store, a session of its own (the class-level state
-// of a fresh process),
-// and the log captured.
+// of a fresh process) and the log captured.
 #pragma once
 
 #include <algorithm>
@@ -16,7 +15,6 @@
 #include "engine/core/Session.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/scene/Scene.h"
-#include "game/content/ProcessState.h"
 #include "game/core/EventCenter.h"
 #include "game/core/GameManager.h"
 #include "game/core/PlayerController.h"
@@ -36,20 +34,17 @@ struct PiecesTest : ::testing::Test {
 
     PiecesTest() {
         gw::SetPrefs(&prefs);
-        ResetProcessStateForTests();
         gw::SetLogCapture(true);
         gw::SetLogQuiet(true);
     }
     ~PiecesTest() override {
         gw::SetLogCapture(false);
         gw::SetLogQuiet(false);
-        ResetProcessStateForTests();
         gw::SetPrefs(nullptr);
     }
     // The game starts again in a fresh session, as a new process would, on the same store.
     void NewSession() {
         session.reset();
-        ResetProcessStateForTests();
         session.emplace();
     }
 

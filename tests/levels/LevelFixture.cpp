@@ -2,7 +2,6 @@
 
 #include <glm/glm.hpp>
 
-#include "game/content/ProcessState.h"
 namespace levels {
 
 namespace {
@@ -20,7 +19,6 @@ W* Widget(gw::SceneObject& parent, const std::string& name, bool shown = true) {
 
 LevelTest::LevelTest() {
     gw::SetPrefs(&prefs);
-    ResetProcessStateForTests();
     gw::SetLogCapture(true);
     gw::SetLogQuiet(true);
     BuildScreen();
@@ -30,7 +28,6 @@ LevelTest::~LevelTest() {
     scene.reset();
     gw::SetLogCapture(false);
     gw::SetLogQuiet(false);
-    ResetProcessStateForTests();
     gw::SetPrefs(nullptr);
 }
 

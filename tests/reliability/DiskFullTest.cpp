@@ -17,7 +17,6 @@
 #include "engine/platform/sdl/DesktopPlatform.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
-#include "game/content/ProcessState.h"
 #include "tests/platform/TempDir.h"
 #include "tests/reliability/Campaign.h"
 
@@ -31,14 +30,8 @@ class DiskRun {
 public:
     explicit DiskRun(const std::string& dataDir)
         : platform_({true, dataDir, DateTime::Parse("2026-03-02 10:00:00"), AdsMode::Instant}) {
-        ResetProcessStateForTests();
         if (platform_.Start() == 0) run_.emplace(Options{}, &platform_);
     }
-    ~DiskRun() {
-        run_.reset();
-        ResetProcessStateForTests();
-    }
-
     bool Started() const { return run_.has_value(); }
     // The bot passes this many levels; 0 when it did.
     int Play(int levels) {
@@ -125,8 +118,7 @@ TEST_F(DiskFull, WhatWasSetWhileTheDiskWasFullIsSavedOnceThereIsRoom) {
     EXPECT_EQ(Prefs().SaveProblem(), "");
     EXPECT_EQ(run.NoticeShown(), "Progress is saved again");
     EXPECT_EQ(FileValues(file), Prefs().All());
-    for (const auto& [key, value] : whileFull)
-        EXPECT_TRUE(Prefs().HasKey(key)) << key;
+    for (const auto& [key, value] : whileFull) EXPECT_TRUE(Prefs().HasKey(key)) << key;
     ASSERT_EQ(run.Play(1), 0);
     EXPECT_EQ(FileValues(file), Prefs().All());
 

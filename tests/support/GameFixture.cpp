@@ -2,7 +2,6 @@
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
-#include "game/content/ProcessState.h"
 #include "game/economy/DailyManager.h"
 #include "game/economy/KeyPool.h"
 
@@ -13,7 +12,6 @@ GameTest::GameTest() {
     gw::SetAds(&ads);
     gw::SetLinks(&links);
     gw::SetLocalClock(&clock);
-    ResetProcessStateForTests();
     gw::SetLogCapture(true);
     gw::SetLogQuiet(true);
 }
@@ -22,7 +20,6 @@ GameTest::~GameTest() {
     scene.reset();
     gw::SetLogCapture(false);
     gw::SetLogQuiet(false);
-    ResetProcessStateForTests();
     gw::SetLinks(nullptr);
     gw::SetLocalClock(nullptr);
     gw::SetAds(nullptr);
@@ -31,7 +28,6 @@ GameTest::~GameTest() {
 
 void GameTest::NewSession() {
     session.reset();
-    ResetProcessStateForTests();
     session.emplace();
 }
 

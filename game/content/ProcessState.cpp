@@ -1,7 +1,0 @@
-#include "game/content/ProcessState.h"
-
-#include "engine/core/QuitRequest.h"
-
-void ResetProcessStateForTests() {
-    gw::ClearQuitRequest();
-}
