@@ -12,6 +12,7 @@
 #include "game/content/choice/ChoiceArt.h"
 #include "game/content/choice/ChoiceCast.h"
 #include "game/content/choice/ChoiceLevels.h"
+#include "game/core/LevelTable.h"
 #include "game/levels/ChoiceLevel.h"
 
 namespace {
@@ -102,6 +103,18 @@ TEST(ChoiceArt, EveryAnswerPictureLooksDifferent) {
     EXPECT_EQ(all.size(), choice_art::AnswerPictures().Rows().size());
     EXPECT_EQ(choice_art::AnswerPicture("beef"), choice_art::AnswerPicture("beef"));  // drawn once
     EXPECT_EQ(choice_art::AnswerPicture("no such picture"), nullptr);
+}
+
+TEST(ChoiceArt, EveryChoiceLevelOffersThreeDifferentPictures) {
+    for (const LevelRecord& record : LevelTable::Game().Levels()) {
+        if (!record.IsChoice()) continue;
+        SCOPED_TRACE(record.className);
+        const std::vector<std::string>& pictures = record.choice.pictures;
+        ASSERT_EQ(pictures.size(), 3u);
+        EXPECT_EQ(std::set<std::string>(pictures.begin(), pictures.end()).size(), 3u);
+        for (const std::string& picture : pictures)
+            EXPECT_TRUE(choice_art::AnswerPictures().Has(picture)) << picture;
+    }
 }
 
 }  // namespace

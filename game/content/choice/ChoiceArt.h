@@ -39,7 +39,7 @@ const Vocabulary<AnswerPainter>& AnswerPictures();
 // The answer picture of that name, painted at first use and shared while something shows
 // it; null for a name the vocabulary lacks.
 gw::SpriteRef AnswerPicture(std::string_view name);
-// Each drawn at first use and shared.
+// The picture of an emoji or a face of these vocabularies, drawn at first use and shared.
 gw::SpriteRef EmojiSprite(const Emoji& emoji);
 gw::SpriteRef FaceSprite(const Face& face);
 
