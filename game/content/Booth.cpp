@@ -7,12 +7,12 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/RenderList.h"
 #include "engine/render/StaticBatch.h"
+#include "game/Constants.h"
 #include "game/content/CardDetails.h"
 #include "game/content/Effects.h"
 #include "game/content/SceneKit.h"
 #include "game/content/UiKit.h"
 #include "game/content/VisitorLook.h"
-#include "game/core/Constants.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "game/content/SceneKit.h"
 #include "game/content/Town.h"
 #include "game/content/WideLooks.h"
-#include "game/services/CameraController.h"
+#include "game/core/CameraController.h"
 
 namespace {
 

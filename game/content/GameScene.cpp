@@ -35,6 +35,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
 #include "game/core/PauseMenu.h"
+#include "game/core/ScreenShot.h"
 #include "game/core/UIManager.h"
 #include "game/economy/DailyManager.h"
 #include "game/economy/DailyRewardPanel.h"
@@ -43,18 +44,21 @@
 #include "game/economy/OffLineRewradPanel.h"
 #include "game/economy/TownDecorations.h"
 #include "game/services/HouseAdCard.h"
-#include "game/services/ScreenShot.h"
 #include "game/services/SettingsBoardUI.h"
 #include "game/services/VibratorManager.h"
 
 namespace {
 
-// The keepers of the rewards of time, with the panels they open.
-void BuildRewardKeepers(gw::SceneObject& managers, const gw::SceneObject& canvas) {
+// The keepers of the rewards of time, with the panels they open; the offer of time away
+// waits for the menu's Play, and the day's coins fly into the balance's coin.
+void BuildRewardKeepers(gw::SceneObject& managers, const gw::SceneObject& canvas,
+                        const UIManager& ui) {
     auto* offline = managers.AddChild("OffLineManager")->Add<OffLineManager>();
     offline->offlinePanel = canvas.FindChild("offlinePanel")->Get<OffLineRewradPanel>();
+    offline->playBtn = ui.playBtn;
     auto* daily = managers.AddChild("DailyManager")->Add<DailyManager>();
     daily->dailyPanel = canvas.FindChild("dailyPanel")->Get<DailyRewardPanel>();
+    daily->coinTarget = &ui.coinImage->Object();
 }
 
 }  // namespace
@@ -77,7 +81,7 @@ std::optional<gw::Template> LevelOfShareCode(const std::string& code, std::strin
 namespace {
 
 void BuildManagers(gw::SceneObject& game, gw::SceneObject& levelParent,
-                   const gw::SceneObject& canvas) {
+                   const gw::SceneObject& canvas, const UIManager& ui) {
     gw::SceneObject* managers = game.AddChild("Managers");
     managers->AddChild("GameManager")->Add<GameManager>();
     FillFaceManager(*managers->AddChild("FaceManager")->Add<FaceManager>());
@@ -97,7 +101,7 @@ void BuildManagers(gw::SceneObject& game, gw::SceneObject& levelParent,
         return level->levels.Levels().front().scene;
     };
     levels->levelParent = &levelParent;
-    BuildRewardKeepers(*managers, canvas);
+    BuildRewardKeepers(*managers, canvas, ui);
 }
 
 gw::SceneObject* BuildWorld(gw::SceneObject& game, UIManager& ui) {
@@ -206,7 +210,7 @@ void BuildGameScene(Scene& scene) {
     BuildCoinPool(*uikit::MakeCanvas(*game, "CoinCanvas", 50));
     BuildFocusRing(*uikit::MakeCanvas(*game, "FocusCanvas", 55), *controls);
     BuildSaveNotice(*uikit::MakeCanvas(*game, "NoticeCanvas", 60));
-    BuildManagers(*game, *levelParent, *canvas);
+    BuildManagers(*game, *levelParent, *canvas, *ui);
     BuildEconomy(*game);
     DressChoiceButtons(*ui);
     if (SceneObject* board = canvas->FindChild("SettingAnchor/settingBoard"))

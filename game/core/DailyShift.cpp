@@ -5,7 +5,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/PrefStore.h"
-#include "game/core/Constants.h"
+#include "game/Constants.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/platform/Attribution.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/scene/Scene.h"
-#include "game/core/Constants.h"
+#include "game/Constants.h"
 #include "game/core/LevelManager.h"
 #include "game/core/UIManager.h"
 #include "game/economy/CoinManager.h"

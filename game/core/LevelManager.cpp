@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/scene/Scene.h"
-#include "game/core/Constants.h"
+#include "game/Constants.h"
 #include "game/core/LevelTable.h"
 #include "game/core/UIManager.h"
 

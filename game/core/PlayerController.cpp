@@ -12,7 +12,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
-#include "game/core/Constants.h"
+#include "game/Constants.h"
 #include "game/core/EventCenter.h"
 #include "game/core/FaceManager.h"
 #include "game/core/GameManager.h"

@@ -9,7 +9,7 @@
 #include "engine/platform/AdsBridge.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/scene/Scene.h"
-#include "game/core/Constants.h"
+#include "game/Constants.h"
 #include "game/core/DailyShift.h"
 #include "game/core/EventCenter.h"
 #include "game/core/GameManager.h"

@@ -8,7 +8,7 @@
 #include "engine/platform/PrefStore.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/Constants.h"
+#include "game/Constants.h"
 #include "game/core/DailyShift.h"
 #include "game/core/EventCenter.h"
 #include "game/core/GameManager.h"

@@ -8,7 +8,6 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/PrefStore.h"
-#include "game/core/UIManager.h"
 #include "game/economy/CoinManager.h"
 #include "game/economy/DailyRewardPanel.h"
 #include "game/economy/KeyPool.h"
@@ -142,13 +141,12 @@ void DailyManager::SignIn() {
 // them, they go into the wallet at once.
 void DailyManager::PayReward(const DailyClass& day) {
     KeyPool* pool = KeyPool::Instance.Get();
-    UIManager* ui = UIManager::instance.Get();
-    gw::Image* target = ui ? ui->coinImage.Get() : nullptr;
+    gw::SceneObject* target = coinTarget.Get();
     DailyRewardPanel* panel = dailyPanel.Get();
     DailySignUI* cell = panel ? panel->Cell(day.index) : nullptr;
     if (!pool || !target || !cell) {
         CoinManager::PayOwed(gw::BigInt(day.Reward()));
         return;
     }
-    pool->Show(cell->Object().Position(), target->Object().Position(), day.Reward(), kFlyingCoins);
+    pool->Show(cell->Object().Position(), target->Position(), day.Reward(), kFlyingCoins);
 }

@@ -10,6 +10,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
 #include "game/economy/DailyClass.h"
 
 class DailyRewardPanel;
@@ -25,6 +26,7 @@ public:
     int todayindex = 0;     // the ladder position that today's sign-in takes
     std::array<DailyClass, dayCount> dailyClass;
     gw::Ref<DailyRewardPanel> dailyPanel;
+    gw::Ref<gw::SceneObject> coinTarget;  // where the day's coins fly: the balance's coin
 
     // The stored date of the last sign-in; empty when there is none, or when what is
     // stored is no real date (that is logged once).

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/platform/PrefStore.h"
-#include "game/core/Constants.h"
+#include "game/Constants.h"
 #include "game/economy/CoinManager.h"
 #include "game/economy/DataManager.h"
 

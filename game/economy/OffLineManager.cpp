@@ -9,9 +9,9 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
-#include "game/core/UIManager.h"
 #include "game/economy/CoinManager.h"
 #include "game/economy/DataManager.h"
 #include "game/economy/OffLineRewradPanel.h"
@@ -117,8 +117,7 @@ void OffLineManager::OfferWhenMenuShows() {
 }
 
 bool OffLineManager::MenuShows() const {
-    UIManager* ui = UIManager::instance.Get();
-    gw::Button* play = ui ? ui->playBtn.Get() : nullptr;
+    gw::Button* play = playBtn.Get();
     if (!play || !play->Object().ActiveInHierarchy()) return false;
     auto* rect = play->Object().Get<gw::RectTransform>();
     return rect && gw::UiOf(GetScene()).ButtonAt(GetScene(), rect->ScreenRect().Center()) == play;

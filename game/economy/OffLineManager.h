@@ -20,6 +20,9 @@
 #include "engine/scene/Timers.h"
 
 class OffLineRewradPanel;
+namespace gw {
+class Button;
+}
 
 class OffLineManager : public gw::Component {
 public:
@@ -29,6 +32,8 @@ public:
     static constexpr int maxMinutes = 1000;  // more time away earns no more
 
     gw::Ref<OffLineRewradPanel> offlinePanel;
+    // The menu's Play button: the offer waits until it shows with nothing over it.
+    gw::Ref<gw::Button> playBtn;
 
     // One tick: measures the time away and stores the current time.
     void SaveTime();

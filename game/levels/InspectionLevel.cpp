@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
-#include "game/core/Constants.h"
+#include "game/Constants.h"
 #include "game/core/EventCenter.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIManager.h"

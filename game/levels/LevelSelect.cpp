@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/platform/PrefStore.h"
-#include "game/core/Constants.h"
+#include "game/Constants.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
 #include "game/core/UIManager.h"

@@ -12,7 +12,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/ui/PaintedSprite.h"
-#include "game/core/Constants.h"
+#include "game/Constants.h"
 #include "game/core/EventCenter.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"

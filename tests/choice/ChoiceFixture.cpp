@@ -1,9 +1,9 @@
 #include "tests/choice/ChoiceFixture.h"
 
+#include "game/Constants.h"
 #include "game/content/GameScene.h"
 #include "game/content/InspectionLevels.h"
 #include "game/content/choice/ChoiceLevels.h"
-#include "game/core/Constants.h"
 
 namespace choice_test {
 

@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
-#include "game/core/Constants.h"
+#include "game/Constants.h"
 #include "game/core/GameManager.h"
 #include "game/levels/LevelSelect.h"
 #include "game/levels/LvC2.h"

@@ -2,7 +2,7 @@
 // streak kept per date, the main levels' keys untouched.
 #include <gtest/gtest.h>
 
-#include "game/core/Constants.h"
+#include "game/Constants.h"
 #include "game/core/DailyShift.h"
 #include "game/core/RoundProgress.h"
 #include "game/economy/CoinManager.h"

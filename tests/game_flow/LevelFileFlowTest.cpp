@@ -10,7 +10,7 @@
 
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/DataFolder.h"
-#include "game/core/Constants.h"
+#include "game/Constants.h"
 #include "game/core/DailyShift.h"
 #include "game/levels/LevelFileSelect.h"
 #include "tests/support/GameFixture.h"

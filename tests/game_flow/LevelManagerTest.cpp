@@ -4,7 +4,7 @@
 #include "engine/core/Session.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/scene/Scene.h"
-#include "game/core/Constants.h"
+#include "game/Constants.h"
 #include "game/core/LevelManager.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // board, the level grid and the rating button.
 #include <gtest/gtest.h>
 
-#include "game/core/Constants.h"
+#include "game/Constants.h"
 #include "tests/support/GameFixture.h"
 
 namespace flow {

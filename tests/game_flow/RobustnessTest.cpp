@@ -5,7 +5,7 @@
 #include <random>
 
 #include "engine/ui/RectTransform.h"
-#include "game/core/Constants.h"
+#include "game/Constants.h"
 #include "tests/support/GameFixture.h"
 
 namespace flow {

@@ -2,7 +2,7 @@
 // the last level, the round on the level grid; and the hints that teach each tool once.
 #include <gtest/gtest.h>
 
-#include "game/core/Constants.h"
+#include "game/Constants.h"
 #include "game/core/RoundProgress.h"
 #include "game/levels/ToolHint.h"
 #include "tests/support/GameFixture.h"

@@ -2,7 +2,7 @@
 // reward; the interstitial after a pass.
 #include <gtest/gtest.h>
 
-#include "game/core/Constants.h"
+#include "game/Constants.h"
 #include "tests/support/GameFixture.h"
 
 namespace flow {

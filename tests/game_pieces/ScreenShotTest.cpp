@@ -1,4 +1,4 @@
-#include "game/services/ScreenShot.h"
+#include "game/core/ScreenShot.h"
 
 #include <gtest/gtest.h>
 

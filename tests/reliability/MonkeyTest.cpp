@@ -14,7 +14,7 @@
 #include "engine/scene/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
-#include "game/core/Constants.h"
+#include "game/Constants.h"
 #include "tests/reliability/Campaign.h"
 #include "tests/support/GameFixture.h"
 

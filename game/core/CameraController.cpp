@@ -1,4 +1,4 @@
-#include "game/services/CameraController.h"
+#include "game/core/CameraController.h"
 
 #include <cmath>
 
