@@ -1,10 +1,9 @@
 // The game in a window beside the bare window that clears and swaps at the same size, in
 // the same run: wall and CPU time per frame of the menu and of a level in play with the
 // edges the GL gets by default (plain on a software GL), each choice level with its answers
-// up over its stage, a level with smooth
-// (multisampled) edges forced (the `x_floor` counters are the ratios), and the window's
-// memory over 1, 30 and 300 levels played by the bot (with how often and how long the
-// renderer handed freed memory back). A frame's draws, triangles and the fragments it
+// up over its stage, a level with smooth (multisampled) edges forced (the `x_floor`
+// counters are the ratios), and the window's memory over 1, 30 and 300 levels played by
+// the bot (with how often and how long the renderer handed freed memory back). A frame's draws, triangles and the fragments it
 // shades (where the GL counts them) come as counters. Needs a display:
 //   xvfb-run -a -s "-screen 0 1080x1920x24" build/bench/bench_game_window
 // With Mesa's software GL, LP_NUM_THREADS=1 keeps its drawing on one thread, so the CPU
