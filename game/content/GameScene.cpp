@@ -20,6 +20,7 @@
 #include "game/content/RateBoxes.h"
 #include "game/content/RewardPanels.h"
 #include "game/content/RoundScreens.h"
+#include "game/content/RuleAside.h"
 #include "game/content/Town.h"
 #include "game/content/UiKit.h"
 #include "game/content/VisitorFaces.h"
@@ -207,6 +208,7 @@ void BuildGameScene(Scene& scene) {
     SceneObject* levelParent = BuildWorld(*game, *ui);
     BuildGameScreens(*canvas, *ui, *offers, *pause);
     BuildRoundScreens(*canvas, *ui);
+    BuildRuleAside(*ui);
     BuildCoinPool(*uikit::MakeCanvas(*game, "CoinCanvas", 50));
     BuildFocusRing(*uikit::MakeCanvas(*game, "FocusCanvas", 55), *controls);
     BuildSaveNotice(*uikit::MakeCanvas(*game, "NoticeCanvas", 60));

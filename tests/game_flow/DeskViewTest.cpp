@@ -409,6 +409,7 @@ protected:
              {"levelCondiText", "conditionImg", "checkImgOK", "checkImgNo", "IdCard"})
             if (Shown(part)) read.push_back({part, Widget(part)});
         read.push_back({"the visitor at the desk", Body(*VisitorAtDesk(), 0.78f)});
+        if (Shown("ruleAside")) read.push_back({"the rule's card beside the booth", OnCanvas("ruleAside")});
         return read;
     }
     Box OnCanvas(const std::string& name) {
@@ -439,6 +440,26 @@ TEST_P(PanelsOverTheDesk, TheOffersLeaveTheRuleTheCardAndTheVisitorInSight) {
         ASSERT_TRUE(Shown(offer.panel));
         Seconds(0.5);  // popped in
         ExpectLeavesInSight(offer.panel);
+    }
+}
+
+// In a window with room beside the booth the rule also stands on a card there, whole and
+// clear of the phone's column; a phone keeps only the board.
+TEST_P(PanelsOverTheDesk, AWideWindowShowsTheRuleBesideTheBooth) {
+    AtTheDesk(2, false, GetParam());
+    const bool room = window_.Size().x >= 1.5f * window_.Size().y;
+    ASSERT_EQ(Shown("ruleAside"), room);
+    if (!room) return;
+    EXPECT_EQ(Find("ruleAsideText")->Get<gw::Text>()->text,
+              Find("levelCondiText")->Get<gw::Text>()->text);
+    EXPECT_EQ(Find("ruleAsideSign")->Get<gw::Image>()->sprite,
+              Find("checkImgNo")->Get<gw::Image>()->sprite);
+    const Box card = OnCanvas("ruleAside");
+    EXPECT_TRUE(card.Inside(Box{window_.min, window_.max})) << card;
+    EXPECT_FALSE(card.Overlaps(kScreen)) << "the card reaches into the phone's column";
+    for (const auto& [name, box] : Hud()) {
+        if (name.starts_with("ruleAside")) continue;
+        EXPECT_FALSE(box.Overlaps(card)) << name << " covers it";
     }
 }
 
