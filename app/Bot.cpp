@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/GameRun.h"
+#include "app/Touches.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
@@ -268,35 +269,16 @@ private:
 
     // A touch where no widget takes it, moved sideways on the next frame, then lifted.
     bool Swipe(float dx) {
-        glm::vec2 from;
-        if (!FreePoint(from)) return false;
-        scene_.input.PointerDown(from);
-        Step();
-        scene_.input.PointerMove(from + glm::vec2(dx, 0.0f));
-        Step();
-        scene_.input.PointerUp(from + glm::vec2(dx, 0.0f));
+        const auto from = touches_.FreePoint();
+        if (!from) return false;
+        touches_.Swipe(*from, dx, 1);
         return true;
     }
 
-    bool FreePoint(glm::vec2& out) {
-        for (float y : {960.0f, 1160.0f, 760.0f, 1360.0f, 560.0f})
-            for (float x : {540.0f, 340.0f, 740.0f}) {
-                if (!UiOf(scene_).HitTest(scene_, {x, y})) {
-                    out = {x, y};
-                    return true;
-                }
-            }
-        return false;
-    }
-
     bool Click(Button& button) {
-        auto* rect = button.Object().Get<RectTransform>();
-        if (!rect) return false;
-        const glm::vec2 at = rect->ScreenRect().Center();
-        if (UiOf(scene_).ButtonAt(scene_, at) != &button) return false;  // covered by something
-        scene_.input.PointerDown(at);
-        Step();
-        scene_.input.PointerUp(at);
+        const auto at = touches_.PressPoint(button);  // none when something covers it
+        if (!at) return false;
+        touches_.Tap(*at);
         return true;
     }
 
@@ -309,6 +291,9 @@ private:
 
     GameRun& run_;
     Scene& scene_;
+    Touches touches_{scene_, [this](int frames) {
+                         for (int i = 0; i < frames; ++i) Step();
+                     }};
     std::mt19937_64 rng_;
     double accuracy_;
     bool shop_;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/GameRun.h"
+#include "app/Touches.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/platform/PrefStore.h"
@@ -266,42 +267,21 @@ private:
         if (!button || !rect) return "click " + name + ": not a button";
         if (!o->ActiveInHierarchy()) return "click " + name + ": the button is hidden";
         if (!button->interactable) return "click " + name + ": the button is not interactable";
-        glm::vec2 at = rect->ScreenRect().Center();
-        Button* front = UiOf(scene_).ButtonAt(scene_, at);
-        if (front != button) {
-            Graphic* hit = UiOf(scene_).HitTest(scene_, at);
+        const auto at = touches_.PressPoint(*button);
+        if (!at) {
+            Graphic* hit = UiOf(scene_).HitTest(scene_, rect->ScreenRect().Center());
             return "click " + name + ": covered by " + (hit ? hit->Object().Name() : "nothing");
         }
-        scene_.input.PointerDown(at);
-        Frames(1);
-        scene_.input.PointerUp(at);
+        touches_.Tap(*at);
         Frames(1);
         return {};
     }
 
-    // A point where no widget takes the press, as near the middle as can be found.
-    bool FreePoint(glm::vec2& out) {
-        for (float dy = 0; dy <= 800; dy += 40)
-            for (float sign : {1.0f, -1.0f})
-                for (float x : {540.0f, 340.0f, 740.0f}) {
-                    glm::vec2 p(x, 960.0f + sign * dy);
-                    if (!UiOf(scene_).HitTest(scene_, p)) {
-                        out = p;
-                        return true;
-                    }
-                }
-        return false;
-    }
-
     std::string Swipe(const std::string& direction) {
         if (direction != "right" && direction != "left") return "swipe right or swipe left";
-        glm::vec2 p;
-        if (!FreePoint(p)) return "swipe: every point of the screen is covered by a widget";
-        scene_.input.PointerDown(p);
-        Frames(1);
-        scene_.input.PointerMove(p + glm::vec2(direction == "right" ? 200.0f : -200.0f, 0.0f));
-        Frames(10);
-        scene_.input.PointerUp(scene_.input.PointerPosition());
+        const auto from = touches_.FreePoint();
+        if (!from) return "swipe: every point of the screen is covered by a widget";
+        touches_.Swipe(*from, direction == "right" ? 200.0f : -200.0f, 10);
         Frames(1);
         return {};
     }
@@ -398,6 +378,7 @@ private:
 
     GameRun& run_;
     Scene& scene_;
+    Touches touches_{scene_, [this](int frames) { Frames(frames); }};
     std::string path_;
     const ScriptQueries& q_;
     int lineNo_ = 0;
