@@ -8,17 +8,6 @@
 
 namespace gw {
 
-namespace {
-
-// The motion that pops this panel in, which must settle at the fitted size.
-PopMotion* PopOf(SceneObject& panel) {
-    for (SceneObject* o = &panel; o; o = o->Parent())
-        if (auto* pop = o->Get<PopMotion>(); pop && &pop->Scaled() == &panel) return pop;
-    return nullptr;
-}
-
-}  // namespace
-
 float PanelFit::Scale(glm::vec2 windowSize, glm::vec2 panelSize) const {
     if (windowSize.x <= kReferenceCanvas.x + 0.5f || panelSize.x <= 0.0f || panelSize.y <= 0.0f)
         return 1.0f;
@@ -40,10 +29,7 @@ void PanelFit::Fit(const Rect& window) {
         glm::max(window.Size() * 0.5f - margin - rect->sizeDelta * scale * 0.5f, glm::vec2(0.0f));
     const glm::vec2 at = scale > 1.0f ? glm::clamp(columnPosition_, -room, room) : columnPosition_;
     rect->SetAnchoredPosition(at);
-    if (PopMotion* pop = PopOf(Object()))
-        pop->SetRestScale(glm::vec3(scale));
-    else
-        Object().SetLocalScale(glm::vec3(scale));
+    SetSettledScale(Object(), glm::vec3(scale));
 }
 
 }  // namespace gw

@@ -22,6 +22,15 @@ SceneObject& PopMotion::Scaled() const {
     return s ? *s : Object();
 }
 
+void SetSettledScale(SceneObject& widget, glm::vec3 scale) {
+    for (SceneObject* o = &widget; o; o = o->Parent())
+        if (auto* pop = o->Get<PopMotion>(); pop && &pop->Scaled() == &widget) {
+            pop->SetRestScale(scale);
+            return;
+        }
+    widget.SetLocalScale(scale);
+}
+
 void PopMotion::SetRestScale(glm::vec3 scale) {
     restScale_ = scale;
     if (!Animating()) Scaled().SetLocalScale(scale);

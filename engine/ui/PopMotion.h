@@ -57,4 +57,8 @@ private:
     TweenHandle grow_, fade_;
 };
 
+// Sets the size a widget settles at: through the motion that pops it in (on it or on a
+// parent), which would otherwise settle it back at its old size, or at once.
+void SetSettledScale(SceneObject& widget, glm::vec3 scale);
+
 }  // namespace gw

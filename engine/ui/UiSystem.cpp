@@ -9,6 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PanelFit.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/WidePlace.h"
 
 namespace gw {
 
@@ -24,11 +25,13 @@ bool UiSystem::ClipsChildren(const SceneObject& o) {
 
 namespace {
 
-// Panels that grow in a wide window, once every widget is back at its offset.
+// Panels that grow and widgets that move aside in a wide window, once every widget is back
+// at its offset.
 void FitPanels(SceneObject& o, const Rect& screen) {
     for (size_t i = 0; i < o.ChildCount(); ++i) {
         SceneObject& child = *o.Child(i);
         if (auto* fit = child.Get<PanelFit>()) fit->Fit(screen);
+        if (auto* place = child.Get<WidePlace>()) place->Fit(screen);
         FitPanels(child, screen);
     }
 }

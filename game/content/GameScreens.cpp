@@ -6,6 +6,7 @@
 #include "engine/render/ShapePicture.h"
 #include "engine/ui/Feedback.h"
 #include "engine/ui/PaintedSprite.h"
+#include "engine/ui/WidePlace.h"
 #include "game/content/AlbumScreen.h"
 #include "game/content/DesktopPanels.h"
 #include "game/content/Effects.h"
@@ -386,6 +387,12 @@ Object* OfferPanel(Object* canvas, const std::string& name, const std::string& t
                           "No thanks", Place{{0, -255}, {250, 90}}, color::kGrey, 38.0f);
     decline = no;
     uikit::PopIn(p);
+    // In a window with room beside the booth, larger at its right, where nothing of the
+    // desk is (the rule's own card stands at the left).
+    auto* aside = p->Add<gw::WidePlace>();
+    aside->scale = 1.5f;
+    aside->offset = {-(40.0f + 290.0f * 0.75f), 0.0f};
+    aside->room = 290.0f * 1.5f + 80.0f;
     uikit::Hidden(p);
     return p;
 }
