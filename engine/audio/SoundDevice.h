@@ -39,6 +39,31 @@ public:
     virtual bool TakeRendered(AudioClipRef& /*clip*/) { return false; }
 };
 
+// A device that loads its sounds once the game has asked for them (Start) and the first
+// frame is on screen, whichever comes last; each happens once.
+class SoundDeviceLoadingAfterFirstFrame : public SoundDevice {
+public:
+    void Start(SoundBankMaker bank) final {
+        if (bank_ || !bank) return;
+        bank_ = std::move(bank);
+        if (shown_) Load();
+    }
+    void FirstFrameShown() final {
+        if (shown_) return;
+        shown_ = true;
+        if (bank_) Load();
+    }
+
+protected:
+    // Called once, when both have happened.
+    virtual void Load() = 0;
+    const SoundBankMaker& Bank() const { return bank_; }
+
+private:
+    SoundBankMaker bank_;
+    bool shown_ = false;
+};
+
 class SilentSoundDevice : public SoundDevice {
 public:
     void Pump() override {}

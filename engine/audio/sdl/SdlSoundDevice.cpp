@@ -117,23 +117,11 @@ bool SdlSoundDevice::Open() {
     return true;
 }
 
-void SdlSoundDevice::Start(SoundBankMaker bank) {
-    if (bank_ || thread_.joinable() || !bank) return;
-    bank_ = std::move(bank);
-    if (shown_) Launch();
-}
-
-void SdlSoundDevice::FirstFrameShown() {
-    if (shown_) return;
-    shown_ = true;
-    if (bank_) Launch();
-}
-
-void SdlSoundDevice::Launch() {
+void SdlSoundDevice::Load() {
     if (!loading_) loading_ = std::make_shared<Loading>();
     buffer_.assign(kMostQueuedFrames * AudioClip::kChannels, 0.0f);
     loading_->rendered.reserve(64);
-    thread_ = std::thread([loading = loading_, make = bank_] {
+    thread_ = std::thread([loading = loading_, make = Bank()] {
         // Below the game's own threads: the frames come first.
         SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);
         Guarded("starting the sound", [&] {

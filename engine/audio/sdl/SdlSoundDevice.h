@@ -19,7 +19,7 @@
 
 namespace gw {
 
-class SdlSoundDevice : public SoundDevice {
+class SdlSoundDevice : public SoundDeviceLoadingAfterFirstFrame {
 public:
     // About 35 ms of sound waits in the queue: two frames' worth, enough to ride out a
     // slow frame, and little enough that an effect starts soon after the game asks.
@@ -40,8 +40,6 @@ public:
     // Opens the default device on the calling thread; when none opens, logs one line and
     // stays silent. The rendering thread does this itself.
     bool Open();
-    void Start(SoundBankMaker bank) override;
-    void FirstFrameShown() override;
     void Pump() override;
     bool IsOpen() const override;
     bool TakeRendered(AudioClipRef& clip) override;
@@ -58,13 +56,11 @@ public:
     struct Loading;
 
 private:
-    void Launch();
+    void Load() override;  // renders the bank on a thread of its own
     void FollowTheFrames(size_t queued);
 
     std::shared_ptr<Loading> loading_;
     std::thread thread_;
-    SoundBankMaker bank_;
-    bool shown_ = false;
     size_t queueTarget_ = kQueuedFrames;
     bool fixedTarget_ = false;
     bool playing_ = false;  // something has been queued: from now on a dry queue is a gap

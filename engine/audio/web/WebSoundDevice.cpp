@@ -108,19 +108,7 @@ void WebSoundDevice::Queue(unsigned buffer) {
     alSourceQueueBuffers(source_, 1, &buffer);
 }
 
-void WebSoundDevice::Start(SoundBankMaker bank) {
-    if (bank_ || !bank) return;
-    bank_ = std::move(bank);
-    if (shown_) LoadClips();
-}
-
-void WebSoundDevice::FirstFrameShown() {
-    if (shown_) return;
-    shown_ = true;
-    if (bank_) LoadClips();
-}
-
-void WebSoundDevice::LoadClips() {
+void WebSoundDevice::Load() {
     if (loaded_ || !IsOpen()) return;  // where nothing plays, nothing loads
     loaded_ = true;
     Guarded("reading the page's clips", [this] {
@@ -133,7 +121,7 @@ void WebSoundDevice::LoadClips() {
                 (error.empty() ? "" : " (" + error + ")") + "; playing silently");
             return;
         }
-        for (const Score& score : bank_().scores) {
+        for (const Score& score : Bank()().scores) {
             auto entry = std::find_if(list->begin(), list->end(),
                                       [&](const ClipEntry& e) { return e.name == score.name; });
             if (entry == list->end()) {

@@ -19,7 +19,7 @@
 
 namespace gw {
 
-class WebSoundDevice : public SoundDevice {
+class WebSoundDevice : public SoundDeviceLoadingAfterFirstFrame {
 public:
     static constexpr int kBuffers = 4;
     static constexpr int kBufferFrames = 1024;             // about 23 ms each
@@ -33,8 +33,6 @@ public:
 
     void Pump() override;
     bool IsOpen() const override { return source_ != 0; }
-    void Start(SoundBankMaker bank) override;
-    void FirstFrameShown() override;
     bool TakeRendered(AudioClipRef& clip) override;
     // The browser has decoded clip index (left and right null when it could not).
     void ClipDecoded(int index, const float* left, const float* right, int frames);
@@ -45,10 +43,8 @@ private:
         ClipMix mix;  // the score's, which the file does not carry
     };
     void Queue(unsigned buffer);
-    void LoadClips();
+    void Load() override;  // asks the browser to decode the page's clips
 
-    SoundBankMaker bank_;
-    bool shown_ = false;
     bool loaded_ = false;
     std::vector<Decode> decodes_;  // asked of the browser, in order
     size_t answered_ = 0, decoded_ = 0;
