@@ -88,21 +88,29 @@ void AddWalls(MeshBuilder& b) {
                              At(tones[static_cast<int>(wall.tone)], wall.box.Center())));
 }
 
-// A framed window on the outside of a side wall (side -1 or 1), square to the wall.
-void AddSideWindow(MeshBuilder& b, float side) {
-    const float face = side * (booth::kSideX + booth::kWallThickness * 0.5f);
+// A framed window on a face of a side wall, `face` the face's x and `out` (-1 or 1) the way
+// out of the wall there: the same frame shows outside and, seen from the desk, inside.
+void AddWindow(MeshBuilder& b, float face, float out) {
     const float y = 1.8f, z = 3.0f, height = 0.8f, width = 1.1f;
-    b.Add(0, shapes::Box({0.02f, height, width}, At(tone::kGlass, {face + side * 0.01f, y, z})));
-    const float out = face + side * 0.035f;
+    b.Add(0, shapes::Box({0.02f, height, width}, At(tone::kGlass, {face + out * 0.01f, y, z})));
+    const float frame = face + out * 0.035f;
     for (float dy : {-1.0f, 1.0f})
         b.Add(0, shapes::Box({0.06f, 0.08f, width + 0.16f},
-                             At(tone::kTrim, {out, y + dy * (height + 0.08f) * 0.5f, z})));
+                             At(tone::kTrim, {frame, y + dy * (height + 0.08f) * 0.5f, z})));
     for (float dz : {-1.0f, 1.0f})
         b.Add(0, shapes::Box({0.06f, height, 0.08f},
-                             At(tone::kTrim, {out, y, z + dz * (width + 0.08f) * 0.5f})));
-    b.Add(0, shapes::Box({0.04f, height, 0.05f}, At(tone::kTrim, {out - side * 0.01f, y, z})));
+                             At(tone::kTrim, {frame, y, z + dz * (width + 0.08f) * 0.5f})));
+    b.Add(0, shapes::Box({0.04f, height, 0.05f}, At(tone::kTrim, {frame - out * 0.01f, y, z})));
     b.Add(0, shapes::Box({0.16f, 0.05f, width + 0.3f},
-                         At(tone::kWood, {face + side * 0.08f, y - height * 0.5f - 0.1f, z})));
+                         At(tone::kWood, {face + out * 0.08f, y - height * 0.5f - 0.1f, z})));
+}
+
+void AddSideWindows(MeshBuilder& b) {
+    const float half = booth::kWallThickness * 0.5f;
+    for (float side : {-1.0f, 1.0f}) {
+        AddWindow(b, side * (booth::kSideX + half), side);
+        AddWindow(b, side * (booth::kSideX - half), -side);
+    }
 }
 
 // The roof's edge: a blue fascia round the sides and back of the roof slab with a white
@@ -159,7 +167,7 @@ gw::MeshRef BoothMesh() {
     // The trim runs along the beam's face, not under it: from the desk the guard looks up
     // under the beam, where a trim's shaded underside showed as a dark band over the bunting.
     b.Add(0, shapes::Box({2.72f, 0.1f, 0.34f}, At(tone::kTrim, {0.0f, top + 0.16f, front})));
-    for (float side : {-1.0f, 1.0f}) AddSideWindow(b, side);
+    AddSideWindows(b);
     AddRoofEdge(b);
     AddBackDoor(b);
     // Awning stripes.
