@@ -523,9 +523,11 @@ void BuildSidePanels(Object* canvas, UIManager& ui) {
     gw::Image* grid =
         uikit::MakePanel(levels, "Panel", Place{{0, -130}, {940, 1500}}, color::kCream);
     uikit::MakeText(&grid->Object(), "Title", "Levels", Place{{0, 650}, {700, 120}}, 90.0f);
-    uikit::MakeNode(&grid->Object(), "Grid", Place{{0, 0}, {860, 1100}});
-    ui.levelBackBtn =
-        uikit::MakeButton(&grid->Object(), "levelBackBtn", "Back", Place{{0, -650}, {360, 130}});
+    // The foot holds Back and "Play a code" side by side, with a line above them for what
+    // a code said.
+    uikit::MakeNode(&grid->Object(), "Grid", Place{{0, 20}, {860, 1060}});
+    ui.levelBackBtn = uikit::MakeButton(&grid->Object(), "levelBackBtn", "Back",
+                                        Place{{-200, -660}, {360, 130}});
     ui.levelPanel = levels;
     uikit::PopInPanel(levels, &grid->Object());
     uikit::Hidden(levels);

@@ -183,7 +183,7 @@ void BuildLevelGrid(UIManager& ui, const LevelTable& levels, const std::vector<G
 
     // Beside the cells, a track whose thumb shows how far down the list is.
     gw::Image* track =
-        uikit::MakePanel(area, "ScrollTrack", Place{{width * 0.5f + 14.0f, 0}, {12, 1060}},
+        uikit::MakePanel(area, "ScrollTrack", Place{{width * 0.5f + 14.0f, 0}, {12, 1020}},
                          vec4(0.0f, 0.0f, 0.0f, 0.12f), 6.0f);
     track->outlineWidth = 0.0f;
     track->shadowOffset = {0, 0};

@@ -110,9 +110,9 @@ void BuildSharing(UIManager& ui) {
     if (Object* levels = ui.levelPanel.Get(); levels && levels->FindChild("Panel")) {
         Object* card = levels->FindChild("Panel");
         ui.playCodeBtn = uikit::MakeButton(card, "playCodeBtn", "Play a code",
-                                           Place{{320, -650}, {250, 110}}, kPurple, 40.0f);
-        ui.playCodeText = uikit::MakeText(card, "playCodeText", "", Place{{0, -585}, {880, 44}},
-                                          28.0f, {0.6f, 0.1f, 0.1f, 1.0f});
+                                           Place{{200, -660}, {360, 130}}, kPurple, 50.0f);
+        ui.playCodeText = uikit::MakeText(card, "playCodeText", "", Place{{0, -548}, {880, 44}},
+                                          30.0f, {0.6f, 0.1f, 0.1f, 1.0f});
     }
 }
 

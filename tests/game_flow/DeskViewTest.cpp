@@ -535,6 +535,35 @@ TEST_P(PanelsOverTheDesk, PanelsFitTheWindowAndGrowInAWideOne) {
     }
 }
 
+// The level grid's foot: Back, "Play a code" and the sentence a code gives stand apart,
+// inside the card and below the cells.
+TEST_P(PanelsOverTheDesk, TheGridsFootStandsApart) {
+    Start();
+    InWindow(GetParam());
+    Frames(1);
+    ASSERT_TRUE(Click("levelBtn"));
+    Seconds(0.6);
+    ASSERT_TRUE(Click("playCodeBtn"));  // with nothing on the clipboard: its sentence
+    ASSERT_NE(Find("playCodeText")->Get<gw::Text>()->text, "");
+    gw::SceneObject* card = Find("levelPanel")->FindChild("Panel");
+    const auto boxOf = [](gw::SceneObject& o) {
+        const gw::Rect r = o.Get<gw::RectTransform>()->ScreenRect();
+        return Box{r.min, r.max};
+    };
+    const Box cardBox = boxOf(*card);
+    const Box cells = boxOf(*card->FindChild("Grid"));
+    const char* foot[] = {"levelBackBtn", "playCodeBtn", "playCodeText"};
+    for (const char* part : foot) {
+        const Box box = OnCanvas(part);
+        EXPECT_TRUE(box.Inside(cardBox)) << part << " " << box << " leaves the card " << cardBox;
+        EXPECT_FALSE(box.Overlaps(cells)) << part << " " << box << " over the cells " << cells;
+        for (const char* other : foot) {
+            if (other == part) continue;
+            EXPECT_FALSE(box.Overlaps(OnCanvas(other))) << part << " over " << other;
+        }
+    }
+}
+
 // The menu shows the day's rule whole: the title and the line under it stay below the board.
 TEST_P(PanelsOverTheDesk, TheMenusTitleLeavesTheRuleBoardWhole) {
     prefs.SetInt("savedLevelNum", 2);
