@@ -328,6 +328,35 @@ async function checkTabsWithoutLocks() {
   await first.page.close();
 }
 
+// Without locks, a heartbeat left in the storage decides at the start: one a few seconds
+// old may be a tab still starting the game, whose beats come late, and the new tab waits
+// until it is gone; one a minute old is a tab that went away unseen, and the new tab plays.
+async function checkLeftHeartbeats() {
+  const cases = [
+    { why: "a heartbeat 8 s old", age: 8000, waits: true },
+    { why: "a heartbeat a minute old", age: 60000, waits: false },
+  ];
+  for (const { why, age, waits } of cases) {
+    const page = await browser.context.newPage();
+    await page.addInitScript((age) => {
+      delete Navigator.prototype.locks;
+      localStorage.setItem("gatewatch.playing", JSON.stringify({ id: "gone", at: Date.now() - age }));
+    }, age);
+    const player = new GamePage(page);
+    if (waits) {
+      await page.goto(url);
+      assert.match(await messageOf(page), /^Gatewatch is open in another tab\.$/, why);
+      await page.waitForTimeout(2000);
+      assert.equal(await page.evaluate(() => window.gatewatchFirstFrameAt), undefined, why);
+      await page.evaluate(() => localStorage.removeItem("gatewatch.playing"));
+      await player.firstFrame();
+    } else {
+      await player.load(url);
+    }
+    await page.close();
+  }
+}
+
 // A GET of the page's server as it answers (nothing decoded); with `keep` false the body
 // is counted, not kept.
 function get(name, headers = {}, keep = true) {
@@ -582,6 +611,7 @@ try {
   await checkLostContext();
   await checkHiddenTab();
   await checkTabsWithoutLocks();
+  await checkLeftHeartbeats();
   await checkFullscreen();
   await checkTouch();
   await checkScreenshotDownloads();
