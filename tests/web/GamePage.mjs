@@ -134,6 +134,27 @@ export class GamePage {
     await this.page.mouse.up();
   }
 
+  // Judges the visitors in turn, one swipe each once that visitor is at the desk (2.4 s
+  // after the verdict before). From the second level on, a dance or bribe offer comes
+  // with the fourth visitor, and no verdict counts while it shows: it is declined, as a
+  // player who only wants to judge declines it.
+  async judge(directions) {
+    for (const direction of directions) {
+      await this.declineOffer();
+      await this.swipe(direction);
+      await this.waitGameSeconds(2.5);
+    }
+  }
+
+  async declineOffer() {
+    for (const [panel, button] of [["dancePanel", "danceNoThanksBtn"], ["bribePanel", "bribeNoThanksBtn"]]) {
+      if (!(await this.widget(panel)).shown) continue;
+      await this.waitGameSeconds(0.4);  // it pops in
+      await this.click(button);
+      await this.waitUntilHidden(panel);
+    }
+  }
+
   // The canvas as the page shows it, as a PNG.
   screenshot(file) {
     return this.page.locator("#canvas").screenshot({ path: file });

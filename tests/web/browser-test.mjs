@@ -514,9 +514,43 @@ async function checkUnreadableSaves() {
   await page.close();
 }
 
+// A share code in the page's address is played at once, as "Play a code" plays one; its
+// pass panel's Share copies it to the browser's clipboard. A damaged code is its one
+// sentence in the strip, and the game starts at its menu. (The code is the scenario
+// script's, whose first line plays it on the desktop. Played over the save of the checks
+// before, at level 2, the level has the dance offer of its fourth visitor.)
+async function checkShareCodeInAddress() {
+  const script = await readFile(new URL("../e2e/level_code.gws", import.meta.url), "utf8");
+  const code = /^# options: --level (\S+)/.exec(script)[1];
+  await browser.context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: url });
+  const page = await browser.context.newPage();
+  const player = new GamePage(page);
+  await player.load(`${url}#level=${code}`);
+  await player.takeWelcomePanels();
+  const current = (await player.query()).level;
+  await player.click("okBtn");
+  await player.judge(["left", "right", "right", "left", "left", "right", "right", "left"]);
+  await player.waitUntilShown("gamePassPanel");
+  assert.equal((await player.query()).level, current, "the shared level counted as the current one");
+  await player.click("shareBtn");
+  for (let tries = 0; (await page.evaluate(() => navigator.clipboard.readText())) !== code; ++tries) {
+    assert.ok(tries < 100, "Share did not copy the code to the browser's clipboard");
+    await page.waitForTimeout(50);
+  }
+  await page.close();
+
+  const broken = await browser.context.newPage();
+  const visitor = new GamePage(broken);
+  await visitor.load(`${url}#level=${code.slice(0, -3)}`);
+  assert.equal(await noticeOf(broken),
+               "That code is damaged: paste the whole code just as it was shared.");
+  await visitor.takeWelcomePanels();
+  assert.equal((await visitor.query()).state, "Menu");
+  await broken.close();
+}
+
 // Level 1 played rightly: only visitors 1 and 5 wear a bow tie.
 const kLevel1 = ["left", "right", "left", "left", "left", "right", "left", "left"];
-const kVerdictSeconds = 2.5;  // the next visitor is at the desk 2.4 s after a verdict
 
 const { server, url } = await servePage(folder);
 const browser = await openBrowser(chromiumPath);
@@ -555,10 +589,7 @@ try {
 
   await game.click("playBtn");
   await game.click("okBtn");
-  for (const direction of kLevel1) {
-    await game.swipe(direction);
-    await game.waitGameSeconds(kVerdictSeconds);
-  }
+  await game.judge(kLevel1);
   await game.waitUntilShown("gamePassPanel");
   const vibrations = await game.page.evaluate(() => window.gatewatchVibrations);
   assert.ok(vibrations.length >= kLevel1.length, `${vibrations.length} vibrations for 8 verdicts`);
@@ -619,10 +650,13 @@ try {
   await checkWithoutWebGl2();
   await checkWithRefusedStorage();
   await checkUnreadableSaves();
+  await checkShareCodeInAddress();
   console.log(`browser test: passed (screenshots in ${shots})`);
 } catch (error) {
   failed = true;
-  console.error(`browser test: FAILED: ${error.message}`);
+  // The message, and where in this file it was raised (a check's name, its line).
+  const at = (error.stack || "").split("\n").filter((line) => line.includes("browser-test.mjs"));
+  console.error(`browser test: FAILED: ${error.message}\n  ${at.join("\n  ")}`);
   console.error(`browser test: the page's console:\n  ${game.log.join("\n  ")}`);
   await game.screenshot(path.join(shots, "failure.png")).catch(() => {});
   console.error(`browser test: screenshots in ${shots}`);
