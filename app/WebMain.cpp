@@ -21,6 +21,7 @@
 #include "engine/input/web/WebInput.h"
 #include "engine/platform/web/Page.h"
 #include "engine/platform/web/WebPlatform.h"
+#include "engine/render/DrawServices.h"
 #include "engine/render/Font.h"
 #include "engine/render/FramePacer.h"
 #include "engine/render/Letterbox.h"
@@ -61,6 +62,7 @@ struct WebGame {
                       [](const std::string& path, const std::vector<uint8_t>& png) {
                           OfferDownload(path.substr(path.find_last_of('/') + 1), "image/png", png);
                       }};
+    DrawServices drawServices{renderer.Portraits(), screen};
     std::unique_ptr<GameRun> run;  // once the page can draw
     std::unique_ptr<WebInput> input;
 };
@@ -75,7 +77,7 @@ EM_JS(int, PageAsksForDeveloperKeys, (),
 // player's outside input: it only ever reaches the code reader, and the text is handed
 // over as given (a malformed escape in it is kept as it stands).
 EM_JS(char*, SharedCodeInAddress, (), {
-    const match = /(?:^#|&)level=([^&]*)/.exec(location.hash);
+    const match = / (?: ^# | &)level = ([^&]*) /.exec(location.hash);
     let code = match ? match[1] : "";
     try {
         code = decodeURIComponent(code);
@@ -95,7 +97,7 @@ std::string ShareCodeOfPage() {
 }
 
 EM_JS(void, ReportFirstFrame, (), {
-    if (typeof gatewatchFirstFrame === "function") gatewatchFirstFrame();
+    if (typeof gatewatchFirstFrame == = "function") gatewatchFirstFrame();
 });
 
 void Frame(WebGame& g) {
@@ -137,8 +139,6 @@ int Start() {
     // One thread: pictures are painted when they are first drawn, not all before the menu.
     SetPainting(Painting::Later);
     UseBakedSprites(settings::kBakedSprites);
-    SetPortraits(&g->renderer.Portraits());
-    SetScreen(&g->screen);
     // The desktop's defaults (its seed, so both play the same queues).
     Options options;
     options.dev = PageAsksForDeveloperKeys() != 0;

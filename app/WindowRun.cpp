@@ -24,7 +24,7 @@
 #include "engine/input/sdl/SdlInput.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/platform/SqlitePrefStore.h"
-#include "engine/platform/sdl/SdlClipboard.h"
+#include "engine/render/DrawServices.h"
 #include "engine/render/Font.h"
 #include "engine/render/FramePacer.h"
 #include "engine/render/Portraits.h"
@@ -231,17 +231,7 @@ int RunWindow(const Options& options, Platform& platform, const GameRun::Builder
     SdlWindow window;
     GlRenderer renderer;  // asked for portraits while the scene is built; draws once GL is up
     FrameShots screen([&window] { return window.DrawableSize(); });
-    SdlClipboard clipboard;
-    SetPortraits(&renderer.Portraits());
-    SetScreen(&screen);
-    SetClipboard(&clipboard);
-    struct ServiceReset {
-        ~ServiceReset() {
-            SetPortraits(nullptr);
-            SetScreen(nullptr);
-            SetClipboard(nullptr);
-        }
-    } serviceReset;
+    const DrawServices drawServices(renderer.Portraits(), screen);
     std::string error;
     if (!window.Connect(error)) return Refuse(error);
     // Once there is a display, the fonts and the scene are made, and the scene's first

@@ -13,6 +13,16 @@ public:
     virtual std::string GetText() = 0;  // empty when it holds no text
 };
 
+// The clipboard of runs without one of the platform's: kept in memory, each copy logged.
+class MemoryClipboard : public Clipboard {
+public:
+    void SetText(const std::string& text) override;
+    std::string GetText() override { return text_; }
+
+private:
+    std::string text_;
+};
+
 Clipboard& TheClipboard();
 void SetClipboard(Clipboard* clipboard);  // null: the run's own again
 

@@ -11,6 +11,7 @@ class Vibrator;
 class LinkOpener;
 class Attribution;
 class SoundDevice;
+class Clipboard;
 
 struct PlatformServices {
     PrefStore* prefs = nullptr;
@@ -20,6 +21,7 @@ struct PlatformServices {
     LinkOpener* links = nullptr;
     Attribution* attribution = nullptr;
     SoundDevice* sound = nullptr;
+    Clipboard* clipboard = nullptr;
 };
 
 // Installs every service (not owned) for every run of the process; an empty set puts the

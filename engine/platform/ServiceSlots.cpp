@@ -1,10 +1,11 @@
 // The slots through which the game reaches its platform services, with the plain
 // services that serve until the program installs its own: ads granted at once, no
-// vibrator, links written to the log, attribution written to the log.
+// vibrator, links written to the log, attribution written to the log, a clipboard in memory.
 #include "engine/audio/SoundDevice.h"
 #include "engine/core/ServiceSlot.h"
 #include "engine/platform/AdsBridge.h"
 #include "engine/platform/Attribution.h"
+#include "engine/platform/Clipboard.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/InstantAds.h"
 #include "engine/platform/Links.h"
@@ -25,6 +26,7 @@ ServiceSlot<Vibrator, NoVibrator> vibrator;
 ServiceSlot<LinkOpener, LoggedLinkOpener> links;
 ServiceSlot<Attribution, LoggedAttribution> attribution;
 ServiceSlot<SoundDevice, SilentSoundDevice> sound;
+ServiceSlot<Clipboard, MemoryClipboard> clipboardSlot;
 
 }  // namespace
 
@@ -77,6 +79,13 @@ void SetSound(SoundDevice* device) {
     sound.Set(device);
 }
 
+Clipboard& TheClipboard() {
+    return clipboardSlot.Get();
+}
+void SetClipboard(Clipboard* clipboard) {
+    clipboardSlot.Set(clipboard);
+}
+
 void InstallServices(const PlatformServices& services) {
     SetPrefs(services.prefs);
     SetLocalClock(services.clock);
@@ -85,6 +94,7 @@ void InstallServices(const PlatformServices& services) {
     SetLinks(services.links);
     SetAttributionService(services.attribution);
     SetSound(services.sound);
+    SetClipboard(services.clipboard);
 }
 
 void InstallRunServices(const PlatformServices& services) {
@@ -95,6 +105,7 @@ void InstallRunServices(const PlatformServices& services) {
     links.SetForRun(services.links);
     attribution.SetForRun(services.attribution);
     sound.SetForRun(services.sound);
+    clipboardSlot.SetForRun(services.clipboard);
 }
 
 }  // namespace gw

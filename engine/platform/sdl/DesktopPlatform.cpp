@@ -13,6 +13,7 @@
 #include "engine/platform/NoVibrator.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/SqlitePrefStore.h"
+#include "engine/platform/sdl/SdlClipboard.h"
 #include "engine/platform/sdl/SdlLinkOpener.h"
 #include "engine/platform/sdl/SdlVibrator.h"
 
@@ -73,6 +74,7 @@ int DesktopPlatform::Start() {
         vibrator_ = std::move(rumble);
         links_ = std::make_unique<SdlLinkOpener>();
         sound_ = std::make_unique<SdlSoundDevice>();
+        clipboard_ = std::make_unique<SdlClipboard>();
     }
     attribution_ = std::make_unique<LoggedAttribution>();
 
@@ -83,8 +85,8 @@ int DesktopPlatform::Start() {
 }
 
 PlatformServices DesktopPlatform::Services() const {
-    return {store_.get(), clock_.get(),       ads_.get(),  vibrator_.get(),
-            links_.get(), attribution_.get(), sound_.get()};
+    return {store_.get(), clock_.get(),       ads_.get(),   vibrator_.get(),
+            links_.get(), attribution_.get(), sound_.get(), clipboard_.get()};
 }
 
 void DesktopPlatform::AttachScene(Scene& scene) {

@@ -78,6 +78,7 @@ private:
     std::unique_ptr<LinkOpener> links_;
     std::unique_ptr<Attribution> attribution_;
     std::unique_ptr<SoundDevice> sound_;
+    std::unique_ptr<Clipboard> clipboard_;  // the system's, when windowed
     bool started_ = false;
 };
 

@@ -34,7 +34,6 @@ WebPlatform::WebPlatform(const WebPlatformConfig& config)
     if (!ads_) ads_ = std::make_unique<InstantAds>(PacedAdsBridge::SteadySeconds);
     InstallServices(Services());
     SetDataFolder(config.dataFolder);
-    SetClipboard(clipboard_.get());
     // Told once: the next visit finds the new game's save.
     if (!store_->MovedAsideTo().empty())
         ShowPageNotice(
@@ -43,13 +42,12 @@ WebPlatform::WebPlatform(const WebPlatformConfig& config)
 
 WebPlatform::~WebPlatform() {
     InstallServices({});
-    SetClipboard(nullptr);
     SetDataFolder("");
 }
 
 PlatformServices WebPlatform::Services() const {
-    return {store_.get(), clock_.get(),       ads_.get(),  vibrator_.get(),
-            links_.get(), attribution_.get(), sound_.get()};
+    return {store_.get(), clock_.get(),       ads_.get(),   vibrator_.get(),
+            links_.get(), attribution_.get(), sound_.get(), clipboard_.get()};
 }
 
 void WebPlatform::AttachScene(Scene& scene) {
