@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Session.h"
 #include "engine/scene/Component.h"
 
 namespace gw {
@@ -24,7 +25,8 @@ protected:
     void OnDisable() override;
 
 private:
-    static std::vector<BoxCollider*> all_;
+    // The run's own: a mover never meets the boxes of another run's scene.
+    static inline SessionField<std::vector<BoxCollider*>> all_;
 };
 
 class CharacterMover : public Component {
