@@ -1,8 +1,8 @@
 #include "app/ScriptRunner.h"
 
 #include <charconv>
-#include <cmath>
 #include <cstdio>
+#include <cmath>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -249,12 +249,9 @@ private:
         if (w.size() != 3 || !ToNumber(w[1], x) || !ToNumber(w[2], y))
             return w[0] + " needs two numbers: " + w[0] + " X Y";
         glm::vec2 p = ToCanvas(x, y);
-        if (w[0] == "down")
-            scene_.input.PointerDown(p);
-        else if (w[0] == "move")
-            scene_.input.PointerMove(p);
-        else
-            scene_.input.PointerUp(p);
+        if (w[0] == "down") scene_.input.PointerDown(p);
+        else if (w[0] == "move") scene_.input.PointerMove(p);
+        else scene_.input.PointerUp(p);
         Frames(1);
         return {};
     }
@@ -366,10 +363,8 @@ private:
             return {};
         }
         if (cmd == "screenshot" && w.size() == 2) {
-            if (!q_.screenshot)
-                Log("screenshot " + w[1] + " skipped: no renderer headless");
-            else if (!q_.screenshot(w[1]))
-                return "screenshot " + w[1] + " could not be written";
+            if (!q_.screenshot) Log("screenshot " + w[1] + " skipped: no renderer headless");
+            else if (!q_.screenshot(w[1])) return "screenshot " + w[1] + " could not be written";
             return {};
         }
         if (cmd == "expect") return Expect(w);

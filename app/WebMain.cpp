@@ -77,7 +77,7 @@ EM_JS(int, PageAsksForDeveloperKeys, (),
 // player's outside input: it only ever reaches the code reader, and the text is handed
 // over as given (a malformed escape in it is kept as it stands).
 EM_JS(char*, SharedCodeInAddress, (), {
-    const match = / (?: ^# | &)level = ([^&]*) /.exec(location.hash);
+    const match = /(?:^#|&)level=([^&]*)/.exec(location.hash);
     let code = match ? match[1] : "";
     try {
         code = decodeURIComponent(code);
@@ -97,7 +97,7 @@ std::string ShareCodeOfPage() {
 }
 
 EM_JS(void, ReportFirstFrame, (), {
-    if (typeof gatewatchFirstFrame == = "function") gatewatchFirstFrame();
+    if (typeof gatewatchFirstFrame === "function") gatewatchFirstFrame();
 });
 
 void Frame(WebGame& g) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <exception>
 #include <optional>
+#include <exception>
 
 #include "engine/core/Log.h"
 
@@ -105,8 +105,9 @@ int HealedInt(PrefStore& store, const std::string& key, int fallback, int lowest
             break;
         }
     }
-    Log("prefs: \"" + key + "\" holds " + stored + ", not a number from " + std::to_string(lowest) +
-        " to " + std::to_string(highest) + "; stored " + std::to_string(healed) + " instead");
+    Log("prefs: \"" + key + "\" holds " + stored + ", not a number from " +
+        std::to_string(lowest) + " to " + std::to_string(highest) + "; stored " +
+        std::to_string(healed) + " instead");
     store.SetInt(key, healed);
     return healed;
 }

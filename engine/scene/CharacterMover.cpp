@@ -6,19 +6,11 @@
 
 namespace gw {
 
-glm::vec3 BoxCollider::WorldMin() const {
-    return Object().Position() + center - size * 0.5f;
-}
-glm::vec3 BoxCollider::WorldMax() const {
-    return Object().Position() + center + size * 0.5f;
-}
+glm::vec3 BoxCollider::WorldMin() const { return Object().Position() + center - size * 0.5f; }
+glm::vec3 BoxCollider::WorldMax() const { return Object().Position() + center + size * 0.5f; }
 
-void BoxCollider::OnEnable() {
-    all_->push_back(this);
-}
-void BoxCollider::OnDisable() {
-    std::erase(all_.Value(), this);
-}
+void BoxCollider::OnEnable() { all_->push_back(this); }
+void BoxCollider::OnDisable() { std::erase(all_.Value(), this); }
 
 namespace {
 bool IsOwnPart(const SceneObject& mover, const SceneObject& other) {

@@ -35,7 +35,7 @@ public:
     // in who should not have been, outrage for one turned away wrongly.
     gw::Material sneakyMaterial;
     gw::Material wrongedMaterial;
-    float step = 3.0f;  // movement per frame
+    float step = 3.0f;            // movement per frame
 
     // Own state (public so the level tools and tests can look at it).
     int playerIndex = 0;

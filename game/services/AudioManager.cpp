@@ -33,12 +33,8 @@ int AudioManager::ReadVolume(const std::string& key) {
     return kFullVolume;
 }
 
-int AudioManager::MusicVolume() {
-    return ReadVolume(kMusicVolumeKey);
-}
-int AudioManager::EffectsVolume() {
-    return ReadVolume(kEffectsVolumeKey);
-}
+int AudioManager::MusicVolume() { return ReadVolume(kMusicVolumeKey); }
+int AudioManager::EffectsVolume() { return ReadVolume(kEffectsVolumeKey); }
 
 void AudioManager::SetMusicVolume(int percent) {
     gw::Prefs().SetInt(kMusicVolumeKey, std::clamp(percent, 0, kFullVolume));

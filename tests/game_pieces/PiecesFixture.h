@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Session.h"
 #include "engine/platform/PrefStore.h"
+#include "tests/support/CommitRecorder.h"
 #include "engine/scene/Scene.h"
 #include "game/core/EventCenter.h"
 #include "game/core/GameManager.h"
@@ -21,7 +22,6 @@
 #include "game/economy/CoinManager.h"
 #include "game/services/AndroidTaptic.h"
 #include "game/services/VibratorManager.h"
-#include "tests/support/CommitRecorder.h"
 
 namespace pieces {
 

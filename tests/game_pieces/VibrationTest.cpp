@@ -139,9 +139,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SdkCase{"Android OS 10 / API-29 (QP1A.190711.020/1234)", false, 29},
                       SdkCase{"Android OS 8.0.0 / API-26 ", false, 26},
                       SdkCase{"Android OS 4.4 / API-19", true, 19},
-                      SdkCase{"Android OS 15 / API-35  ", false, 35}, SdkCase{"desktop", false, 0},
-                      SdkCase{"desktop", true, 0}, SdkCase{"Linux 6.1-amd64", false, 0},
-                      SdkCase{"API-", true, 0}));
+                      SdkCase{"Android OS 15 / API-35  ", false, 35},
+                      SdkCase{"desktop", false, 0}, SdkCase{"desktop", true, 0},
+                      SdkCase{"Linux 6.1-amd64", false, 0}, SdkCase{"API-", true, 0}));
 
 TEST_F(Vibration, TheButtonSwitchesShowsTheStateAndPulsesWhenSwitchedOn) {
     OnDevice("Android OS / API-29 (X)");

@@ -118,7 +118,8 @@ TEST_F(DiskFull, WhatWasSetWhileTheDiskWasFullIsSavedOnceThereIsRoom) {
     EXPECT_EQ(Prefs().SaveProblem(), "");
     EXPECT_EQ(run.NoticeShown(), "Progress is saved again");
     EXPECT_EQ(FileValues(file), Prefs().All());
-    for (const auto& [key, value] : whileFull) EXPECT_TRUE(Prefs().HasKey(key)) << key;
+    for (const auto& [key, value] : whileFull)
+        EXPECT_TRUE(Prefs().HasKey(key)) << key;
     ASSERT_EQ(run.Play(1), 0);
     EXPECT_EQ(FileValues(file), Prefs().All());
 

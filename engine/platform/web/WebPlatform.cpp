@@ -15,15 +15,15 @@
 #include "engine/platform/web/WebVibrator.h"
 
 namespace gw {
-namespace {}  // namespace
+namespace {
+
+}  // namespace
 
 WebPlatform::WebPlatform(const WebPlatformConfig& config)
     : storage_(std::make_unique<LocalStorage>()),
-      store_(std::make_unique<BrowserPrefStore>(
-          *storage_, config.storageKey,
-          [] {
-              ShowPageNotice("This browser does not let the game save: progress will not be kept.");
-          })),
+      store_(std::make_unique<BrowserPrefStore>(*storage_, config.storageKey, [] {
+          ShowPageNotice("This browser does not let the game save: progress will not be kept.");
+      })),
       clock_(std::make_unique<SystemClock>()),
       vibrator_(std::make_unique<WebVibrator>()),
       links_(std::make_unique<WebLinkOpener>()),
