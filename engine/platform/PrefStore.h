@@ -93,7 +93,8 @@ private:
 // missing.
 int HealedInt(PrefStore& store, const std::string& key, int fallback, int lowest, int highest);
 
-// The store the game uses. Until SetPrefs is called it is a process-wide memory store.
+// The store the game uses: the run's platform's, else the one SetPrefs installed, else a
+// process-wide memory store.
 PrefStore& Prefs();
 // Installs a store (not owned); nullptr goes back to the built-in memory store.
 void SetPrefs(PrefStore* store);

@@ -1,4 +1,4 @@
-// The player's coin wallet, one for the whole process. The balance is an integer of any
+// The player's coin wallet, one for each run of the game. The balance is an integer of any
 // size, saved as decimal text under "coinKey" after every change, and loaded on the
 // first use. Listeners bound with BindEvent are called after every change.
 #pragma once
