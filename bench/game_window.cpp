@@ -3,8 +3,9 @@
 // edges the GL gets by default (plain on a software GL), each choice level with its answers
 // up over its stage, a level with smooth (multisampled) edges forced (the `x_floor`
 // counters are the ratios), and the window's memory over 1, 30 and 300 levels played by
-// the bot (with how often and how long the renderer handed freed memory back). A frame's draws, triangles and the fragments it
-// shades (where the GL counts them) come as counters. Needs a display:
+// the bot (with how often and how long the renderer handed freed memory back). A frame's draws,
+// triangles and the fragments it shades (where the GL counts them) come as counters. Needs a
+// display:
 //   xvfb-run -a -s "-screen 0 1080x1920x24" build/bench/bench_game_window
 // With Mesa's software GL, LP_NUM_THREADS=1 keeps its drawing on one thread, so the CPU
 // figures count all the work a frame costs.
@@ -15,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -127,6 +129,11 @@ struct WindowedGame : QuietGame {
         window.Swap();
         glFinish();
     }
+    // A click on the button of that name, if the scene has one.
+    void Click(const std::string& name) {
+        if (gw::SceneObject* o = scene->FindAny(name))
+            if (auto* button = o->Get<gw::Button>()) button->Click();
+    }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
             scene->Step();
@@ -185,10 +192,10 @@ void CountFragments(benchmark::State& state, WindowedGame& game) {
     state.counters["samples_passed_x_screen"] = static_cast<double>(passed) / pixels;
 }
 
-// The menu over the stored level (the day's sign-in taken), or (inLevel) that level in play
-// with its queue walking up; smoothEdges multisamples whatever the GL, the yardstick for
-// what smooth edges cost.
-void GameFrames(benchmark::State& state, bool inLevel, bool smoothEdges = false) {
+// The menu over the stored level (the day's sign-in taken), then whatever `reach` brings
+// up; smoothEdges multisamples whatever the GL, the yardstick for what smooth edges cost.
+void GameFrames(benchmark::State& state, const std::function<void(WindowedGame&)>& reach,
+                bool smoothEdges = false) {
     if (!bare::HaveDisplay(state)) return;
     const std::pair<int, int> size{static_cast<int>(state.range(0)),
                                    static_cast<int>(state.range(1))};
@@ -201,16 +208,9 @@ void GameFrames(benchmark::State& state, bool inLevel, bool smoothEdges = false)
     state.counters["multisamples"] = game.renderer.Multisamples();
     game.Frames(2);
     // A fresh store opens the day's sign-in over the menu: take it, as a player would.
-    if (gw::SceneObject* signIn = game.scene->FindAny("signInBtn"))
-        if (auto* button = signIn->Get<gw::Button>()) button->Click();
+    game.Click("signInBtn");
     game.Frames(120);
-    if (inLevel) {
-        UIManager& ui = *UIManager::instance;
-        ui.playBtn->Click();
-        game.Frames(60);
-        ui.okBtn->Click();
-        game.Frames(120);
-    }
+    reach(game);
     const FrameCost cost = TimeFrames(state, [&] { game.Frames(1); });
     Report(state, cost, size);
     state.counters["mesh_draws"] = game.renderer.LastStats().meshDraws;
@@ -222,46 +222,37 @@ void GameFrames(benchmark::State& state, bool inLevel, bool smoothEdges = false)
     CountFragments(state, game);
 }
 
-// A choice level (the third argument, 1 to 6) picked in the level grid, its answers up
-// over its stage: the cast idles, the camera holds the level's framing.
-void BM_ChoiceLevelInPlay(benchmark::State& state) {
-    if (!bare::HaveDisplay(state)) return;
-    const std::pair<int, int> size{static_cast<int>(state.range(0)),
-                                   static_cast<int>(state.range(1))};
-    WindowedGame game(size.first, size.second);
-    if (!game.scene) {
-        state.SkipWithError(game.error.c_str());
-        return;
-    }
-    game.prefs.SetInt("bestLevelNum", 24);
-    game.Frames(2);
-    auto click = [&game](const std::string& name) {
-        if (gw::SceneObject* o = game.scene->FindAny(name))
-            if (auto* button = o->Get<gw::Button>()) button->Click();
-    };
-    click("signInBtn");
-    game.Frames(60);
+// The stored level in play, its queue walking up.
+void PlayTheLevel(WindowedGame& game) {
     UIManager& ui = *UIManager::instance;
-    ui.levelBtn->Click();
-    game.Frames(30);
-    click("Level (" + std::to_string(4 * state.range(2)) + ")");
-    game.Frames(30);
-    ui.lvC1_OkBtn->Click();
+    ui.playBtn->Click();
     game.Frames(60);
-    const FrameCost cost = TimeFrames(state, [&] { game.Frames(1); });
-    Report(state, cost, size);
-    state.counters["mesh_draws"] = game.renderer.LastStats().meshDraws;
-    state.counters["mesh_triangles"] = game.renderer.LastStats().meshTriangles;
+    ui.okBtn->Click();
+    game.Frames(120);
 }
 
 void BM_Menu(benchmark::State& state) {
-    GameFrames(state, false);
+    GameFrames(state, [](WindowedGame&) {});
 }
 void BM_LevelInPlay(benchmark::State& state) {
-    GameFrames(state, true);
+    GameFrames(state, PlayTheLevel);
 }
 void BM_LevelInPlaySmoothEdges(benchmark::State& state) {
-    GameFrames(state, true, true);
+    GameFrames(state, PlayTheLevel, true);
+}
+// A choice level (the third argument, 1 to 6) picked in the level grid, its answers up
+// over its stage: the cast idles, the camera holds the level's framing.
+void BM_ChoiceLevelInPlay(benchmark::State& state) {
+    const int number = static_cast<int>(state.range(2));
+    GameFrames(state, [number](WindowedGame& game) {
+        game.prefs.SetInt("bestLevelNum", 24);
+        UIManager::instance->levelBtn->Click();
+        game.Frames(30);
+        game.Click("Level (" + std::to_string(4 * number) + ")");
+        game.Frames(30);
+        UIManager::instance->lvC1_OkBtn->Click();
+        game.Frames(60);
+    });
 }
 
 // The bot plays 300 levels in a window; every 30th frame is drawn (enough for every

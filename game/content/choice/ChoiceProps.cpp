@@ -352,13 +352,6 @@ void RedCarpet(gw::MeshBuilder& b) {
         }
 }
 
-gw::MeshRenderer* AddMesh(gw::SceneObject& o, gw::MeshRef mesh) {
-    auto* r = o.Add<gw::MeshRenderer>();
-    r->mesh = std::move(mesh);
-    r->materials.push_back(choice_art::PlainMaterial("prop"));
-    return r;
-}
-
 // The saucer taking off shines its beam down, a see-through mesh of its own.
 void AddBeam(gw::SceneObject& saucer) {
     const gw::MeshRef beam = character::SharedMesh("saucer beam", 1, [] {
@@ -400,6 +393,13 @@ const Vocabulary<PropKind>& PropKinds() {
                                                 {"red carpet", RedCarpet},
                                             }};
     return kinds;
+}
+
+gw::MeshRenderer* AddMesh(gw::SceneObject& o, gw::MeshRef mesh) {
+    auto* r = o.Add<gw::MeshRenderer>();
+    r->mesh = std::move(mesh);
+    r->materials.push_back(choice_art::PlainMaterial("prop"));
+    return r;
 }
 
 gw::SceneObject* BuildProp(gw::SceneObject& parent, const std::string& name, const PropKind& kind,

@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/Mesh.h"
 #include "game/content/Vocabulary.h"
 
 namespace gw {
@@ -25,6 +26,9 @@ struct PropKind {
 };
 // Every kind of prop a choice record may name.
 const Vocabulary<PropKind>& PropKinds();
+
+// A mesh on o in the plain material every prop and stage set wears.
+gw::MeshRenderer* AddMesh(gw::SceneObject& o, gw::MeshRef mesh);
 
 gw::SceneObject* BuildProp(gw::SceneObject& parent, const std::string& name, const PropKind& kind,
                            glm::vec3 position, float yaw = 0.0f, float scale = 1.0f);

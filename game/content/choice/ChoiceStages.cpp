@@ -11,7 +11,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "game/content/CharacterBuilder.h"
-#include "game/content/choice/ChoiceArt.h"
+#include "game/content/choice/ChoiceProps.h"
 
 namespace choice_stages {
 
@@ -368,13 +368,6 @@ void PalaceCourt(gw::MeshBuilder& b, vec4 ground) {
     });
 }
 
-gw::MeshRenderer* AddMesh(gw::SceneObject& o, gw::MeshRef mesh) {
-    auto* r = o.Add<gw::MeshRenderer>();
-    r->mesh = std::move(mesh);
-    r->materials.push_back(choice_art::PlainMaterial("prop"));
-    return r;
-}
-
 }  // namespace
 
 const Vocabulary<StageSet>& StageSets() {
@@ -400,7 +393,7 @@ gw::SceneObject* BuildStageSet(gw::SceneObject& parent, const StageSet& set, glm
         char channel[12] = " ";
         key.append(channel, std::to_chars(channel + 1, std::end(channel), bits, 16).ptr);
     }
-    AddMesh(*o, character::SharedMesh(key, 1, [&] {
+    choice_props::AddMesh(*o, character::SharedMesh(key, 1, [&] {
         gw::MeshBuilder b;
         set.build(b, ground);
         return b.Build();
