@@ -22,21 +22,25 @@ constexpr float kCell = 190.0f;
 constexpr float kGap = 20.0f;
 constexpr float kRow = kCell + kGap + 10.0f;
 
-gw::SpriteRef CellSprite(bool locked) {
+enum class CellLook { Open, Locked, Broken };
+
+gw::SpriteRef CellSprite(CellLook look) {
     using namespace pixelart;
     Picture p(128);
     p.Fill(Box({0.0f, -0.06f}, {0.92f, 0.9f}, 0.24f), vec4(0.0f, 0.0f, 0.0f, 0.25f));
     p.Inked(Box({0.0f, 0.02f}, {0.9f, 0.9f}, 0.22f),
-            locked ? vec4(0.7f, 0.72f, 0.76f, 1.0f) : vec4(1.0f, 0.72f, 0.25f, 1.0f), 0.06f);
+            look == CellLook::Open ? vec4(1.0f, 0.72f, 0.25f, 1.0f) : vec4(0.7f, 0.72f, 0.76f, 1.0f),
+            0.06f);
     p.Fill(Box({0.0f, 0.45f}, {0.78f, 0.3f}, 0.18f), vec4(1.0f, 1.0f, 1.0f, 0.25f));
-    if (locked) {
+    if (look == CellLook::Locked) {
         // A small padlock where an open level shows its stars; the number stays readable.
         const vec4 steel{0.45f, 0.47f, 0.52f, 1.0f};
         p.Inked(Arc({0.0f, -0.5f}, 0.15f, 0.0f, 180.0f, 0.05f), steel, 0.035f);
         p.Inked(Box({0.0f, -0.66f}, {0.24f, 0.17f}, 0.05f), {1.0f, 0.8f, 0.25f, 1.0f}, 0.035f);
         p.Fill(Circle({0.0f, -0.63f}, 0.05f), kInk);
     }
-    return p.Make(locked ? "level cell locked" : "level cell");
+    const char* names[] = {"level cell", "level cell locked", "level cell broken"};
+    return p.Make(names[static_cast<int>(look)]);
 }
 
 // The badge of a choice level: a speech bubble with a question mark.
@@ -105,34 +109,38 @@ void BuildCell(gw::SceneObject& content, UIManager& ui, int level, bool choice,
 }
 
 // A level file's cell: the number it has in the grid, the file's name under it and its
-// stars; a broken file's cell is greyed, with a "!" and the reason in small print.
+// stars; a broken file's cell is greyed without a padlock (nothing unlocks it), with a "!"
+// and the reason in small print where the stars would be.
 void BuildFileCell(gw::SceneObject& content, int number, const GridFile& file,
                    ScrollCenterOnItem& centring, const gw::SpriteRef& unlocked,
-                   const gw::SpriteRef& locked) {
+                   const gw::SpriteRef& brokenLook) {
     const int column = (number - 1) % kColumns, row = (number - 1) / kColumns;
     const vec2 at{kGap + column * (kCell + kGap) + kCell * 0.5f,
                   -(kGap + row * kRow) - kCell * 0.5f};
     const bool broken = !file.fault.empty();
     gw::Image* image = uikit::MakeImage(&content, "Level (" + std::to_string(number) + ")",
                                         Place{at, {kCell, kCell}, {0.0f, 1.0f}, {0.5f, 0.5f}},
-                                        uikit::color::kWhite, broken ? locked : unlocked);
+                                        uikit::color::kWhite, broken ? brokenLook : unlocked);
     image->raycastTarget = true;
     gw::SceneObject& cell = image->Object();
     gw::Text* mark = uikit::MakeText(&cell, "LevelNum_Text", broken ? "!" : std::to_string(number),
-                                     Place{{0, 30}, {kCell, 100}}, 72.0f, uikit::color::kWhite);
+                                     Place{{0, broken ? 45.0f : 30.0f}, {kCell, 100}}, 72.0f,
+                                     uikit::color::kWhite);
     mark->outlineWidth = 5.0f;
     mark->outlineColor = pixelart::kInk;
     const std::string title = file.name.substr(0, file.name.size() - 5);  // without ".json"
     uikit::MakeText(&cell, "levelFileName (" + std::to_string(number) + ")",
                     title.size() > 14 ? title.substr(0, 12) + "..." : title,
-                    Place{{0, -22}, {kCell - 10, 40}}, 28.0f, pixelart::kInk);
+                    Place{{0, broken ? -2.0f : -22.0f}, {kCell - 10, 40}}, 28.0f, pixelart::kInk);
     if (broken) {
         // The reason without the file's name, which the cell shows above it.
         const std::string prefix = file.name + ": ";
         const std::string reason =
             file.fault.rfind(prefix, 0) == 0 ? file.fault.substr(prefix.size()) : file.fault;
-        uikit::MakeText(&cell, "brokenReason (" + std::to_string(number) + ")", reason,
-                        Place{{0, -66}, {kCell - 8, 60}}, 18.0f, vec4(0.6f, 0.1f, 0.1f, 1.0f));
+        gw::Text* why =
+            uikit::MakeText(&cell, "brokenReason (" + std::to_string(number) + ")", reason,
+                            Place{{0, -55}, {kCell - 14, 76}}, 17.0f, vec4(0.6f, 0.1f, 0.1f, 1.0f));
+        why->bold = false;  // four lines of small print fit the cell
     } else {
         auto* select = cell.Add<LevelFileSelect>();
         select->fileName = file.name;
@@ -198,11 +206,12 @@ void BuildLevelGrid(UIManager& ui, const LevelTable& levels, const std::vector<G
     bar->thumb = thumb->Object().Get<gw::RectTransform>();
 
     auto* centring = panel->Add<ScrollCenterOnItem>();
-    const gw::SpriteRef unlocked = CellSprite(false);
-    const gw::SpriteRef locked = CellSprite(true);
+    const gw::SpriteRef unlocked = CellSprite(CellLook::Open);
+    const gw::SpriteRef locked = CellSprite(CellLook::Locked);
     for (int level = 1; level <= levels.Count(); ++level)
         BuildCell(*content, ui, level, levels.IsChoice(level), *centring, unlocked, locked);
+    const gw::SpriteRef broken = files.empty() ? gw::SpriteRef{} : CellSprite(CellLook::Broken);
     for (size_t i = 0; i < files.size(); ++i)
         BuildFileCell(*content, levels.Count() + 1 + static_cast<int>(i), files[i], *centring,
-                      unlocked, locked);
+                      unlocked, broken);
 }

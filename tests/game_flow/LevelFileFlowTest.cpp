@@ -57,6 +57,8 @@ TEST_F(LevelFiles, AGoodFileJoinsTheGridAndPlaysLikeALevelWithoutTouchingTheMain
     EXPECT_EQ(TextOf("brokenReason (32)"), "level 1 class: is missing");
     EXPECT_EQ(LogCount("level files: junk.json: level 1 class: is missing"), 1);
     EXPECT_EQ(Find("Level (32)")->Get<LevelFileSelect>(), nullptr);  // takes no tap
+    // Greyed, but with no padlock under its reason: nothing the player does unlocks it.
+    EXPECT_EQ(Find("Level (32)")->Get<gw::Image>()->sprite->name, "level cell broken");
 
     Find("Level (31)")->Get<LevelFileSelect>()->OnClick();
     Frames(2);
