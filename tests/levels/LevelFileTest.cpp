@@ -57,7 +57,9 @@ TEST(LevelFiles, EachKindOfBrokenRecordIsOneLineNamingTheFileAndTheField) {
         return j.dump();
     };
     const Case cases[] = {
-        {"not JSON", "{\"kind\": ", "f.json: not a level record (a JSON object)"},
+        {"cut short", "{\"kind\": ", "f.json: not JSON: it breaks off before its end"},
+        {"a mistake", "{\n  \"kind\": \"inspection\",\n  \"rule\" \"Hats\"\n}",
+         "f.json: not JSON: a mistake near line 3, column 15"},
         {"a list", "[1, 2]", "f.json: not a level record (a JSON object)"},
         {"a choice level", broken([](Json& j) { j["kind"] = "choice"; }),
          "f.json: kind: a level file holds one inspection level"},

@@ -50,11 +50,34 @@ std::vector<std::string> VerdictFaults(const LevelList::Level& level) {
     return faults;
 }
 
+namespace {
+
+// Where a text that is not JSON goes wrong, as its writer counts lines and columns; the
+// reader's position (from 1) is the last character it read, the end of the token it could
+// not take.
+std::string JsonMistake(std::string_view text, size_t position) {
+    if (position > text.size()) return "not JSON: it breaks off before its end";
+    const std::string_view before = text.substr(0, position - 1);
+    const size_t line = 1 + std::count(before.begin(), before.end(), '\n');
+    const size_t lineStart = before.rfind('\n');
+    const size_t column = lineStart == std::string_view::npos ? position : before.size() - lineStart;
+    return "not JSON: a mistake near line " + std::to_string(line) + ", column " +
+           std::to_string(column);
+}
+
+}  // namespace
+
 ReadLevel ReadLevelRecord(std::string_view text, const std::string& label) {
     ReadLevel read;
     auto fault = [&](const std::string& line) { read.faults.push_back(label + ": " + line); };
-    const Json record = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (record.is_discarded() || !record.is_object()) {
+    Json record;
+    try {
+        record = Json::parse(text.begin(), text.end());
+    } catch (const Json::parse_error& error) {
+        fault(JsonMistake(text, error.byte));
+        return read;
+    }
+    if (!record.is_object()) {
         fault("not a level record (a JSON object)");
         return read;
     }
