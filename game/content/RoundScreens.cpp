@@ -102,7 +102,7 @@ void BuildDailyShiftEntry(UIManager& ui) {
 void BuildSharing(UIManager& ui) {
     if (Object* pass = ui.gamePassPanel.Get(); pass && pass->FindChild("Panel")) {
         Object* card = pass->FindChild("Panel");
-        ui.shareBtn = uikit::MakeButton(card, "shareBtn", "Share", Place{{350, -380}, {180, 110}},
+        ui.shareBtn = uikit::MakeButton(card, "shareBtn", "Share", Place{{345, -380}, {160, 110}},
                                         kPurple, 44.0f);
         uikit::Hidden(ui.shareBtn.Get());
         ui.shareText = uikit::MakeText(card, "shareText", "", Place{{0, -480}, {860, 50}}, 34.0f);
