@@ -409,7 +409,8 @@ protected:
              {"levelCondiText", "conditionImg", "checkImgOK", "checkImgNo", "IdCard"})
             if (Shown(part)) read.push_back({part, Widget(part)});
         read.push_back({"the visitor at the desk", Body(*VisitorAtDesk(), 0.78f)});
-        if (Shown("ruleAside")) read.push_back({"the rule's card beside the booth", OnCanvas("ruleAside")});
+        if (Shown("ruleAside"))
+            read.push_back({"the rule's card beside the booth", OnCanvas("ruleAside")});
         return read;
     }
     Box OnCanvas(const std::string& name) {
@@ -482,6 +483,35 @@ TEST_P(PanelsOverTheDesk, TheSaveNoticeCoversNeitherTheDeskNorTheSignIn) {
         const gw::Rect r = o->Get<gw::RectTransform>()->ScreenRect();
         EXPECT_FALSE(notice.Overlaps(Box{r.min, r.max}))
             << "the notice covers the sign-in's " << part;
+    }
+}
+
+// The HUD keeps to the window's corners and edges, whatever its shape: each button lies
+// inside the window, near the corner or edge it belongs to.
+TEST_P(PanelsOverTheDesk, TheHudLiesWithinItsCorners) {
+    AtTheDesk(3, false, GetParam());  // a tool day: the tool's button at the foot too
+    const glm::vec2 top{0.0f, 1.0f}, bottom{0.0f, -1.0f}, left{-1.0f, 0.0f}, right{1.0f, 0.0f};
+    const struct {
+        const char* name;
+        glm::vec2 side;  // the edges it keeps to: {-1 left, 1 right, 0 neither} x {the same}
+    } hud[] = {{"restartBtn", top + left}, {"playHomeBtn", top + left},  {"CoinBar", top + right},
+               {"idBtn", bottom + left},   {"boardBtn", bottom + right}, {"levelText", top},
+               {"ProgressBar", top},       {"respiratorBtn", bottom}};
+    const float near = 420.0f;  // how far from its edges a corner's widget may reach
+    for (const auto& widget : hud) {
+        SCOPED_TRACE(widget.name);
+        ASSERT_TRUE(Shown(widget.name));
+        const Box b = OnCanvas(widget.name);
+        EXPECT_TRUE(b.Inside(Box{window_.min, window_.max})) << b;
+        // How far it reaches from each edge it keeps to (0 for an edge it does not).
+        const float across = widget.side.x < 0   ? b.max.x - window_.min.x
+                             : widget.side.x > 0 ? window_.max.x - b.min.x
+                                                 : 0.0f;
+        const float up = widget.side.y < 0   ? b.max.y - window_.min.y
+                         : widget.side.y > 0 ? window_.max.y - b.min.y
+                                             : 0.0f;
+        EXPECT_LT(across, near) << b;
+        EXPECT_LT(up, near) << b;
     }
 }
 
