@@ -541,7 +541,13 @@ void BuildSidePanels(Object* canvas, UIManager& ui) {
     ui.upgradeBackBtn =
         uikit::MakeButton(&sheet->Object(), "upgradeBackBtn", "Back", Place{{0, -430}, {360, 120}});
     ui.upgradePanel = upgrades;
-    uikit::PopInPanel(upgrades, &sheet->Object());
+    // In a window with room beside the column, a little larger at its right edge, where it
+    // leaves the town the rows build in sight (grown in the middle, it would cover it).
+    uikit::PopIn(upgrades, &sheet->Object());
+    auto* aside = sheet->Object().Add<gw::WidePlace>();
+    aside->scale = 1.1f;
+    aside->offset = {-(40.0f + 980.0f * 0.55f), 0.0f};
+    aside->room = 980.0f * 1.1f + 80.0f;
     uikit::Hidden(upgrades);
 }
 

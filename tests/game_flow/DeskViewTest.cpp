@@ -544,8 +544,8 @@ TEST_P(PanelsOverTheDesk, PanelsFitTheWindowAndGrowInAWideOne) {
     InWindow(GetParam());
     Frames(1);
     const bool wide = window_.Size().x > gw::kReferenceCanvas.x;
-    for (const char* name : {"gamePassPanel", "gameFailPanel", "levelPanel", "upgradePanel",
-                             "dailyPanel", "offlinePanel", "levelUpRewardPanel", "pausePanel"}) {
+    for (const char* name : {"gamePassPanel", "gameFailPanel", "levelPanel", "dailyPanel",
+                             "offlinePanel", "levelUpRewardPanel", "pausePanel"}) {
         SCOPED_TRACE(name);
         gw::SceneObject* screen = S().FindAny(name);
         ASSERT_NE(screen, nullptr);
@@ -591,6 +591,21 @@ TEST_P(PanelsOverTheDesk, TheGridsFootStandsApart) {
             if (other == part) continue;
             EXPECT_FALSE(box.Overlaps(OnCanvas(other))) << part << " over " << other;
         }
+    }
+}
+
+// The upgrade screen shows the town its rows build: in a wide window its sheet stands at
+// the right, whole, leaving the middle (the town) in sight.
+TEST_P(PanelsOverTheDesk, TheUpgradeSheetLeavesTheTownInSight) {
+    Start();
+    InWindow(GetParam());
+    ASSERT_TRUE(Click("upgradeEntryBtn"));
+    Seconds(0.5);
+    const gw::Rect r =
+        Find("upgradePanel")->FindChild("Panel")->Get<gw::RectTransform>()->ScreenRect();
+    EXPECT_TRUE((Box{r.min, r.max}.Inside(Box{window_.min, window_.max})));
+    if (window_.Size().x > 2.0f * gw::kReferenceCanvas.x) {
+        EXPECT_GT(r.min.x, window_.Center().x) << "the sheet covers the town";
     }
 }
 
