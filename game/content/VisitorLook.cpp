@@ -19,6 +19,7 @@
 #include "game/content/VisitorAnimations.h"
 #include "game/content/VisitorFaces.h"
 #include "game/content/VisitorMaterials.h"
+#include "game/content/VisitorParts.h"
 #include "game/content/levels/VisitorTraits.h"
 #include "game/core/PlayerController.h"
 
@@ -54,6 +55,7 @@ constexpr float kFaceZ = kHeadSize.z * 0.5f + 0.004f;
 constexpr glm::vec2 kFaceSize{0.46f, 0.42f};
 constexpr float kShoulderX = 0.37f, kShoulderY = 1.30f;
 constexpr float kHipX = 0.14f;
+constexpr float kHeadTop = kHeadY + kHeadSize.y * 0.5f;
 
 // --- Accessory pictures: the left half covers the mouth, the right half the chest. ------
 
@@ -106,375 +108,487 @@ glm::vec3 EyeAt(float side) {
     return {side * 0.092f, kHeadY + 0.042f, kFaceZ + 0.01f};
 }
 
-void AddHead(MeshBuilder& b, const VisitorLook& look) {
-    const glm::vec4 skin = look.skin;
-    const glm::vec4 dark = Shade(skin, 0.75f);
-    const glm::vec4 light = glm::mix(skin, glm::vec4(1.0f), 0.35f);
-    glm::vec3 head = kHeadSize;
-    if (look.species == Species::Frog) head = {0.72f, 0.44f, 0.54f};
-    if (look.species == Species::Alien) head = {0.56f, 0.62f, 0.5f};
-    character::AddHead(b, {head, 0.16f, kHeadY, false, 3, gw::Shading::Smooth}, skin);
-    b.Add(kSkin, shapes::Cylinder(0.1f, 0.12f, Flat(skin, Pose({0, kTorsoTop + 0.03f, 0}))));
-    const float top = kHeadY + head.y * 0.5f;
-    const float side = head.x * 0.5f;
-    switch (look.species) {
-        case Species::Human:
-            for (float s : {-1.0f, 1.0f})
-                b.Add(kSkin, shapes::Sphere(
-                                 0.07f, Flat(skin, Pose({s * side, kHeadY, 0}, {}, {0.6f, 1, 1}))));
-            b.Add(kSkin,
-                  shapes::Sphere(0.045f, Smooth(dark, Pose({0, kHeadY - 0.02f, kFaceZ + 0.02f}))));
-            break;
-        case Species::Dog:
-            for (float s : {-1.0f, 1.0f})
-                b.Add(kDetails,
-                      shapes::RoundedBox({0.1f, 0.3f, 0.18f}, 0.05f,
-                                         Flat(dark, Pose({s * (side + 0.03f), kHeadY + 0.02f, 0},
-                                                         {0, 0, s * 12.0f}))));
-            b.Add(kSkin, shapes::RoundedBox({0.26f, 0.16f, 0.16f}, 0.06f,
-                                            Flat(light, Pose({0, kHeadY - 0.1f, kFaceZ + 0.05f}))));
-            b.Add(kDetails,
-                  shapes::Sphere(0.045f, Smooth(glm::vec4(0.1f, 0.1f, 0.1f, 1),
-                                                Pose({0, kHeadY - 0.05f, kFaceZ + 0.13f}))));
-            break;
-        case Species::Cat:
-            for (float s : {-1.0f, 1.0f}) {
-                b.Add(kSkin, shapes::Cone(0.11f, 0.2f,
-                                          Flat(skin, Pose({s * (side - 0.1f), top + 0.06f, 0},
-                                                          {0, 0, -s * 15.0f})),
-                                          4));
-                for (float dy : {-0.015f, 0.025f})
-                    b.Add(kDetails,
-                          shapes::Box({0.16f, 0.012f, 0.012f},
-                                      Flat(Shade(skin, 0.4f),
-                                           Pose({s * 0.2f, kHeadY - 0.08f + dy, kFaceZ + 0.02f},
-                                                {0, 0, s * dy * 300.0f}))));
-            }
-            b.Add(kDetails,
-                  shapes::Sphere(
-                      0.035f, Smooth(palette::FurPink, Pose({0, kHeadY - 0.05f, kFaceZ + 0.02f}))));
-            break;
-        case Species::Bear:
-            for (float s : {-1.0f, 1.0f})
-                b.Add(kSkin, shapes::Sphere(0.1f, Smooth(skin, Pose({s * (side - 0.08f), top, 0},
-                                                                    {}, {1, 1, 0.6f}))));
-            b.Add(kSkin, shapes::Sphere(0.12f, Smooth(light, Pose({0, kHeadY - 0.1f, kFaceZ}, {},
-                                                                  {1.2f, 0.8f, 0.6f}))));
-            b.Add(kDetails,
-                  shapes::Sphere(0.04f, Smooth(glm::vec4(0.1f, 0.1f, 0.1f, 1),
-                                               Pose({0, kHeadY - 0.06f, kFaceZ + 0.07f}))));
-            break;
-        case Species::Rabbit:
-            for (float s : {-1.0f, 1.0f}) {
-                b.Add(kSkin, shapes::Capsule(0.07f, 0.46f,
-                                             Smooth(skin, Pose({s * 0.12f, top + 0.2f, 0},
-                                                               {0, 0, -s * 8.0f}, {1, 1, 0.5f}))));
-                b.Add(kDetails, shapes::Capsule(0.04f, 0.34f,
-                                                Smooth(palette::FurPink,
-                                                       Pose({s * 0.12f, top + 0.2f, 0.03f},
+// --- Species: what sits on the head, and the head it sits on ----------------------------
+
+void HumanHead(MeshBuilder& b, const HeadFrame& h) {
+    for (float s : {-1.0f, 1.0f})
+        b.Add(kSkin,
+              shapes::Sphere(0.07f, Flat(h.skin, Pose({s * h.side, kHeadY, 0}, {}, {0.6f, 1, 1}))));
+    b.Add(kSkin, shapes::Sphere(0.045f, Smooth(h.dark, Pose({0, kHeadY - 0.02f, kFaceZ + 0.02f}))));
+}
+
+void DogHead(MeshBuilder& b, const HeadFrame& h) {
+    for (float s : {-1.0f, 1.0f})
+        b.Add(kDetails,
+              shapes::RoundedBox({0.1f, 0.3f, 0.18f}, 0.05f,
+                                 Flat(h.dark, Pose({s * (h.side + 0.03f), kHeadY + 0.02f, 0},
+                                                   {0, 0, s * 12.0f}))));
+    b.Add(kSkin, shapes::RoundedBox({0.26f, 0.16f, 0.16f}, 0.06f,
+                                    Flat(h.light, Pose({0, kHeadY - 0.1f, kFaceZ + 0.05f}))));
+    b.Add(kDetails, shapes::Sphere(0.045f, Smooth(glm::vec4(0.1f, 0.1f, 0.1f, 1),
+                                                  Pose({0, kHeadY - 0.05f, kFaceZ + 0.13f}))));
+}
+
+void CatHead(MeshBuilder& b, const HeadFrame& h) {
+    for (float s : {-1.0f, 1.0f}) {
+        b.Add(kSkin, shapes::Cone(0.11f, 0.2f,
+                                  Flat(h.skin, Pose({s * (h.side - 0.1f), h.top + 0.06f, 0},
+                                                    {0, 0, -s * 15.0f})),
+                                  4));
+        for (float dy : {-0.015f, 0.025f})
+            b.Add(kDetails, shapes::Box({0.16f, 0.012f, 0.012f},
+                                        Flat(Shade(h.skin, 0.4f),
+                                             Pose({s * 0.2f, kHeadY - 0.08f + dy, kFaceZ + 0.02f},
+                                                  {0, 0, s * dy * 300.0f}))));
+    }
+    b.Add(kDetails, shapes::Sphere(0.035f, Smooth(palette::FurPink,
+                                                  Pose({0, kHeadY - 0.05f, kFaceZ + 0.02f}))));
+}
+
+void BearHead(MeshBuilder& b, const HeadFrame& h) {
+    for (float s : {-1.0f, 1.0f})
+        b.Add(kSkin, shapes::Sphere(0.1f, Smooth(h.skin, Pose({s * (h.side - 0.08f), h.top, 0}, {},
+                                                              {1, 1, 0.6f}))));
+    b.Add(kSkin, shapes::Sphere(0.12f, Smooth(h.light, Pose({0, kHeadY - 0.1f, kFaceZ}, {},
+                                                            {1.2f, 0.8f, 0.6f}))));
+    b.Add(kDetails, shapes::Sphere(0.04f, Smooth(glm::vec4(0.1f, 0.1f, 0.1f, 1),
+                                                 Pose({0, kHeadY - 0.06f, kFaceZ + 0.07f}))));
+}
+
+void RabbitHead(MeshBuilder& b, const HeadFrame& h) {
+    for (float s : {-1.0f, 1.0f}) {
+        b.Add(kSkin, shapes::Capsule(0.07f, 0.46f,
+                                     Smooth(h.skin, Pose({s * 0.12f, h.top + 0.2f, 0},
+                                                         {0, 0, -s * 8.0f}, {1, 1, 0.5f}))));
+        b.Add(kDetails,
+              shapes::Capsule(0.04f, 0.34f,
+                              Smooth(palette::FurPink, Pose({s * 0.12f, h.top + 0.2f, 0.03f},
                                                             {0, 0, -s * 8.0f}, {1, 1, 0.3f}))));
-            }
-            b.Add(kDetails,
-                  shapes::Sphere(
-                      0.03f, Smooth(palette::FurPink, Pose({0, kHeadY - 0.06f, kFaceZ + 0.02f}))));
-            break;
-        case Species::Pig:
-            for (float s : {-1.0f, 1.0f})
-                b.Add(kSkin, shapes::Cone(0.09f, 0.14f,
-                                          Flat(skin, Pose({s * (side - 0.08f), top + 0.03f, 0.04f},
-                                                          {20, 0, -s * 30.0f})),
-                                          4));
-            b.Add(kSkin,
-                  shapes::Cylinder(0.1f, 0.08f,
-                                   Flat(Shade(skin, 0.9f),
-                                        Pose({0, kHeadY - 0.08f, kFaceZ + 0.04f}, {90, 0, 0}))));
-            for (float s : {-1.0f, 1.0f})
-                b.Add(kDetails,
-                      shapes::Sphere(0.022f,
-                                     Smooth(Shade(skin, 0.45f),
+    }
+    b.Add(kDetails, shapes::Sphere(0.03f, Smooth(palette::FurPink,
+                                                 Pose({0, kHeadY - 0.06f, kFaceZ + 0.02f}))));
+}
+
+void PigHead(MeshBuilder& b, const HeadFrame& h) {
+    for (float s : {-1.0f, 1.0f})
+        b.Add(kSkin, shapes::Cone(0.09f, 0.14f,
+                                  Flat(h.skin, Pose({s * (h.side - 0.08f), h.top + 0.03f, 0.04f},
+                                                    {20, 0, -s * 30.0f})),
+                                  4));
+    b.Add(kSkin, shapes::Cylinder(0.1f, 0.08f,
+                                  Flat(Shade(h.skin, 0.9f),
+                                       Pose({0, kHeadY - 0.08f, kFaceZ + 0.04f}, {90, 0, 0}))));
+    for (float s : {-1.0f, 1.0f})
+        b.Add(kDetails,
+              shapes::Sphere(0.022f, Smooth(Shade(h.skin, 0.45f),
                                             Pose({s * 0.035f, kHeadY - 0.08f, kFaceZ + 0.08f}))));
-            break;
-        case Species::Alien:
-            // Tentacles: two short feelers on top (low enough that a tall alien at the desk
-            // keeps them under the rule board) and a fringe hanging from the chin.
-            for (float s : {-1.0f, 1.0f}) {
-                b.Add(kSkin, shapes::Capsule(0.045f, 0.2f,
-                                             Smooth(dark, Pose({s * 0.12f, top + 0.05f, 0},
-                                                               {0, 0, -s * 20.0f}))));
-                b.Add(kSkin, shapes::Capsule(0.04f, 0.18f,
-                                             Smooth(dark, Pose({s * 0.21f, top + 0.16f, 0},
-                                                               {0, 0, -s * 60.0f}))));
-                b.Add(kDetails, shapes::Sphere(0.055f, Smooth(palette::Yellow,
-                                                              Pose({s * 0.29f, top + 0.21f, 0}))));
-            }
-            for (int i = 0; i < 5; ++i) {
-                const float x = (static_cast<float>(i) - 2.0f) * 0.085f;
-                const float tilt = (static_cast<float>(i) - 2.0f) * 9.0f;
-                const float length = 0.26f + 0.05f * static_cast<float>(i % 2);
-                b.Add(kSkin,
-                      shapes::Capsule(
-                          0.04f, length,
-                          Smooth(dark, Pose({x, kHeadY - 0.3f - length * 0.3f, kFaceZ - 0.04f},
-                                            {12, 0, tilt}))));
-                b.Add(
-                    kSkin,
-                    shapes::Sphere(
-                        0.045f,
-                        Smooth(dark, Pose({x * 1.25f, kHeadY - 0.32f - length * 0.75f, kFaceZ}))));
-            }
-            break;
-        case Species::Frog:
-            for (float s : {-1.0f, 1.0f})
-                b.Add(kSkin, shapes::Sphere(0.13f, Smooth(skin, Pose({s * 0.19f, top, 0.08f}))));
-            b.Add(kSkin, shapes::RoundedBox({0.66f, 0.1f, 0.5f}, 0.05f,
-                                            Flat(light, Pose({0, kHeadY - 0.19f, 0.01f}))));
-            break;
+}
+
+void AlienHead(MeshBuilder& b, const HeadFrame& h) {
+    // Tentacles: two short feelers on h.top (low enough that a tall alien at the desk
+    // keeps them under the rule board) and a fringe hanging from the chin.
+    for (float s : {-1.0f, 1.0f}) {
+        b.Add(kSkin, shapes::Capsule(
+                         0.045f, 0.2f,
+                         Smooth(h.dark, Pose({s * 0.12f, h.top + 0.05f, 0}, {0, 0, -s * 20.0f}))));
+        b.Add(kSkin, shapes::Capsule(
+                         0.04f, 0.18f,
+                         Smooth(h.dark, Pose({s * 0.21f, h.top + 0.16f, 0}, {0, 0, -s * 60.0f}))));
+        b.Add(kDetails,
+              shapes::Sphere(0.055f, Smooth(palette::Yellow, Pose({s * 0.29f, h.top + 0.21f, 0}))));
+    }
+    for (int i = 0; i < 5; ++i) {
+        const float x = (static_cast<float>(i) - 2.0f) * 0.085f;
+        const float tilt = (static_cast<float>(i) - 2.0f) * 9.0f;
+        const float length = 0.26f + 0.05f * static_cast<float>(i % 2);
+        b.Add(kSkin, shapes::Capsule(
+                         0.04f, length,
+                         Smooth(h.dark, Pose({x, kHeadY - 0.3f - length * 0.3f, kFaceZ - 0.04f},
+                                             {12, 0, tilt}))));
+        b.Add(kSkin,
+              shapes::Sphere(
+                  0.045f,
+                  Smooth(h.dark, Pose({x * 1.25f, kHeadY - 0.32f - length * 0.75f, kFaceZ}))));
     }
 }
 
-// Hair stays inside the head's outline and breaks it with tufts at the hairline, so it is
-// never taken for a hat; only the bowl cut keeps the old rimmed bowl (a hat look-alike).
-void AddHair(MeshBuilder& b, const VisitorLook& look) {
-    if (look.species != Species::Human || look.hair == Hair::None) return;
+void FrogHead(MeshBuilder& b, const HeadFrame& h) {
+    for (float s : {-1.0f, 1.0f})
+        b.Add(kSkin, shapes::Sphere(0.13f, Smooth(h.skin, Pose({s * 0.19f, h.top, 0.08f}))));
+    b.Add(kSkin, shapes::RoundedBox({0.66f, 0.1f, 0.5f}, 0.05f,
+                                    Flat(h.light, Pose({0, kHeadY - 0.19f, 0.01f}))));
+}
+
+// --- Hair stays inside the head's outline and breaks it with tufts at the hairline, so it
+// is never taken for a hat; only the bowl cut keeps the old rimmed bowl (a hat look-alike).
+
+// A crown that hugs the head, the back of the head, and tufts along the hairline. A
+// beanie's round crown comes down over the hairline: the hair's crown and tufts would
+// poke out through it, so under one only the back and the sides show.
+void AddHairline(MeshBuilder& b, const VisitorLook& look) {
     const glm::vec4 c = look.hairColor;
-    const float top = kHeadY + kHeadSize.y * 0.5f;
-    if (look.hair == Hair::Bowl) {
-        b.Add(kDetails, shapes::RoundedBox({0.64f, 0.14f, 0.56f}, 0.07f,
-                                           Flat(c, Pose({0, top - 0.03f, -0.01f}))));
-        b.Add(kDetails, shapes::RoundedBox({0.64f, 0.34f, 0.14f}, 0.06f,
-                                           Flat(c, Pose({0, kHeadY + 0.08f, -0.23f}))));
-        return;
-    }
-    // A crown that hugs the head, the back of the head, and tufts along the hairline. A
-    // beanie's round crown comes down over the hairline: the hair's crown and tufts would
-    // poke out through it, so under one only the back and the sides show.
+    const float top = kHeadTop;
     const bool underBeanie = look.headwear == Headwear::Beanie;
     if (!underBeanie)
         b.Add(kDetails, shapes::RoundedBox({0.56f, 0.12f, 0.48f}, 0.06f,
                                            Smooth(c, Pose({0, top - 0.02f, -0.02f}))));
     b.Add(kDetails, shapes::RoundedBox({0.58f, 0.3f, 0.12f}, 0.06f,
                                        Smooth(c, Pose({0, kHeadY + 0.1f, -0.22f}))));
-    const float tufts[][3] = {{-0.2f, 0.06f, 0.0f}, {-0.07f, 0.075f, 0.02f},
-                              {0.07f, 0.065f, -0.01f}, {0.2f, 0.055f, 0.01f}};
+    const float tufts[][3] = {{-0.2f, 0.06f, 0.0f},
+                              {-0.07f, 0.075f, 0.02f},
+                              {0.07f, 0.065f, -0.01f},
+                              {0.2f, 0.055f, 0.01f}};
     for (const auto& t : tufts) {
         if (underBeanie) break;
-        b.Add(kDetails, shapes::Sphere(t[1], Smooth(c, Pose({t[0], top - 0.05f + t[2], 0.19f},
-                                                            {}, {1.0f, 0.8f, 0.8f}))));
+        b.Add(kDetails, shapes::Sphere(t[1], Smooth(c, Pose({t[0], top - 0.05f + t[2], 0.19f}, {},
+                                                            {1.0f, 0.8f, 0.8f}))));
     }
     for (float s : {-1.0f, 1.0f})
         b.Add(kDetails, shapes::RoundedBox({0.04f, 0.16f, 0.1f}, 0.02f,
                                            Flat(c, Pose({s * 0.29f, kHeadY + 0.07f, 0.06f}))));
-    switch (look.hair) {
-        case Hair::Long:
-            b.Add(kDetails, shapes::RoundedBox({0.62f, 0.5f, 0.18f}, 0.08f,
-                                               Smooth(c, Pose({0, kHeadY - 0.14f, -0.2f}))));
-            for (float s : {-1.0f, 1.0f})
-                b.Add(kDetails,
-                      shapes::RoundedBox({0.1f, 0.44f, 0.3f}, 0.05f,
-                                         Smooth(c, Pose({s * 0.31f, kHeadY - 0.05f, -0.06f}))));
-            break;
-        case Hair::Bun:
-            // At the back of the head, low: never a bobble on top.
-            b.Add(kDetails, shapes::Sphere(0.12f, Smooth(c, Pose({0, kHeadY + 0.12f, -0.33f}))));
-            break;
-        case Hair::Mohawk:
-            b.Add(kDetails, shapes::RoundedBox({0.08f, 0.2f, 0.5f}, 0.03f,
-                                               Flat(c, Pose({0, top + 0.06f, -0.02f}))));
-            break;
-        default:
-            break;
+}
+
+void BowlCut(MeshBuilder& b, const VisitorLook& look) {
+    const glm::vec4 c = look.hairColor;
+    b.Add(kDetails, shapes::RoundedBox({0.64f, 0.14f, 0.56f}, 0.07f,
+                                       Flat(c, Pose({0, kHeadTop - 0.03f, -0.01f}))));
+    b.Add(kDetails, shapes::RoundedBox({0.64f, 0.34f, 0.14f}, 0.06f,
+                                       Flat(c, Pose({0, kHeadY + 0.08f, -0.23f}))));
+}
+
+void LongHair(MeshBuilder& b, const VisitorLook& look) {
+    const glm::vec4 c = look.hairColor;
+    AddHairline(b, look);
+    b.Add(kDetails, shapes::RoundedBox({0.62f, 0.5f, 0.18f}, 0.08f,
+                                       Smooth(c, Pose({0, kHeadY - 0.14f, -0.2f}))));
+    for (float s : {-1.0f, 1.0f})
+        b.Add(kDetails, shapes::RoundedBox({0.1f, 0.44f, 0.3f}, 0.05f,
+                                           Smooth(c, Pose({s * 0.31f, kHeadY - 0.05f, -0.06f}))));
+}
+
+void BunHair(MeshBuilder& b, const VisitorLook& look) {
+    const glm::vec4 c = look.hairColor;
+    AddHairline(b, look);
+    // At the back of the head, low: never a bobble on top.
+    b.Add(kDetails, shapes::Sphere(0.12f, Smooth(c, Pose({0, kHeadY + 0.12f, -0.33f}))));
+}
+
+void MohawkHair(MeshBuilder& b, const VisitorLook& look) {
+    const glm::vec4 c = look.hairColor;
+    const float top = kHeadTop;
+    AddHairline(b, look);
+    b.Add(kDetails,
+          shapes::RoundedBox({0.08f, 0.2f, 0.5f}, 0.03f, Flat(c, Pose({0, top + 0.06f, -0.02f}))));
+}
+
+// --- Hats ----------------------------------------------------------------------------
+
+void Cap(MeshBuilder& b, const VisitorLook& look) {
+    const glm::vec4 c = look.hat;
+    const float top = kHeadTop;
+    b.Add(kDetails, shapes::RoundedBox({0.64f, 0.18f, 0.56f}, 0.08f, Flat(c, Pose({0, top, 0}))));
+    b.Add(kDetails,
+          shapes::Box({0.5f, 0.03f, 0.24f}, Flat(Shade(c, 0.8f), Pose({0, top - 0.06f, 0.34f}))));
+    b.Add(kDetails, shapes::Sphere(0.035f, Smooth(Shade(c, 0.7f), Pose({0, top + 0.1f, 0}))));
+}
+
+void TopHat(MeshBuilder& b, const VisitorLook& look) {
+    const glm::vec4 c = look.hat;
+    const float top = kHeadTop;
+    b.Add(kDetails, shapes::Cylinder(0.42f, 0.03f, Flat(c, Pose({0, top - 0.02f, 0})), 20));
+    // A crown short enough that a tall visitor's hat stays under the rule board.
+    b.Add(kDetails, shapes::Cylinder(0.24f, 0.27f, Flat(c, Pose({0, top + 0.125f, 0})), 20));
+    b.Add(kDetails,
+          shapes::Cylinder(0.245f, 0.07f, Flat(palette::Red, Pose({0, top + 0.04f, 0})), 20));
+}
+
+void Beanie(MeshBuilder& b, const VisitorLook& look) {
+    const glm::vec4 c = look.hat;
+    const float top = kHeadTop;
+    b.Add(kDetails,
+          shapes::Sphere(0.33f, Smooth(c, Pose({0, top - 0.06f, 0}, {}, {1.0f, 0.65f, 0.9f})), 14,
+                         8));
+    b.Add(kDetails,
+          shapes::Cylinder(0.32f, 0.1f, Flat(Shade(c, 0.8f), Pose({0, top - 0.08f, 0})), 16));
+    b.Add(kDetails, shapes::Sphere(0.08f, Smooth(palette::White, Pose({0, top + 0.17f, 0}))));
+}
+
+void CowboyHat(MeshBuilder& b, const VisitorLook& look) {
+    const glm::vec4 c = look.hat;
+    const float top = kHeadTop;
+    b.Add(kDetails, shapes::Cylinder(0.55f, 0.03f,
+                                     Flat(c, Pose({0, top - 0.01f, 0}, {}, {1, 1, 0.85f})), 20));
+    b.Add(kDetails,
+          shapes::RoundedBox({0.46f, 0.24f, 0.4f}, 0.1f, Flat(c, Pose({0, top + 0.11f, 0}))));
+    b.Add(kDetails,
+          shapes::Box({0.47f, 0.05f, 0.41f}, Flat(Shade(c, 0.5f), Pose({0, top + 0.03f, 0}))));
+}
+
+void PoliceCap(MeshBuilder& b, const VisitorLook&) {
+    const float top = kHeadTop;
+    b.Add(kDetails,
+          shapes::Cylinder(0.34f, 0.16f, Flat(palette::Navy, Pose({0, top + 0.04f, 0})), 18));
+    b.Add(kDetails,
+          shapes::Cylinder(0.36f, 0.04f, Flat(palette::Navy, Pose({0, top + 0.13f, 0})), 18));
+    b.Add(kDetails, shapes::Box({0.44f, 0.03f, 0.2f},
+                                Flat(palette::Black, Pose({0, top - 0.03f, 0.3f}, {-10, 0, 0}))));
+    b.Add(kDetails, shapes::Sphere(0.05f, Smooth(palette::Yellow,
+                                                 Pose({0, top + 0.06f, 0.34f}, {}, {1, 1, 0.4f}))));
+}
+
+void Beret(MeshBuilder& b, const VisitorLook& look) {
+    const glm::vec4 c = look.hat;
+    const float top = kHeadTop;
+    b.Add(kDetails,
+          shapes::Sphere(0.34f, Smooth(c, Pose({0.05f, top, 0}, {0, 0, -12}, {1.0f, 0.3f, 0.95f})),
+                         14, 6));
+}
+
+// --- Outfits: what the torso wears over its top ----------------------------------------
+
+void Jacket(MeshBuilder& b, const VisitorLook& look) {
+    const float front = kTorsoDepth * 0.5f;
+    const glm::vec4 white = palette::White;
+    // A white shirt front in the opening of the jacket.
+    std::vector<glm::vec2> vee = {{-0.11f, 0.0f}, {0.11f, 0.0f}, {0.0f, -0.3f}};
+    b.Add(kDetails, shapes::Extrude(vee, 0.02f, Flat(white, Pose({0, kTorsoTop - 0.02f, front}))));
+    for (float s : {-1.0f, 1.0f}) {
+        std::vector<glm::vec2> lapel = {{0.0f, 0.0f}, {s * 0.07f, 0.0f}, {s * 0.01f, -0.3f}};
+        b.Add(kDetails,
+              shapes::Extrude(lapel, 0.02f,
+                              Flat(Shade(look.top, 0.7f),
+                                   Pose({s * 0.11f, kTorsoTop - 0.02f, front + 0.006f}))));
     }
+    if (look.outfit == Outfit::Suit && !look.bowTie)
+        b.Add(
+            kDetails,
+            shapes::Extrude(
+                {{-0.03f, 0.0f}, {0.03f, 0.0f}, {0.04f, -0.22f}, {0.0f, -0.27f}, {-0.04f, -0.22f}},
+                0.02f, Flat(palette::Red, Pose({0, kTorsoTop - 0.04f, front + 0.012f}))));
+    for (float y : {0.9f, 1.0f})
+        b.Add(kDetails,
+              shapes::Sphere(0.018f, Smooth(palette::Black, Pose({0, y, front + 0.005f}))));
+}
+
+void PoliceUniform(MeshBuilder& b, const VisitorLook& look) {
+    const float front = kTorsoDepth * 0.5f;
+    b.Add(kDetails,
+          shapes::Extrude({{0, 0.07f},
+                           {0.02f, 0.02f},
+                           {0.07f, 0.02f},
+                           {0.03f, -0.015f},
+                           {0.045f, -0.065f},
+                           {0, -0.035f},
+                           {-0.045f, -0.065f},
+                           {-0.03f, -0.015f},
+                           {-0.07f, 0.02f},
+                           {-0.02f, 0.02f}},
+                          0.02f, Flat(palette::Yellow, Pose({-0.14f, 1.2f, front + 0.005f}))));
+    b.Add(kDetails, shapes::Box({kTorsoWidth + 0.02f, 0.06f, kTorsoDepth + 0.02f},
+                                Flat(palette::Black, Pose({0, kTorsoBottom + 0.05f, 0}))));
+    b.Add(kDetails,
+          shapes::Box({0.06f, 0.05f, 0.02f},
+                      Flat(palette::Yellow, Pose({0, kTorsoBottom + 0.05f, front + 0.015f}))));
+    for (float s : {-1.0f, 1.0f})
+        b.Add(kDetails,
+              shapes::Box({0.14f, 0.1f, 0.02f},
+                          Flat(Shade(look.top, 0.8f), Pose({s * 0.14f, 1.2f, front + 0.003f}))));
+}
+
+void Dress(MeshBuilder& b, const VisitorLook& look) {
+    b.Add(kClothes,
+          shapes::TaperedCylinder(0.42f, 0.27f, 0.42f,
+                                  Flat(look.top, Pose({0, kTorsoBottom - 0.12f, 0})), 16));
+    b.Add(kDetails, shapes::Box({kTorsoWidth + 0.01f, 0.05f, kTorsoDepth + 0.01f},
+                                Flat(Shade(look.top, 0.7f), Pose({0, kTorsoBottom + 0.12f, 0}))));
+}
+
+void Tracksuit(MeshBuilder& b, const VisitorLook& look) {
+    const float height = kTorsoTop - kTorsoBottom;
+    const float mid = (kTorsoTop + kTorsoBottom) * 0.5f;
+    const float front = kTorsoDepth * 0.5f;
+    const glm::vec4 white = palette::White;
+    b.Add(kClothes,
+          shapes::RoundedBox({0.48f, 0.2f, 0.2f}, 0.08f,
+                             Flat(Shade(look.top, 0.85f), Pose({0, kTorsoTop + 0.02f, -0.17f}))));
+    b.Add(kDetails,
+          shapes::Box({0.03f, height * 0.9f, 0.02f}, Flat(white, Pose({0, mid, front + 0.004f}))));
+}
+
+void Tee(MeshBuilder& b, const VisitorLook& look) {
+    b.Add(kDetails,
+          shapes::Torus(0.1f, 0.02f,
+                        Flat(Shade(look.top, 0.75f), Pose({0, kTorsoTop - 0.01f, 0.02f})), 14, 4));
+}
+
+// --- Accessories on the face ---------------------------------------------------------------
+
+constexpr glm::vec4 kFrameBlack{0.08f, 0.08f, 0.1f, 1.0f};
+
+void Glasses(MeshBuilder& b, const VisitorLook&) {
+    for (float s : {-1.0f, 1.0f})
+        b.Add(kDetails,
+              shapes::Torus(
+                  0.075f, 0.013f,
+                  Smooth(kFrameBlack, Pose(EyeAt(s) + glm::vec3(0, 0, 0.01f), {90, 0, 0})), 16, 6));
+    b.Add(kDetails, shapes::Box({0.06f, 0.018f, 0.018f},
+                                Flat(kFrameBlack, Pose({0, kHeadY + 0.05f, kFaceZ + 0.02f}))));
+    for (float s : {-1.0f, 1.0f})
+        b.Add(kDetails, shapes::Box({0.02f, 0.02f, 0.3f},
+                                    Flat(kFrameBlack, Pose({s * 0.3f, kHeadY + 0.05f, 0.12f}))));
+}
+
+void EyePatch(MeshBuilder& b, const VisitorLook&) {
+    b.Add(kDetails,
+          shapes::Cylinder(
+              0.075f, 0.02f,
+              Flat(kFrameBlack, Pose(EyeAt(1.0f) + glm::vec3(0, 0, 0.012f), {90, 0, 0})), 14));
+    b.Add(kDetails, shapes::Box({0.64f, 0.025f, 0.56f},
+                                Flat(kFrameBlack, Pose({0, kHeadY + 0.06f, 0}, {0, 0, -18}))));
+}
+
+void Blindfold(MeshBuilder& b, const VisitorLook&) {
+    b.Add(kDetails, shapes::RoundedBox({0.64f, 0.11f, 0.56f}, 0.04f,
+                                       Flat(palette::Black, Pose({0, kHeadY + 0.04f, 0.0f}))));
+}
+
+void Mustache(MeshBuilder& b, const VisitorLook& look) {
+    const glm::vec4 c = look.species == Species::Human ? look.hairColor : Shade(look.skin, 0.4f);
+    for (float s : {-1.0f, 1.0f})
+        b.Add(kDetails,
+              shapes::Capsule(0.028f, 0.14f,
+                              Smooth(c, Pose({s * 0.055f, kHeadY - 0.07f, kFaceZ + 0.025f},
+                                             {0, 0, s * 70.0f}))));
+}
+
+// Worn at the collar, over whatever the outfit puts there: red with a jacket.
+void AddBowTie(MeshBuilder& b, const OutfitPart& outfit) {
+    const float front = kTorsoDepth * 0.5f;
+    const glm::vec4 bow = outfit.jacket ? palette::Red : palette::Black;
+    for (float s : {-1.0f, 1.0f})
+        b.Add(kDetails, shapes::Extrude({{0, 0}, {s * 0.11f, 0.055f}, {s * 0.11f, -0.055f}}, 0.03f,
+                                        Flat(bow, Pose({0, kTorsoTop - 0.05f, front + 0.02f}))));
+    b.Add(kDetails,
+          shapes::RoundedBox({0.04f, 0.05f, 0.04f}, 0.01f,
+                             Flat(Shade(bow, 0.7f), Pose({0, kTorsoTop - 0.05f, front + 0.03f}))));
+}
+
+}  // namespace
+
+// --- The look's words, each with the part it builds ------------------------------------------
+
+const Vocabulary<SpeciesPart>& SpeciesWords() {
+    constexpr glm::vec2 kFace{kHeadY, kFaceZ};
+    static const Vocabulary<SpeciesPart> species{
+        "species",
+        {{"person", Species::Human, HumanHead, kHeadSize, kFace},
+         {"dog", Species::Dog, DogHead, kHeadSize, kFace},
+         {"cat", Species::Cat, CatHead, kHeadSize, kFace},
+         {"bear", Species::Bear, BearHead, kHeadSize, kFace},
+         {"rabbit", Species::Rabbit, RabbitHead, kHeadSize, kFace},
+         {"pig", Species::Pig, PigHead, kHeadSize, kFace},
+         {"alien", Species::Alien, AlienHead, {0.56f, 0.62f, 0.5f}, kFace},
+         // A wide flat head, its face a little lower and further forward.
+         {"frog", Species::Frog, FrogHead, {0.72f, 0.44f, 0.54f}, {kHeadY - 0.02f, 0.274f}}}};
+    return species;
+}
+
+const Vocabulary<OutfitPart>& Outfits() {
+    // name, value, builder, long sleeves, bare legs, black shoes, cuffs, jacket
+    static const Vocabulary<OutfitPart> outfits{
+        "outfit",
+        {{"casual", Outfit::Casual, Tee, false, false, false, false, false},
+         {"formal", Outfit::Formal, Jacket, true, false, true, false, true},
+         {"police", Outfit::Police, PoliceUniform, true, false, true, false, false},
+         {"suit", Outfit::Suit, Jacket, true, false, true, false, true},
+         {"dress", Outfit::Dress, Dress, false, true, false, false, false},
+         {"sporty", Outfit::Sporty, Tracksuit, true, false, false, true, false}}};
+    return outfits;
+}
+
+const Vocabulary<LookPart<Headwear>>& Hats() {
+    static const Vocabulary<LookPart<Headwear>> hats{
+        "hat",
+        {{"cap", Headwear::Cap, Cap},
+         {"top hat", Headwear::TopHat, TopHat},
+         {"beanie", Headwear::Beanie, Beanie},
+         {"cowboy", Headwear::Cowboy, CowboyHat},
+         {"police cap", Headwear::PoliceCap, PoliceCap},
+         {"beret", Headwear::Beret, Beret}}};
+    return hats;
+}
+
+const Vocabulary<LookPart<Hair>>& Hairs() {
+    static const Vocabulary<LookPart<Hair>> hairs{"hair",
+                                                  {{"none", Hair::None},
+                                                   {"short", Hair::Short, AddHairline},
+                                                   {"long", Hair::Long, LongHair},
+                                                   {"bun", Hair::Bun, BunHair},
+                                                   {"mohawk", Hair::Mohawk, MohawkHair},
+                                                   {"bowl", Hair::Bowl, BowlCut}}};
+    return hairs;
+}
+
+const Vocabulary<LookPart<bool VisitorLook::*>>& Marks() {
+    // The bow tie is put on with the outfit, the mask and the heart are pictures on the
+    // accessory slot, and an invisible visitor fades: they build no part of the mesh here.
+    static const Vocabulary<LookPart<bool VisitorLook::*>> marks{
+        "accessory",
+        {{"bow tie", &VisitorLook::bowTie},
+         {"glasses", &VisitorLook::glasses, Glasses},
+         {"eye patch", &VisitorLook::eyePatch, EyePatch},
+         {"blindfold", &VisitorLook::blindfold, Blindfold},
+         {"mustache", &VisitorLook::mustache, Mustache},
+         {"mask", &VisitorLook::mask},
+         {"heart", &VisitorLook::heart},
+         {"invisible", &VisitorLook::invisible}}};
+    return marks;
+}
+
+namespace {
+
+const SpeciesPart& SpeciesOf(const VisitorLook& look) {
+    return *RowOf(SpeciesWords(), look.species);
+}
+
+const OutfitPart& OutfitOf(const VisitorLook& look) {
+    return *RowOf(Outfits(), look.outfit);
+}
+
+void AddHead(MeshBuilder& b, const VisitorLook& look) {
+    const SpeciesPart& species = SpeciesOf(look);
+    const glm::vec3 head = species.headSize;
+    const glm::vec4 skin = look.skin;
+    character::AddHead(b, {head, 0.16f, kHeadY, false, 3, gw::Shading::Smooth}, skin);
+    b.Add(kSkin, shapes::Cylinder(0.1f, 0.12f, Flat(skin, Pose({0, kTorsoTop + 0.03f, 0}))));
+    const HeadFrame frame{skin, Shade(skin, 0.75f), glm::mix(skin, glm::vec4(1.0f), 0.35f),
+                          kHeadY + head.y * 0.5f, head.x * 0.5f};
+    species.build(b, frame);
+}
+
+// Only people have hair; an animal's fur is its skin.
+void AddHair(MeshBuilder& b, const VisitorLook& look) {
+    if (look.species != Species::Human) return;
+    const auto* hair = RowOf(Hairs(), look.hair);
+    if (hair && hair->build) hair->build(b, look);
 }
 
 void AddHeadwear(MeshBuilder& b, const VisitorLook& look) {
-    const glm::vec4 c = look.hat;
-    const float top = kHeadY + kHeadSize.y * 0.5f;
-    switch (look.headwear) {
-        case Headwear::None:
-            break;
-        case Headwear::Cap:
-            b.Add(kDetails,
-                  shapes::RoundedBox({0.64f, 0.18f, 0.56f}, 0.08f, Flat(c, Pose({0, top, 0}))));
-            b.Add(kDetails, shapes::Box({0.5f, 0.03f, 0.24f},
-                                        Flat(Shade(c, 0.8f), Pose({0, top - 0.06f, 0.34f}))));
-            b.Add(kDetails,
-                  shapes::Sphere(0.035f, Smooth(Shade(c, 0.7f), Pose({0, top + 0.1f, 0}))));
-            break;
-        case Headwear::TopHat:
-            b.Add(kDetails, shapes::Cylinder(0.42f, 0.03f, Flat(c, Pose({0, top - 0.02f, 0})), 20));
-            // A crown short enough that a tall visitor's hat stays under the rule board.
-            b.Add(kDetails, shapes::Cylinder(0.24f, 0.27f, Flat(c, Pose({0, top + 0.125f, 0})), 20));
-            b.Add(kDetails, shapes::Cylinder(0.245f, 0.07f,
-                                             Flat(palette::Red, Pose({0, top + 0.04f, 0})), 20));
-            break;
-        case Headwear::Beanie:
-            b.Add(kDetails,
-                  shapes::Sphere(
-                      0.33f, Smooth(c, Pose({0, top - 0.06f, 0}, {}, {1.0f, 0.65f, 0.9f})), 14, 8));
-            b.Add(kDetails, shapes::Cylinder(0.32f, 0.1f,
-                                             Flat(Shade(c, 0.8f), Pose({0, top - 0.08f, 0})), 16));
-            b.Add(kDetails,
-                  shapes::Sphere(0.08f, Smooth(palette::White, Pose({0, top + 0.17f, 0}))));
-            break;
-        case Headwear::Cowboy:
-            b.Add(kDetails,
-                  shapes::Cylinder(0.55f, 0.03f,
-                                   Flat(c, Pose({0, top - 0.01f, 0}, {}, {1, 1, 0.85f})), 20));
-            b.Add(kDetails, shapes::RoundedBox({0.46f, 0.24f, 0.4f}, 0.1f,
-                                               Flat(c, Pose({0, top + 0.11f, 0}))));
-            b.Add(kDetails, shapes::Box({0.47f, 0.05f, 0.41f},
-                                        Flat(Shade(c, 0.5f), Pose({0, top + 0.03f, 0}))));
-            break;
-        case Headwear::PoliceCap:
-            b.Add(kDetails, shapes::Cylinder(0.34f, 0.16f,
-                                             Flat(palette::Navy, Pose({0, top + 0.04f, 0})), 18));
-            b.Add(kDetails, shapes::Cylinder(0.36f, 0.04f,
-                                             Flat(palette::Navy, Pose({0, top + 0.13f, 0})), 18));
-            b.Add(kDetails,
-                  shapes::Box({0.44f, 0.03f, 0.2f},
-                              Flat(palette::Black, Pose({0, top - 0.03f, 0.3f}, {-10, 0, 0}))));
-            b.Add(kDetails,
-                  shapes::Sphere(0.05f, Smooth(palette::Yellow,
-                                               Pose({0, top + 0.06f, 0.34f}, {}, {1, 1, 0.4f}))));
-            break;
-        case Headwear::Beret:
-            b.Add(kDetails,
-                  shapes::Sphere(0.34f,
-                                 Smooth(c, Pose({0.05f, top, 0}, {0, 0, -12}, {1.0f, 0.3f, 0.95f})),
-                                 14, 6));
-            break;
-    }
+    if (const auto* hat = RowOf(Hats(), look.headwear)) hat->build(b, look);
 }
 
 void AddFaceDetails(MeshBuilder& b, const VisitorLook& look) {
-    const glm::vec4 black{0.08f, 0.08f, 0.1f, 1.0f};
-    if (look.glasses) {
-        for (float s : {-1.0f, 1.0f})
-            b.Add(kDetails,
-                  shapes::Torus(0.075f, 0.013f,
-                                Smooth(black, Pose(EyeAt(s) + glm::vec3(0, 0, 0.01f), {90, 0, 0})),
-                                16, 6));
-        b.Add(kDetails, shapes::Box({0.06f, 0.018f, 0.018f},
-                                    Flat(black, Pose({0, kHeadY + 0.05f, kFaceZ + 0.02f}))));
-        for (float s : {-1.0f, 1.0f})
-            b.Add(kDetails, shapes::Box({0.02f, 0.02f, 0.3f},
-                                        Flat(black, Pose({s * 0.3f, kHeadY + 0.05f, 0.12f}))));
-    }
-    if (look.eyePatch) {
-        b.Add(kDetails,
-              shapes::Cylinder(0.075f, 0.02f,
-                               Flat(black, Pose(EyeAt(1.0f) + glm::vec3(0, 0, 0.012f), {90, 0, 0})),
-                               14));
-        b.Add(kDetails, shapes::Box({0.64f, 0.025f, 0.56f},
-                                    Flat(black, Pose({0, kHeadY + 0.06f, 0}, {0, 0, -18}))));
-    }
-    if (look.blindfold)
-        b.Add(kDetails, shapes::RoundedBox({0.64f, 0.11f, 0.56f}, 0.04f,
-                                           Flat(palette::Black, Pose({0, kHeadY + 0.04f, 0.0f}))));
-    if (look.mustache) {
-        const glm::vec4 c =
-            look.species == Species::Human ? look.hairColor : Shade(look.skin, 0.4f);
-        for (float s : {-1.0f, 1.0f})
-            b.Add(kDetails,
-                  shapes::Capsule(0.028f, 0.14f,
-                                  Smooth(c, Pose({s * 0.055f, kHeadY - 0.07f, kFaceZ + 0.025f},
-                                                 {0, 0, s * 70.0f}))));
-    }
+    for (const auto& mark : Marks().Rows())
+        if (mark.build && look.*mark.value) mark.build(b, look);
 }
 
 void AddTorso(MeshBuilder& b, const VisitorLook& look) {
     const float height = kTorsoTop - kTorsoBottom;
     const float mid = (kTorsoTop + kTorsoBottom) * 0.5f;
-    const float front = kTorsoDepth * 0.5f;
     character::AddTorso(b, {{kTorsoWidth, height, kTorsoDepth}, 0.12f, mid, 3}, look.top);
-    const glm::vec4 white = palette::White;
-    switch (look.outfit) {
-        case Outfit::Formal:
-        case Outfit::Suit: {
-            // A white shirt front in the opening of the jacket.
-            std::vector<glm::vec2> vee = {{-0.11f, 0.0f}, {0.11f, 0.0f}, {0.0f, -0.3f}};
-            b.Add(kDetails,
-                  shapes::Extrude(vee, 0.02f, Flat(white, Pose({0, kTorsoTop - 0.02f, front}))));
-            for (float s : {-1.0f, 1.0f}) {
-                std::vector<glm::vec2> lapel = {
-                    {0.0f, 0.0f}, {s * 0.07f, 0.0f}, {s * 0.01f, -0.3f}};
-                b.Add(kDetails,
-                      shapes::Extrude(lapel, 0.02f,
-                                      Flat(Shade(look.top, 0.7f),
-                                           Pose({s * 0.11f, kTorsoTop - 0.02f, front + 0.006f}))));
-            }
-            if (look.outfit == Outfit::Suit && !look.bowTie)
-                b.Add(kDetails,
-                      shapes::Extrude(
-                          {{-0.03f, 0.0f},
-                           {0.03f, 0.0f},
-                           {0.04f, -0.22f},
-                           {0.0f, -0.27f},
-                           {-0.04f, -0.22f}},
-                          0.02f, Flat(palette::Red, Pose({0, kTorsoTop - 0.04f, front + 0.012f}))));
-            for (float y : {0.9f, 1.0f})
-                b.Add(kDetails,
-                      shapes::Sphere(0.018f, Smooth(palette::Black, Pose({0, y, front + 0.005f}))));
-            break;
-        }
-        case Outfit::Police:
-            b.Add(kDetails,
-                  shapes::Extrude({{0, 0.07f},
-                                   {0.02f, 0.02f},
-                                   {0.07f, 0.02f},
-                                   {0.03f, -0.015f},
-                                   {0.045f, -0.065f},
-                                   {0, -0.035f},
-                                   {-0.045f, -0.065f},
-                                   {-0.03f, -0.015f},
-                                   {-0.07f, 0.02f},
-                                   {-0.02f, 0.02f}},
-                                  0.02f,
-                                  Flat(palette::Yellow, Pose({-0.14f, 1.2f, front + 0.005f}))));
-            b.Add(kDetails, shapes::Box({kTorsoWidth + 0.02f, 0.06f, kTorsoDepth + 0.02f},
-                                        Flat(palette::Black, Pose({0, kTorsoBottom + 0.05f, 0}))));
-            b.Add(kDetails, shapes::Box({0.06f, 0.05f, 0.02f},
-                                        Flat(palette::Yellow,
-                                             Pose({0, kTorsoBottom + 0.05f, front + 0.015f}))));
-            for (float s : {-1.0f, 1.0f})
-                b.Add(kDetails, shapes::Box({0.14f, 0.1f, 0.02f},
-                                            Flat(Shade(look.top, 0.8f),
-                                                 Pose({s * 0.14f, 1.2f, front + 0.003f}))));
-            break;
-        case Outfit::Dress:
-            b.Add(kClothes,
-                  shapes::TaperedCylinder(0.42f, 0.27f, 0.42f,
-                                          Flat(look.top, Pose({0, kTorsoBottom - 0.12f, 0})), 16));
-            b.Add(kDetails,
-                  shapes::Box({kTorsoWidth + 0.01f, 0.05f, kTorsoDepth + 0.01f},
-                              Flat(Shade(look.top, 0.7f), Pose({0, kTorsoBottom + 0.12f, 0}))));
-            break;
-        case Outfit::Sporty:
-            b.Add(kClothes, shapes::RoundedBox({0.48f, 0.2f, 0.2f}, 0.08f,
-                                               Flat(Shade(look.top, 0.85f),
-                                                    Pose({0, kTorsoTop + 0.02f, -0.17f}))));
-            b.Add(kDetails, shapes::Box({0.03f, height * 0.9f, 0.02f},
-                                        Flat(white, Pose({0, mid, front + 0.004f}))));
-            break;
-        case Outfit::Casual:
-            b.Add(kDetails,
-                  shapes::Torus(0.1f, 0.02f,
-                                Flat(Shade(look.top, 0.75f), Pose({0, kTorsoTop - 0.01f, 0.02f})),
-                                14, 4));
-            break;
-    }
-    if (look.bowTie) {
-        const glm::vec4 bow = look.outfit == Outfit::Formal || look.outfit == Outfit::Suit
-                                  ? palette::Red
-                                  : palette::Black;
-        for (float s : {-1.0f, 1.0f})
-            b.Add(kDetails,
-                  shapes::Extrude({{0, 0}, {s * 0.11f, 0.055f}, {s * 0.11f, -0.055f}}, 0.03f,
-                                  Flat(bow, Pose({0, kTorsoTop - 0.05f, front + 0.02f}))));
-        b.Add(kDetails, shapes::RoundedBox(
-                            {0.04f, 0.05f, 0.04f}, 0.01f,
-                            Flat(Shade(bow, 0.7f), Pose({0, kTorsoTop - 0.05f, front + 0.03f}))));
-    }
+    const OutfitPart& outfit = OutfitOf(look);
+    outfit.build(b, look);
+    if (look.bowTie) AddBowTie(b, outfit);
 }
 
 // The accessory picture's mouth half (its left, as the visitor wears it) over the mouth,
@@ -495,15 +609,14 @@ gw::Mesh BuildBody(const VisitorLook& look) {
     AddHair(b, look);
     AddHeadwear(b, look);
     AddFaceDetails(b, look);
-    const float faceY = look.species == Species::Frog ? kHeadY - 0.02f : kHeadY;
-    const float faceZ = look.species == Species::Frog ? 0.274f : kFaceZ;
-    character::AddFace(b, {0, faceY, faceZ}, kFaceSize);
+    const glm::vec2 face = SpeciesOf(look).faceAt;
+    character::AddFace(b, {0, face.x, face.y}, kFaceSize);
     AddAccessorySlot(b);
     return b.Build();
 }
 
 bool LongSleeves(const VisitorLook& look) {
-    return look.outfit != Outfit::Casual && look.outfit != Outfit::Dress;
+    return OutfitOf(look).longSleeves;
 }
 
 // An arm: skin under a sleeve, long or short, and a sporty cuff.
@@ -519,21 +632,18 @@ gw::Mesh BuildArm(const VisitorLook& look) {
     arm.handY = -0.54f;
     arm.shading = gw::Shading::Smooth;
     character::AddArm(b, arm, look.skin, look.top);
-    if (look.outfit == Outfit::Sporty)
+    if (OutfitOf(look).cuffs)
         b.Add(kDetails,
               shapes::Cylinder(0.088f, 0.03f, Flat(palette::White, Pose({0, -0.38f, 0}))));
     return b.Build();
 }
 
 bool BareLegs(const VisitorLook& look) {
-    return look.outfit == Outfit::Dress;
+    return OutfitOf(look).bareLegs;
 }
 
 glm::vec4 ShoeColor(const VisitorLook& look) {
-    return look.outfit == Outfit::Formal || look.outfit == Outfit::Suit ||
-                   look.outfit == Outfit::Police
-               ? palette::Black
-               : Shade(look.bottom, 0.55f);
+    return OutfitOf(look).blackShoes ? palette::Black : Shade(look.bottom, 0.55f);
 }
 
 // A leg hangs from its hip (the object's origin) down to the ground.
@@ -570,7 +680,7 @@ std::string BodyKey(const VisitorLook& l) {
 
 std::string ArmKey(const VisitorLook& l) {
     std::ostringstream key;
-    key << "visitor arm " << LongSleeves(l) << (l.outfit == Outfit::Sporty) << ' ';
+    key << "visitor arm " << LongSleeves(l) << OutfitOf(l).cuffs << ' ';
     KeyColor(key, l.skin);
     KeyColor(key, l.top);
     return key.str();

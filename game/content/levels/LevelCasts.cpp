@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/content/VisitorParts.h"
 #include "game/content/Vocabulary.h"
 
 namespace {
@@ -83,19 +84,6 @@ VisitorLook WithHat(VisitorLook look, int seed) {
 // the traits it has on top: "hat" (a number picks an everyday hat, a name says which),
 // colours, outfit, hair and height, and "with" for the accessories and marks.
 
-const Vocabulary<Word<Species>>& SpeciesWords() {
-    static const Vocabulary<Word<Species>> species{"species",
-                                                   {{"person", Species::Human},
-                                                    {"dog", Species::Dog},
-                                                    {"cat", Species::Cat},
-                                                    {"bear", Species::Bear},
-                                                    {"rabbit", Species::Rabbit},
-                                                    {"pig", Species::Pig},
-                                                    {"alien", Species::Alien},
-                                                    {"frog", Species::Frog}}};
-    return species;
-}
-
 const Vocabulary<Word<glm::vec4>>& Colours() {
     static const Vocabulary<Word<glm::vec4>> colours{"colour",
                                                      {{"pale skin", SkinPale},
@@ -124,54 +112,6 @@ const Vocabulary<Word<glm::vec4>>& Colours() {
     return colours;
 }
 
-const Vocabulary<Word<Outfit>>& Outfits() {
-    static const Vocabulary<Word<Outfit>> outfits{"outfit",
-                                                  {{"casual", Outfit::Casual},
-                                                   {"formal", Outfit::Formal},
-                                                   {"police", Outfit::Police},
-                                                   {"suit", Outfit::Suit},
-                                                   {"dress", Outfit::Dress},
-                                                   {"sporty", Outfit::Sporty}}};
-    return outfits;
-}
-
-const Vocabulary<Word<Headwear>>& Hats() {
-    static const Vocabulary<Word<Headwear>> hats{"hat",
-                                                 {{"cap", Headwear::Cap},
-                                                  {"top hat", Headwear::TopHat},
-                                                  {"beanie", Headwear::Beanie},
-                                                  {"cowboy", Headwear::Cowboy},
-                                                  {"police cap", Headwear::PoliceCap},
-                                                  {"beret", Headwear::Beret}}};
-    return hats;
-}
-
-const Vocabulary<Word<Hair>>& Hairs() {
-    static const Vocabulary<Word<Hair>> hairs{"hair",
-                                              {{"none", Hair::None},
-                                               {"short", Hair::Short},
-                                               {"long", Hair::Long},
-                                               {"bun", Hair::Bun},
-                                               {"mohawk", Hair::Mohawk},
-                                               {"bowl", Hair::Bowl}}};
-    return hairs;
-}
-
-// The accessories and marks a visitor may have "with" it.
-const Vocabulary<Word<bool VisitorLook::*>>& Marks() {
-    static const Vocabulary<Word<bool VisitorLook::*>> marks{
-        "accessory",
-        {{"bow tie", &VisitorLook::bowTie},
-         {"glasses", &VisitorLook::glasses},
-         {"mustache", &VisitorLook::mustache},
-         {"eye patch", &VisitorLook::eyePatch},
-         {"blindfold", &VisitorLook::blindfold},
-         {"mask", &VisitorLook::mask},
-         {"heart", &VisitorLook::heart},
-         {"invisible", &VisitorLook::invisible}}};
-    return marks;
-}
-
 // Reads one look, adding a line per word it does not know.
 class LookReader {
 public:
@@ -181,10 +121,10 @@ public:
     VisitorLook Read(const Json& json);
 
     // The value of a word of `words` into `out`; a word it lacks is a fault.
-    template <class T>
-    bool Named(const Json& word, const Vocabulary<Word<T>>& words, T& out) {
+    template <class Row, class T>
+    bool Named(const Json& word, const Vocabulary<Row>& words, T& out) {
         if (word.is_string())
-            if (const Word<T>* found = words.Find(word.get<std::string>())) {
+            if (const Row* found = words.Find(word.get<std::string>())) {
                 out = found->value;
                 return true;
             }
@@ -273,8 +213,9 @@ VisitorLook LookReader::Read(const Json& json) {
 
 void LookReader::ReadSpecies(const Json& json, VisitorLook& look) {
     int found = 0;
-    for (const auto& [name, species] : SpeciesWords().Rows()) {
-        const std::string key(name);
+    for (const SpeciesPart& row : SpeciesWords().Rows()) {
+        const Species species = row.value;
+        const std::string key(row.name);
         if (!json.contains(key)) continue;
         ++found;
         const Json& seed = json[key];
