@@ -29,13 +29,16 @@ public:
             Fault("record", "is not an object");
             return level_;
         }
-        level_.className = String("class");
+        // A choice level without steps of its own needs no class; an inspection level
+        // names one.
+        level_.className = String("class", "");
         if (!level_.className.empty()) label_ = level_.className;
         const std::string kind = String("kind");
         if (kind == "choice") {
             level_.kind = LevelRecord::Kind::Choice;
             ReadChoice();
         } else if (kind == "inspection") {
+            if (level_.className.empty() && !json_.contains("class")) Fault("class", "is missing");
             ReadInspection();
         } else if (!kind.empty()) {
             Fault("kind", "\"" + kind + "\" is neither inspection nor choice");
@@ -450,6 +453,10 @@ const LevelTable& LevelTable::Game() {
         return t;
     }();
     return table;
+}
+
+std::string LevelRecord::Label() const {
+    return className.empty() ? "level " + std::to_string(number) : className;
 }
 
 size_t LevelRecord::VisitorCount() const {

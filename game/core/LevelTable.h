@@ -58,6 +58,8 @@ struct LevelRecord {
 
     bool IsChoice() const { return kind == Kind::Choice; }
     size_t VisitorCount() const;
+    // What the content check's lines call the level: its class, or "level N" without one.
+    std::string Label() const;
 };
 
 class LevelTable {

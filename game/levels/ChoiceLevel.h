@@ -2,7 +2,7 @@
 // brings up three picture answers on the shared choice panel, and the chosen answer
 // plays its cue sheet from the level table (game/core/ChoiceScript.h) on timers, ending
 // with the level passed or failed. The cues find the level's characters, props and
-// canvases by name under the level's root. A level class (LvC1, LvC2, ...) adds only what
+// canvases by name under the level's root. A level class (LvC3, LvC4, ...) adds only what
 // is its own: the verbs its cues may "do", such as an explosion.
 //
 // The answer buttons, the OK button and the choice panel belong to the UI manager and
@@ -29,6 +29,9 @@
 
 class ChoiceLevel : public gw::Component {
 public:
+    // On its own it plays its record; a level class of its own adds its verbs.
+    ChoiceLevel() = default;
+
     using Node = gw::Ref<gw::SceneObject>;
 
     std::string condition;  // the announcement
@@ -70,8 +73,6 @@ public:
     static void SetBlackMat(const Node& target, const gw::Material& blackMaterial);
 
 protected:
-    ChoiceLevel() = default;
-
     // A step of the level's own that its cues call by name ({"do": "explode"}).
     void AddVerb(std::string name, std::function<void()> step);
 

@@ -2,6 +2,8 @@
 // retry, and the shared answer buttons answering only the live level.
 #include <functional>
 #include <string>
+#include <typeinfo>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -20,8 +22,6 @@
 #include "game/content/choice/ChoiceLevels.h"
 #include "game/core/EventCenter.h"
 #include "game/core/GameManager.h"
-#include "game/levels/LvC1.h"
-#include "game/levels/LvC2.h"
 #include "tests/choice/ChoiceFixture.h"
 
 namespace choice_test {
@@ -155,7 +155,8 @@ TEST_F(ChoiceFlow, RetryAfterAFailReplaysTheSameLevelFromItsAnnouncement) {
     EXPECT_EQ(camera->Position(), stage);
     EXPECT_FALSE(Shown("gameFailPanel"));
     EXPECT_FALSE(failed);  // a fresh copy replaced it
-    ASSERT_NE(dynamic_cast<LvC2*>(Choice()), nullptr);
+    ASSERT_NE(Choice(), nullptr);
+    EXPECT_EQ(Choice()->condition, kAnnouncements[1]);  // the second choice level's
     EXPECT_EQ(LevelManager::curLevelNum, 8);
     Seconds(0.15);
     EXPECT_TRUE(Shown(Choice()->kanban));
@@ -211,7 +212,8 @@ TEST_F(ChoiceFlow, TheSharedButtonsAnswerOnlyTheLiveLevel) {
     Seconds(0.4);
     ASSERT_TRUE(Click("Level (8)"));
     Seconds(0.15);
-    ASSERT_NE(dynamic_cast<LvC2*>(Choice()), nullptr);
+    ASSERT_NE(Choice(), nullptr);
+    EXPECT_EQ(Choice()->condition, kAnnouncements[1]);  // the second choice level's
     ASSERT_TRUE(Click("lvC1_OkBtn"));
     ASSERT_TRUE(ClickAnswer(1));
     Seconds(7.4);
@@ -281,6 +283,35 @@ TEST_F(ChoiceFlow, ARecordsCueSheetPlaysAsItIsWritten) {
     EXPECT_EQ(kingsFace(), choice_art::FaceSprite(choice_art::Faces().At("dead")));
     EXPECT_FALSE(Shown("gamePassPanel"));
     Seconds(1.0);
+    EXPECT_TRUE(Shown("gamePassPanel"));
+    EXPECT_EQ(Exceptions(), 0);
+}
+
+TEST_F(ChoiceFlow, AChoiceRecordWithoutAClassPlaysAsThePlainChoiceLevel) {
+    // A seventh choice level made of its record alone, after the table's thirty levels: the
+    // first one's stage and cast under an announcement of its own, its answer 2 passing.
+    auto table = nlohmann::json::parse(gw::settings::kLevelTableText);
+    nlohmann::json seventh = ChoiceRecord(4);
+    seventh.erase("class");
+    seventh["announcement"] = "A hungry king waits at the gate";
+    table["levels"].push_back(seventh);
+    const LevelTable fixture = LevelTable::FromText(table.dump());
+    ASSERT_TRUE(fixture.Problems().empty()) << fixture.Problems().front();
+    const LevelRecord& record = fixture.Levels().back();
+    ASSERT_TRUE(record.IsChoice());
+    EXPECT_EQ(record.Label(), "level 31");
+    EXPECT_EQ(CheckChoiceLevel(record), std::vector<std::string>{});
+    const auto level = ChoiceLevelTemplate(record);
+    ASSERT_TRUE(level.has_value());
+
+    Start(4, 4);
+    Levels().levels[3] = *level;
+    ReachAnswers();
+    ASSERT_NE(Choice(), nullptr);
+    EXPECT_EQ(typeid(*Choice()), typeid(ChoiceLevel));
+    EXPECT_EQ(Choice()->conditionText->text, "A hungry king waits at the gate");
+    ASSERT_TRUE(ClickAnswer(kPassingAnswers[0]));
+    Seconds(seventh["answers"][kPassingAnswers[0] - 1]["endAt"].get<float>() + 0.1f);
     EXPECT_TRUE(Shown("gamePassPanel"));
     EXPECT_EQ(Exceptions(), 0);
 }

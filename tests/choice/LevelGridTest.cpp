@@ -10,7 +10,6 @@
 #include "game/Constants.h"
 #include "game/core/GameManager.h"
 #include "game/levels/LevelSelect.h"
-#include "game/levels/LvC2.h"
 #include "game/levels/ScrollCenterOnItem.h"
 #include "tests/choice/ChoiceFixture.h"
 
@@ -119,7 +118,8 @@ TEST_F(LevelGrid, ATapStartsTheLevelInItsMode) {
     EXPECT_EQ(LevelManager::curLevelNum, 8);
     EXPECT_EQ(GameManager::gameMode, GameMode::Special);
     Seconds(0.15);
-    ASSERT_NE(dynamic_cast<LvC2*>(Choice()), nullptr);
+    ASSERT_NE(Choice(), nullptr);
+    EXPECT_EQ(Choice()->condition, "We have a pirate here. Please deal with him");
     EXPECT_TRUE(Shown(Choice()->kanban));
     EXPECT_TRUE(Shown("lvC1_OkBtn"));
     EXPECT_FALSE(Shown("okBtn"));

@@ -139,6 +139,12 @@ const LevelClass* ChoiceClassNamed(std::string_view name) {
     return row && row->IsChoice() ? row : nullptr;
 }
 
+// What a choice record plays as: the plain choice level unless it names a class; null for
+// a class the spawn table lacks.
+const LevelClass* ChoiceClassOf(const LevelRecord& record) {
+    return record.className.empty() ? &PlainChoiceClass() : ChoiceClassNamed(record.className);
+}
+
 // --- Building a choice level from its record ------------------------------------------------
 
 // What a record names that the content lacks is left out (the content check says so).
@@ -253,11 +259,11 @@ void BuildChoiceLevel(gw::SceneObject& root, const LevelClass& levelClass,
 }  // namespace
 
 std::optional<gw::Template> ChoiceLevelTemplate(const LevelRecord& record) {
-    const LevelClass* levelClass = ChoiceClassNamed(record.className);
+    const LevelClass* levelClass = ChoiceClassOf(record);
     if (!record.IsChoice() || !levelClass) return std::nullopt;
     auto playback = std::make_shared<ChoiceLevel::Playback>();
     playback->script = record.choice;
-    return gw::Template{record.className,
+    return gw::Template{record.Label(),
                         [levelClass = *levelClass, playback](gw::SceneObject& root) {
                             BuildChoiceLevel(root, levelClass, playback);
                         },
@@ -317,10 +323,10 @@ void DressChoiceButtons(UIManager& ui) {
 std::vector<std::string> CheckChoiceLevel(const LevelRecord& record) {
     std::vector<std::string> problems;
     auto fault = [&](const std::string& field, const std::string& what) {
-        problems.push_back(record.className + " " + field + ": " + what);
+        problems.push_back(record.Label() + " " + field + ": " + what);
     };
     auto quoted = [](const std::string& name) { return "\"" + name + "\""; };
-    const LevelClass* levelClass = ChoiceClassNamed(record.className);
+    const LevelClass* levelClass = ChoiceClassOf(record);
     if (!levelClass) {
         fault("class", "no choice level of this class");
         return problems;

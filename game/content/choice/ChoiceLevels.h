@@ -14,7 +14,8 @@
 
 class UIManager;
 
-// The level scene of a choice record; none if the record's class is no choice level's.
+// The level scene of a choice record: the plain choice level without a class, or its
+// class's; none if it names a class that is no choice level's.
 std::optional<gw::Template> ChoiceLevelTemplate(const LevelRecord& record);
 // The choice level of that class in the game's level table (LvC1 ... LvC6); none for
 // another name.

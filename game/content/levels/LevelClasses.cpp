@@ -11,12 +11,9 @@
 #include "game/levels/Lv22.h"
 #include "game/levels/Lv24.h"
 #include "game/levels/Lv5.h"
-#include "game/levels/LvC1.h"
-#include "game/levels/LvC2.h"
 #include "game/levels/LvC3.h"
 #include "game/levels/LvC4.h"
 #include "game/levels/LvC5.h"
-#include "game/levels/LvC6.h"
 #include "game/levels/MaskLevel.h"
 
 namespace {
@@ -72,12 +69,14 @@ constexpr std::array kClasses{
     Inspection<Lv20>("Lv20"),
     Inspection<Lv22>("Lv22"),
     Inspection<Lv24>("Lv24", AddHeartLevel),
-    Choice<LvC1>("LvC1"),
-    Choice<LvC2>("LvC2"),
+    // The first, second and sixth choice levels play as the plain choice level; their
+    // records keep the names that the level guide and the content check's lines call them.
+    Choice<ChoiceLevel>("LvC1"),
+    Choice<ChoiceLevel>("LvC2"),
     Choice<LvC3>("LvC3"),
     Choice<LvC4>("LvC4", AddBlackening<LvC4>),
     Choice<LvC5>("LvC5", AddBlackening<LvC5>),
-    Choice<LvC6>("LvC6"),
+    Choice<ChoiceLevel>("LvC6"),
 };
 
 }  // namespace
@@ -90,6 +89,11 @@ const LevelClass* FindLevelClass(std::string_view name) {
     auto found = std::find_if(kClasses.begin(), kClasses.end(),
                               [&](const LevelClass& row) { return row.name == name; });
     return found == kClasses.end() ? nullptr : &*found;
+}
+
+const LevelClass& PlainChoiceClass() {
+    static constexpr LevelClass plain = Choice<ChoiceLevel>("choice level");
+    return plain;
 }
 
 InspectionLevel* AddInspectionScript(gw::SceneObject& root, const LevelRecord& record) {

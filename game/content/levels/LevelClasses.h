@@ -1,7 +1,7 @@
 // The spawn table of the level classes: one row per class that has code of its own, naming
-// what the class is and how its script goes on a level's root. A level of the table
-// whose class has no row is the inspection level template alone, with its record; every
-// choice level names a row.
+// what the class is and how its script goes on a level's root. An inspection level
+// whose class has no row is the inspection level template alone, with its record; a choice
+// level without a class is the plain choice level, and one that names a class names a row.
 #pragma once
 
 #include <span>
@@ -29,6 +29,8 @@ struct LevelClass {
 std::span<const LevelClass> LevelClasses();
 // The row of that class; null when it has none.
 const LevelClass* FindLevelClass(std::string_view name);
+// What a choice level without a class of its own plays as: its record and nothing more.
+const LevelClass& PlainChoiceClass();
 
 // The script of an inspection record on `root`: its class's, or the template's for a class
 // without a row (or with a choice level's), given the record before it comes alive.

@@ -39,7 +39,9 @@ void ChoiceWords(std::ostringstream& out) {
         << "- Prop kinds: " << Words(choice_props::PropKinds().Words()) << "\n"
         << "- Emojis: " << Words(choice_art::Emojis().Words()) << "\n"
         << "- Answer pictures: " << Words(choice_art::AnswerPictures().Words()) << "\n"
-        << "- Classes: " << Words(classes) << "\n";
+        << "- Classes: " << Words(classes)
+        << " (a level without steps of its own leaves `class` out and plays as the plain "
+           "choice level)\n";
 }
 
 }  // namespace
