@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/PrefStore.h"
+#include "game/content/VisitorParts.h"
 #include "game/content/levels/LevelCasts.h"
 #include "game/core/EventCenter.h"
 #include "game/core/LevelManager.h"
@@ -19,43 +20,17 @@ namespace {
 
 constexpr int kPerLevel = static_cast<int>(LevelTable::kVisitors);
 
-// The kinds of look, each a page: which trait values it holds and how they read.
-template <class T>
-using Labels = std::vector<std::pair<T, const char*>>;
-
-const Labels<Species> kFolk{{Species::Human, "Person"},  {Species::Dog, "Dog"},
-                            {Species::Cat, "Cat"},       {Species::Bear, "Bear"},
-                            {Species::Rabbit, "Rabbit"}, {Species::Pig, "Pig"},
-                            {Species::Alien, "Alien"},   {Species::Frog, "Frog"}};
-const Labels<Outfit> kOutfits{{Outfit::Casual, "Casual"}, {Outfit::Formal, "Formal"},
-                              {Outfit::Police, "Police"}, {Outfit::Suit, "Suit"},
-                              {Outfit::Dress, "Dress"},   {Outfit::Sporty, "Sporty"}};
-const Labels<Headwear> kHats{{Headwear::Cap, "Cap"},
-                             {Headwear::TopHat, "Top hat"},
-                             {Headwear::Beanie, "Beanie"},
-                             {Headwear::Cowboy, "Cowboy hat"},
-                             {Headwear::PoliceCap, "Police cap"},
-                             {Headwear::Beret, "Beret"}};
-const Labels<Hair> kHair{{Hair::Short, "Short"},
-                         {Hair::Long, "Long"},
-                         {Hair::Bun, "Bun"},
-                         {Hair::Mohawk, "Mohawk"},
-                         {Hair::Bowl, "Bowl cut"}};
-const Labels<bool VisitorLook::*> kProps{
-    {&VisitorLook::bowTie, "Bow tie"},      {&VisitorLook::glasses, "Glasses"},
-    {&VisitorLook::mustache, "Mustache"},   {&VisitorLook::eyePatch, "Eye patch"},
-    {&VisitorLook::blindfold, "Blindfold"}, {&VisitorLook::mask, "Mask"},
-    {&VisitorLook::heart, "Heart"},         {&VisitorLook::invisible, "Invisible"}};
-
-// A page of one kind of look: an entry per value that some visitor shows.
-template <class T, class Shows>
-AlbumPage LookPage(const char* title, const Labels<T>& labels,
+// A page of one kind of look, from its vocabulary: an entry per word with a label that
+// some visitor shows.
+template <class Row, class Shows>
+AlbumPage LookPage(const char* title, const Vocabulary<Row>& words,
                    const std::vector<VisitorLook>& looks, Shows shows) {
     AlbumPage page{AlbumPage::Kind::Look, title, {}};
-    for (const auto& [value, label] : labels) {
-        AlbumEntry entry{label, {}};
+    for (const Row& row : words.Rows()) {
+        if (row.label.empty()) continue;
+        AlbumEntry entry{std::string(row.label), {}};
         for (size_t id = 0; id < looks.size(); ++id)
-            if (shows(looks[id], value)) entry.visitors.push_back(static_cast<int>(id));
+            if (shows(looks[id], row.value)) entry.visitors.push_back(static_cast<int>(id));
         if (!entry.visitors.empty()) page.entries.push_back(std::move(entry));
     }
     return page;
@@ -88,17 +63,17 @@ const Book& TheBook() {
             b.pages.push_back(std::move(page));
         }
         const auto& looks = b.looks;
-        b.pages.push_back(LookPage("Folk", kFolk, looks,
+        b.pages.push_back(LookPage("Folk", SpeciesWords(), looks,
                                    [](const VisitorLook& l, Species s) { return l.species == s; }));
-        b.pages.push_back(LookPage("Outfits", kOutfits, looks,
+        b.pages.push_back(LookPage("Outfits", Outfits(), looks,
                                    [](const VisitorLook& l, Outfit o) { return l.outfit == o; }));
-        b.pages.push_back(LookPage("Hats", kHats, looks, [](const VisitorLook& l, Headwear h) {
+        b.pages.push_back(LookPage("Hats", Hats(), looks, [](const VisitorLook& l, Headwear h) {
             return l.headwear == h;
         }));
-        b.pages.push_back(LookPage("Hair", kHair, looks,
+        b.pages.push_back(LookPage("Hair", Hairs(), looks,
                                    [](const VisitorLook& l, Hair h) { return l.hair == h; }));
         b.pages.push_back(
-            LookPage("Props", kProps, looks,
+            LookPage("Props", Marks(), looks,
                      [](const VisitorLook& l, bool VisitorLook::*mark) { return l.*mark; }));
         return b;
     }();

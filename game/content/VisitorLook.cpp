@@ -479,53 +479,56 @@ void AddBowTie(MeshBuilder& b, const OutfitPart& outfit) {
 
 const Vocabulary<SpeciesPart>& SpeciesWords() {
     constexpr glm::vec2 kFace{kHeadY, kFaceZ};
+    constexpr glm::vec3 kAlienHead{0.56f, 0.62f, 0.5f};
+    // A wide flat head, its face a little lower and further forward.
+    constexpr glm::vec3 kFrogHead{0.72f, 0.44f, 0.54f};
+    constexpr glm::vec2 kFrogFace{kHeadY - 0.02f, 0.274f};
     static const Vocabulary<SpeciesPart> species{
         "species",
-        {{"person", Species::Human, HumanHead, kHeadSize, kFace},
-         {"dog", Species::Dog, DogHead, kHeadSize, kFace},
-         {"cat", Species::Cat, CatHead, kHeadSize, kFace},
-         {"bear", Species::Bear, BearHead, kHeadSize, kFace},
-         {"rabbit", Species::Rabbit, RabbitHead, kHeadSize, kFace},
-         {"pig", Species::Pig, PigHead, kHeadSize, kFace},
-         {"alien", Species::Alien, AlienHead, {0.56f, 0.62f, 0.5f}, kFace},
-         // A wide flat head, its face a little lower and further forward.
-         {"frog", Species::Frog, FrogHead, {0.72f, 0.44f, 0.54f}, {kHeadY - 0.02f, 0.274f}}}};
+        {{"person", Species::Human, "Person", HumanHead, kHeadSize, kFace},
+         {"dog", Species::Dog, "Dog", DogHead, kHeadSize, kFace},
+         {"cat", Species::Cat, "Cat", CatHead, kHeadSize, kFace},
+         {"bear", Species::Bear, "Bear", BearHead, kHeadSize, kFace},
+         {"rabbit", Species::Rabbit, "Rabbit", RabbitHead, kHeadSize, kFace},
+         {"pig", Species::Pig, "Pig", PigHead, kHeadSize, kFace},
+         {"alien", Species::Alien, "Alien", AlienHead, kAlienHead, kFace},
+         {"frog", Species::Frog, "Frog", FrogHead, kFrogHead, kFrogFace}}};
     return species;
 }
 
 const Vocabulary<OutfitPart>& Outfits() {
-    // name, value, builder, long sleeves, bare legs, black shoes, cuffs, jacket
+    // name, value, label, builder, long sleeves, bare legs, black shoes, cuffs, jacket
     static const Vocabulary<OutfitPart> outfits{
         "outfit",
-        {{"casual", Outfit::Casual, Tee, false, false, false, false, false},
-         {"formal", Outfit::Formal, Jacket, true, false, true, false, true},
-         {"police", Outfit::Police, PoliceUniform, true, false, true, false, false},
-         {"suit", Outfit::Suit, Jacket, true, false, true, false, true},
-         {"dress", Outfit::Dress, Dress, false, true, false, false, false},
-         {"sporty", Outfit::Sporty, Tracksuit, true, false, false, true, false}}};
+        {{"casual", Outfit::Casual, "Casual", Tee, false, false, false, false, false},
+         {"formal", Outfit::Formal, "Formal", Jacket, true, false, true, false, true},
+         {"police", Outfit::Police, "Police", PoliceUniform, true, false, true, false, false},
+         {"suit", Outfit::Suit, "Suit", Jacket, true, false, true, false, true},
+         {"dress", Outfit::Dress, "Dress", Dress, false, true, false, false, false},
+         {"sporty", Outfit::Sporty, "Sporty", Tracksuit, true, false, false, true, false}}};
     return outfits;
 }
 
 const Vocabulary<LookPart<Headwear>>& Hats() {
     static const Vocabulary<LookPart<Headwear>> hats{
         "hat",
-        {{"cap", Headwear::Cap, Cap},
-         {"top hat", Headwear::TopHat, TopHat},
-         {"beanie", Headwear::Beanie, Beanie},
-         {"cowboy", Headwear::Cowboy, CowboyHat},
-         {"police cap", Headwear::PoliceCap, PoliceCap},
-         {"beret", Headwear::Beret, Beret}}};
+        {{"cap", Headwear::Cap, "Cap", Cap},
+         {"top hat", Headwear::TopHat, "Top hat", TopHat},
+         {"beanie", Headwear::Beanie, "Beanie", Beanie},
+         {"cowboy", Headwear::Cowboy, "Cowboy hat", CowboyHat},
+         {"police cap", Headwear::PoliceCap, "Police cap", PoliceCap},
+         {"beret", Headwear::Beret, "Beret", Beret}}};
     return hats;
 }
 
 const Vocabulary<LookPart<Hair>>& Hairs() {
     static const Vocabulary<LookPart<Hair>> hairs{"hair",
                                                   {{"none", Hair::None},
-                                                   {"short", Hair::Short, AddHairline},
-                                                   {"long", Hair::Long, LongHair},
-                                                   {"bun", Hair::Bun, BunHair},
-                                                   {"mohawk", Hair::Mohawk, MohawkHair},
-                                                   {"bowl", Hair::Bowl, BowlCut}}};
+                                                   {"short", Hair::Short, "Short", AddHairline},
+                                                   {"long", Hair::Long, "Long", LongHair},
+                                                   {"bun", Hair::Bun, "Bun", BunHair},
+                                                   {"mohawk", Hair::Mohawk, "Mohawk", MohawkHair},
+                                                   {"bowl", Hair::Bowl, "Bowl cut", BowlCut}}};
     return hairs;
 }
 
@@ -534,14 +537,14 @@ const Vocabulary<LookPart<bool VisitorLook::*>>& Marks() {
     // accessory slot, and an invisible visitor fades: they build no part of the mesh here.
     static const Vocabulary<LookPart<bool VisitorLook::*>> marks{
         "accessory",
-        {{"bow tie", &VisitorLook::bowTie},
-         {"glasses", &VisitorLook::glasses, Glasses},
-         {"eye patch", &VisitorLook::eyePatch, EyePatch},
-         {"blindfold", &VisitorLook::blindfold, Blindfold},
-         {"mustache", &VisitorLook::mustache, Mustache},
-         {"mask", &VisitorLook::mask},
-         {"heart", &VisitorLook::heart},
-         {"invisible", &VisitorLook::invisible}}};
+        {{"bow tie", &VisitorLook::bowTie, "Bow tie"},
+         {"glasses", &VisitorLook::glasses, "Glasses", Glasses},
+         {"eye patch", &VisitorLook::eyePatch, "Eye patch", EyePatch},
+         {"blindfold", &VisitorLook::blindfold, "Blindfold", Blindfold},
+         {"mustache", &VisitorLook::mustache, "Mustache", Mustache},
+         {"mask", &VisitorLook::mask, "Mask"},
+         {"heart", &VisitorLook::heart, "Heart"},
+         {"invisible", &VisitorLook::invisible, "Invisible"}}};
     return marks;
 }
 

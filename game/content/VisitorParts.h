@@ -1,6 +1,7 @@
-// The words a look is written in, each row with the part of the visitor it builds: a
-// species with its head, an outfit with its torso, a hat, a hair style, an accessory. A
-// new hat or species is one row of its table (and its value in VisitorLook.h).
+// The words a look is written in, each row with how the album names it and the part of the
+// visitor it builds: a species with its head, an outfit with its torso, a hat, a hair
+// style, an accessory. A new hat or species is one row of its table (and its value in
+// VisitorLook.h).
 #pragma once
 
 #include <string_view>
@@ -21,18 +22,21 @@ struct HeadFrame {
 };
 using HeadBuilder = void (*)(gw::MeshBuilder& b, const HeadFrame& head);
 
-// A word of a look's trait, its value in the look, and the part it builds (none for a
-// trait that shows otherwise: a material, or with another part).
+// A word of a look's trait, its value in the look, its entry in the album (none for no
+// hair), and the part it builds (none for a trait that shows otherwise: a material, or
+// with another part).
 template <class T>
 struct LookPart {
     std::string_view name;
     T value;
+    std::string_view label;
     PartBuilder build = nullptr;
 };
 
 struct SpeciesPart {
     std::string_view name;
     Species value;
+    std::string_view label;
     HeadBuilder build;  // ears, snout, nose: what sits on the head
     glm::vec3 headSize;
     glm::vec2 faceAt;  // the height and depth of the face picture
@@ -41,6 +45,7 @@ struct SpeciesPart {
 struct OutfitPart {
     std::string_view name;
     Outfit value;
+    std::string_view label;
     PartBuilder build;  // what the torso wears over its top
     bool longSleeves = true;
     bool bareLegs = false;
