@@ -11,6 +11,7 @@
 #include "LevelTableText.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderList.h"
 
 #include "engine/platform/PrefStore.h"
 #include "engine/ui/Image.h"
@@ -141,6 +142,7 @@ using ChoiceFlow = ChoiceTest;
 
 TEST_F(ChoiceFlow, RetryAfterAFailReplaysTheSameLevelFromItsAnnouncement) {
     Start(8, 8);
+    const glm::vec4 boothSky = gw::FindMainCamera(S())->skyTop;
     ReachAnswers();
     ASSERT_TRUE(ClickAnswer(2));
     Seconds(5.2);
@@ -168,9 +170,11 @@ TEST_F(ChoiceFlow, RetryAfterAFailReplaysTheSameLevelFromItsAnnouncement) {
     ASSERT_TRUE(ClickAnswer(3));
     Seconds(5.2);
     EXPECT_TRUE(Shown("gamePassPanel"));
-    // Next: the booth's camera gets its own view back.
+    // The harbour's own sky, until Next gives the booth's camera its own view and sky back.
+    EXPECT_NE(camera->Get<gw::Camera>()->skyTop, boothSky);
     ASSERT_TRUE(Click("nextBtn"));
     EXPECT_NE(camera->Position(), stage);
+    EXPECT_EQ(camera->Get<gw::Camera>()->skyTop, boothSky);
     EXPECT_EQ(LogLines("过关============================"), 1);
     EXPECT_EQ(Exceptions(), 0);
 }
