@@ -80,7 +80,7 @@ struct ChoiceStage {
     // The framing: a box around `aim`, `frame` half its width and height across the view,
     // watched from the side of `from` and kept whole between the signboard and the answers.
     StagePoint aim{0.1f, 1.3f, 0.0f};
-    StagePoint from{0.0f, 1.7f, 10.8f};
+    StagePoint from{0.1f, 3.0f, 10.8f};
     std::array<float, 2> frame{3.0f, 1.6f};
     float fieldOfView = 46.0f;
 };
