@@ -2,10 +2,11 @@
 // the same run: wall and CPU time per frame of the menu and of a level in play with the
 // edges the GL gets by default (plain on a software GL), each choice level with its answers
 // up over its stage, a level with smooth (multisampled) edges forced (the `x_floor`
-// counters are the ratios), and the window's memory over 1, 30 and 300 levels played by
-// the bot (with how often and how long the renderer handed freed memory back). A frame's draws,
-// triangles and the fragments it shades (where the GL counts them) come as counters. Needs a
-// display:
+// counters are the ratios), the level's frame without its mesh pixels, its meshes or its
+// overlay (where the frame goes), and the window's memory over 1, 30 and 300 levels played
+// by the bot (with how often and how long the renderer handed freed memory back). A
+// frame's draws, triangles and the fragments it shades (where the GL counts them) come as
+// counters. Needs a display:
 //   xvfb-run -a -s "-screen 0 1080x1920x24" build/bench/bench_game_window
 // With Mesa's software GL, LP_NUM_THREADS=1 keeps its drawing on one thread, so the CPU
 // figures count all the work a frame costs.
@@ -193,9 +194,10 @@ void CountFragments(benchmark::State& state, WindowedGame& game) {
 }
 
 // The menu over the stored level (the day's sign-in taken), then whatever `reach` brings
-// up; smoothEdges multisamples whatever the GL, the yardstick for what smooth edges cost.
+// up; smoothEdges multisamples whatever the GL, the yardstick for what smooth edges cost;
+// leftOut leaves parts of each timed frame out, to weigh them.
 void GameFrames(benchmark::State& state, const std::function<void(WindowedGame&)>& reach,
-                bool smoothEdges = false) {
+                bool smoothEdges = false, gw::GlRenderer::LeftOut leftOut = {}) {
     if (!bare::HaveDisplay(state)) return;
     const std::pair<int, int> size{static_cast<int>(state.range(0)),
                                    static_cast<int>(state.range(1))};
@@ -211,6 +213,7 @@ void GameFrames(benchmark::State& state, const std::function<void(WindowedGame&)
     game.Click("signInBtn");
     game.Frames(120);
     reach(game);
+    game.renderer.LeaveOut(leftOut);
     const FrameCost cost = TimeFrames(state, [&] { game.Frames(1); });
     Report(state, cost, size);
     state.counters["mesh_draws"] = game.renderer.LastStats().meshDraws;
@@ -253,6 +256,17 @@ void BM_ChoiceLevelInPlay(benchmark::State& state) {
         UIManager::instance->lvC1_OkBtn->Click();
         game.Frames(60);
     });
+}
+// Where a level's frame goes: the same frame with its meshes set up but clipped away
+// before any pixel, without its meshes, and without its overlay canvas.
+void BM_LevelInPlayNoMeshPixels(benchmark::State& state) {
+    GameFrames(state, PlayTheLevel, false, {.meshFragments = true});
+}
+void BM_LevelInPlayNoMeshes(benchmark::State& state) {
+    GameFrames(state, PlayTheLevel, false, {.meshes = true});
+}
+void BM_LevelInPlayNoOverlay(benchmark::State& state) {
+    GameFrames(state, PlayTheLevel, false, {.overlay = true});
 }
 
 // The bot plays 300 levels in a window; every 30th frame is drawn (enough for every
@@ -312,6 +326,9 @@ BENCHMARK(BM_BareWindow)->Apply(Sizes);
 BENCHMARK(BM_Menu)->Apply(Sizes);
 BENCHMARK(BM_LevelInPlay)->Apply(Sizes);
 BENCHMARK(BM_LevelInPlaySmoothEdges)->Apply(Sizes);
+BENCHMARK(BM_LevelInPlayNoMeshPixels)->Apply(Sizes);
+BENCHMARK(BM_LevelInPlayNoMeshes)->Apply(Sizes);
+BENCHMARK(BM_LevelInPlayNoOverlay)->Apply(Sizes);
 BENCHMARK(BM_ChoiceLevelInPlay)
     ->ArgsProduct({{1080}, {1920}, benchmark::CreateDenseRange(1, 6, 1)})
     ->Unit(benchmark::kMillisecond)

@@ -294,11 +294,16 @@ void GlRenderer::Impl::DrawMeshes(const std::vector<DrawItem>& items, size_t beg
             glEnable(GL_SCISSOR_TEST);
             glScissor(0, groundFromRow, viewport.width, viewport.height - groundFromRow);
         }
+        if (leftOut.meshFragments) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(0, 0, 0, 0);
+        }
         const size_t indexBytes = g->shortIndices ? sizeof(uint16_t) : sizeof(uint32_t);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count),
-                       g->shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(first * indexBytes));
-        if (trimmed) glDisable(GL_SCISSOR_TEST);
+        if (!leftOut.meshes)
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count),
+                           g->shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(first * indexBytes));
+        if (trimmed || leftOut.meshFragments) glDisable(GL_SCISSOR_TEST);
         ++stats.meshDraws;
         stats.meshTriangles += static_cast<int>(count / 3);
     }

@@ -222,7 +222,7 @@ void GlRenderer::Impl::Draw(Scene& scene, int width, int height) {
     // The canvas in its column, centred in the window.
     const glm::mat4 canvas =
         glm::ortho(uiArea.min.x, uiArea.max.x, uiArea.min.y, uiArea.max.y, -1000.0f, 1000.0f);
-    DrawUi(overlayUi, canvas, false);
+    if (!leftOut.overlay) DrawUi(overlayUi, canvas, false);
 }
 
 GlRenderer::GlRenderer() : impl_(std::make_unique<Impl>()) {}
@@ -278,6 +278,10 @@ PortraitStudio& GlRenderer::Portraits() {
 
 const GlRenderer::Stats& GlRenderer::LastStats() const {
     return impl_->stats;
+}
+
+void GlRenderer::LeaveOut(const LeftOut& parts) {
+    impl_->leftOut = parts;
 }
 
 }  // namespace gw

@@ -59,6 +59,15 @@ public:
     };
     const Stats& LastStats() const;
 
+    // Parts of a frame a benchmark leaves out to weigh what each costs; the game draws
+    // them all.
+    struct LeftOut {
+        bool meshes = false;         // no mesh is drawn
+        bool meshFragments = false;  // meshes are set up and clipped away before any pixel
+        bool overlay = false;        // the overlay canvas is not drawn
+    };
+    void LeaveOut(const LeftOut& parts);
+
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;

@@ -61,6 +61,7 @@ struct GlRenderer::Impl : public PortraitStudio, public WaitingPictures {
     PixelRect viewport;  // the whole drawable: the scene fills it
     Rect uiArea;         // the same in canvas pixels: the UI's column and what lies beside it
     Stats stats;
+    LeftOut leftOut;
     int64_t frames = 0;
     // GPU memory let go since the heap last gave its free pages back.
     static constexpr size_t kGiveBackAfter = 4 << 20;
