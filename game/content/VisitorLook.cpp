@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -550,12 +551,21 @@ const Vocabulary<LookPart<bool VisitorLook::*>>& Marks() {
 
 namespace {
 
+// Every species and outfit has a row; a value added to the enum without one is a fault
+// in the game's code, said rather than read past.
+template <class Row, class T>
+const Row& RowFor(const Vocabulary<Row>& words, T value) {
+    if (const Row* row = RowOf(words, value)) return *row;
+    throw std::out_of_range("no " + words.What() + " row for value " +
+                            std::to_string(static_cast<int>(value)));
+}
+
 const SpeciesPart& SpeciesOf(const VisitorLook& look) {
-    return *RowOf(SpeciesWords(), look.species);
+    return RowFor(SpeciesWords(), look.species);
 }
 
 const OutfitPart& OutfitOf(const VisitorLook& look) {
-    return *RowOf(Outfits(), look.outfit);
+    return RowFor(Outfits(), look.outfit);
 }
 
 void AddHead(MeshBuilder& b, const VisitorLook& look) {
