@@ -487,11 +487,11 @@ const Vocabulary<SpeciesPart>& SpeciesWords() {
     static const Vocabulary<SpeciesPart> species{
         "species",
         {{"person", Species::Human, "Person", HumanHead, kHeadSize, kFace},
-         {"dog", Species::Dog, "Dog", DogHead, kHeadSize, kFace},
-         {"cat", Species::Cat, "Cat", CatHead, kHeadSize, kFace},
-         {"bear", Species::Bear, "Bear", BearHead, kHeadSize, kFace},
-         {"rabbit", Species::Rabbit, "Rabbit", RabbitHead, kHeadSize, kFace},
-         {"pig", Species::Pig, "Pig", PigHead, kHeadSize, kFace},
+         {"dog", Species::Dog, "Dog", DogHead, kHeadSize, kFace, true},
+         {"cat", Species::Cat, "Cat", CatHead, kHeadSize, kFace, true},
+         {"bear", Species::Bear, "Bear", BearHead, kHeadSize, kFace, true},
+         {"rabbit", Species::Rabbit, "Rabbit", RabbitHead, kHeadSize, kFace, true},
+         {"pig", Species::Pig, "Pig", PigHead, kHeadSize, kFace, true},
          {"alien", Species::Alien, "Alien", AlienHead, kAlienHead, kFace},
          {"frog", Species::Frog, "Frog", FrogHead, kFrogHead, kFrogFace}}};
     return species;
@@ -522,14 +522,14 @@ const Vocabulary<LookPart<Headwear>>& Hats() {
     return hats;
 }
 
-const Vocabulary<LookPart<Hair>>& Hairs() {
-    static const Vocabulary<LookPart<Hair>> hairs{"hair",
-                                                  {{"none", Hair::None},
-                                                   {"short", Hair::Short, "Short", AddHairline},
-                                                   {"long", Hair::Long, "Long", LongHair},
-                                                   {"bun", Hair::Bun, "Bun", BunHair},
-                                                   {"mohawk", Hair::Mohawk, "Mohawk", MohawkHair},
-                                                   {"bowl", Hair::Bowl, "Bowl cut", BowlCut}}};
+const Vocabulary<HairPart>& Hairs() {
+    static const Vocabulary<HairPart> hairs{"hair",
+                                            {{"none", Hair::None},
+                                             {"short", Hair::Short, "Short", AddHairline},
+                                             {"long", Hair::Long, "Long", LongHair},
+                                             {"bun", Hair::Bun, "Bun", BunHair},
+                                             {"mohawk", Hair::Mohawk, "Mohawk", MohawkHair},
+                                             {"bowl", Hair::Bowl, "Bowl cut", BowlCut, true}}};
     return hairs;
 }
 

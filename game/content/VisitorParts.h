@@ -39,7 +39,8 @@ struct SpeciesPart {
     std::string_view label;
     HeadBuilder build;  // ears, snout, nose: what sits on the head
     glm::vec3 headSize;
-    glm::vec2 faceAt;  // the height and depth of the face picture
+    glm::vec2 faceAt;     // the height and depth of the face picture
+    bool animal = false;  // what the rules about animals ask about: not aliens or frog folk
 };
 
 struct OutfitPart {
@@ -58,7 +59,16 @@ const Vocabulary<SpeciesPart>& SpeciesWords();
 const Vocabulary<OutfitPart>& Outfits();
 // No hat has no word: a look without "hat" wears none.
 const Vocabulary<LookPart<Headwear>>& Hats();
-const Vocabulary<LookPart<Hair>>& Hairs();
+// A hair style; one that reads as headwear (a bowl cut's rim) the levels about hats keep away.
+struct HairPart {
+    std::string_view name;
+    Hair value;
+    std::string_view label;
+    PartBuilder build = nullptr;
+    bool looksLikeAHat = false;
+};
+
+const Vocabulary<HairPart>& Hairs();
 // The accessories and marks a visitor may have "with" it, in the order they are put on.
 const Vocabulary<LookPart<bool VisitorLook::*>>& Marks();
 

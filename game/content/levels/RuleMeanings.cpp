@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "game/content/VisitorParts.h"
 #include "game/core/LevelTable.h"
 
 namespace {
@@ -93,33 +94,13 @@ const char* MaskLookalike(const VisitorView& v) {
 }  // namespace
 
 bool IsAnimal(Species species) {
-    switch (species) {
-        case Species::Dog:
-        case Species::Cat:
-        case Species::Bear:
-        case Species::Rabbit:
-        case Species::Pig:
-            return true;
-        case Species::Human:
-        case Species::Alien:
-        case Species::Frog:
-            return false;
-    }
-    return false;
+    const SpeciesPart* row = RowOf(SpeciesWords(), species);
+    return row && row->animal;
 }
 
 bool HairLooksLikeHeadwear(Hair hair) {
-    switch (hair) {
-        case Hair::Bowl:  // a brimmed bowl of hair round the head
-            return true;
-        case Hair::None:
-        case Hair::Short:
-        case Hair::Long:
-        case Hair::Bun:
-        case Hair::Mohawk:
-            return false;
-    }
-    return false;
+    const HairPart* row = RowOf(Hairs(), hair);
+    return row && row->looksLikeAHat;
 }
 
 bool PropLooksLikeAMask(const VisitorLook& look) {
