@@ -334,6 +334,10 @@ void BuildRuleBoard(gw::SceneObject& world, BoothParts& parts) {
     gw::Image* icon = uikit::MakeImage(canvas, "conditionImg", Place{{-470, -190}, {220, 220}});
     icon->preserveAspect = true;
     parts.conditionImg = icon;
+    // A choice level has no rule: its announcement fills the board on its own.
+    parts.levelTitleText =
+        uikit::MakeText(canvas, "levelTitleText", "", Place{{0, 0}, {1250, 560}}, 96.0f);
+    uikit::Hidden(parts.levelTitleText);
     parts.checkImgOK = &uikit::MakeImage(canvas, "checkImgOK", Place{{470, -190}, {210, 210}},
                                          uikit::color::kWhite, uikit::CheckSprite())
                             ->Object();

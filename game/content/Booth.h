@@ -26,6 +26,7 @@ struct BoothParts {
     gw::SceneObject* checkImgOK = nullptr;
     gw::SceneObject* checkImgNo = nullptr;
     gw::Text* levelCondiText = nullptr;
+    gw::Text* levelTitleText = nullptr;  // a choice level's title card, in the rule's place
     gw::SceneObject* desktopPhoto = nullptr;
     gw::SceneObject* idCard = nullptr;  // holds the "Avatar", "Photo" and "Name" objects
     gw::Text* temperatureText = nullptr;  // on the card: a reading level's reading

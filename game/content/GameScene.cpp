@@ -120,6 +120,7 @@ gw::SceneObject* BuildWorld(gw::SceneObject& game, UIManager& ui) {
     ui.checkImgOK = booth.checkImgOK;
     ui.checkImgNo = booth.checkImgNo;
     ui.levelCondiText = booth.levelCondiText;
+    ui.levelTitleText = booth.levelTitleText;
     ui.desktopPhoto = booth.desktopPhoto;
     ui.temperatureText = booth.temperatureText;
     ui.fakeAvatar = booth.fakeAvatar;

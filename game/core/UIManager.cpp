@@ -193,6 +193,27 @@ void UIManager::SetLevelCondition(const std::string& condition) {
     if (gw::Text* text = levelCondiText.Get()) text->text = condition;
 }
 
+void UIManager::ShowRule(const std::string& condition, const gw::SpriteRef& icon, bool allowed) {
+    // A choice level before this one may have left its title card up.
+    ShowRuleParts(true);
+    SetLevelCondition(condition);
+    SetSprite(conditionImg.Get(), icon);
+    ShowCheckImg(allowed);
+}
+
+void UIManager::ShowTitleCard(const std::string& title) {
+    ShowRuleParts(false);
+    SetShown(checkImgOK, false);
+    SetShown(checkImgNo, false);
+    if (gw::Text* text = levelTitleText.Get()) text->text = title;
+}
+
+void UIManager::ShowRuleParts(bool shown) {
+    if (gw::Text* text = levelCondiText.Get()) text->Object().SetActive(shown);
+    if (gw::Image* image = conditionImg.Get()) image->Object().SetActive(shown);
+    if (gw::Text* text = levelTitleText.Get()) text->Object().SetActive(!shown);
+}
+
 void UIManager::PlayChangeAnim() {
     HideOffers();
     if (isFirst) {

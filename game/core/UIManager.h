@@ -79,6 +79,7 @@ public:
     Ref<gw::Image> fillImage;
     Object desktopPhoto;
     Ref<gw::Text> levelCondiText;
+    Ref<gw::Text> levelTitleText;  // on the rule board instead of the rule, before a choice level
     std::array<Object, 3> starParticles;
     Ref<gw::Animator> greenLightAnim;
     Ref<gw::Animator> redLightAnim;
@@ -147,6 +148,10 @@ public:
     void ShowCheckImg(bool check);
     void SetSprite(gw::Image* image, const gw::SpriteRef& sprite);
     void SetLevelCondition(const std::string& condition);
+    // The rule board as an inspection level's rule: its words, its icon and its sign.
+    void ShowRule(const std::string& condition, const gw::SpriteRef& icon, bool allowed);
+    // The rule board as a choice level's title card: its words alone, no icon, no sign.
+    void ShowTitleCard(const std::string& title);
     void PlayChangeAnim();
     void OnOkBtnClick();
     void GamePass();
@@ -202,6 +207,8 @@ private:
     static void SetShown(const Object& object, bool shown);
     static bool IsShown(const Object& object);
     void SetCameraTrigger(const char* trigger);
+    // The rule's words and icon, or else the title card.
+    void ShowRuleParts(bool shown);
     void HideOffers();
     void LeaveLevel();
     void HideAllStars();

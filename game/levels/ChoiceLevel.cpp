@@ -86,6 +86,9 @@ void ChoiceLevel::OnCreate() {
     // before its announcement.
     if (stageInView) SetShown(stageView, true);
 
+    // The menu shows the booth's rule board before Play: a choice level has no rule, so
+    // the board is its title card.
+    ui->ShowTitleCard(condition);
     SetShown(ui->levelC_Panel, true);
     btn1 = ui->levelC_Btn1;
     btn2 = ui->levelC_Btn2;

@@ -71,11 +71,8 @@ void InspectionLevel::StartLevel() {
     if (gw::SceneObject* o = scene.FindWithTag(Constants::Name)) nameText = o->Get<gw::Text>();
     ShowVisitor(0);
     OnFirstVisitorShown();
-    if (UIManager* ui = UIManager::instance.Get()) {
-        ui->SetLevelCondition(levelCondition);
-        ui->SetSprite(ui->conditionImg.Get(), conditionSprite);
-        ui->ShowCheckImg(data_.allowedSign);
-    }
+    if (UIManager* ui = UIManager::instance.Get())
+        ui->ShowRule(levelCondition, conditionSprite, data_.allowedSign);
 }
 
 void InspectionLevel::ShowVisitor(int visitorIndex) {

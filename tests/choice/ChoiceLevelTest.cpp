@@ -193,6 +193,27 @@ TEST_F(ChoiceFlow, AfterAPassTheNextNormalLevelStartsWithTheCameraMove) {
     EXPECT_FALSE(Shown("lvC1_OkBtn"));
 }
 
+TEST_F(ChoiceFlow, TheMenuBoardIsTheTitleCardAndTheNextLevelsRuleComesBackWhole) {
+    Start(4, 4);
+    ASSERT_NE(Choice(), nullptr);
+    // No rule, so no icon, no sign and no rule text: the announcement alone.
+    for (const char* rulePart : {"conditionImg", "checkImgOK", "checkImgNo", "levelCondiText"})
+        EXPECT_FALSE(Shown(rulePart)) << rulePart;
+    EXPECT_TRUE(Shown("levelTitleText"));
+    EXPECT_EQ(Ui().levelTitleText->text,
+              "The dinosaur king is about to enter. It's said that he likes beef");
+
+    ReachAnswers();
+    ASSERT_TRUE(ClickAnswer(2));
+    Seconds(5.2);
+    ASSERT_TRUE(Click("nextBtn"));
+    ASSERT_EQ(Choice(), nullptr);
+    for (const char* rulePart : {"conditionImg", "checkImgOK", "levelCondiText"})
+        EXPECT_TRUE(Shown(rulePart)) << rulePart;
+    EXPECT_FALSE(Shown("levelTitleText"));
+    EXPECT_EQ(Ui().levelCondiText->text, Level()->levelCondition);
+}
+
 TEST_F(ChoiceFlow, TheSharedButtonsAnswerOnlyTheLiveLevel) {
     Start(4, 4);
     gw::Button* answer1 = Ui().levelC_Btn1.Get();

@@ -54,6 +54,7 @@ TEST_F(GameScene, EveryWidgetOfTheUiManagerCarriesItsFieldName) {
         {"coinImage", ObjectOf(ui.coinImage)},
         {"desktopPhoto", ObjectOf(ui.desktopPhoto)},
         {"levelCondiText", ObjectOf(ui.levelCondiText)},
+        {"levelTitleText", ObjectOf(ui.levelTitleText)},
         {"starParticles1", ObjectOf(ui.starParticles[1])},
         {"rewardText", ObjectOf(ui.rewardText)},
         {"tips", ObjectOf(ui.tips)},
