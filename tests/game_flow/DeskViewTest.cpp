@@ -10,6 +10,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/platform/Clipboard.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/Mesh.h"
@@ -573,6 +574,7 @@ TEST_P(PanelsOverTheDesk, TheGridsFootStandsApart) {
     Frames(1);
     ASSERT_TRUE(Click("levelBtn"));
     Seconds(0.6);
+    gw::TheClipboard().SetText("");  // the stand-in clipboard keeps what earlier tests copied
     ASSERT_TRUE(Click("playCodeBtn"));  // with nothing on the clipboard: its sentence
     ASSERT_NE(Find("playCodeText")->Get<gw::Text>()->text, "");
     gw::SceneObject* card = Find("levelPanel")->FindChild("Panel");
