@@ -113,13 +113,11 @@ bool SdlSoundDevice::IsOpen() const {
 bool SdlSoundDevice::Open() {
     if (!loading_) loading_ = std::make_shared<Loading>();
     if (!IsOpen() && !loading_->Open()) return false;
-    buffer_.assign(kMostQueuedFrames * AudioClip::kChannels, 0.0f);
     return true;
 }
 
 void SdlSoundDevice::Load() {
     if (!loading_) loading_ = std::make_shared<Loading>();
-    buffer_.assign(kMostQueuedFrames * AudioClip::kChannels, 0.0f);
     loading_->rendered.reserve(64);
     thread_ = std::thread([loading = loading_, make = Bank()] {
         // Below the game's own threads: the frames come first.

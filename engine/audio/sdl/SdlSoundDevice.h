@@ -65,7 +65,8 @@ private:
     bool fixedTarget_ = false;
     bool playing_ = false;  // something has been queued: from now on a dry queue is a gap
     int calmPumps_ = 0;
-    std::vector<float> buffer_;  // sized once, so a frame allocates nothing
+    // Sized once, so a frame allocates nothing.
+    std::vector<float> buffer_ = std::vector<float>(kMostQueuedFrames * AudioClip::kChannels);
     size_t taken_ = 0;           // clips handed to the game so far
 };
 

@@ -109,8 +109,7 @@ void WebSoundDevice::Queue(unsigned buffer) {
 }
 
 void WebSoundDevice::Load() {
-    if (loaded_ || !IsOpen()) return;  // where nothing plays, nothing loads
-    loaded_ = true;
+    if (!IsOpen()) return;  // where nothing plays, nothing loads
     Guarded("reading the page's clips", [this] {
         std::ifstream in(std::string(kClipFolder) + "/" + kClipListName);
         const std::string text{std::istreambuf_iterator<char>(in), {}};

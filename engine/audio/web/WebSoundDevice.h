@@ -45,7 +45,6 @@ private:
     void Queue(unsigned buffer);
     void Load() override;  // asks the browser to decode the page's clips
 
-    bool loaded_ = false;
     std::vector<Decode> decodes_;  // asked of the browser, in order
     size_t answered_ = 0, decoded_ = 0;
     std::deque<AudioClipRef> clips_;  // decoded, not yet taken

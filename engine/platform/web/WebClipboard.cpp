@@ -2,8 +2,6 @@
 
 #include <emscripten/emscripten.h>
 
-#include "engine/core/Log.h"
-
 namespace gw {
 namespace {
 
@@ -22,8 +20,7 @@ EM_JS(void, CopyToPageClipboard, (const char* text), {
 }  // namespace
 
 void WebClipboard::SetText(const std::string& text) {
-    text_ = text;
-    Log("clipboard: " + text);
+    MemoryClipboard::SetText(text);
     CopyToPageClipboard(text.c_str());
 }
 

@@ -7,13 +7,9 @@
 
 namespace gw {
 
-class WebClipboard : public Clipboard {
+class WebClipboard : public MemoryClipboard {
 public:
     void SetText(const std::string& text) override;
-    std::string GetText() override { return text_; }
-
-private:
-    std::string text_;
 };
 
 }  // namespace gw
