@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -70,11 +69,6 @@ MemoryPrefStore ReadStore(const std::string& file) {
     return saved;
 }
 
-std::string ReadText(const std::string& file) {
-    std::ifstream in(file);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // A game window on its own display, playing a script that takes the day's sign-in.
 struct SignedInGame {
     DisplayServer display;
@@ -112,7 +106,7 @@ void StartSigningIn(SignedInGame& run, const TempDir& dir) {
     if (waitpid(run.game, &status, WNOHANG) == 0) kill(run.game, SIGKILL);
     waitpid(run.game, &status, 0);
     run.game = -1;
-    run.output = ReadText(log);
+    run.output = ReadFile(log);
 }
 
 TEST(DisplayLoss, TheGameEndsAtOnceLetsGoOfItsFolderAndPaysTheCoinsInTheAir) {
