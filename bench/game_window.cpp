@@ -35,7 +35,9 @@
 #include "engine/render/sdl/SdlWindow.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "game/Constants.h"
 #include "game/content/GameScene.h"
+#include "game/core/LevelManager.h"
 #include "game/core/UIManager.h"
 
 #include "bench/BareWindow.h"
@@ -247,8 +249,12 @@ void BM_LevelInPlaySmoothEdges(benchmark::State& state) {
 // over its stage: the cast idles, the camera holds the level's framing.
 void BM_ChoiceLevelInPlay(benchmark::State& state) {
     const int number = static_cast<int>(state.range(2));
+    if (!LevelManager::IsChoiceLevelNum(4 * number)) {
+        state.SkipWithError("that grid cell holds no choice level");
+        return;
+    }
     GameFrames(state, [number](WindowedGame& game) {
-        game.prefs.SetInt("bestLevelNum", 24);
+        game.prefs.SetInt(Constants::bestLevelNum, 24);
         UIManager::instance->levelBtn->Click();
         game.Frames(30);
         game.Click("Level (" + std::to_string(4 * number) + ")");

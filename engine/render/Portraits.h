@@ -1,8 +1,9 @@
 // Portraits: a picture of part of the scene (a head for a photo), taken
 // from a camera pose and handed back as a sprite that any Image can show.
 //
-//   SpriteRef photo = Portraits().Take(*character, {.eye = {0, 1.7f, 1.4f}, .target = {0, 1.6f,
-//   0}}); cardPhoto->sprite = photo;
+//   SpriteRef photo =
+//       Portraits().Take(*character, {.eye = {0, 1.7f, 1.4f}, .target = {0, 1.6f, 0}});
+//   cardPhoto->sprite = photo;
 //
 // The sprite is returned at once; the window's renderer draws it before the next frame
 // it shows (so the subject's build and pose at that moment are what the picture holds,

@@ -33,8 +33,6 @@ inline size_t MeshVariant(bool textured, bool cutout, bool pixelFog) {
     return (textured || cutout ? 1u : 0u) + (pixelFog ? 2u : 0u);
 }
 
-// Triangles longer than this (metres) get their fog per fragment: across a shorter edge
-
 // The sky's quad spans the width of the picture from uFrom (normalised y) to the top.
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
