@@ -128,19 +128,14 @@ std::shared_ptr<const gw::AnimatorController> MainCameraController() {
                                           {0.8f, ApproachView()}}));
         int ok = c->AddState("Ok", Moves({{0.0f, ApproachView()}, {0.4f, desk}}));
         int deskState = c->AddState("Desk", Moves({{0.0f, desk}}, true));
-        int idCard = c->AddState(
-            "IdCard",
-            Moves({{0.0f, desk}, {0.35f, IdCardView()}, {1.9f, IdCardView()}, {2.3f, desk}}));
-        int board = c->AddState(
-            "Board",
-            Moves({{0.0f, desk}, {0.35f, BoardView()}, {1.9f, BoardView()}, {2.3f, desk}}));
-        int idCardWide = c->AddState(
-            "IdCard wide",
-            Moves(
-                {{0.0f, desk}, {0.35f, IdCardWideView()}, {1.9f, IdCardWideView()}, {2.3f, desk}}));
-        int boardWide = c->AddState(
-            "Board wide",
-            Moves({{0.0f, desk}, {0.35f, BoardWideView()}, {1.9f, BoardWideView()}, {2.3f, desk}}));
+        // A close look goes out to its view, holds it and comes back to the desk.
+        const auto closeLook = [&](const auto& view) {
+            return Moves({{0.0f, desk}, {0.35f, view}, {1.9f, view}, {2.3f, desk}});
+        };
+        int idCard = c->AddState("IdCard", closeLook(IdCardView()));
+        int board = c->AddState("Board", closeLook(BoardView()));
+        int idCardWide = c->AddState("IdCard wide", closeLook(IdCardWideView()));
+        int boardWide = c->AddState("Board wide", closeLook(BoardWideView()));
         int change =
             c->AddState("Change", Moves({{0.0f, desk}, {0.5f, ChangeView()}, {1.2f, desk}}));
         int back = c->AddState("Back", Moves({{0.0f, desk},

@@ -62,14 +62,22 @@ void BuildRewardKeepers(gw::SceneObject& managers, const gw::SceneObject& canvas
     daily->coinTarget = &ui.coinImage->Object();
 }
 
+// The daily shift of a date ("yyyy-MM-dd"); none for a date that is not one or a day
+// that cannot be drawn.
+std::optional<gw::Template> DailyShiftOn(const std::string& date) {
+    const auto day = gw::DateTime::ParseDate(date);
+    const auto level = day ? DailyLevelOn(*day) : std::nullopt;
+    if (!level) return std::nullopt;
+    return level->levels.Levels().front().scene;
+}
+
 }  // namespace
 
 std::optional<gw::Template> LevelOfShareCode(const std::string& code, std::string& error) {
     const auto shared = ReadShareCode(code, error);
     if (!shared) return std::nullopt;
     if (shared->kind == SharedLevel::Kind::DailyShift) {
-        const auto day = DailyLevelOn(*gw::DateTime::ParseDate(shared->text));
-        if (day) return day->levels.Levels().front().scene;
+        if (auto day = DailyShiftOn(shared->text)) return day;
         error = "That code names no day.";
         return std::nullopt;
     }
@@ -95,12 +103,7 @@ void BuildManagers(gw::SceneObject& game, gw::SceneObject& levelParent,
     levels->levels = LevelList::Game().Templates();
     levels->levelTable = &LevelList::Game().Table();
     levels->sharedLevel = LevelOfShareCode;
-    levels->dailyShiftLevel = [](const std::string& date) -> std::optional<gw::Template> {
-        const auto day = gw::DateTime::ParseDate(date);
-        const auto level = day ? DailyLevelOn(*day) : std::nullopt;
-        if (!level) return std::nullopt;
-        return level->levels.Levels().front().scene;
-    };
+    levels->dailyShiftLevel = DailyShiftOn;
     levels->levelParent = &levelParent;
     BuildRewardKeepers(*managers, canvas, ui);
 }
